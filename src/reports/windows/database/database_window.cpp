@@ -190,6 +190,7 @@ void BBVIEWDATABASE::BuildControls() {
   years->addWidget(FirstYearText);
   years->addWidget(new QLabel("-", filter));
   years->addWidget(LastYearText);
+  years->addStretch(1);
   f->addWidget(new QLabel("Year", filter), 2, 0);
   f->addLayout(years, 2, 1);
   labelled(2, 2, "Name: Last,First", SearchText);
@@ -215,7 +216,7 @@ void BBVIEWDATABASE::BuildControls() {
 
   HeaderDataGrid = new GridTableView(view_.HeaderDataGrid, "HeaderDataGrid", this);
   HeaderDataGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  HeaderDataGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  HeaderDataGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   HeaderDataGrid->horizontalHeader()->setSectionsClickable(true);
   DATAgrid = new GridTableView(view_.DataGrid, "DATAgrid", this);
   DATAgrid->horizontalHeader()->hide();
@@ -252,6 +253,8 @@ void BBVIEWDATABASE::BuildControls() {
   Label17->setObjectName("Label17");
   Label17->setFrameShape(QFrame::Panel);
   Label17->setCursor(Qt::PointingHandCursor);
+  Label17->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  Label17->installEventFilter(this);
   EXITCommand = Button(this, "EXITCommand", "E&xit");
   bottom->addWidget(CsvCommand);
   bottom->addWidget(Command1);
@@ -307,7 +310,7 @@ void BBVIEWDATABASE::BuildControls() {
   });
   connect(ReportList, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (filling_ || i < 0) return;
-    DisplayData();  // the boxes into the view before the layout lists
+    ReadBoxes();
     ChooseLayout(view_, store::Setup(), i);
     ShowGrids();
   });
@@ -330,7 +333,10 @@ void BBVIEWDATABASE::BuildControls() {
       if (!filling_ && year >= 1880 && year <= 2100) DisplayData();
     });
   connect(ClearFilterCommand, &QPushButton::clicked, this, [this] {
+    // One listing for the four boxes emptied.
+    filling_ = true;
     for (QLineEdit* box : {SearchText, AbbrevText, FirstYearText, LastYearText}) box->clear();
+    filling_ = false;
     DisplayData();
   });
   connect(Command1, &QPushButton::clicked, this, [this] {
@@ -458,12 +464,19 @@ void BBVIEWDATABASE::FormActivate() {
   filling_ = false;
   if (view_.StatSet > 2) view_.StatSet = 1;
   view_.Loading = false;
-  DisplayData();
+  ReadBoxes();
   ChooseLayout(view_, setup, layout);
   ShowGrids();
 }
 
 void BBVIEWDATABASE::DisplayData() {
+  ReadBoxes();
+  if (filling_ || view_.Loading) return;
+  reports::DisplayData(view_, store::Setup());
+  ShowGrids();
+}
+
+void BBVIEWDATABASE::ReadBoxes() {
   view_.Boxes = {PositionCheck->isChecked(), YearCheck->isChecked(), AgeCheck->isChecked(),
                  RatingCheck->isChecked(),   ValueCheck->isChecked(), WARCheck->isChecked(),
                  FreeAgentCheck->isChecked(), ComboSearchCheck->isChecked()};
@@ -474,9 +487,6 @@ void BBVIEWDATABASE::DisplayData() {
   view_.SalaryScale = store::League().LeagueRules.SalaryScale;
   view_.WindowWidth = width();
   view_.DesignWidth = designWidth_;
-  if (filling_ || view_.Loading) return;
-  reports::DisplayData(view_, store::Setup());
-  ShowGrids();
 }
 
 void BBVIEWDATABASE::ShowLayoutChoices() {
@@ -495,8 +505,9 @@ void BBVIEWDATABASE::ShowLayoutChoices() {
 
 void BBVIEWDATABASE::ShowGrids() {
   ShowLayoutChoices();
-  HeaderDataGrid->Show(1.0);
-  DATAgrid->Show(1.0);
+  listedWidth_ = view_.WindowWidth;
+  HeaderDataGrid->Show(static_cast<double>(width()) / std::max(1, listedWidth_));
+  DATAgrid->Show(static_cast<double>(width()) / std::max(1, listedWidth_));
   HeaderDataGrid->setFixedHeight(HeaderDataGrid->horizontalHeader()->sizeHint().height() + 2 * HeaderDataGrid->frameWidth());
   NotAllPlayersDisplayedLabel->setVisible(view_.NotAllPlayersDisplayed);
   QStringList key;
@@ -572,13 +583,13 @@ void BBVIEWDATABASE::CopyToCsv() {
 }
 
 void BBVIEWDATABASE::OpenLayoutEditor() {
-  ShowBBDATAPREFERENCES(view_.CurrentLayout);
+  ShowBBDATAPREFERENCES(view_.CurrentLayout, this);
   filling_ = true;
   FillReportList();
   const int layout = std::clamp<int>(store::Setup().DatabaseReportChoice, 0, kDatabaseLayouts - 1);
   ReportList->setCurrentIndex(layout);
   filling_ = false;
-  DisplayData();
+  ReadBoxes();
   ChooseLayout(view_, store::Setup(), layout);
   ShowGrids();
 }
@@ -610,12 +621,30 @@ void BBVIEWDATABASE::showEvent(QShowEvent* event) {
 
 void BBVIEWDATABASE::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  view_.WindowWidth = width();
+  // The columns were sized for the width they were listed at; they follow
+  // the window as it is resized.
+  if (listedWidth_ > 0) {
+    const double scale = static_cast<double>(width()) / listedWidth_;
+    HeaderDataGrid->Lay(scale);
+    DATAgrid->Lay(scale);
+  }
+}
+
+bool BBVIEWDATABASE::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Label17 && event->type() == QEvent::MouseButtonPress) {
+    KeyPicture->setVisible(!KeyPicture->isVisible());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void OpenBBVIEWDATABASE() {
   static QPointer<BBVIEWDATABASE> loaded;
-  if (loaded == nullptr) loaded = new BBVIEWDATABASE(QApplication::activeWindow());
+  // Loaded with the main window, and unloaded with it.
+  QWidget* parent = QApplication::activeWindow();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (parent == nullptr && top->objectName() == "BBMAIN") parent = top;
+  if (loaded == nullptr) loaded = new BBVIEWDATABASE(parent);
   platform::RunModal(loaded);
 }
 

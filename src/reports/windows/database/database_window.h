@@ -70,6 +70,8 @@ class BBVIEWDATABASE : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // " View Stat Key " shows or hides the key.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
@@ -78,6 +80,8 @@ class BBVIEWDATABASE : public QDialog {
   void FillReportList();
   // The filter boxes into the view, then `DisplayData` and the grids shown.
   void DisplayData();
+  // The boxes and the window's width into the view, listing nothing.
+  void ReadBoxes();
   void ShowGrids();
   void ShowLayoutChoices();
   void ChooseTeams(int index);
@@ -96,6 +100,8 @@ class BBVIEWDATABASE : public QDialog {
   bool filling_ = false;
   int designWidth_ = 0;
   int designHeight_ = 0;
+  // The window's width when the columns were last sized.
+  int listedWidth_ = 0;
 };
 
 }  // namespace zephra::reports

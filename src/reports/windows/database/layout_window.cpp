@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,6 +47,8 @@ BBDATAPREFERENCES::BBDATAPREFERENCES(QWidget* parent) : QDialog(parent) {
   label12->setObjectName("Label12");
   ColumnList = new QListWidget(modify);
   ColumnList->setObjectName("ColumnList");
+  // The column numbers are right-aligned in three characters.
+  ColumnList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   DELETECommand2 = new QPushButton("Delete Column", modify);
   DELETECommand2->setObjectName("DELETECommand2");
   Command1 = new QPushButton("&Ok", modify);
@@ -144,9 +147,9 @@ void BBDATAPREFERENCES::FormActivate(int layout) {
   DisplayKeyReport();
 }
 
-void ShowBBDATAPREFERENCES(int layout) {
+void ShowBBDATAPREFERENCES(int layout, QWidget* opener) {
   static QPointer<BBDATAPREFERENCES> loaded;
-  if (loaded == nullptr) loaded = new BBDATAPREFERENCES(QApplication::activeWindow());
+  if (loaded == nullptr) loaded = new BBDATAPREFERENCES(opener);
   loaded->FormActivate(layout);
   platform::RunModal(loaded);
 }

@@ -42,7 +42,8 @@ class BBDATAPREFERENCES : public QDialog {
   bool filling_ = false;
 };
 
-// Opens the editor modally on `layout` (loading it the first time).
-void ShowBBDATAPREFERENCES(int layout);
+// Opens the editor modally on `layout` (loading it the first time, with
+// `opener`, which unloads it).
+void ShowBBDATAPREFERENCES(int layout, QWidget* opener);
 
 }  // namespace zephra::reports
