@@ -274,5 +274,28 @@ TEST_F(DisplayPlayerTest, RunsCreatedPer27OutsIsTheRowPlayers) {
   EXPECT_EQ(store::Cursor().PlayerSlot, 2);
 }
 
+// Each replay column of the side-by-side layout is headed by the mark
+// that moves right under the heading of its real twin.
+TEST_F(DisplayPlayerTest, ReplayColumnsMarkTheirHeadings) {
+  int layout = -1;
+  for (int n = 0; n < kDatabaseLayouts; ++n)
+    if (store::Setup().ReportLayoutNames[n].Str() == "Replay vs Real Batting") layout = n;
+  ASSERT_GE(layout, 0);
+  p_.BattingExtra[1].G = 10;
+  p_.BattingExtra[2].G = 12;
+  const std::vector<std::string> row = Row(layout);
+  const store::GridTable& header = view_.HeaderDataGrid;
+  int marks = 0;
+  for (int c = 4; c < header.Cols(); ++c) {
+    if (header.Cell(0, c).find("Rp") == std::string::npos) continue;
+    ++marks;
+    EXPECT_EQ(header.Cell(0, c), ReplayHeadingMark(header.Cell(0, c - 1))) << c;
+  }
+  EXPECT_GE(marks, 10);
+  EXPECT_EQ(header.Cell(0, 4), "  Rp");  // after the real games
+  EXPECT_EQ(row[3], "10");
+  EXPECT_EQ(row[4], "12");
+}
+
 }  // namespace
 }  // namespace zephra::reports
