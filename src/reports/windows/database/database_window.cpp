@@ -27,6 +27,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_background.h"
 #include "platform/text_helpers.h"
 #include "reports/csv_save.h"
 #include "reports/database/database_layouts.h"
@@ -46,6 +47,7 @@
 #include "store/league/league_teams.h"
 #include "store/league/team_files.h"
 #include "store/league/team_numbers.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
@@ -380,6 +382,7 @@ void BBVIEWDATABASE::BuildMenus() {
 }
 
 void BBVIEWDATABASE::FormLoad() {
+  platform::SetBackgroundPicture(this, store::BackgroundPicture());
   designWidth_ = kDesignWidth;
   designHeight_ = kDesignHeight;
   int width = kDesignWidth;
