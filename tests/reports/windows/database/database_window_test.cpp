@@ -192,7 +192,9 @@ TEST_F(DatabaseWindowTest, DoubleClickOpensThePitchersCardOnItsPitchingTab) {
       EXPECT_EQ(tabs->currentIndex(), 1);
       card->close();
     });
-    emit grid->doubleClicked(grid->model()->index(0, 1));
+    const QRect cell = grid->visualRect(grid->model()->index(0, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_TRUE(shown);
   });
 }
