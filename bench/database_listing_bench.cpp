@@ -61,5 +61,43 @@ void BM_DatabaseExpandedBattingWithValues(benchmark::State& state) {
 }
 BENCHMARK(BM_DatabaseExpandedBattingWithValues)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+int LayoutNamed(const std::string& name) {
+  for (int n = 0; n < kDatabaseLayouts; ++n)
+    if (LayoutName(store::Setup(), n) == name) return n;
+  return -1;
+}
+
+// A layout whose cells work something out per player: the outfield range
+// through the fielding formula, the plus cells through the park factors.
+void ListLayout(benchmark::State& state, const std::string& name) {
+  const BigLeague league;
+  DatabaseView view;
+  view.WindowWidth = view.DesignWidth = 100;
+  view.ReplayRates[1] = view.ReplayRates[2] = {0.260, 0.330, 0.410, 4.10};
+  const int layout = LayoutNamed(name);
+  if (layout < 0) {
+    state.SkipWithError("no such layout");
+    return;
+  }
+  ChooseLayout(view, store::Setup(), layout);
+  for (auto _ : state) {
+    view.RefreshRequested = true;
+    DisplayData(view, store::Setup());
+  }
+  state.counters["rows"] = static_cast<double>(view.FoundPlayers.size());
+  // Rows whose first statistic cell was worked out.
+  int filled = 0;
+  for (int r = 1; r < view.DataGrid.Rows(); ++r) filled += !view.DataGrid.Cell(r, 3).empty();
+  state.counters["filled"] = filled;
+  state.counters["players/s"] = benchmark::Counter(static_cast<double>(kPlayers) * static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+
+void BM_DatabaseFieldingRange(benchmark::State& state) { ListLayout(state, "Fielding Range"); }
+BENCHMARK(BM_DatabaseFieldingRange)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DatabaseBattingPlus(benchmark::State& state) { ListLayout(state, "Batting+"); }
+BENCHMARK(BM_DatabaseBattingPlus)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 }  // namespace zephra::reports

@@ -14,7 +14,6 @@ constexpr std::array kWindowsToBuild{
     // 24 player, team and park editing.
     // 25 encyclopedia.
     // 26 player database, cards and analyses.
-    WindowToBuild{"BBVIEWDATABASE", 26},
     WindowToBuild{"BbPlayerCardsALL", 26},
     WindowToBuild{"BBPrintPlayerCards", 26},
     WindowToBuild{"BbRosterAnalysis", 26},
@@ -49,6 +48,7 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBIMPORTGAMES", 31},
     WindowToBuild{"BBIMPORTCOACHES", 31},
     WindowToBuild{"BbImportPlayerSpreadsheet", 31},
+    WindowToBuild{"BbExportDataBasePlayers", 31},
     WindowToBuild{"BBModTools", 31},
     WindowToBuild{"BBModToolCreateZips", 31},
     WindowToBuild{"BBModToolInstallZips", 31},

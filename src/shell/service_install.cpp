@@ -146,6 +146,13 @@ void InstallServices() {
     cursor.StatSet = set;
     return out;
   };
+  s.CalcLeagueDurability = [](int player) {
+    store::Cursors& cursor = store::Cursor();
+    const int slot = cursor.PlayerSlot;
+    cursor.PlayerSlot = player;
+    ratings::CalcLeagueDurability();
+    cursor.PlayerSlot = slot;
+  };
   s.PlayoffLinesAtGameStart = [](int side, int slot) -> const store::Array1<store::BattingStatLine, 1, 2>& {
     return game::GameStart().PlayoffStatsAtGameStart(side, slot);
   };

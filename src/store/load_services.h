@@ -53,6 +53,9 @@ struct LoadServices {
   // The player database's Rating, Value and WAR columns (reports) value a
   // league player with ratings::SetRatingSalaryWAR, which stands above them.
   PlayerValues (*RatingSalaryWAR)(int player) = [](int) { return PlayerValues{}; };
+  // Its "Durability" column recomputes the league player's durability in
+  // his record first (ratings::CalcLeagueDurability).
+  void (*CalcLeagueDurability)(int player) = [](int) {};
 
   // The batting line (store::CalcBattingLine, used by every area) leaves out
   // a side's player's two playoff lines as they stood when the game started;

@@ -14,6 +14,8 @@ void OpenBBIMPORTGAMES();
 void OpenBBIMPORTCOACHES();
 void OpenBbImportPlayerSpreadsheet();
 void OpenBBModTools();
+// The player database's "Export Found Players", modal.
+void OpenBbExportDataBasePlayers();
 // `BBINTchooseteam`, modal: the side an internet host's remote machine
 // plays, 0 when none was chosen.
 int ShowBBINTchooseteam();

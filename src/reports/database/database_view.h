@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +31,14 @@ struct DatabaseBoxes {
   // How many of the six display boxes are ticked (Free Agents and Combo
   // Search are filters, not columns).
   int DisplayColumns() const { return Position + Year + Age + Rating + Value + War; }
+};
+
+// A league's average rates, the "+" cells' yardstick.
+struct LeagueRates {
+  double Average = 0;
+  double OnBase = 0;
+  double Slugging = 0;
+  double Era = 0;
 };
 
 struct DatabaseView {
@@ -81,6 +90,12 @@ struct DatabaseView {
   // league's players stay as they were (store::PlayerWriteGeneration).
   std::unordered_map<int, store::PlayerValues> ValuesByPlayer;
   std::uint64_t ValuesGeneration = 0;
+  // The replay season's league rates by league group 1 and 2 (entry 0
+  // unused), as the opening screen worked them out; the window hands them in.
+  std::array<LeagueRates, 3> ReplayRates{};
+  // A park's run ratio to the neutral park by (park, season, league),
+  // worked once per listing's league; the window forgets them with the league.
+  std::unordered_map<std::int64_t, double> ParkRunRatios;
   // The statistic cells by code, looked up when the first row is written.
   std::shared_ptr<const StatCells> Cells;
 };

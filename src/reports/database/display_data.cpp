@@ -13,6 +13,7 @@
 #include "reports/database/database_layouts.h"
 #include "reports/database/display_player.h"
 #include "reports/database/grid_header.h"
+#include "reports/database/grid_sort.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_players.h"
 #include "store/league/player_write_generation.h"
@@ -407,6 +408,8 @@ void DisplayData(DatabaseView& view, store::SetupRecord& setup) {
     view.RestoreSortColumn = sortColumn;
     view.RestoreSortDirection = setup.DatabaseGridOption2[layout];
   }
+  // The rows come back in the layout's remembered order.
+  DataGridDisplayClick(view, setup, view.GridSortColumn);
   view.RefreshRequested = false;
 }
 

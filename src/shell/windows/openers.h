@@ -10,7 +10,13 @@ void OpenLeaderBoard();
 // The leader board's candidates: the batters and pitchers of the opening
 // screen's tables, in their row order.
 void TakeLeaderCandidates();
+// The player database on the players of the league's files.
 void OpenPlayerDatabase();
+// The entries "Database" ... "Replay vs Real Pitching" of Reports >
+// "Players"; all but the first open the database on their layout.
+inline constexpr int kDatabaseEntry = 1;
+inline constexpr int kLastDatabaseEntry = 6;
+void OpenPlayerDatabaseOn(int entry);
 // The entries of Reports > "Players" that open the leader board, the
 // leaders by date, the playoff leaders, the encyclopedia and the game logs.
 inline constexpr int kLeaderBoardsEntry = 7;

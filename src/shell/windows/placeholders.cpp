@@ -7,10 +7,14 @@
 
 namespace zephra::shell {
 
-void OpenPlayerDatabase() { platform::TellNotBuilt("BBVIEWDATABASE"); }  // the player database viewer
-// The player reports; their "Leader Boards", "Leaders By Date", "Playoff
+// The player reports; their "Database" ... "Replay vs Real Pitching",
+// "Leader Boards", "Leaders By Date", "Playoff
 // Leaders", "Encyclopedia" and "Game Logs" entries open their windows.
 void ReportsSubPlayersClick(int index) {
+  if (index >= kDatabaseEntry && index <= kLastDatabaseEntry) {
+    OpenPlayerDatabaseOn(index);
+    return;
+  }
   if (index == kLeaderBoardsEntry) {
     OpenLeaderBoard();
     return;

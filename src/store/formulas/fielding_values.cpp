@@ -9,13 +9,7 @@
 
 namespace zephra::store {
 
-void SetFieldingValues() {
-  Cursors& c = Cursor();
-  const int side = c.CurrentSide;
-  const int slot = c.PlayerSlot;
-  if (side < 1 || side > 3 || slot < 1 || slot > kRosterSlots) return;
-  const PlayerRecord& p = Sides().SidePlayers(side, slot);
-
+FieldingByPosition FieldingValuesOf(const PlayerRecord& p) {
   FieldingInputs in;
   for (int pos = 1; pos <= 9; ++pos) {
     const FieldingStatLine& real = p.Fielding(pos, 1);
@@ -31,7 +25,17 @@ void SetFieldingValues() {
   in.OutfieldersOutOfPosition = League().LeagueRules.OutfieldersOutOfPosition == 1;
   in.CurrentPosition = Cursor().CurrentPosition;
 
-  const FieldingByPosition out = ComputeFieldingValues(in);
+  return ComputeFieldingValues(in);
+}
+
+void SetFieldingValues() {
+  Cursors& c = Cursor();
+  const int side = c.CurrentSide;
+  const int slot = c.PlayerSlot;
+  if (side < 1 || side > 3 || slot < 1 || slot > kRosterSlots) return;
+  const PlayerRecord& p = Sides().SidePlayers(side, slot);
+
+  const FieldingByPosition out = FieldingValuesOf(p);
   SideFieldingTables& tables = FieldingTables();
   for (int pos = 1; pos <= 9; ++pos) {
     tables.FieldingValues(side, slot)[pos] = out.Value[static_cast<std::size_t>(pos)];

@@ -89,9 +89,14 @@ class DisplayDataTest : public DatabaseTest {
     ChooseLayout(view_, store::Setup(), Layout(layout));
     return ListedNames();
   }
+  // In listing order (`FoundPlayers`), which the grid's sort leaves alone.
   std::vector<std::string> ListedNames() const {
     std::vector<std::string> names;
-    for (int r = 1; r < view_.DataGrid.Rows(); ++r) names.push_back(view_.DataGrid.Cell(r, 1));
+    const store::GridTable& grid = view_.DataGrid;
+    for (const int player : view_.FoundPlayers)
+      for (int r = 1; r < grid.Rows(); ++r)
+        if (grid.Cell(r, grid.Cols() - 1) == std::to_string(player)) names.push_back(grid.Cell(r, 1));
+    EXPECT_EQ(static_cast<int>(names.size()), grid.Rows() - 1);
     return names;
   }
 

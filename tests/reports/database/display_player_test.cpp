@@ -83,12 +83,20 @@ TEST_F(DisplayPlayerTest, StatisticWithoutCellKeepsAnEmptyColumn) {
   EXPECT_EQ(row[4], "7");
 }
 
-TEST_F(DisplayPlayerTest, PlayoffLayoutsWriteNoCellHere) {
+// The playoff layouts' cells come from his playoff record, not the season.
+TEST_F(DisplayPlayerTest, PlayoffLayoutsReadThePlayoffRecord) {
   for (int n = 0; n < kDatabaseLayouts; ++n)
     if (store::Setup().ReportLayoutNames[n].Str() == "Playoff Batting") {
       p_.Batting(2, 1).AB = 9;
       view_.StatSet = 2;
-      for (const std::string& cell : Row(n)) EXPECT_EQ(cell, "");
+      view_.PlayoffStats.resize(1);
+      view_.PlayoffStats[0].PlayoffBatting[2].AB = 4;
+      view_.PlayoffStats[0].PlayoffBattingExtra.G = 2;
+      const std::vector<std::string> row = Row(n);
+      ASSERT_GE(row.size(), 6u);
+      EXPECT_EQ(row[3], "2");  // games played
+      EXPECT_EQ(row[4], "4");  // at-bats
+      for (const std::string& cell : row) EXPECT_NE(cell, "9");
       return;
     }
   FAIL();
@@ -264,6 +272,29 @@ TEST_F(DisplayPlayerTest, RunsCreatedPer27OutsIsTheRowPlayers) {
   EXPECT_LT(std::stod(low), std::stod(high)) << low << " " << high;
   EXPECT_EQ(high.substr(high.size() - 2, 1), ".") << high;
   EXPECT_EQ(store::Cursor().PlayerSlot, 2);
+}
+
+// Each replay column of the side-by-side layout is headed by the mark
+// that moves right under the heading of its real twin.
+TEST_F(DisplayPlayerTest, ReplayColumnsMarkTheirHeadings) {
+  int layout = -1;
+  for (int n = 0; n < kDatabaseLayouts; ++n)
+    if (store::Setup().ReportLayoutNames[n].Str() == "Replay vs Real Batting") layout = n;
+  ASSERT_GE(layout, 0);
+  p_.BattingExtra[1].G = 10;
+  p_.BattingExtra[2].G = 12;
+  const std::vector<std::string> row = Row(layout);
+  const store::GridTable& header = view_.HeaderDataGrid;
+  int marks = 0;
+  for (int c = 4; c < header.Cols(); ++c) {
+    if (header.Cell(0, c).find("Rp") == std::string::npos) continue;
+    ++marks;
+    EXPECT_EQ(header.Cell(0, c), ReplayHeadingMark(header.Cell(0, c - 1))) << c;
+  }
+  EXPECT_GE(marks, 10);
+  EXPECT_EQ(header.Cell(0, 4), "  Rp");  // after the real games
+  EXPECT_EQ(row[3], "10");
+  EXPECT_EQ(row[4], "12");
 }
 
 }  // namespace

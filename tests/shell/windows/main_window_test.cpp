@@ -101,15 +101,10 @@ TEST_F(MainWindowTest, BarMenusLocksAPlaceholderNoticeAndTheCloseBox) {
   game::Game().GameInProgress = false;
   game::Game().Counts.Strikes = 0;
 
-  // A window not built yet tells so once, from the bar and from its menu.
+  // A window not built yet tells so once, from its menu.
   dialogs_.shown.clear();
-  auto* database = window.findChild<QAbstractButton*>("MainCommand(9)");
-  QTest::mouseClick(database, Qt::LeftButton);
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown.back().text, "BBVIEWDATABASE is not built yet.");
-  EXPECT_FALSE(database->isChecked());
   window.findChild<QAction*>("LEAGUEADDRESSBOOK")->trigger();
-  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown.back().text, "BBLEAGUEADDRESSBOOK is not built yet.");
   window.findChild<QAction*>("ImportMenu(2)")->trigger();
   EXPECT_EQ(dialogs_.shown.back().text, "BBIMPORTCOACHES is not built yet.");

@@ -1,0 +1,227 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "narration/startup_tables.h"
+#include "platform/qt/qt_modal.h"
+#include "reports/report_file_text.h"
+#include "shell/main_window.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "store/league/league_players.h"
+#include "store/league/schedule.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/setup_state.h"
+#include "store/setup/shipped_files.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/source_folders.h"
+#include "support/window_shot.h"
+
+namespace zephra::reports {
+namespace {
+
+QString At(const QTableView* grid, int row, int col) { return grid->model()->index(row, col).data().toString(); }
+
+class DatabaseWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    shell::ResetShellState();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    store::InstallShippedPictures(zephra::test::ShippedDataFolder() / "pictures");
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+    store::LoadSchedule();
+    main_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_));
+    shell::ActivateBBMAIN();
+  }
+
+  // Clicks the main window's "Database" and hands the window to `look`.
+  void Open(const std::function<void(QWidget*)>& look) {
+    bool opened = false;
+    platform::ActOnNextModal([&](QWidget* window) {
+      opened = true;
+      look(window);
+      if (window->isVisible()) Click(window, "EXITCommand");
+    });
+    auto* database = main_.findChild<QAbstractButton*>("MainCommand(9)");
+    ASSERT_NE(database, nullptr);
+    ASSERT_EQ(database->text(), "Database");
+    QTest::mouseClick(database, Qt::LeftButton);
+    EXPECT_TRUE(opened);
+  }
+
+  static void Click(QWidget* window, const char* name) {
+    auto* button = window->findChild<QAbstractButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  static QComboBox* List(QWidget* window, const char* name) { return window->findChild<QComboBox*>(name); }
+  static QTableView* Grid(QWidget* window) { return window->findChild<QTableView*>("DATAgrid"); }
+  static int Rows(QWidget* window) { return Grid(window)->model()->rowCount(); }
+  // The player numbers of the rows, from the hidden last column.
+  static std::vector<int> Players(QWidget* window) {
+    QTableView* grid = Grid(window);
+    std::vector<int> out;
+    const int last = grid->model()->columnCount() - 1;
+    for (int r = 0; r < grid->model()->rowCount(); ++r) out.push_back(At(grid, r, last).toInt());
+    return out;
+  }
+
+  shell::BBMAIN main_;
+};
+
+TEST_F(DatabaseWindowTest, OpensOnTheLeagueAndForgetsFreeAgentsOnly) {
+  Open([](QWidget* window) {
+    EXPECT_EQ(window->windowTitle(), "Zephra Baseball Database ");
+    EXPECT_EQ(List(window, "ReportList")->count(), 90);
+    ASSERT_GT(Rows(window), 20);
+    QComboBox* teams = List(window, "TEAMlist");
+    EXPECT_EQ(teams->itemText(0), "All Teams");
+    EXPECT_TRUE(teams->itemText(1).startsWith("Lg 1: "));
+    const QStringList headings = [&] {
+      QStringList out;
+      QTableView* header = window->findChild<QTableView*>("HeaderDataGrid");
+      for (int c = 0; c < header->model()->columnCount(); ++c)
+        out << header->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+      return out;
+    }();
+    EXPECT_TRUE(headings.contains("Team"));
+    test::SaveWindowShots(*window);
+    teams->setCurrentIndex(teams->count() - 1);
+    EXPECT_EQ(teams->currentText(), "Free Agents Only");
+    for (int r = 0; r < Rows(window); ++r) EXPECT_TRUE(At(Grid(window), r, 2).endsWith("*")) << r;
+  });
+  Open([](QWidget* window) { EXPECT_EQ(List(window, "TEAMlist")->currentText(), "All Teams"); });
+}
+
+TEST_F(DatabaseWindowTest, MissingRecentLeagueIsRefused) {
+  const std::string missing = (folder_.Path() / "Gone League").string();
+  store::DataTree().RecentLeagues[2] = missing;
+  store::SaveRecentLeagues();
+  const std::filesystem::path league = store::Folders().LeagueFolder;
+  Open([&](QWidget* window) {
+    QComboBox* recent = List(window, "RecentList");
+    const int index = recent->findText("Gone League", Qt::MatchContains);
+    ASSERT_GE(index, 0);
+    const std::string chosen = recent->itemText(index).toStdString();
+    dialogs_.shown.clear();
+    recent->setCurrentIndex(index);
+    emit recent->activated(index);
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(dialogs_.shown.back().text, chosen + " is not available!");
+    EXPECT_EQ(store::Folders().LeagueFolder, league);
+    EXPECT_GT(Rows(window), 20);
+  });
+}
+
+TEST_F(DatabaseWindowTest, PrintMaxPrintsTheHeadingAndTheListedRows) {
+  Open([](QWidget* window) {
+    // One player's last name lists him and his namesakes.
+    const QString name = At(Grid(window), 0, 1);
+    window->findChild<QLineEdit*>("SearchText")->setText(name.left(name.indexOf(',') + 1));
+    const int rows = Rows(window);
+    ASSERT_GT(rows, 0);
+    ASSERT_LT(rows, 10);
+    List(window, "PrintMaxList")->setCurrentText("10");
+    platform::ActOnNextModal([](QWidget* report) { report->close(); });
+    Click(window, "PRINTCommand");
+    const std::vector<std::string> lines = ReadReportFileLines();
+    ASSERT_EQ(static_cast<int>(lines.size()), rows + 1);
+    EXPECT_NE(lines[0].find("Team"), std::string::npos);
+    EXPECT_EQ(lines[1].substr(0, 4), "  1 ");
+  });
+}
+
+TEST_F(DatabaseWindowTest, SortSurvivesAFilterChangeAndDeleteHitsTheListedPlayers) {
+  Open([&](QWidget* window) {
+    QTableView* header = window->findChild<QTableView*>("HeaderDataGrid");
+    emit header->horizontalHeader()->sectionClicked(4);
+    const auto descending = [&] {
+      for (int r = 1; r < Rows(window); ++r)
+        EXPECT_GE(At(Grid(window), r - 1, 4).toDouble(), At(Grid(window), r, 4).toDouble()) << r;
+    };
+    descending();
+    window->findChild<QLineEdit*>("SearchText")->setText("C");
+    ASSERT_GT(Rows(window), 1);
+    descending();
+    const std::vector<int> listed = Players(window);
+    dialogs_.yesNoAnswers = {true, true};
+    window->findChild<QAction*>("DeleteMenu")->trigger();
+    for (const int player : listed) EXPECT_EQ(store::ReadPlayer(player).Team, 0) << player;
+    window->findChild<QLineEdit*>("SearchText")->setText("");
+    for (const int player : Players(window))
+      EXPECT_EQ(std::count(listed.begin(), listed.end(), player), 0) << player;
+  });
+}
+
+TEST_F(DatabaseWindowTest, DoubleClickOpensThePitchersCardOnItsPitchingTab) {
+  Open([](QWidget* window) {
+    List(window, "ReportList")->setCurrentIndex(3);  // "Expanded Pitching"
+    List(window, "BATTERPITCHERlist")->setCurrentIndex(1);
+    QTableView* grid = Grid(window);
+    ASSERT_GT(Rows(window), 0);
+    const int player = Players(window)[0];
+    ASSERT_GT(store::PlayerTables().LeaguePlayers(player).Pitching[1].G, 1);
+    bool shown = false;
+    platform::ActOnNextModal([&](QWidget* card) {
+      shown = true;
+      EXPECT_EQ(card->objectName(), "BBPLAYER");
+      auto* tabs = card->findChild<QTabWidget*>("SSTab1");
+      ASSERT_NE(tabs, nullptr);
+      EXPECT_EQ(tabs->currentIndex(), 1);
+      card->close();
+    });
+    const QRect cell = grid->visualRect(grid->model()->index(0, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_TRUE(shown);
+  });
+}
+
+TEST_F(DatabaseWindowTest, LayoutOpensTheEditorWhichRefusesBuiltInLayouts) {
+  Open([&](QWidget* window) {
+    bool shown = false;
+    platform::ActOnNextModal([&](QWidget* editor) {
+      shown = true;
+      EXPECT_EQ(editor->objectName(), "BBDATAPREFERENCES");
+      EXPECT_EQ(editor->windowTitle(), "Zephra Baseball Report Layout");
+      test::SaveWindowShots(*editor);
+      editor->findChild<QComboBox*>("ReportList")->setCurrentIndex(9);
+      EXPECT_TRUE(editor->findChild<QLabel*>("MayNotModifyLabel")->isVisible());
+      auto* columns = editor->findChild<QListWidget*>("ColumnList");
+      ASSERT_EQ(columns->count(), 25);
+      dialogs_.shown.clear();
+      emit columns->itemClicked(columns->item(2));
+      ASSERT_EQ(dialogs_.shown.size(), 1u);
+      EXPECT_EQ(dialogs_.shown[0].text, "Reports 1 thru 46 may not be modified!");
+      Click(editor, "Command1");
+    });
+    Click(window, "PreferencesCommand");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(List(window, "ReportList")->count(), 90);
+  });
+}
+
+}  // namespace
+}  // namespace zephra::reports
