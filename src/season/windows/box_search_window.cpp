@@ -66,13 +66,20 @@ QLineEdit* NewBox(QWidget* parent, const QString& name) {
   return box;
 }
 
+// Frames close around their boxes, so the list below keeps its room on a
+// small screen.
+void Tight(QLayout* layout) {
+  layout->setContentsMargins(6, 2, 6, 2);
+  if (auto* grid = dynamic_cast<QGridLayout*>(layout)) grid->setVerticalSpacing(0);
+}
+
 // A frame of captioned boxes, `perRow` to a row: the caption above its box.
 template <std::size_t N, std::size_t M>
 QGroupBox* BoxFrame(QWidget* parent, const char* caption, const std::array<BoxField, N>& fields,
                     std::array<QLineEdit*, M>& boxes, int perRow) {
   auto* frame = new QGroupBox(caption, parent);
   auto* grid = new QGridLayout(frame);
-  grid->setVerticalSpacing(1);
+  Tight(grid);
   for (std::size_t i = 0; i < N; ++i) {
     boxes[i] = NewBox(frame, fields[i].Name);
     const int n = static_cast<int>(i);
@@ -155,7 +162,7 @@ BBBOXSEARCH::BBBOXSEARCH(QWidget* parent) : QDialog(parent) {
 
   auto* teamFrame = new QGroupBox("Team Minimums", this);
   auto* teamGrid = new QGridLayout(teamFrame);
-  teamGrid->setVerticalSpacing(1);
+  Tight(teamGrid);
   teamGrid->addWidget(new QLabel("One Team", teamFrame), 1, 0);
   teamGrid->addWidget(new QLabel("Both Teams", teamFrame), 2, 0);
   for (std::size_t i = 0; i < kTeamBoxes.size(); ++i) {
@@ -169,11 +176,12 @@ BBBOXSEARCH::BBBOXSEARCH(QWidget* parent) : QDialog(parent) {
   QGroupBox* battingFrame = BoxFrame(this, "Batting Minimums", kBattingBoxes, battingBoxes_, 8);
   QGroupBox* pitchingFrame = BoxFrame(this, "Pitching Minimums", kPitchingBoxes, pitchingBoxes_, 11);
   auto* pitchingGrid = static_cast<QGridLayout*>(pitchingFrame->layout());
-  pitchingGrid->addWidget(new QLabel("Max", pitchingFrame), 3, 0);
+  // Each maximum stands under its minimum: IP, H, R, ER and BB.
+  constexpr std::array<int, 5> kMaxColumns{0, 1, 2, 3, 5};
   for (std::size_t i = 0; i < kPitchingMaxBoxes.size(); ++i) {
     maxBoxes_[i] = NewBox(pitchingFrame, kPitchingMaxBoxes[i].Name);
-    const int col = static_cast<int>(i) + 1;
-    pitchingGrid->addWidget(new QLabel(kPitchingMaxBoxes[i].Caption, pitchingFrame), 2, col);
+    const int col = kMaxColumns[i];
+    pitchingGrid->addWidget(new QLabel(QString("Max ") + kPitchingMaxBoxes[i].Caption, pitchingFrame), 2, col);
     pitchingGrid->addWidget(maxBoxes_[i], 3, col);
   }
   QGroupBox* fieldingFrame = BoxFrame(this, "Fielding Minimums", kFieldingBoxes, fieldingBoxes_, 9);
@@ -204,7 +212,9 @@ BBBOXSEARCH::BBBOXSEARCH(QWidget* parent) : QDialog(parent) {
   HeaderGrid->setStyleSheet("QTableWidget { background-color: black; color: white; }");
   Grid = new reports::GridTableView(list_, "Grid", this);
   Grid->horizontalHeader()->hide();
-  Grid->setFont(HeaderGrid->font());
+  HeaderGrid->setFont(Grid->font());
+  HeaderGrid->setTextElideMode(Qt::ElideNone);
+  HeaderGrid->setStyleSheet("QTableWidget { background-color: black; color: white; } QTableWidget::item { padding: 0px; }");
   HeaderGrid->verticalHeader()->setDefaultSectionSize(Grid->verticalHeader()->defaultSectionSize());
   HeaderGrid->setFixedHeight(Grid->verticalHeader()->defaultSectionSize() + 4);
 
@@ -238,6 +248,7 @@ BBBOXSEARCH::BBBOXSEARCH(QWidget* parent) : QDialog(parent) {
   for (QPushButton* b : {search, clear, report}) buttons->addWidget(b);
   buttons->addWidget(StatusText, 1);
   buttons->addWidget(exit);
+  for (QGroupBox* frame : findChildren<QGroupBox*>()) Tight(frame->layout());
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(dates);
