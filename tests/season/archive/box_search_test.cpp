@@ -408,3 +408,22 @@ TEST_F(BoxSearchTest, ReportFitsEachColumn) {
 
 }  // namespace
 }  // namespace zephra::season
+
+namespace zephra::season {
+namespace {
+
+// An old season's game posted in the current box layout is searched; one
+// of the older layout is not read.
+TEST_F(BoxSearchTest, TheLayoutMarkerDecidesWhetherABoxIsRead) {
+  for (const int team : {1, 11, 41, 51}) store::Teams(team).Season = 1927;
+  Play({}, [](BoxScoreRecord& r) { Batter(r, 1, 1, 101, 4); });
+  Play({}, [](BoxScoreRecord& r) { Batter(r, 1, 1, 102, 4); });
+  for (store::GameScoreRecord& score : store::League().GameScores) score.Game.Year = 1927;
+  store::League().GameScores[1].Game.ResultFormatYear = 1999;
+  BoxSearchCriteria c;
+  c.ABText = "1";
+  EXPECT_EQ(Column(RunBoxSearch(c), 2), (std::vector<std::string>{"P101"}));
+}
+
+}  // namespace
+}  // namespace zephra::season
