@@ -122,7 +122,12 @@ std::string CityAndRuns(int team, int runs) {
 class Search {
  public:
   Search(const BoxSearchCriteria& c, BoxSearchResult& result)
-      : c_(c), r_(result), names_(NameTables()), listed_(store::League().GameScores.size() + 1, false) {}
+      : c_(c),
+        limits_(ReadLimits(c)),
+        gameLineAsked_(TeamConditionAsked(c)),
+        r_(result),
+        names_(NameTables()),
+        listed_(store::League().GameScores.size() + 1, false) {}
 
   void Game(int n) {
     const BoxScoreRecord* found = postgame::PlayedGameBox(n);
@@ -133,7 +138,7 @@ class Search {
     const bool rain = c_.RainDelayCheck && TextHas(box, "Rain");
     if ((c_.InjuryCheck && !injury) || (c_.RainDelayCheck && !rain)) return;
     if (!LengthKept(c_, box) || !DateKept(c_, box)) return;
-    gameLine_ = injury || rain || TeamConditionAsked(c_);
+    gameLine_ = injury || rain || gameLineAsked_;
     totals_ = {SideValues{}, SideTotals(box, 1), SideTotals(box, 2)};
     const store::ScheduleRecord& record = store::League().GameScores[static_cast<std::size_t>(n - 1)].Game;
     const std::array<int, 3> teams{0, record.VisitorTeam, record.HomeTeam};
@@ -146,7 +151,7 @@ class Search {
         const Names& name = NameOf(number);
         if (!NameMatches(c_.FirstText, name.First) || !NameMatches(c_.LastText, name.Last)) continue;
         if (!TeamMatches(c_, c_.Team, teams[side]) || !TeamMatches(c_, c_.Opponent, teams[3 - side])) continue;
-        const Qualified q = Qualify(c_, box, side, k, totals_);
+        const Qualified q = Qualify(limits_, box, side, k, totals_);
         if (q == Qualified::NextSide) break;
         if (q == Qualified::Yes) Line(n, box, side, k, teams, name);
       }
@@ -232,13 +237,15 @@ class Search {
       if (platform::Trimmed(box.Lines[line].Raw()).starts_with("Rain")) text += "Rain Delay";
     }
     const std::string abbreviation = store::IsTeamNumber(team) ? store::Teams(team).Abbreviation.Str() : "";
-    text += TeamDetails(c_, totals_, side, abbreviation);
+    text += TeamDetails(limits_, totals_, side, abbreviation);
     std::string trimmed(platform::Trimmed(text));
     if (trimmed.ends_with(',')) trimmed.pop_back();
     return trimmed;
   }
 
   const BoxSearchCriteria& c_;
+  const SearchLimits limits_;
+  const bool gameLineAsked_;
   BoxSearchResult& r_;
   std::vector<Names> names_;
   std::vector<bool> listed_;

@@ -89,25 +89,23 @@ struct Check {
   bool Holds = true;
 };
 
-Check Minimum(const std::string& box, int value) {
-  const double v = V(box);
-  return {v > 0, value >= v};
-}
+Limit Read(const std::string& text) { return {!text.empty(), V(text)}; }
+
+Check Minimum(const Limit& box, int value) { return {box.V > 0, value >= box.V}; }
 
 // A maximum that asks for "none" even when its text is not a number.
-Check MaximumWithText(const std::string& box, int value) { return {!box.empty(), value <= V(box)}; }
+Check MaximumWithText(const Limit& box, int value) { return {box.Filled, value <= box.V}; }
 
 template <class Each>
-void TeamChecks(const C& c, const std::array<SideValues, 3>& totals, int side, Each each) {
+void TeamChecks(const SearchLimits& c, const std::array<SideValues, 3>& totals, int side, Each each) {
   for (const TeamTest& t : kTeamTests) {
-    const TeamBox& box = c.*t.Field;
+    const auto& box = c.Team[t.Stat];
     each(Minimum(box[0], totals[side][t.Stat]));
     each(Minimum(box[1], totals[1][t.Stat] + totals[2][t.Stat]));
   }
-  for (const auto& [field, stat] : {std::pair{&C::MaxRunsBothTeamsText, kRuns}, std::pair{&C::MaxHitsBothTeamsText, kHits}}) {
-    const TeamBox& box = c.*field;
-    each(MaximumWithText(box[0], totals[side][stat]));
-    const double v = V(box[1]);
+  for (const auto& [box, stat] : {std::pair{&c.MaxRuns, kRuns}, std::pair{&c.MaxHits, kHits}}) {
+    each(MaximumWithText((*box)[0], totals[side][stat]));
+    const double v = (*box)[1].V;
     each({v > 0, totals[1][stat] + totals[2][stat] <= v});
   }
 }
@@ -149,34 +147,37 @@ std::array<int, 9> FieldingValues(const BoxScoreRecord& box, int k, int position
 }
 
 // IP and Max IP: an entry failing either is never listed.
-bool PassesFilters(const C& c, int outs) {
-  const double ip = V(c.IPText);
+bool PassesFilters(const SearchLimits& c, int outs) {
+  const double ip = c.Pitching[0].V;
   if (ip > 0 && outs < 3 * ip) return false;
-  const double maxIp = V(c.MaxIpText);
+  const double maxIp = c.PitchingMax[0].V;
   return !(maxIp > 0 && (outs <= 0 || outs > 3 * maxIp));
 }
 
 template <class Each>
-void EntryChecks(const C& c, const BoxScoreRecord& box, int k, Each each) {
+void EntryChecks(const SearchLimits& c, const BoxScoreRecord& box, int k, Each each) {
   const auto batting = BattingValues(box, k);
-  for (std::size_t i = 0; i < batting.size(); ++i) each(Minimum(c.*kBattingBoxes[i].Field, batting[i]));
+  for (std::size_t i = 0; i < batting.size(); ++i) each(Minimum(c.Batting[i], batting[i]));
   const auto pitching = PitchingValues(box, k);
-  for (std::size_t i = 1; i < pitching.size(); ++i) each(Minimum(c.*kPitchingBoxes[i].Field, pitching[i]));
+  for (std::size_t i = 1; i < pitching.size(); ++i) each(Minimum(c.Pitching[i], pitching[i]));
   const int outs = pitching[0];
   // Max H, Max R, Max ER, Max BB apply to a pitcher who recorded an out.
-  const std::array<std::pair<const std::string*, int>, 4> maxima{
-      {{&c.PitchHMax, pitching[1]}, {&c.PitchRMax, pitching[2]}, {&c.PitchERMax, pitching[3]}, {&c.PitchBBMax, pitching[5]}}};
-  for (const auto& [box, value] : maxima) {
-    Check check = MaximumWithText(*box, value);
+  const std::array<std::pair<const Limit*, int>, 4> maxima{{{&c.PitchingMax[1], pitching[1]},
+                                                            {&c.PitchingMax[2], pitching[2]},
+                                                            {&c.PitchingMax[3], pitching[3]},
+                                                            {&c.PitchingMax[4], pitching[5]}}};
+  for (const auto& [limit, value] : maxima) {
+    Check check = MaximumWithText(*limit, value);
     check.TakesPart = check.TakesPart && outs > 0;
     each(check);
   }
   const auto fielding = FieldingValues(box, k, c.Position);
-  for (std::size_t i = 0; i < fielding.size(); ++i) each(Minimum(c.*kFieldingBoxes[i].Field, fielding[i]));
+  for (std::size_t i = 0; i < fielding.size(); ++i) each(Minimum(c.Fielding[i], fielding[i]));
 }
 
-bool BothTeamsAsked(const C& c) {
-  return std::ranges::any_of(kTeamBoxes, [&](const TeamBoxField& f) { return V((c.*f.Field)[1]) > 0; });
+bool BothTeamsAsked(const SearchLimits& c) {
+  const auto above = [](const std::array<Limit, 2>& box) { return box[1].V > 0; };
+  return std::ranges::any_of(c.Team, above) || above(c.MaxRuns) || above(c.MaxHits);
 }
 
 }  // namespace
@@ -236,7 +237,21 @@ int GameScore(const BoxScoreRecord& box, int k) {
   return score + a.K - 2 * a.H - 4 * x.ER - 2 * (x.R - x.ER) - a.BB;
 }
 
-Qualified Qualify(const C& c, const BoxScoreRecord& box, int side, int k, const std::array<SideValues, 3>& totals) {
+SearchLimits ReadLimits(const C& c) {
+  SearchLimits l;
+  l.MeetOne = c.MeetOne;
+  l.Position = c.Position;
+  for (const TeamTest& t : kTeamTests) l.Team[t.Stat] = {Read((c.*t.Field)[0]), Read((c.*t.Field)[1])};
+  l.MaxRuns = {Read(c.MaxRunsBothTeamsText[0]), Read(c.MaxRunsBothTeamsText[1])};
+  l.MaxHits = {Read(c.MaxHitsBothTeamsText[0]), Read(c.MaxHitsBothTeamsText[1])};
+  for (std::size_t i = 0; i < kBattingBoxes.size(); ++i) l.Batting[i] = Read(c.*kBattingBoxes[i].Field);
+  for (std::size_t i = 0; i < kPitchingBoxes.size(); ++i) l.Pitching[i] = Read(c.*kPitchingBoxes[i].Field);
+  for (std::size_t i = 0; i < kPitchingMaxBoxes.size(); ++i) l.PitchingMax[i] = Read(c.*kPitchingMaxBoxes[i].Field);
+  for (std::size_t i = 0; i < kFieldingBoxes.size(); ++i) l.Fielding[i] = Read(c.*kFieldingBoxes[i].Field);
+  return l;
+}
+
+Qualified Qualify(const SearchLimits& c, const BoxScoreRecord& box, int side, int k, const std::array<SideValues, 3>& totals) {
   if (!PassesFilters(c, box.Game.Pitching[k].Outs)) return Qualified::NextEntry;
   if (!c.MeetOne) {
     bool sideFails = false;
@@ -249,21 +264,22 @@ Qualified Qualify(const C& c, const BoxScoreRecord& box, int side, int k, const 
   // A game-wide condition lists the game through the visitors only.
   if (side == 2 && BothTeamsAsked(c)) return Qualified::NextSide;
   // A filter that takes part and holds counts as a criterion met.
-  bool met = V(c.IPText) > 0 || V(c.MaxIpText) > 0;
+  bool met = c.Pitching[0].V > 0 || c.PitchingMax[0].V > 0;
   const auto note = [&](const Check& check) { met = met || (check.TakesPart && check.Holds); };
   TeamChecks(c, totals, side, note);
   EntryChecks(c, box, k, note);
   return met ? Qualified::Yes : Qualified::NextEntry;
 }
 
-std::string TeamDetails(const C& c, const std::array<SideValues, 3>& totals, int side, const std::string& abbreviation) {
+std::string TeamDetails(const SearchLimits& c, const std::array<SideValues, 3>& totals, int side,
+                        const std::string& abbreviation) {
   std::string text;
   for (const TeamTest& t : kTeamTests) {
-    const double v = V((c.*t.Field)[0]);
+    const double v = c.Team[t.Stat][0].V;
     if (v > 0 && totals[side][t.Stat] >= v) text += " " + abbreviation + " " + std::to_string(totals[side][t.Stat]) + t.Label;
   }
   for (const TeamTest& t : kTeamTests) {
-    const double v = V((c.*t.Field)[1]);
+    const double v = c.Team[t.Stat][1].V;
     const int sum = totals[1][t.Stat] + totals[2][t.Stat];
     if (v > 0 && sum >= v) text += " Tot " + std::to_string(sum) + t.Label;
   }

@@ -80,17 +80,38 @@ SideValues SideTotals(const postgame::BoxScoreRecord& box, int side);
 // The game score of entry `k`: 0 unless he started the game.
 int GameScore(const postgame::BoxScoreRecord& box, int k);
 
+// A criterion box read once for a search: whether it holds any text, and
+// the number its text begins with.
+struct Limit {
+  bool Filled = false;
+  double V = 0;
+};
+struct SearchLimits {
+  bool MeetOne = false;
+  int Position = 0;
+  // The "Team Minimums" minimums by `TeamStat`, each row; the two maxima.
+  std::array<std::array<Limit, 2>, kTeamStats> Team{};
+  std::array<Limit, 2> MaxRuns{}, MaxHits{};
+  // As `kBattingBoxes`, `kPitchingBoxes`, `kPitchingMaxBoxes` and
+  // `kFieldingBoxes` list them.
+  std::array<Limit, 15> Batting{};
+  std::array<Limit, 11> Pitching{};
+  std::array<Limit, 5> PitchingMax{};
+  std::array<Limit, 9> Fielding{};
+};
+SearchLimits ReadLimits(const BoxSearchCriteria& c);
+
 // The outcome of the tests for one entry.
 enum class Qualified { Yes, NextEntry, NextSide };
 
 // The qualification (ALL or ONE) of entry `k` of `side`, its values from
 // `box`, the sides' totals from `totals`.
-Qualified Qualify(const BoxSearchCriteria& c, const postgame::BoxScoreRecord& box, int side, int k,
+Qualified Qualify(const SearchLimits& c, const postgame::BoxScoreRecord& box, int side, int k,
                   const std::array<SideValues, 3>& totals);
 
 // The game-line "Details" of the "Team Minimums" conditions `side` met,
 // before the injury and rain items.
-std::string TeamDetails(const BoxSearchCriteria& c, const std::array<SideValues, 3>& totals, int side,
+std::string TeamDetails(const SearchLimits& c, const std::array<SideValues, 3>& totals, int side,
                         const std::string& abbreviation);
 
 }  // namespace zephra::season
