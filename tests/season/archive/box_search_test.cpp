@@ -427,3 +427,43 @@ TEST_F(BoxSearchTest, TheLayoutMarkerDecidesWhetherABoxIsRead) {
 
 }  // namespace
 }  // namespace zephra::season
+
+namespace zephra::season {
+namespace {
+
+// "Max R": on the One Team row any text asks for at most that many runs of
+// the side ("0" or a word for none); on the Both Teams row a number above
+// 0 bounds the game's runs, and in ONE a game above it does not qualify
+// through that box.
+TEST_F(BoxSearchTest, MaximumRunsOfASideAndOfTheGame) {
+  Play({.VisitorRuns = 0, .HomeRuns = 4}, [](BoxScoreRecord& r) {
+    Batter(r, 1, 1, 101, 4);
+    Batter(r, 2, 1, 121, 4);
+  });
+  Play({.VisitorRuns = 6, .HomeRuns = 5}, [](BoxScoreRecord& r) {
+    Batter(r, 1, 1, 102, 4);
+    Batter(r, 2, 1, 122, 4);
+  });
+  struct Case {
+    const char* OneTeam;
+    const char* BothTeams;
+    bool MeetOne;
+    std::vector<std::string> Teams;
+  };
+  const std::vector<Case> cases{
+      {"0", "", false, {"Rivertown 0"}},
+      {"none", "", false, {"Rivertown 0"}},
+      {"5", "", false, {"Lakeside 5", "Rivertown 0"}},
+      {"", "4", false, {"Rivertown 0"}},
+      {"", "10", true, {"Rivertown 0"}},
+  };
+  for (const Case& k : cases) {
+    BoxSearchCriteria c;
+    c.MaxRunsBothTeamsText = {k.OneTeam, k.BothTeams};
+    c.MeetOne = k.MeetOne;
+    EXPECT_EQ(Column(RunBoxSearch(c), 2), k.Teams) << k.OneTeam << "/" << k.BothTeams << "/" << k.MeetOne;
+  }
+}
+
+}  // namespace
+}  // namespace zephra::season
