@@ -404,6 +404,24 @@ TEST_F(BoxSearchTest, ReportFitsEachColumn) {
   // Date 7, Player and Team and Opp 15, RBI 4, the others 3.
   EXPECT_EQ(lines[0], "Date   Player         Team           Opp             AB  H 2B 3B HR  R RBI BB  KHBP SH SF SB CS");
   EXPECT_EQ(lines[1], "Jun 1  P101           Rivertown 5    Lakeside 3       4  0  0  0  1  0   0  0  0  0  0  0  0  0");
+
+  // 51 rows, the headings included, widen every column from the second by
+  // one; 101 rows by two.
+  for (const auto& [games, width] : std::vector<std::pair<int, std::size_t>>{{1, 16}, {3, 17}}) {
+    store::League().GameScores.clear();
+    postgame::ForgetPlayedGameBoxes();
+    for (int g = 0; g < games; ++g) {
+      Play({}, [](BoxScoreRecord& r) {
+        for (int e = 1; e <= 25; ++e) {
+          Batter(r, 1, e, 100 + e, 4, 1);
+          Batter(r, 2, e, 130 + e, 4, 1);
+        }
+      });
+    }
+    const std::vector<std::string> wide = BoxSearchReport(RunBoxSearch(c).Grid);
+    ASSERT_EQ(wide.size(), static_cast<std::size_t>(games * 50 + 1));
+    EXPECT_EQ(wide[0].find("Team"), 7 + width) << games;
+  }
 }
 
 }  // namespace
