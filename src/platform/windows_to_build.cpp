@@ -20,10 +20,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BbRosterAnalysisTEAM", 26},
     WindowToBuild{"BBBatterVsPitcherAnalysis", 26},
     // 27 played-games archive.
-    WindowToBuild{"BBBOXSEARCH", 27},
-    WindowToBuild{"BbTeamVsTeam", 27},
-    WindowToBuild{"BbTeamVsTeamGrid", 27},
-    WindowToBuild{"BBHomeAndRoadRecordsByMonth", 27},
     // 29 main-menu reports.
     WindowToBuild{"BBStandingsByDate", 29},
     WindowToBuild{"The Players report", 29},

@@ -29,7 +29,7 @@ KeptBoxes& Kept() {
 
 std::unique_ptr<const BoxScoreRecord> ReadRecordOne(int game) {
   const store::GameScoreRecord& score = store::League().GameScores[static_cast<std::size_t>(game - 1)];
-  if (!IsCurrentBoxFormat(score.Game.Year)) return nullptr;
+  if (!IsCurrentBoxFormat(score.Game.ResultFormatYear)) return nullptr;
   const std::filesystem::path path =
       store::ResolveFileName(store::Folders().LeagueFolder, "BOX" + std::to_string(game) + ".BOX");
   const store::RecordFile file(path, kBoxRecordLength);

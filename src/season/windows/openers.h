@@ -13,6 +13,14 @@ void OpenBbLeagueGamesSummary();
 void OpenBBplayerGAMELOGS();
 // The player card's game log filter; the values stay in the store.
 void OpenBBGAMELOGfilter();
+// The played-games archive's windows. The team logs keep their grids
+// between openings from the game window and the roster screen; from the
+// main menu they open with empty grids.
+void OpenBBBOXSEARCH();
+void OpenBbTeamVsTeam();
+void OpenBbTeamVsTeamFromMenu();
+void OpenBbTeamVsTeamGrid();
+void OpenBBHomeAndRoadRecordsByMonth();
 // The schedule editor, modally over `parent`.
 void ShowScheduleEditor(QWidget* parent);
 

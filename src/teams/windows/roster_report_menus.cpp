@@ -11,6 +11,7 @@
 #include "reports/windows/csv_window.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
+#include "season/windows/openers.h"
 #include "store/state.h"
 #include "teams/manager_files/manager_file.h"
 #include "teams/roster/roster_state.h"
@@ -104,7 +105,7 @@ void AddRosterReportMenus(BBROSTER& window) {
   Add(reports, "RosterAnalysisMenu", "Roster Analysis", [] { platform::TellNotBuilt("BbRosterAnalysisTEAM"); });
   Add(reports, "BatterVsPitcherMatchupAnalysisMenu", "Batter vs Pitcher Matchup Analysis",
       [] { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); });
-  Add(reports, "BbTeamVsTeamMenu", "Team Versus Team Game Logs", [] { platform::TellNotBuilt("BbTeamVsTeam"); });
+  Add(reports, "BbTeamVsTeamMenu", "Team Versus Team Game Logs", season::OpenBbTeamVsTeam);
   Add(reports, "CommandCards", "Baseball Cards", [] {
     if (RosterScreen().CurrentTab <= 16) platform::TellNotBuilt("BbPlayerCardsALL");
   });

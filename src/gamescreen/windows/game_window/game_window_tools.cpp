@@ -136,7 +136,7 @@ void AddMenuEntries(BBPLAYGAME& window, QMenu* options, QMenu* quick, QMenu* rep
   add(quick, "QuickMatchupAnalysisMenu", "Batter vs Pitcher Matchup Analysis", matchup);
   add(reports, "TeamVsTeamMenu", "Team Versus Team Game Logs", [] {
     if (!TeamLogsMayOpen()) return;
-    shell::OpenBbTeamVsTeam();
+    season::OpenBbTeamVsTeam();
     TeamLogsClosed();
   });
   add(reports, "BallParkInfoMenu", "Ball Park &Info", [&window] {
