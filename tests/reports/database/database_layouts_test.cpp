@@ -76,8 +76,11 @@ TEST_F(LayoutsTest, UserLayoutKeepsItsOwnFiltersAndSort) {
   ChooseLayout(view_, setup, 50);
   EXPECT_EQ(view_.BatMinList, 9);
   EXPECT_EQ(view_.FieldingMinList, 37);
-  EXPECT_EQ(view_.RestoreSortColumn, 4);
-  EXPECT_EQ(view_.RestoreSortDirection, 2);
+  // The listing that follows comes back in the layout's remembered sort.
+  EXPECT_EQ(view_.GridSortColumn, 4);
+  EXPECT_EQ(view_.GridSortDirection, 2);
+  EXPECT_EQ(setup.DatabaseGridOption1[50], 4);
+  EXPECT_EQ(setup.DatabaseGridOption2[50], 2);
   EXPECT_TRUE(view_.FoundPlayers.empty());
   ChooseLayout(view_, setup, -3);
   EXPECT_EQ(view_.CurrentLayout, 0);
