@@ -26,7 +26,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBPrintPlayerCards", 26},
     WindowToBuild{"BbRosterAnalysis", 26},
     WindowToBuild{"BbRosterAnalysisTEAM", 26},
-    WindowToBuild{"BBBatterVsPitcherAnalysis", 26},
     // 27 played-games archive.
     WindowToBuild{"BBBOXSEARCH", 27},
     WindowToBuild{"BbTeamVsTeam", 27},

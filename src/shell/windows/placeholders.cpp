@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 #include "reports/windows/leaders/leaders_by_date_window.h"
+#include "reports/windows/analysis/what_if_window.h"
 #include "reports/windows/openers.h"
 #include "season/windows/openers.h"
 #include "shell/windows/menu_openers.h"
@@ -9,7 +10,8 @@ namespace zephra::shell {
 
 void OpenPlayerDatabase() { platform::TellNotBuilt("BBVIEWDATABASE"); }  // the player database viewer
 // The player reports; their "Leader Boards", "Leaders By Date", "Playoff
-// Leaders", "Encyclopedia" and "Game Logs" entries open their windows.
+// Leaders", "Encyclopedia", "Game Logs" and "What If" entries open their
+// windows.
 void ReportsSubPlayersClick(int index) {
   if (index == kLeaderBoardsEntry) {
     OpenLeaderBoard();
@@ -31,6 +33,10 @@ void ReportsSubPlayersClick(int index) {
     season::OpenBBplayerGAMELOGS();
     return;
   }
+  if (index == kWhatIfEntry) {
+    reports::OpenBBWHATIF();
+    return;
+  }
   platform::TellNotBuilt("The Players report");
 }
 void OpenBBLEAGUEADDRESSBOOK() { platform::TellNotBuilt("BBLEAGUEADDRESSBOOK"); }
@@ -40,7 +46,6 @@ void OpenBBStandingsByDate() { platform::TellNotBuilt("BBStandingsByDate"); }
 void OpenBBBOXSEARCH() { platform::TellNotBuilt("BBBOXSEARCH"); }
 void OpenBBHomeAndRoadRecordsByMonth() { platform::TellNotBuilt("BBHomeAndRoadRecordsByMonth"); }
 void OpenBbTeamVsTeamGrid() { platform::TellNotBuilt("BbTeamVsTeamGrid"); }
-void OpenBBBatterVsPitcherAnalysis() { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); }
 void OpenBBCOPYDATABASE() { platform::TellNotBuilt("BBCOPYDATABASE"); }
 void OpenBBSYNCHRONIZE() { platform::TellNotBuilt("BBSYNCHRONIZE"); }
 void OpenBBProjectionUpdate() { platform::TellNotBuilt("BBProjectionUpdate"); }
