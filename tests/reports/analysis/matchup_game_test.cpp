@@ -14,8 +14,12 @@
 #include "game/services.h"
 #include "game/state.h"
 #include "reports/analysis/matchup_grids.h"
+#include "reports/analysis/matchup_lists.h"
+#include "reports/analysis/matchup_measure.h"
 #include "reports/analysis/matchup_state.h"
 #include "store/cursors.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/league/league_teams.h"
 #include "store/league/league_tables.h"
 #include "store/random.h"
 #include "store/sides.h"
@@ -168,6 +172,35 @@ TEST_F(MatchupOfTheDemoLeagueTest, OutsideAGameTwoTeamsMeetInSidesThreeAndFour) 
                             sizeof(store::PlayerRecord2)), 0);
     }
   }
+}
+
+// Outside a game the home team's park counts, whichever way the pair is
+// measured, and the game's park is put back.
+TEST_F(MatchupOfTheDemoLeagueTest, OutsideAGameTheHomeTeamsParkMovesTheHomeRuns) {
+  test::OpenShippedDemoLeague(drive_);
+  test::LoadTeamIntoSide(3, 1);
+  test::LoadTeamIntoSide(4, 41);
+  store::League().LeagueRules.ParkEffects = 1;
+  MatchupAnalysis& m = Matchup();
+  m.InGame = false;
+  BuildBatterList(m, 3);
+  BuildPitcherList(m, 4);
+  ASSERT_FALSE(m.BatterList[3].empty());
+  ASSERT_FALSE(m.PitcherList[4].empty());
+  const int batter = m.BatterList[3][0], pitcher = m.PitcherList[4][0];
+  const store::TeamRecord& home = store::Teams(41);
+  store::ParkRecord& park = store::Parks(home.HomePark);
+  const auto homeRuns = [&](int factor) {
+    for (const int hand : {1, 2}) park.HomeRunFactors(home.Season, hand) = static_cast<std::uint8_t>(factor);
+    return MeasureMatchup(false, 3, batter, 4, pitcher).HomeRunChance;
+  };
+  store::Ballparks().CurrentPark = 1;
+  const double neutral = homeRuns(100);
+  const double doubled = homeRuns(200);
+  EXPECT_GT(neutral, 0);
+  // His own park (the same one) is taken out: 2 / 1.5 of the neutral chance.
+  EXPECT_GT(doubled, 1.2 * neutral);
+  EXPECT_EQ(store::Ballparks().CurrentPark, 1);
 }
 
 }  // namespace

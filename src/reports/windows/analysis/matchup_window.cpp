@@ -54,12 +54,6 @@ void Fill(QComboBox* list, const std::vector<std::string>& entries, int chosen) 
   list->blockSignals(false);
 }
 
-void Choose(QComboBox* list, int chosen) {
-  list->blockSignals(true);
-  list->setCurrentIndex(chosen);
-  list->blockSignals(false);
-}
-
 QVBoxLayout* Labelled(QWidget* parent, const char* label, QWidget* control) {
   auto* column = new QVBoxLayout;
   column->addWidget(new QLabel(label, parent));

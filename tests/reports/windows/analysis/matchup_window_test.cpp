@@ -16,7 +16,7 @@
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "support/window_shot.h"
-#include "teams/windows/roster_window.h"
+#include "teams/windows/openers.h"
 
 namespace zephra::reports {
 namespace {
@@ -142,7 +142,7 @@ TEST_F(MatchupWindowTest, FromTheRosterMenu) {
     EXPECT_EQ(store::Cursor().CurrentTeam, before.CurrentTeam);
     roster->close();
   });
-  teams::ShowBBROSTER();
+  teams::OpenBBROSTER();
   EXPECT_TRUE(opened);
 }
 
