@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "game/state.h"
 #include "gamescreen/substitutions/substitution_state.h"
 #include "loading/team_load.h"
@@ -82,7 +84,9 @@ BBBatterVsPitcherAnalysis::BBBatterVsPitcherAnalysis(QWidget* parent) : QDialog(
   MatchupAnalysis& m = Matchup();
   auto* root = new QVBoxLayout(this);
 
+  // The teams on one row, the choices below them.
   auto* top = new QHBoxLayout;
+  auto* choices = new QHBoxLayout;
   for (int i = 1; i <= 2; ++i) {
     TeamList[static_cast<std::size_t>(i - 1)] = Named(new QComboBox(this), Indexed("TeamList", i));
     TeamList[static_cast<std::size_t>(i - 1)]->setMinimumContentsLength(14);
@@ -93,16 +97,16 @@ BBBatterVsPitcherAnalysis::BBBatterVsPitcherAnalysis(QWidget* parent) : QDialog(
   AnalysisDisplayTypeList = Named(new QComboBox(this), "AnalysisDisplayTypeList");
   Fill(AnalysisDisplayTypeList, {"Play% (Hit, 2B, 3B, HR, BB, K)", "Averages (Avg, OB, Slug, OPS)"},
        store::Setup().AnalysisDisplayType == 1 ? 1 : 0);
-  top->addLayout(Labelled(this, "Display", AnalysisDisplayTypeList));
+  choices->addLayout(Labelled(this, "Display", AnalysisDisplayTypeList));
   PitcherTypeList = Named(new QComboBox(this), "PitcherTypeList");
   Fill(PitcherTypeList, {"All", "Starting Pitchers", "Relief Pitchers"}, 0);
-  top->addLayout(Labelled(this, "Pitcher Type", PitcherTypeList));
+  choices->addLayout(Labelled(this, "Pitcher Type", PitcherTypeList));
 
   auto* batting = Named(new QGroupBox("Batting Minimum", this), "BattingMinimumFrame");
   auto* battingRow = new QHBoxLayout(batting);
   MinPaList = Named(new QComboBox(batting), "MinPaList");
   battingRow->addLayout(Labelled(batting, "PA", MinPaList));
-  top->addWidget(batting);
+  choices->addWidget(batting);
   auto* pitching = Named(new QGroupBox("Pitching Minimums", this), "PitchingMinimumsFrame");
   auto* pitchingRow = new QHBoxLayout(pitching);
   MinGList = Named(new QComboBox(pitching), "MinGList");
@@ -111,18 +115,12 @@ BBBatterVsPitcherAnalysis::BBBatterVsPitcherAnalysis(QWidget* parent) : QDialog(
   pitchingRow->addLayout(Labelled(pitching, "G", MinGList));
   pitchingRow->addLayout(Labelled(pitching, "GS", MinGSList));
   pitchingRow->addLayout(Labelled(pitching, "IP", MinIpList));
-  top->addWidget(pitching);
+  choices->addWidget(pitching);
   const store::SetupRecord& setup = store::Setup();
   Fill(MinPaList, MinPaEntries(), setup.MatchupMinPaChoice < MinPaEntries().size() ? setup.MatchupMinPaChoice : 0);
   Fill(MinGList, MinGEntries(), setup.MatchupMinGChoice < MinGEntries().size() ? setup.MatchupMinGChoice : 0);
   Fill(MinGSList, MinGSEntries(), setup.MatchupMinGSChoice < MinGSEntries().size() ? setup.MatchupMinGSChoice : 0);
   Fill(MinIpList, MinIpEntries(), setup.MatchupMinIpChoice < MinIpEntries().size() ? setup.MatchupMinIpChoice : 0);
-  m.Choices.DisplayType = AnalysisDisplayTypeList->currentIndex();
-  m.Choices.MinPa = MinPaList->currentIndex();
-  m.Choices.MinG = MinGList->currentIndex();
-  m.Choices.MinGS = MinGSList->currentIndex();
-  m.Choices.MinIp = MinIpList->currentIndex();
-  m.Choices.PitcherType = 0;
 
   auto* boxes = new QVBoxLayout;
   HidePlayersInLineupCheck = Named(new QCheckBox("Hide Players In Lineup(Game)", this), "HidePlayersInLineupCheck");
@@ -130,10 +128,12 @@ BBBatterVsPitcherAnalysis::BBBatterVsPitcherAnalysis(QWidget* parent) : QDialog(
       Named(new QCheckBox("Hide Unavailable Players(Game)", this), "HideUnavailablePlayersCheck");
   boxes->addWidget(HidePlayersInLineupCheck);
   boxes->addWidget(HideUnavailablePlayersCheck);
-  top->addLayout(boxes);
+  choices->addLayout(boxes);
+  choices->addStretch(1);
   ExitCommand = Named(new QPushButton("Exit", this), "ExitCommand");
   top->addWidget(ExitCommand);
   root->addLayout(top);
+  root->addLayout(choices);
 
   auto* frames = new QHBoxLayout;
   for (int i = 0; i < 2; ++i) {
@@ -158,6 +158,7 @@ BBBatterVsPitcherAnalysis::BBBatterVsPitcherAnalysis(QWidget* parent) : QDialog(
     for (GridTableView* grid : {BatterGrid[k], PitcherGrid[k]}) {
       grid->hide();
       grid->horizontalHeader()->viewport()->installEventFilter(this);
+      grid->viewport()->installEventFilter(this);
       connect(grid, &QTableView::doubleClicked, this, [this, i, grid](const QModelIndex& index) {
         OpenCard(i, grid == BatterGrid[static_cast<std::size_t>(i)], index.row());
       });
@@ -251,6 +252,13 @@ void BBBatterVsPitcherAnalysis::FormActivate() {
     HidePlayersInLineupCheck->setChecked(false);
     HideUnavailablePlayersCheck->setChecked(false);
   }
+  // The lists hold the choices; the analysis draws by them.
+  m.Choices.DisplayType = std::max(AnalysisDisplayTypeList->currentIndex(), 0);
+  m.Choices.PitcherType = std::max(PitcherTypeList->currentIndex(), 0);
+  m.Choices.MinPa = std::max(MinPaList->currentIndex(), 0);
+  m.Choices.MinG = std::max(MinGList->currentIndex(), 0);
+  m.Choices.MinGS = std::max(MinGSList->currentIndex(), 0);
+  m.Choices.MinIp = std::max(MinIpList->currentIndex(), 0);
   m.Choices.HidePlayersInLineup = HidePlayersInLineupCheck->isChecked();
   m.Choices.HideUnavailablePlayers = HideUnavailablePlayersCheck->isChecked();
   ActivateMatchup(m, inGame);
@@ -292,8 +300,8 @@ void BBBatterVsPitcherAnalysis::ShowAnalysis() {
 // The columns scale with the grid's width, so they fill it.
 void BBBatterVsPitcherAnalysis::LayGrids() {
   for (std::size_t k = 0; k < 2; ++k) {
-    const double batterWidth = BatterGrid[k]->viewport()->width() * static_cast<double>(platform::kTwipsPerPixel);
-    const double pitcherWidth = PitcherGrid[k]->viewport()->width() * static_cast<double>(platform::kTwipsPerPixel);
+    const double batterWidth = (BatterGrid[k]->viewport()->width() - 2) * static_cast<double>(platform::kTwipsPerPixel);
+    const double pitcherWidth = (PitcherGrid[k]->viewport()->width() - 2) * static_cast<double>(platform::kTwipsPerPixel);
     BatterGrid[k]->Lay(batterWidth / kBatterGridDesignWidth);
     PitcherGrid[k]->Lay(pitcherWidth / kPitcherGridDesignWidth);
   }
@@ -302,6 +310,11 @@ void BBBatterVsPitcherAnalysis::LayGrids() {
 // A press on a heading sorts that grid's players: the left button
 // ascending, the right descending; the lists keep their order.
 bool BBBatterVsPitcherAnalysis::eventFilter(QObject* watched, QEvent* event) {
+  // A grid given its new width lays its columns out to fill it.
+  if (event->type() == QEvent::Resize) {
+    LayGrids();
+    return QDialog::eventFilter(watched, event);
+  }
   if (event->type() != QEvent::MouseButtonPress) return QDialog::eventFilter(watched, event);
   const auto* press = static_cast<QMouseEvent*>(event);
   for (std::size_t k = 0; k < 2; ++k) {

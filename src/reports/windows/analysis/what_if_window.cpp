@@ -149,7 +149,7 @@ void BBWHATIF::resizeEvent(QResizeEvent* event) {
 
 // The columns keep their proportions and fill the grid's width.
 void BBWHATIF::Lay() {
-  const double width = DATAgrid->viewport()->width() * static_cast<double>(platform::kTwipsPerPixel);
+  const double width = (DATAgrid->viewport()->width() - 2) * static_cast<double>(platform::kTwipsPerPixel);
   DATAgrid->Lay(width / DesignWidth(grid_));
 }
 

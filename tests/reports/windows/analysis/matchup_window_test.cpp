@@ -134,6 +134,9 @@ TEST_F(MatchupWindowTest, FromTheRosterMenu) {
       Pick(Find<QComboBox>(w, "TeamList(1)"), 3);
       Pick(Find<QComboBox>(w, "TeamList(2)"), 4);
       EXPECT_GT(Find<QTableView>(w, "PitcherGrid(0)")->model()->rowCount(), 3);
+      // The grids take the display the list shows.
+      const bool averages = Find<QComboBox>(w, "AnalysisDisplayTypeList")->currentIndex() == 1;
+      EXPECT_EQ(Find<QTableView>(w, "BatterGrid(0)")->model()->columnCount(), averages ? 11 : 13);
       test::SaveWindowShots(*w);
       QTest::mouseClick(Find<QAbstractButton>(w, "ExitCommand"), Qt::LeftButton);
     });

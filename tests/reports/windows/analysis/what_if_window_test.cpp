@@ -29,6 +29,12 @@ class ReportCatcher : public ReportDisplay {
   std::vector<std::string> lines;
 };
 
+QCheckBox* Find(QWidget* w, const char* name) {
+  auto* box = w->findChild<QCheckBox*>(name);
+  EXPECT_NE(box, nullptr) << name;
+  return box;
+}
+
 QString Text(const QTableView* grid, int row, int column) { return grid->model()->index(row, column).data().toString(); }
 
 using WhatIfWindowTest = AnalysisWindowTest;
@@ -70,6 +76,15 @@ TEST_F(WhatIfWindowTest, FromThePlayersMenu) {
       EXPECT_EQ(Text(grid, row, 14), Text(grid, row, 3)) << "at-bats never move";
     }
     test::SaveWindowShots(*w);
+
+    // Moved into a low-scoring season, the hits go down.
+    Find(w, "YearCheck")->click();
+    w->findChild<QComboBox*>("YearList")->setCurrentText("1968");
+    QTest::mouseClick(w->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
+    ASSERT_EQ(grid->model()->rowCount(), rows);
+    int fewer = 0;
+    for (int row = 0; row < rows; ++row) fewer += Text(grid, row, 15).toInt() < Text(grid, row, 4).toInt();
+    EXPECT_GT(fewer, rows / 2);
 
     // Two clicks on the recomputed hits: one direction, then the other.
     const auto click = [grid](int column) {
