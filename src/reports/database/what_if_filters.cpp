@@ -106,7 +106,8 @@ std::vector<std::string> WhatIfFieldingMinEntries() {
 
 std::vector<std::string> WhatIfPositionEntries() {
   std::vector<std::string> entries = {"All"};
-  for (int position = 1; position <= 10; ++position) entries.push_back(narration::Names().PositionAbbreviations[position]);
+  const auto& names = narration::Names().PositionAbbreviations;
+  for (int position = 1; position <= 10; ++position) entries.push_back(names[position]);
   return entries;
 }
 

@@ -17,7 +17,9 @@ struct Factors {
   double Hits = 1, Doubles = 1, Triples = 1, HomeRuns = 1, Walks = 1, Strikeouts = 1;
 };
 
-double Rate(int numerator, int denominator) { return denominator == 0 ? 0 : static_cast<double>(numerator) / denominator; }
+double Rate(int numerator, int denominator) {
+  return denominator == 0 ? 0 : static_cast<double>(numerator) / denominator;
+}
 
 int PlateAppearances(const store::BattingStatLine& l) { return l.AB + l.BB + l.HBP + l.SH + l.SF; }
 

@@ -300,10 +300,11 @@ void BBBatterVsPitcherAnalysis::ShowAnalysis() {
 // The columns scale with the grid's width, so they fill it.
 void BBBatterVsPitcherAnalysis::LayGrids() {
   for (std::size_t k = 0; k < 2; ++k) {
-    const double batterWidth = (BatterGrid[k]->viewport()->width() - 2) * static_cast<double>(platform::kTwipsPerPixel);
-    const double pitcherWidth = (PitcherGrid[k]->viewport()->width() - 2) * static_cast<double>(platform::kTwipsPerPixel);
-    BatterGrid[k]->Lay(batterWidth / kBatterGridDesignWidth);
-    PitcherGrid[k]->Lay(pitcherWidth / kPitcherGridDesignWidth);
+    const auto twips = [](const GridTableView* grid) {
+      return (grid->viewport()->width() - 2) * static_cast<double>(platform::kTwipsPerPixel);
+    };
+    BatterGrid[k]->Lay(twips(BatterGrid[k]) / kBatterGridDesignWidth);
+    PitcherGrid[k]->Lay(twips(PitcherGrid[k]) / kPitcherGridDesignWidth);
   }
 }
 
