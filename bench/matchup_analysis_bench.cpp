@@ -7,6 +7,7 @@
 #include "reports/analysis/matchup_grids.h"
 #include "reports/analysis/matchup_measure.h"
 #include "reports/analysis/matchup_state.h"
+#include "store/sides.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"
@@ -14,13 +15,32 @@
 namespace zephra::reports {
 namespace {
 
-// The matchup window's redraw of both sides' four grids in a demo game,
-// every batter against the current pitcher and every pitcher against a
-// chosen batter; "rows" counts the rows drawn, "measured" the model's runs.
-void BM_MatchupGridsOfADemoGame(benchmark::State& state) {
+// Each side's empty roster slots filled with copies of its players, so the
+// grids hold about a hundred rows a side.
+void FillRosters() {
+  store::LoadedSides& s = store::Sides();
+  for (int side = 1; side <= 2; ++side) {
+    int copied = 1;
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      if (store::IsTeamPlayer(side, slot)) continue;
+      while (!store::IsTeamPlayer(side, copied)) ++copied;
+      s.SidePlayers(side, slot) = s.SidePlayers(side, copied);
+      s.SidePlayers2(side, slot) = s.SidePlayers2(side, copied);
+      s.SidePlayers3(side, slot) = s.SidePlayers3(side, copied);
+      ++copied;
+    }
+  }
+}
+
+// The matchup window's redraw of both sides' four grids in a demo game
+// (display type changed, lists kept), every batter against the current
+// pitcher and every pitcher against a chosen batter; with `full` rosters
+// of 100 a side. "rows" counts the rows drawn.
+void MatchupGrids(benchmark::State& state, bool full) {
   test::TempFolder folder;
   test::ResetProgramState();
   test::StartDemoGame(folder.Path() / "drive");
+  if (full) FillRosters();
   game::Services().FindPitchResult = engine::FindPitchResult;
   MatchupAnalysis& m = Matchup();
   ActivateMatchup(m, true);
@@ -37,7 +57,10 @@ void BM_MatchupGridsOfADemoGame(benchmark::State& state) {
   game::Services().FindPitchResult = [] {};
   test::ResetProgramState();
 }
+void BM_MatchupGridsOfADemoGame(benchmark::State& state) { MatchupGrids(state, false); }
+void BM_MatchupGridsOfFullRosters(benchmark::State& state) { MatchupGrids(state, true); }
 BENCHMARK(BM_MatchupGridsOfADemoGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchupGridsOfFullRosters)->Unit(benchmark::kMillisecond);
 
 // One row's measurement: the model's run with the analysis set and put back.
 void BM_MatchupMeasurementOfOneRow(benchmark::State& state) {
