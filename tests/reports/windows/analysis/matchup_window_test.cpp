@@ -10,6 +10,7 @@
 
 #include "analysis_window_test.h"
 #include "game/state.h"
+#include "platform/qt/qt_text.h"
 #include "reports/analysis/matchup_state.h"
 #include "store/cursors.h"
 #include "store/setup/setup_file.h"
@@ -100,6 +101,18 @@ TEST_F(MatchupWindowTest, TwoTeamsChosenFromTheMainMenu) {
     QTest::mousePress(header->viewport(), Qt::LeftButton, {}, pa);
     for (int row = 1; row < batters->model()->rowCount(); ++row)
       EXPECT_LE(Text(batters, row - 1, 4).toInt(), Text(batters, row, 4).toInt());
+
+    // A double click on a player's row opens his card.
+    const std::string first = Text(batters, 0, 2).toStdString();
+    bool card = false;
+    platform::ActOnNextModal([&](QWidget* shown) {
+      card = true;
+      EXPECT_EQ(shown->objectName(), "BBPLAYER");
+      EXPECT_NE(platform::FromQString(shown->windowTitle()).find(first), std::string::npos);
+      shown->close();
+    });
+    emit batters->doubleClicked(batters->model()->index(0, 2));
+    EXPECT_TRUE(card);
 
     Find<QComboBox>(w, "MinPaList")->setCurrentIndex(8);  // 400 plate appearances
     for (int row = 0; row < batters->model()->rowCount(); ++row) EXPECT_GE(Text(batters, row, 4).toInt(), 400);
