@@ -74,6 +74,9 @@ struct GameState : store::GameFacts {
   int AnalysisPitcherSlot = 0;
   int AnalysisBattingSide = 0;
   int AnalysisFieldingSide = 0;
+  // 1 while the analysis measures two teams loaded outside a game, in sides
+  // 3 and 4: side 4's team is the home team whose park and season count.
+  int AnalysisOutsideGame = 0;
 
   // The last game ended with its batter standing on first, and no plate
   // appearance has ended since: the announcer holds back the batter's

@@ -18,7 +18,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBPrintPlayerCards", 26},
     WindowToBuild{"BbRosterAnalysis", 26},
     WindowToBuild{"BbRosterAnalysisTEAM", 26},
-    WindowToBuild{"BBBatterVsPitcherAnalysis", 26},
     // 27 played-games archive.
     // 29 main-menu reports.
     WindowToBuild{"BBStandingsByDate", 29},

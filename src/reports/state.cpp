@@ -1,5 +1,7 @@
 #include "reports/state.h"
 
+#include "reports/analysis/matchup_state.h"
+#include "reports/database/database_view_state.h"
 #include "reports/encyclopedia/encyclopedia_state.h"
 #include "reports/leader_boards/board_state.h"
 #include "reports/league/all_star_voting.h"
@@ -28,6 +30,8 @@ void ResetReportsState() {
   LeagueReports() = LeagueReportsState{};
   AllStarVotes() = AllStarVotingState{};
   QuickReport() = QuickReportState{};
+  Matchup() = MatchupAnalysis{};
+  DatabaseWindowView() = DatabaseView{};
   Website() = WebsiteChoices{};
 }
 

@@ -46,8 +46,8 @@ void ApplyPark(double& chance, FactorTable table, bool limited, int homeSeason) 
 void ApplyParkEffects() {
   const game::GameState& g = game::Game();
   if (store::League().LeagueRules.ParkEffects == 0) return;
-  const bool matchupAnalysis = !g.GameInProgress && g.ChanceAnalysisMatchup == 1;
-  const int homeTeam = store::Sides().SideTeam[matchupAnalysis ? 4 : 2];
+  const bool outsideGame = !g.GameInProgress && g.AnalysisOutsideGame == 1;
+  const int homeTeam = store::Sides().SideTeam[outsideGame ? 4 : 2];
   if (!store::IsTeamNumber(homeTeam)) return;
   int season = store::Teams(homeTeam).Season;
   if (season == g.Outcome.EraSeason + 1) season = g.Outcome.EraSeason;

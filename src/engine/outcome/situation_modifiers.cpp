@@ -296,7 +296,7 @@ void ApplySituationModifiers() {
   game::ChanceTable& t = g.Outcome.Chances;
   const bool real = !g.ChanceAnalysisOnly;
   SetLineupKind();
-  if (!(g.ChanceAnalysisMatchup == 1 && !g.GameInProgress)) ApplyPitcherRoleFit();
+  if (!(g.AnalysisOutsideGame == 1 && !g.GameInProgress)) ApplyPitcherRoleFit();
   HitAndRun(t);
   if (PitcherFatigueApplies()) ApplyPitcherFatigue();
   ModernLeagues(t);

@@ -1,3 +1,4 @@
+#include "reports/windows/analysis/matchup_window.h"
 #include "reports/windows/league/league_openers.h"
 #include "shell/windows/menu_openers.h"
 #include "shell/windows/openers.h"
@@ -8,6 +9,9 @@
 #include "store/setup/setup_file.h"
 
 namespace zephra::shell {
+
+// The main menu's matchup analysis starts without opposing players.
+void OpenBBBatterVsPitcherAnalysis() { reports::OpenMatchupAnalysis(true); }
 
 // The league's book lies in the league folder.
 void OpenBBEditRecords() {

@@ -18,12 +18,14 @@ inline constexpr int kDatabaseEntry = 1;
 inline constexpr int kLastDatabaseEntry = 6;
 void OpenPlayerDatabaseOn(int entry);
 // The entries of Reports > "Players" that open the leader board, the
-// leaders by date, the playoff leaders, the encyclopedia and the game logs.
+// leaders by date, the playoff leaders, the encyclopedia, the game logs and
+// the what-if reports.
 inline constexpr int kLeaderBoardsEntry = 7;
 inline constexpr int kLeadersByDateEntry = 8;
 inline constexpr int kPlayoffLeadersEntry = 9;
 inline constexpr int kEncyclopediaEntry = 10;
 inline constexpr int kGameLogsEntry = 14;
+inline constexpr int kWhatIfEntry = 15;
 // One of the fifteen entries of the Reports menu's "Players" submenu.
 void ReportsSubPlayersClick(int index);
 // "Historical Team Colors" of the Import menu.

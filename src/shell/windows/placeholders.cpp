@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 #include "reports/windows/leaders/leaders_by_date_window.h"
+#include "reports/windows/analysis/what_if_window.h"
 #include "reports/windows/openers.h"
 #include "season/windows/openers.h"
 #include "shell/windows/menu_openers.h"
@@ -8,8 +9,8 @@
 namespace zephra::shell {
 
 // The player reports; their "Database" ... "Replay vs Real Pitching",
-// "Leader Boards", "Leaders By Date", "Playoff
-// Leaders", "Encyclopedia" and "Game Logs" entries open their windows.
+// "Leader Boards", "Leaders By Date", "Playoff Leaders", "Encyclopedia",
+// "Game Logs" and "What If" entries open their windows.
 void ReportsSubPlayersClick(int index) {
   if (index >= kDatabaseEntry && index <= kLastDatabaseEntry) {
     OpenPlayerDatabaseOn(index);
@@ -35,12 +36,15 @@ void ReportsSubPlayersClick(int index) {
     season::OpenBBplayerGAMELOGS();
     return;
   }
+  if (index == kWhatIfEntry) {
+    reports::OpenBBWHATIF();
+    return;
+  }
   platform::TellNotBuilt("The Players report");
 }
 void OpenBBLEAGUEADDRESSBOOK() { platform::TellNotBuilt("BBLEAGUEADDRESSBOOK"); }
 void OpenBbRosterAnalysis() { platform::TellNotBuilt("BbRosterAnalysis"); }
 void OpenBBStandingsByDate() { platform::TellNotBuilt("BBStandingsByDate"); }
-void OpenBBBatterVsPitcherAnalysis() { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); }
 void OpenBBCOPYDATABASE() { platform::TellNotBuilt("BBCOPYDATABASE"); }
 void OpenBBSYNCHRONIZE() { platform::TellNotBuilt("BBSYNCHRONIZE"); }
 void OpenBBProjectionUpdate() { platform::TellNotBuilt("BBProjectionUpdate"); }

@@ -8,6 +8,7 @@
 
 #include "game/state.h"
 #include "platform/dialogs.h"
+#include "reports/windows/analysis/matchup_window.h"
 #include "reports/windows/csv_window.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
@@ -104,7 +105,7 @@ void AddRosterReportMenus(BBROSTER& window) {
   reports->addSeparator();
   Add(reports, "RosterAnalysisMenu", "Roster Analysis", [] { platform::TellNotBuilt("BbRosterAnalysisTEAM"); });
   Add(reports, "BatterVsPitcherMatchupAnalysisMenu", "Batter vs Pitcher Matchup Analysis",
-      [] { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); });
+      [] { reports::OpenMatchupAnalysis(false); });
   Add(reports, "BbTeamVsTeamMenu", "Team Versus Team Game Logs", season::OpenBbTeamVsTeam);
   Add(reports, "CommandCards", "Baseball Cards", [] {
     if (RosterScreen().CurrentTab <= 16) platform::TellNotBuilt("BbPlayerCardsALL");

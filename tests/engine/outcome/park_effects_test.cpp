@@ -74,7 +74,7 @@ TEST_F(ParkEffectsTest, NoHomeSeasonInTheParksYearsSkipsTheStep) {
 
   store::Teams(kHome).Season = kSeason;
   game::Game().GameInProgress = false;
-  game::Game().ChanceAnalysisMatchup = 1;
+  game::Game().AnalysisOutsideGame = 1;
   ApplyParkEffects();
   EXPECT_EQ(Chances(), Start());
 }

@@ -19,6 +19,7 @@
 #include "gamescreen/windows/weather_window.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qt_text.h"
+#include "reports/windows/analysis/matchup_window.h"
 #include "season/windows/openers.h"
 #include "shell/windows/menu_openers.h"
 #include "store/setup/setup_state.h"
@@ -129,7 +130,7 @@ void AddMenuEntries(BBPLAYGAME& window, QMenu* options, QMenu* quick, QMenu* rep
   add(options, "RulesMenu", "Rules", rules);
   add(quick, "QuickRulesMenu", "Rules", rules);
   const auto matchup = [&window] {
-    shell::OpenBBBatterVsPitcherAnalysis();
+    reports::OpenMatchupAnalysis(false);
     LayOutForDiamond(window);
   };
   add(reports, "MatchupAnalysisMenu", "Batter vs Pitcher Matchup Analysis", matchup);

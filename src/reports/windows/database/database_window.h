@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "reports/database/database_view.h"
+#include "reports/database/database_view_state.h"
 #include "reports/database/team_filter.h"
 #include "reports/windows/database/database_openers.h"
 
@@ -95,7 +96,8 @@ class BBVIEWDATABASE : public QDialog {
   void ImportPlayers();
   void Exit();
 
-  DatabaseView view_;
+  // The one program-wide state, so its heading sort is the one every player grid shares.
+  DatabaseView& view_ = DatabaseWindowView();
   TeamList teams_;
   bool filling_ = false;
   int designWidth_ = 0;

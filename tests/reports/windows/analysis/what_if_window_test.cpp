@@ -1,0 +1,120 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableView>
+
+#include "analysis_window_test.h"
+#include "reports/report_router.h"
+#include "reports/state.h"
+#include "store/report_file.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
+#include "support/window_shot.h"
+
+namespace zephra::reports {
+namespace {
+
+class ReportCatcher : public ReportDisplay {
+ public:
+  ReportCatcher() { InstallReportDisplay(this); }
+  ~ReportCatcher() override { InstallReportDisplay(nullptr); }
+  void ShowReportModal() override {
+    kinds.push_back(Report().ReportKind);
+    lines.clear();
+    store::AppendTextFileLines(store::Folders().LeagueFolder / store::kReportFile, lines);
+  }
+  std::vector<std::string> kinds;
+  std::vector<std::string> lines;
+};
+
+QCheckBox* Find(QWidget* w, const char* name) {
+  auto* box = w->findChild<QCheckBox*>(name);
+  EXPECT_NE(box, nullptr) << name;
+  return box;
+}
+
+QString Text(const QTableView* grid, int row, int column) { return grid->model()->index(row, column).data().toString(); }
+
+using WhatIfWindowTest = AnalysisWindowTest;
+
+// Reports > "Players" > "What If": an empty grid until "&Refresh", then the
+// real lines beside the moved ones; a heading sorts; "&View" prints.
+TEST_F(WhatIfWindowTest, FromThePlayersMenu) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  ReportCatcher reports;
+  store::Setup().ReportStyleChoice = 0;
+  store::SaveSetupFile();
+  bool opened = false;
+  platform::ActOnNextModal([&](QWidget* w) {
+    opened = true;
+    EXPECT_EQ(w->objectName(), "BBWHATIF");
+    EXPECT_EQ(w->windowTitle(), "Zephra Baseball What If Reports");
+    auto* grid = w->findChild<QTableView*>("DATAgrid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), "Batting");
+    EXPECT_EQ(w->findChild<QComboBox*>("BatMinList")->currentText(), "400 AB");
+    EXPECT_EQ(w->findChild<QComboBox*>("YearList")->currentText(), "2025");
+    EXPECT_EQ(w->findChild<QComboBox*>("TEAMlist")->itemText(0), "All Teams");
+    EXPECT_EQ(w->findChild<QComboBox*>("TEAMlist")->itemText(15), "Free Agents Only");
+    EXPECT_EQ(w->findChild<QComboBox*>("ParkList")->count(), 1000);
+    EXPECT_EQ(w->findChild<QComboBox*>("FieldingMinList")->count(), 37);
+
+    auto* parks = w->findChild<QComboBox*>("ParkList");
+    parks->setCurrentIndex(5);
+    QTest::mouseClick(w->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
+    const int rows = grid->model()->rowCount();
+    ASSERT_GT(rows, 20);
+    for (int row = 0; row < rows; ++row) {
+      EXPECT_EQ(Text(grid, row, 0).toInt(), row + 1);
+      EXPECT_GE(Text(grid, row, 3).toInt(), 300) << "400 plate appearances";
+      EXPECT_EQ(Text(grid, row, 14), Text(grid, row, 3)) << "at-bats never move";
+    }
+    test::SaveWindowShots(*w);
+
+    // Moved into a low-scoring season, the hits go down.
+    Find(w, "YearCheck")->click();
+    w->findChild<QComboBox*>("YearList")->setCurrentText("1968");
+    QTest::mouseClick(w->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
+    ASSERT_EQ(grid->model()->rowCount(), rows);
+    int fewer = 0;
+    for (int row = 0; row < rows; ++row) fewer += Text(grid, row, 15).toInt() < Text(grid, row, 4).toInt();
+    EXPECT_GT(fewer, rows / 2);
+
+    // Two clicks on the recomputed hits: one direction, then the other.
+    const auto click = [grid](int column) {
+      QHeaderView* header = grid->horizontalHeader();
+      const QRect r(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height());
+      QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    click(15);
+    const bool descending = Text(grid, 0, 15).toInt() >= Text(grid, rows - 1, 15).toInt();
+    for (int row = 1; row < rows; ++row) {
+      const int a = Text(grid, row - 1, 15).toInt(), b = Text(grid, row, 15).toInt();
+      EXPECT_TRUE(descending ? a >= b : a <= b) << row;
+      EXPECT_EQ(Text(grid, row, 0).toInt(), row + 1);
+    }
+    click(15);
+    EXPECT_EQ(Text(grid, 0, 15).toInt() >= Text(grid, rows - 1, 15).toInt(), !descending || rows == 1);
+
+    w->findChild<QComboBox*>("PrintMaxList")->setCurrentIndex(1);  // 10
+    QTest::mouseClick(w->findChild<QAbstractButton*>("PRINTCommand"), Qt::LeftButton);
+    ASSERT_EQ(reports.kinds, std::vector<std::string>{"DATABASE"});
+    ASSERT_EQ(reports.lines.size(), 11u);
+    EXPECT_EQ(reports.lines[1].substr(0, 3), " 1 ");
+    QTest::mouseClick(w->findChild<QAbstractButton*>("EXITCommand"), Qt::LeftButton);
+  });
+  QAction* entry = main.findChild<QAction*>("ReportsSubPlayers(15)");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text(), "What If");
+  entry->trigger();
+  EXPECT_TRUE(opened);
+}
+
+}  // namespace
+}  // namespace zephra::reports
