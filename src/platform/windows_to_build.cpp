@@ -24,8 +24,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBVIEWDATABASE", 26},
     WindowToBuild{"BbPlayerCardsALL", 26},
     WindowToBuild{"BBPrintPlayerCards", 26},
-    WindowToBuild{"BbRosterAnalysis", 26},
-    WindowToBuild{"BbRosterAnalysisTEAM", 26},
     WindowToBuild{"BBBatterVsPitcherAnalysis", 26},
     // 27 played-games archive.
     WindowToBuild{"BBBOXSEARCH", 27},

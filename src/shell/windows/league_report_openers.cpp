@@ -1,3 +1,4 @@
+#include "reports/windows/cards/roster_analysis_windows.h"
 #include "reports/windows/league/league_openers.h"
 #include "shell/windows/menu_openers.h"
 #include "shell/windows/openers.h"
@@ -8,6 +9,8 @@
 #include "store/setup/setup_file.h"
 
 namespace zephra::shell {
+
+void OpenBbRosterAnalysis() { reports::OpenBbRosterAnalysis(); }
 
 // The league's book lies in the league folder.
 void OpenBBEditRecords() {

@@ -35,7 +35,6 @@ void ReportsSubPlayersClick(int index) {
 }
 void OpenBBLEAGUEADDRESSBOOK() { platform::TellNotBuilt("BBLEAGUEADDRESSBOOK"); }
 void OpenBbTeamVsTeam() { platform::TellNotBuilt("BbTeamVsTeam"); }
-void OpenBbRosterAnalysis() { platform::TellNotBuilt("BbRosterAnalysis"); }
 void OpenBBStandingsByDate() { platform::TellNotBuilt("BBStandingsByDate"); }
 void OpenBBBOXSEARCH() { platform::TellNotBuilt("BBBOXSEARCH"); }
 void OpenBBHomeAndRoadRecordsByMonth() { platform::TellNotBuilt("BBHomeAndRoadRecordsByMonth"); }

@@ -8,6 +8,7 @@
 
 #include "game/state.h"
 #include "platform/dialogs.h"
+#include "reports/windows/cards/roster_analysis_windows.h"
 #include "reports/windows/csv_window.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
@@ -101,7 +102,7 @@ void AddRosterReportMenus(BBROSTER& window) {
   Add(reports, "StartsByPositionMenu", "Replay Starts By Position",
       [] { Show(ReplayStartsReport(Side(), Team()), "LEAGUE"); });
   reports->addSeparator();
-  Add(reports, "RosterAnalysisMenu", "Roster Analysis", [] { platform::TellNotBuilt("BbRosterAnalysisTEAM"); });
+  Add(reports, "RosterAnalysisMenu", "Roster Analysis", reports::OpenBbRosterAnalysisTEAM);
   Add(reports, "BatterVsPitcherMatchupAnalysisMenu", "Batter vs Pitcher Matchup Analysis",
       [] { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); });
   Add(reports, "BbTeamVsTeamMenu", "Team Versus Team Game Logs", [] { platform::TellNotBuilt("BbTeamVsTeam"); });
