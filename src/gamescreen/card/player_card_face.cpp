@@ -11,6 +11,7 @@
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "store/league/team_numbers.h"
 #include "store/sides.h"
 
 namespace zephra::gamescreen {
@@ -35,12 +36,14 @@ double CentreX(const PlayerCardFace& f) {
 }
 
 void Bars(PlayerCardFace& f, int team) {
+  if (!store::IsTeamNumber(team)) team = 0;
   const double width = 0.97 * f.Card.Width;
   const double height = kBarHeightShare * f.Card.Height;
   const double left = (f.Card.Width - width) / 2;
   f.NameBar = {left, 0.15 * height, width, height};
   f.TeamBar = {left, f.Card.Height - 1.15 * height, width, height};
   f.BarFontSize = kBarFontPerTwip * f.Card.Height;
+  if (team == 0) return;
   f.Team = std::string(platform::Trimmed(store::Teams(team).City.Str().substr(0, 15)));
   f.Font = std::string(platform::Trimmed(store::Managers(team).TeamFont.Str()));
   f.Fore = store::Teams(team).HomeForeColor;
@@ -165,7 +168,9 @@ double Below(const PlayerCardFace& f, int n, double share) {
 
 void Tables(PlayerCardFace& f) {
   const bool pitcher = f.Kind == "PITCHER";
-  const CardTables t = pitcher ? PitcherTables(f.Side, f.Slot) : HitterTables(f.Side, f.Slot, f.Kind == "BATTER", f.Position);
+  CardTables t = pitcher ? PitcherTables(f.Side, f.Slot) : HitterTables(f.Side, f.Slot, f.Kind == "BATTER", f.Position);
+  // Today's row is empty with no game in progress, unless it is a career row.
+  if (!game::Game().GameInProgress && !t.Rows1[2].starts_with("  Career")) t.Rows1[2].clear();
   const double rows1 = pitcher ? 0.915 : 0.901;
   const double rows2 = pitcher ? 0.95 : 0.901;
   Line(f, 5, t.Heading1, true, 0.46 * f.Card.Height);
@@ -228,6 +233,8 @@ std::array<PlayerCardFace, kPlayerCardCount> DisplayPlayerCards(std::span<const 
                                                                 double windowWidth, double windowHeight) {
   PlayerCardsState& state = PlayerCardsAll();
   if (!rosterShown) state.PlayerCardsFirstRow = 0;
+  // The cards move the cursors while they are painted; the caller's come back.
+  const store::Cursors saved = store::Cursor();
   const int side = state.PlayerCardsSide == 2 ? 2 : 1;
   std::array<PlayerCardFace, kPlayerCardCount> faces;
   for (int card = 0; card < kPlayerCardCount; ++card) {
@@ -242,6 +249,11 @@ std::array<PlayerCardFace, kPlayerCardCount> DisplayPlayerCards(std::span<const 
     state.CardSlots[static_cast<std::size_t>(card)] = f.Slot;
   }
   state.PlayerCardsMode.clear();
+  store::Cursors& cursor = store::Cursor();
+  cursor.CurrentSide = saved.CurrentSide;
+  cursor.PlayerSlot = saved.PlayerSlot;
+  cursor.CurrentPosition = saved.CurrentPosition;
+  cursor.StatSet = saved.StatSet;
   return faces;
 }
 

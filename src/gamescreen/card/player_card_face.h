@@ -66,7 +66,8 @@ PlayerCardFace PaintPlayerCard(int card, int side, const PlayerCardChoice& choic
                                double windowHeight);
 
 // `DisplayPlayerCards`: all ten cards, the hidden ones with slot 0; records
-// each card's side and slot and empties the mode.
+// each card's side and slot and empties the mode. The cursors are left as
+// they were.
 std::array<PlayerCardFace, kPlayerCardCount> DisplayPlayerCards(std::span<const int> rowSlots, bool rosterShown,
                                                                 double windowWidth, double windowHeight);
 

@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "game/state.h"
+#include "gamescreen/card/player_cards.h"
+#include "gamescreen/windows/player_cards_window.h"
 #include "platform/dialogs.h"
 #include "reports/windows/cards/roster_analysis_windows.h"
 #include "reports/windows/csv_window.h"
@@ -107,7 +109,12 @@ void AddRosterReportMenus(BBROSTER& window) {
       [] { platform::TellNotBuilt("BBBatterVsPitcherAnalysis"); });
   Add(reports, "BbTeamVsTeamMenu", "Team Versus Team Game Logs", [] { platform::TellNotBuilt("BbTeamVsTeam"); });
   Add(reports, "CommandCards", "Baseball Cards", [] {
-    if (RosterScreen().CurrentTab <= 16) platform::TellNotBuilt("BbPlayerCardsALL");
+    if (RosterScreen().CurrentTab > 16) return;
+    gamescreen::PlayerCardsState& cards = gamescreen::PlayerCardsAll();
+    cards.PlayerCardsSide = Side();
+    cards.PlayerCardsFirstRow = 0;
+    cards.PlayerCardsMode = "ROSTER";
+    gamescreen::OpenBbPlayerCardsALL();
   });
   Add(reports, "PrintPlayerCards", "Print Player Cards", [] { platform::TellNotBuilt("BBPrintPlayerCards"); });
 

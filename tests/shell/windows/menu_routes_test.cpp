@@ -249,7 +249,7 @@ constexpr Route kRoutes[] = {
     {"BBROSTER", "RosterAnalysisMenu", Does::Open, "BbRosterAnalysisTEAM"},
     {"BBROSTER", "BatterVsPitcherMatchupAnalysisMenu", Does::Notice, "BBBatterVsPitcherAnalysis"},
     {"BBROSTER", "BbTeamVsTeamMenu", Does::Notice, "BbTeamVsTeam"},
-    {"BBROSTER", "CommandCards", Does::Notice, "BbPlayerCardsALL"},
+    {"BBROSTER", "CommandCards", Does::Open, "BbPlayerCardsALL"},
     {"BBROSTER", "PrintPlayerCards", Does::Notice, "BBPrintPlayerCards"},
     {"BBROSTER", "ExportStartingPitchersMenu", Does::Open, "BBCsv"},
     {"BBROSTER", "ExportMAnagerMenu", Does::Work},
