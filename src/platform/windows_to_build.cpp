@@ -22,7 +22,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"The encyclopedia maintenance tools", 25},
     // 26 player database, cards and analyses.
     WindowToBuild{"BBVIEWDATABASE", 26},
-    WindowToBuild{"BBPrintPlayerCards", 26},
     WindowToBuild{"BBBatterVsPitcherAnalysis", 26},
     // 27 played-games archive.
     WindowToBuild{"BBBOXSEARCH", 27},

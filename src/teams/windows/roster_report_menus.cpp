@@ -10,6 +10,7 @@
 #include "gamescreen/card/player_cards.h"
 #include "gamescreen/windows/player_cards_window.h"
 #include "platform/dialogs.h"
+#include "reports/windows/cards/print_player_cards_window.h"
 #include "reports/windows/cards/roster_analysis_windows.h"
 #include "reports/windows/csv_window.h"
 #include "reports/report_router.h"
@@ -116,7 +117,7 @@ void AddRosterReportMenus(BBROSTER& window) {
     cards.PlayerCardsMode = "ROSTER";
     gamescreen::OpenBbPlayerCardsALL();
   });
-  Add(reports, "PrintPlayerCards", "Print Player Cards", [] { platform::TellNotBuilt("BBPrintPlayerCards"); });
+  Add(reports, "PrintPlayerCards", "Print Player Cards", reports::OpenBBPrintPlayerCards);
 
   QMenu* manager = MenuNamed(window, "ManagerMenu", "&Manager");
   Add(manager, "ExportMAnagerMenu", "Export Manager", ExportManager);

@@ -250,7 +250,7 @@ constexpr Route kRoutes[] = {
     {"BBROSTER", "BatterVsPitcherMatchupAnalysisMenu", Does::Notice, "BBBatterVsPitcherAnalysis"},
     {"BBROSTER", "BbTeamVsTeamMenu", Does::Notice, "BbTeamVsTeam"},
     {"BBROSTER", "CommandCards", Does::Open, "BbPlayerCardsALL"},
-    {"BBROSTER", "PrintPlayerCards", Does::Notice, "BBPrintPlayerCards"},
+    {"BBROSTER", "PrintPlayerCards", Does::Open, "BBPrintPlayerCards"},
     {"BBROSTER", "ExportStartingPitchersMenu", Does::Open, "BBCsv"},
     {"BBROSTER", "ExportMAnagerMenu", Does::Work},
     {"BBROSTER", "ImportManagerMenu", Does::Work},
