@@ -139,9 +139,9 @@ void BBPrintPlayerCards::DisplayRoster() {
 
 void BBPrintPlayerCards::Print() {
   CardPrintJob job;
-  const std::vector<int>& slots = teams::RosterScreen().ListSlotMap;
-  for (int row = 0; row < list_->count() && row < static_cast<int>(slots.size()); ++row) {
-    if (list_->item(row)->isSelected()) job.Slots.push_back(slots[static_cast<std::size_t>(row)]);
+  const std::vector<int>& listed = teams::RosterScreen().ListSlotMap;
+  for (int row = 0; row < list_->count() && row < static_cast<int>(listed.size()); ++row) {
+    if (list_->item(row)->isSelected()) job.Slots.push_back(listed[static_cast<std::size_t>(row)]);
   }
   job.StatSet = zlist_->currentIndex() == 1 ? 2 : 1;
   job.Baseball = Baseball();
