@@ -131,31 +131,43 @@ TEST_F(PrintPlayerCardsWindowTest, ChoosesPlayersAndPrintsTheirCards) {
   WithWindow([&](QWidget* window) { EXPECT_TRUE(Find<QRadioButton>(window, "CardOption(1)")->isChecked()); });
 }
 
-// Printed to PDF: a file per page, business cards on landscape pages.
-TEST_F(PrintPlayerCardsWindowTest, BusinessCardsPrintToAPdfFilePerPage) {
-  const fs::path pdf = fs::path(folder_.Path()) / "cards.pdf";
-  platform::QtPrinter printer(platform::QtPrinter::Target::PdfFile, pdf);
-  platform::InstallPrinter(&printer);
-  WithWindow([&](QWidget* window) {
-    Find<QRadioButton>(window, "CardOption(0)")->click();
-    auto* list = Find<QListWidget>(window, "PlayerList");
-    for (int r = 0; r < 12; ++r) list->item(r)->setSelected(true);
-    dialogs_.yesNoAnswers = {true};
-    Find<QPushButton>(window, "PrintCommand")->click();
-  });
-  platform::InstallPrinter(nullptr);
-  ASSERT_EQ(dialogs_.shown.size(), 2u);
-  EXPECT_EQ(dialogs_.shown[1].text, "Printing Complete!");
-  for (const fs::path& file : {pdf, pdf.parent_path() / "cards-2.pdf"}) {
-    ASSERT_TRUE(fs::exists(file)) << file;
-    const std::string bytes = test::ReadRaw(file);
-    EXPECT_TRUE(bytes.starts_with("%PDF"));
-    // A landscape page: wider than high.
-    std::smatch box;
-    ASSERT_TRUE(std::regex_search(bytes, box, std::regex(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])"))) << file;
-    EXPECT_GT(std::stod(box[1]), std::stod(box[2])) << file;
+// Printed to PDF: a file per page, business cards on landscape pages and
+// postcards on portrait ones.
+TEST_F(PrintPlayerCardsWindowTest, CardsPrintToAPdfFilePerPage) {
+  struct Case {
+    const char* option;
+    int cards;
+    const char* file;
+    bool landscape;
+  };
+  for (const Case& c : {Case{"CardOption(0)", 12, "cards", true}, Case{"CardOption(1)", 5, "postcards", false}}) {
+    const fs::path pdf = fs::path(folder_.Path()) / (std::string(c.file) + ".pdf");
+    platform::QtPrinter printer(platform::QtPrinter::Target::PdfFile, pdf);
+    platform::InstallPrinter(&printer);
+    dialogs_.shown.clear();
+    WithWindow([&](QWidget* window) {
+      Find<QRadioButton>(window, c.option)->click();
+      auto* list = Find<QListWidget>(window, "PlayerList");
+      for (int r = 0; r < c.cards; ++r) list->item(r)->setSelected(true);
+      dialogs_.yesNoAnswers = {true};
+      Find<QPushButton>(window, "PrintCommand")->click();
+    });
+    platform::InstallPrinter(nullptr);
+    ASSERT_EQ(dialogs_.shown.size(), 2u) << c.file;
+    EXPECT_EQ(dialogs_.shown[1].text, "Printing Complete!");
+    for (const fs::path& file : {pdf, pdf.parent_path() / (std::string(c.file) + "-2.pdf")}) {
+      ASSERT_TRUE(fs::exists(file)) << file;
+      const std::string bytes = test::ReadRaw(file);
+      EXPECT_TRUE(bytes.starts_with("%PDF"));
+      std::smatch box;
+      ASSERT_TRUE(std::regex_search(bytes, box, std::regex(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])"))) << file;
+      EXPECT_EQ(std::stod(box[1]) > std::stod(box[2]), c.landscape) << file;
+    }
+    EXPECT_FALSE(fs::exists(pdf.parent_path() / (std::string(c.file) + "-3.pdf")));
+    if (const char* shots = std::getenv("ZEPHRA_SHOT")) {
+      fs::copy_file(pdf, fs::path(shots) / pdf.filename(), fs::copy_options::overwrite_existing);
+    }
   }
-  if (const char* shots = std::getenv("ZEPHRA_SHOT")) fs::copy_file(pdf, fs::path(shots) / "cards.pdf", fs::copy_options::overwrite_existing);
 }
 
 }  // namespace
