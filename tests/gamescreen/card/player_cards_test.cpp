@@ -144,6 +144,17 @@ TEST_F(PlayerCardsTest, FieldersRatingBoxesNameTheirArmsAndTheCatchersPassedBall
   EXPECT_FALSE(faces[2].AbTagShown);
 }
 
+TEST_F(PlayerCardsTest, APitchersBoxNamesHisLastFiveFastballs) {
+  store::PlayerRecord& p = Player(kVisitors, kPitcher);
+  p.FastballSpeed = 94;
+  game::Game().PitchesThrown(kVisitors, kPitcher) = 37;
+  game::Game().Commentary.RecentFastballSpeeds(kVisitors, 1) = 95;
+  game::Game().Commentary.RecentFastballSpeeds(kVisitors, 4) = 92;
+  const std::array<PlayerCardFace, kPlayerCardCount> faces = Paint("DEFENSE", kVisitors);
+  EXPECT_EQ(faces[0].Labels[2].Text, "Pitches 37\rFastball  94\r  Last 5   93.5");
+  EXPECT_EQ(faces[0].Labels[5].Text, "     G GS    IP   H HR  ER  BB   K");
+}
+
 TEST_F(PlayerCardsTest, ARunnerOnSecondShowsHisBaseAndRunningInSwappedColours) {
   game::GameCounts& c = game::Game().Counts;
   store::PlayerRecord& runner = Player(kHome, 7, "Ed", "Vega");
