@@ -81,6 +81,15 @@ Figure GenericFigure(gamescreen::GenericPicture picture) {
 }
 
 // A 48 x 48 weather picture: sun, clouds and rain as the level rises.
+// A white ball with red seams on a pale ground.
+std::int32_t BaseballPixel(int x, int y) {
+  if (!InCircle(x, y, 41, 43, 38)) return Rgb(225, 232, 240);
+  const bool seam = InCircle(x, y, 0, 43, 30) != InCircle(x, y, 0, 43, 27) ||
+                    InCircle(x, y, 82, 43, 30) != InCircle(x, y, 82, 43, 27);
+  if (seam && (y % 4) != 0) return Rgb(200, 30, 30);
+  return Rgb(250, 250, 246);
+}
+
 std::int32_t WeatherPixel(int level, int x, int y) {
   const bool cloud = level >= 1 && (InCircle(x, y, 18, 24, 9) || InCircle(x, y, 30, 22, 11) ||
                                     (y >= 24 && y <= 32 && x >= 12 && x <= 40));
@@ -138,6 +147,7 @@ void WriteGenericPictures(const fs::path& folder) {
     WriteBitmap(folder / gamescreen::WeatherPictureName(level), 48, 48,
                 [level](int x, int y) { return WeatherPixel(level, x, y); });
   }
+  WriteBitmap(folder / gamescreen::kCardBaseballPicture, 83, 86, BaseballPixel);
 }
 
 std::string DemoLogoFile(const DemoTeam& team) { return team.Abbreviation + "-Logo.bmp"; }

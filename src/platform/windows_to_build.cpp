@@ -14,10 +14,6 @@ constexpr std::array kWindowsToBuild{
     // 24 player, team and park editing.
     // 25 encyclopedia.
     // 26 player database, cards and analyses.
-    WindowToBuild{"BbPlayerCardsALL", 26},
-    WindowToBuild{"BBPrintPlayerCards", 26},
-    WindowToBuild{"BbRosterAnalysis", 26},
-    WindowToBuild{"BbRosterAnalysisTEAM", 26},
     // 27 played-games archive.
     // 29 main-menu reports.
     WindowToBuild{"BBStandingsByDate", 29},

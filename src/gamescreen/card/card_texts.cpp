@@ -1,5 +1,7 @@
 #include "gamescreen/card/card_texts.h"
 
+#include "gamescreen/card/card_ratings.h"
+
 #include "game/state.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/statbox/stat_box_texts.h"
@@ -30,7 +32,18 @@ bool BasesOccupied() {
   return c.RunnerOnBase[1] != 0 || c.RunnerOnBase[2] != 0 || c.RunnerOnBase[3] != 0;
 }
 
-// "1st", "2nd" or "3rd" when he is the runner there, the last base matching.
+std::string RealSlash(int side, int slot) {
+  store::Cursors& cursor = store::Cursor();
+  cursor.CurrentSide = side;
+  cursor.PlayerSlot = slot;
+  cursor.StatSet = 1;
+  store::CalcBattingLine();
+  const store::StatLineResults& out = store::StatLines();
+  return std::string(platform::Trimmed(out.AverageTexts[3] + " /" + out.OnBaseTexts[3] + " /" + out.SluggingTexts[3]));
+}
+
+}  // namespace
+
 std::string BaseHeld(int slot) {
   const game::GameCounts& c = game::Game().Counts;
   std::string base;
@@ -40,20 +53,10 @@ std::string BaseHeld(int slot) {
   return base;
 }
 
-bool AtBat(int side, int slot) {
+bool DueUp(int side, int slot) {
   const game::GameCounts& c = game::Game().Counts;
   const int spot = c.BattingSpot[side];
   return spot >= 1 && spot <= 10 && c.BattingOrder(side, spot) == slot;
-}
-
-std::string RealSlash(int side, int slot) {
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentSide = side;
-  cursor.PlayerSlot = slot;
-  cursor.StatSet = 1;
-  store::CalcBattingLine();
-  const store::StatLineResults& out = store::StatLines();
-  return std::string(platform::Trimmed(out.AverageTexts[3] + " /" + out.OnBaseTexts[3] + " /" + out.SluggingTexts[3]));
 }
 
 std::string FielderRating(int side, int slot, int position) {
@@ -80,7 +83,7 @@ std::string FielderRating(int side, int slot, int position) {
   return text + kBreak + (today.empty() ? RealSlash(side, slot) : std::string(platform::Trimmed(today)));
 }
 
-std::string PitcherRating(int side, int slot) {
+std::string PitcherRating(int side, int slot, std::string_view lastFive) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   const game::GameState& g = game::Game();
   std::string text = "Pitches " + N(g.PitchesThrown(side, slot));
@@ -98,7 +101,7 @@ std::string PitcherRating(int side, int slot) {
       ++count;
     }
   }
-  if (count > 0) text += std::string(kBreak) + " Last 5  " + store::FormatNumber(sum / count, "##0.0");
+  if (count > 0) text += std::string(kBreak) + std::string(lastFive) + store::FormatNumber(sum / count, "##0.0");
   return text;
 }
 
@@ -116,8 +119,6 @@ std::string RunnerRating(int side, int slot) {
   const std::string pct = attempts > 0 ? store::FormatNumber(100.0 * real.SB / attempts, "##0.0") : "0.0";
   return "Run " + N(p.BaseRun) + kBreak + "SB Jump " + Signed(p.SBJump - 100) + kBreak + "SB% " + pct;
 }
-
-}  // namespace
 
 CardTexts BuildCardTexts(int side, int slot, int position) {
   const game::GameState& g = game::Game();
@@ -137,7 +138,7 @@ CardTexts BuildCardTexts(int side, int slot, int position) {
   const std::string base = BaseHeld(slot);
   const bool onBase = sideAtBat && !base.empty();
   if (t.Kind == "BATTER") {
-    t.PositionBadge = AtBat(side, slot) ? "AB" : "OD";
+    t.PositionBadge = DueUp(side, slot) ? "AB" : "OD";
     if (!base.empty()) t.PositionBadge = base;
     t.PositionBadgeShown = true;
     t.Banner = "   " + std::string(platform::Trimmed(abbreviation + "  " + first + " " + last));
@@ -149,7 +150,7 @@ CardTexts BuildCardTexts(int side, int slot, int position) {
   }
   if (p.Uniform != 0 && p.Uniform != 101) t.Banner += "  " + N(p.Uniform);
   t.StatusBadge = "AB";
-  t.StatusBadgeShown = t.Kind == "BATTER" || AtBat(side, slot);
+  t.StatusBadgeShown = t.Kind == "BATTER" || DueUp(side, slot);
   t.Year = " " + N(p.Season) + " ";
   t.BatsLine = t.Kind == "PITCHER" ? "Throws: " + p.Throws.Str() : "Bats: " + p.Bats.Str();
   if (p.Age != 0) t.BatsLine += " Age:  " + N(p.Age);
@@ -157,7 +158,7 @@ CardTexts BuildCardTexts(int side, int slot, int position) {
     t.Rating = FielderRating(side, slot, position);
   } else if (t.Kind == "PITCHER") {
     t.Position = 1;
-    t.Rating = PitcherRating(side, slot);
+    t.Rating = PitcherRating(side, slot, " Last 5  ");
   } else {
     t.Rating = BatterRating(side, slot);
   }
@@ -165,7 +166,7 @@ CardTexts BuildCardTexts(int side, int slot, int position) {
     t.Rating = RunnerRating(side, slot);
     t.StatusBadge = base;
   }
-  t.Inverted = sideAtBat && (AtBat(side, slot) || onBase);
+  t.Inverted = sideAtBat && (DueUp(side, slot) || onBase);
   t.Tables = t.Kind == "PITCHER" ? PitcherTables(side, slot)
                                  : HitterTables(side, slot, t.Kind == "BATTER", t.Position);
   return t;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/state.h"
+#include "gamescreen/card/card_photo.h"
 #include "gamescreen/card/card_state.h"
 #include "gamescreen/card/card_texts.h"
 #include "gamescreen/drawing_routines.h"
@@ -271,33 +272,9 @@ void LoadCardimage() {
   t.SetRect("CardImageShape(0)", photo);
   t.SetColors("CardImageShape(0)", banner.Height > 0 ? t.Get(kBanner).Back : kNoColor, kNoColor);
   t.SetVisible("CardImageShape(0)", false);
-  const store::PlayerRecord& p = store::Sides().SidePlayers(cursor.CurrentSide, cursor.PlayerSlot);
-  // A photo name from a player record is a name in the photo folder, never a path.
-  const std::string name = std::string(platform::Trimmed(p.PhotoFile.Raw()));
-  if (store::IsPictureName(name)) {
-    const std::filesystem::path file = store::ResolveFileName(store::Folders().PhotoFolder, name);
-    const std::optional<std::uint64_t> size = store::Files().FileSize(file);
-    if (size && *size > 0 && ScreenServiceTable().PictureLoads(file.string().c_str())) {
-      t.SetPicture(kImage, file.string());
-      t.SetVisible(kImage, true);
-      return;
-    }
-  }
-  t.SetVisible(kImage, false);
-  if (store::Setup().PlayerPhotosOn != 1) return;
-  const std::string& kind = Cards().CardKind;
-  GenericPicture generic;
-  if (kind == "BATTER") {
-    generic = p.Bats.Str() == "L" ? GenericPicture::BatterLeft : GenericPicture::BatterRight;
-  } else if (kind == "PITCHER") {
-    generic = p.Throws.Str() == "L" ? GenericPicture::PitcherLeft : GenericPicture::PitcherRight;
-  } else if (cursor.CurrentPosition >= 1 && cursor.CurrentPosition <= 9) {
-    generic = FielderPicture(cursor.CurrentPosition, p.Throws.Str() != "R");
-  } else {
-    return;
-  }
-  t.SetPicture(kImage, GenericPictureFile(generic));
-  t.SetVisible(kImage, true);
+  const std::string file = CardPhotoFile(cursor.CurrentSide, cursor.PlayerSlot, Cards().CardKind, cursor.CurrentPosition);
+  if (!file.empty()) t.SetPicture(kImage, file);
+  t.SetVisible(kImage, !file.empty());
 }
 
 void DisplayMouseOverPicture() {

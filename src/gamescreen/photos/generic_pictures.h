@@ -35,6 +35,9 @@ GenericPicture FielderPicture(int position, bool leftHanded);
 
 // The weather picture of that level (0 clear .. 7): "Weather-0.bmp" ...
 inline constexpr int kWeatherPictures = 8;
+
+// The photograph of a baseball that the printed player cards carry, 83 by 86 pixels.
+inline constexpr char kCardBaseballPicture[] = "Card-Baseball.bmp";
 std::string WeatherPictureName(int level);
 std::string WeatherPictureFile(int level);
 

@@ -1,4 +1,5 @@
 #include "reports/windows/analysis/matchup_window.h"
+#include "reports/windows/cards/roster_analysis_windows.h"
 #include "reports/windows/league/league_openers.h"
 #include "shell/windows/menu_openers.h"
 #include "shell/windows/openers.h"
@@ -12,6 +13,7 @@ namespace zephra::shell {
 
 // The main menu's matchup analysis starts without opposing players.
 void OpenBBBatterVsPitcherAnalysis() { reports::OpenMatchupAnalysis(true); }
+void OpenBbRosterAnalysis() { reports::OpenBbRosterAnalysis(); }
 
 // The league's book lies in the league folder.
 void OpenBBEditRecords() {

@@ -43,7 +43,6 @@ void ReportsSubPlayersClick(int index) {
   platform::TellNotBuilt("The Players report");
 }
 void OpenBBLEAGUEADDRESSBOOK() { platform::TellNotBuilt("BBLEAGUEADDRESSBOOK"); }
-void OpenBbRosterAnalysis() { platform::TellNotBuilt("BbRosterAnalysis"); }
 void OpenBBStandingsByDate() { platform::TellNotBuilt("BBStandingsByDate"); }
 void OpenBBCOPYDATABASE() { platform::TellNotBuilt("BBCOPYDATABASE"); }
 void OpenBBSYNCHRONIZE() { platform::TellNotBuilt("BBSYNCHRONIZE"); }

@@ -383,7 +383,9 @@ struct SetupRecord {
   std::uint8_t ImportColumnSelected = 0;  // 17423
   std::uint8_t ImportOption1 = 0;  // 17424
   std::uint8_t ImportOption2 = 0;  // 17425
-  SpareBytes<198> Spare17426;  // 17426
+  SpareBytes<197> Spare17426;  // 17426
+  // The printed player cards' size: 0 small business cards, 1 large postcards.
+  std::uint8_t PlayerCardPrintSize = 0;  // 17623
   std::uint8_t GameDisplayOptionOnDeckHitterMarker = 0;  // 17624
   std::uint8_t GameDisplayOptionOnDeckHitter = 0;  // 17625
   std::int16_t FastLoadingAdviceVersion = 0;  // 17626
@@ -638,7 +640,7 @@ void Fields(Io& io, SetupRecord& r) {
   io(r.Option17408, r.Option17409, r.ChalkBoardIconCircle, r.ChalkBoardIconSquare, r.ChalkBoardIconPosition, r.ChalkBoardIconInitials);
   io(r.ChalkBoardIconRating, r.ChalkBoardIconUniformNumber, r.Option17416, r.FieldersLabelPosition, r.Option17418, r.EncyclopediaMaxRecordMarker);
   io(r.EncyclopediaMaxRecordChoice, r.EncyclopediaMaxRecordChoice2, r.ImportColumnsMarker, r.ImportColumnSelected, r.ImportOption1, r.ImportOption2);
-  io(r.Spare17426, r.GameDisplayOptionOnDeckHitterMarker, r.GameDisplayOptionOnDeckHitter, r.FastLoadingAdviceVersion, r.Spare17628, r.ReportLayoutNames);
+  io(r.Spare17426, r.PlayerCardPrintSize, r.GameDisplayOptionOnDeckHitterMarker, r.GameDisplayOptionOnDeckHitter, r.FastLoadingAdviceVersion, r.Spare17628, r.ReportLayoutNames);
   io(r.StatColumnLayout, r.DatabaseTeamChoice, r.DatabaseZChoice, r.DatabaseBatterPitcherChoices, r.DatabaseReportChoice, r.DatabasePrintMaxChoices);
   io(r.DatabaseBatMinChoices, r.DatabasePitchMinChoices, r.DatabaseWhatIfValues, r.DatabaseBatsChoices, r.DatabaseThrowsChoices, r.DatabasePositionChoices);
   io(r.AutoplayPlayHumanGamesLastMarker, r.AutoplayPlayHumanGamesLast, r.GameDisplayOptionCurrentWeatherMarker, r.GameDisplayOptionCurrentWeather, r.Spare26667, r.NationalAnthemMarker);

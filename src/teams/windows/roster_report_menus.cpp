@@ -7,8 +7,12 @@
 #include <functional>
 
 #include "game/state.h"
+#include "gamescreen/card/player_cards.h"
+#include "gamescreen/windows/player_cards_window.h"
 #include "platform/dialogs.h"
 #include "reports/windows/analysis/matchup_window.h"
+#include "reports/windows/cards/print_player_cards_window.h"
+#include "reports/windows/cards/roster_analysis_windows.h"
 #include "reports/windows/csv_window.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
@@ -103,14 +107,19 @@ void AddRosterReportMenus(BBROSTER& window) {
   Add(reports, "StartsByPositionMenu", "Replay Starts By Position",
       [] { Show(ReplayStartsReport(Side(), Team()), "LEAGUE"); });
   reports->addSeparator();
-  Add(reports, "RosterAnalysisMenu", "Roster Analysis", [] { platform::TellNotBuilt("BbRosterAnalysisTEAM"); });
+  Add(reports, "RosterAnalysisMenu", "Roster Analysis", reports::OpenBbRosterAnalysisTEAM);
   Add(reports, "BatterVsPitcherMatchupAnalysisMenu", "Batter vs Pitcher Matchup Analysis",
       [] { reports::OpenMatchupAnalysis(false); });
   Add(reports, "BbTeamVsTeamMenu", "Team Versus Team Game Logs", season::OpenBbTeamVsTeam);
   Add(reports, "CommandCards", "Baseball Cards", [] {
-    if (RosterScreen().CurrentTab <= 16) platform::TellNotBuilt("BbPlayerCardsALL");
+    if (RosterScreen().CurrentTab > 16) return;
+    gamescreen::PlayerCardsState& cards = gamescreen::PlayerCardsAll();
+    cards.PlayerCardsSide = Side();
+    cards.PlayerCardsFirstRow = 0;
+    cards.PlayerCardsMode = "ROSTER";
+    gamescreen::OpenBbPlayerCardsALL();
   });
-  Add(reports, "PrintPlayerCards", "Print Player Cards", [] { platform::TellNotBuilt("BBPrintPlayerCards"); });
+  Add(reports, "PrintPlayerCards", "Print Player Cards", reports::OpenBBPrintPlayerCards);
 
   QMenu* manager = MenuNamed(window, "ManagerMenu", "&Manager");
   Add(manager, "ExportMAnagerMenu", "Export Manager", ExportManager);

@@ -21,6 +21,7 @@
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_reset.h"
 #include "gamescreen/screen_state.h"
+#include "gamescreen/card/player_cards.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_setup_window.h"
 #include "narration/startup_tables.h"
@@ -225,6 +226,45 @@ TEST_F(GameWindowTest, DecliningTheQuestionKeepsTheGame) {
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(game::Game().GameInProgress);
   EXPECT_FALSE(Screen().GameQuitFlag);
+}
+
+// A left press on the park picture shows the side at bat's cards in its
+// batting order; while the turn light is red it only beeps.
+TEST_F(GameWindowTest, AParkPictureClickShowsTheBattingSidesLineupCards) {
+  Screen().PregameSetupDone = true;
+  BBPLAYGAME& window = BBPLAYGAME::Load();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QWidget* park = Find<QWidget>(window, "ParkImage");
+  ASSERT_TRUE(park->isVisible());
+  GameScreen().SetColors("ControlShape", kBlack, 0x00FF00);
+  game::GameCounts& c = game::Game().Counts;
+  c.BattingSide = 2;
+  c.BattingOrder(2, 1) = 3;
+  c.BattingOrderPosition(2, 1) = 6;
+  std::string opened;
+  QString tag;
+  platform::ActOnNextModal([&](QWidget* cards) {
+    opened = cards->objectName().toStdString();
+    if (auto* label = cards->findChild<QLabel*>("CardPositionLabel(0)")) tag = label->text();
+    cards->hide();
+  });
+  QTest::mousePress(park, Qt::LeftButton, {}, QPoint(20, 20));
+  QApplication::processEvents();
+  EXPECT_EQ(opened, "BbPlayerCardsALL");
+  EXPECT_EQ(tag, "1");
+  EXPECT_EQ(PlayerCardsAll().CardSides[0], 2);
+  EXPECT_EQ(PlayerCardsAll().CardSlots[0], 3);
+
+  opened.clear();
+  GameScreen().SetColors("ControlShape", kBlack, kRed);
+  platform::ActOnNextModal([&](QWidget* cards) {
+    opened = cards->objectName().toStdString();
+    cards->hide();
+  });
+  QTest::mousePress(park, Qt::LeftButton, {}, QPoint(20, 20));
+  platform::ActOnNextModal({});
+  EXPECT_EQ(opened, "");
 }
 
 // Where the game stands: any step of play changes it.

@@ -5,14 +5,18 @@
 #include <QTableWidget>
 
 #include "engine/outcome/find_pitch_result.h"
+#include "game/state.h"
 #include "gamescreen/analysis/outcome_analysis.h"
+#include "gamescreen/card/player_cards.h"
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/lineups/lineup_panel.h"
 #include "gamescreen/plays/post_play_card.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_table.h"
+#include "gamescreen/substitutions/substitution_guards.h"
 #include "gamescreen/windows/game_window/game_window.h"
+#include "gamescreen/windows/player_cards_window.h"
 #include "narration/play_display.h"
 #include "narration/word_lists.h"
 #include "platform/qt/qt_control_array.h"
@@ -97,6 +101,18 @@ bool BBPLAYGAME::PanelClicked(QObject* watched, QEvent* event) {
     return false;
   }
   const std::string name = watched->objectName().toStdString();
+  if (name == "ParkImage") {
+    // Every card of the side at bat; a busy window only beeps.
+    if (TurnLightRed()) {
+      Beep();
+      return true;
+    }
+    PlayerCardsState& cards = PlayerCardsAll();
+    cards.PlayerCardsSide = game::Game().Counts.BattingSide;
+    cards.PlayerCardsMode = "LINEUP";
+    OpenBbPlayerCardsALL();
+    return true;
+  }
   if (name == "MouseOverLabelX") {
     ClosePostPlayCard();
     GameScreen().SetVisible("MouseOverLabelX", false);
