@@ -31,7 +31,9 @@
 namespace zephra::gamescreen {
 namespace {
 
-constexpr std::uint64_t kSeed = 7;
+// A game whose computer managers change pitchers with runners on, and
+// whose end shows the game-over box.
+constexpr std::uint64_t kSeed = 13;
 
 // Every draw of the game's generator in order: RandomInt(n) as n, a
 // uniform draw as -1, a phrase variant as -2. Each is left to the generator.
