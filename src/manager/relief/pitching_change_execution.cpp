@@ -95,6 +95,9 @@ void CarryOutPitchingChange() {
   if (made && !g.PlayWithoutScreen) {
     g.Records.PendingEntryCode = kPitchingChangeEntryCode;
     if (!g.IsInternetClient) {
+      // The runners' chances are of the new battery, whether or not a
+      // window has drawn the change and moved the cursor to him already.
+      g.Counts.CurrentPitcher = incoming;
       game::Services().CalcStealChances();
       cursor.CurrentSide = side;
       const std::string text = TellNewPitcher(side, incoming);

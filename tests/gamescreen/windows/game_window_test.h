@@ -37,6 +37,7 @@ inline void StartProgramOnDemoLeague(const std::filesystem::path& drive) {
   InstallGameWindowEntry();
   narration::LoadNameTables();
   test::OpenShippedDemoLeague(drive);
+  narration::LoadPlayPhrases();
   store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
   store::SaveRecentLeagues();
 }
@@ -59,6 +60,8 @@ class GameWindowTest : public test::DataTreeTest {
     GameScreen().Clear();
     narration::LoadNameTables();
     test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Human);
+    // The play-by-play's words, as the program's start loads them.
+    narration::LoadPlayPhrases();
     store::Setup().GameWindowEditionSeen = 2026;
     store::Setup().GameScreenEditionSeen = 2026;
     Screen().PregameSetupDone = true;

@@ -56,6 +56,7 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
+#include "support/box_file_bytes.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
@@ -135,15 +136,7 @@ GameFiles GameFilesNow() {
   return {test::ReadRaw(postgame::BoxFilePath()), test::ReadRaw(store::ResolveFileName(league, store::kReportFile))};
 }
 
-// The box file less its bullpen statuses: the screen's bullpen list resets
-// them whenever it is drawn, which a game shown to no screen never does.
-std::string BoxWithoutBullpenStatus(std::string box) {
-  constexpr std::size_t kBullpenStatusAt = 29022;
-  constexpr std::size_t kBullpenStatusBytes = 200;
-  if (box.size() >= kBullpenStatusAt + kBullpenStatusBytes)
-    box.replace(kBullpenStatusAt, kBullpenStatusBytes, kBullpenStatusBytes, '\0');
-  return box;
-}
+using test::BoxWithoutBullpenStatus;
 
 // Every file of the league folder by name, as the game left it. An
 // exhibition's film is left out: it is written with the autosaves, which

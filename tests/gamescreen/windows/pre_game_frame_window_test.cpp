@@ -19,7 +19,9 @@
 #include "gamescreen/windows/game_window_test.h"
 #include "manager/lineups/starting_lineups.h"
 #include "store/cursors.h"
+#include "store/league/league_teams.h"
 #include "store/setup/setup_state.h"
+#include "store/sides.h"
 #include "support/recording_speech.h"
 #include "support/window_shot.h"
 
@@ -41,6 +43,11 @@ class PreGameFrameWindowTest : public GameWindowTest {
     Narrator() = {};
     GameWindowTest::TearDown();
   }
+  static std::string Name(int side, int slot) {
+    const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+    return p.FirstName.Str() + " " + p.LastName.Str();
+  }
+  static std::string City(int side) { return store::Teams(store::Sides().SideTeam[side]).City.Str(); }
   test::RecordingSpeech speech_;
 };
 
@@ -58,6 +65,11 @@ TEST_F(PreGameFrameWindowTest, TheFirstPitchShowsTheIntroductionUntilPlayBall) {
   EXPECT_TRUE(text->isVisible());
   EXPECT_TRUE(text->toPlainText().startsWith("Welcome to ")) << text->toPlainText().toStdString();
   EXPECT_EQ(text->toPlainText().toStdString(), Narrator().PregameTextBuffer);
+  // The visitors' pitcher takes the mound in the words of the phrase table.
+  const std::string visitingPitcher = Name(1, game::Game().Counts.Fielders(1, 1));
+  EXPECT_NE(Narrator().PregameTextBuffer.find(" " + visitingPitcher + " takes the mound for " + City(1) + ". "),
+            std::string::npos)
+      << Narrator().PregameTextBuffer;
   // The narrator reads it once, in the background, then announces the
   // starting pitcher and the lead-off man.
   std::string all;

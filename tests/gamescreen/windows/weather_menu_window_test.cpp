@@ -52,10 +52,11 @@ TEST_F(WeatherMenuWindowTest, TheWeatherEntryShowsTheReportAndDrawsOnlyMissingWe
   }
 }
 
-// A click on the weather icon or the wind opens the same report.
-TEST_F(WeatherMenuWindowTest, TheWeatherIconAndTheWindOpenTheReport) {
+// A click on the weather icon, the wind or the pre-game frame's weather
+// picture opens the same report.
+TEST_F(WeatherMenuWindowTest, TheWeatherIconsAndTheWindOpenTheReport) {
   BBPLAYGAME& window = Shown();
-  for (const char* name : {"WeatherImage", "WindLabel"}) {
+  for (const char* name : {"WeatherImage", "WindLabel", "PlayBallWeatherImage"}) {
     auto* control = window.findChild<QWidget*>(name);
     ASSERT_NE(control, nullptr) << name;
     QString shown;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/parts/play_lines.h"
+#include "game/services.h"
 #include "manager/game_decisions.h"
 #include "manager/state.h"
 #include "narration/state.h"
@@ -103,6 +104,22 @@ TEST_F(PitchingChangeExecutionTest, AComputerSideKeptFromSubstitutingOnTheScreen
   ManagePitchingChange();
   EXPECT_EQ(OnMound(), 12);
   EXPECT_EQ(game::Game().Play.PlayLineCount, 0);
+}
+
+// The runners' chances after the change are worked out for the new
+// battery: the pitcher cursor names the new man, as no window has moved
+// it yet.
+TEST_F(PitchingChangeExecutionTest, TheRunnersChancesAreOfTheNewPitcher) {
+  game::GameState& g = game::Game();
+  g.Counts.CurrentPitcher = 12;
+  static int pitcherAtChances = 0;
+  pitcherAtChances = 0;
+  const auto kept = game::Services().CalcStealChances;
+  game::Services().CalcStealChances = [] { pitcherAtChances = game::Game().Counts.CurrentPitcher; };
+  ManagePitchingChange();
+  game::Services().CalcStealChances = kept;
+  EXPECT_EQ(OnMound(), 10);
+  EXPECT_EQ(pitcherAtChances, 10);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "narration/play_commentary.h"
 #include "pre_pitch_test.h"
 #include "store/league/league_tables.h"
+#include "store/setup/setup_state.h"
 
 namespace zephra::narration {
 namespace {
@@ -158,6 +159,43 @@ TEST_F(MatchupCommentsTest, PhraseEightyThreeBecomesWithThePitch) {
   ColorMatchupComments();
   EXPECT_EQ(Phrases().Table.Text(83, 2), "with the pitch");
   EXPECT_EQ(Phrases().Table.Text(83, 1), "kicks and throws");
+}
+
+// With the bases empty and the narrator on, the delivery reads "the pitch
+// to" and no wording is drawn for a wind-up. The draw follows the setup,
+// which a game shown on screen and one played without it share.
+TEST_F(MatchupCommentsTest, TheNarratorHearsThePitchToTheBatterInPlaceOfTheWindUp) {
+  SetPhrase(211, "1-2 count");
+  struct Case {
+    int narrator;
+    bool wordingDrawn;
+    int lines;
+    const char* line2;
+  };
+  const Case cases[] = {{0, true, 3, "here's the wind-up"}, {1, false, 2, "the pitch to Slugger"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.narrator);
+    game::Game().Play.PlayLineCount = 0;
+    game::Game().Play.PitcherNamedFlag = false;
+    store::Setup().NarratorOn = static_cast<std::int16_t>(k.narrator);
+    Counts().Balls = 1;
+    Counts().Strikes = 2;
+    Counts().StrikesForStrikeout = 3;
+    ScriptedDraws draws;
+    QuietLead(draws);
+    draws.Phrase(1).Int(2, 2);
+    // A delivery line of the fourth kind, worded 3 when the wording is drawn.
+    draws.Int(7, 2).Int(10, 2).Int(2, 1).Int(6, 4);
+    if (k.wordingDrawn) draws.Int(10, 3);
+    draws.Int(100, 50).Int(10, 2).Int(100, 100);
+    ColorMatchupComments();
+    draws.ExpectAllUsed();
+    ASSERT_EQ(LineCount(), k.lines);
+    EXPECT_EQ(Line(2), k.line2);
+    if (k.lines == 3) {
+      EXPECT_EQ(Line(3), "and the pitch");
+    }
+  }
 }
 
 }  // namespace

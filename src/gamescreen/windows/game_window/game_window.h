@@ -196,6 +196,10 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   std::unique_ptr<GameOverWindows> gameOver_;
   BBGenericPlayerPhotos* genericPhotos_ = nullptr;
   bool activating_ = false;
+  // True while a play box run that the window started is under way: the
+  // spectator's timer, which fires in the waits of its animations and
+  // boxes, must not start another inside it.
+  bool playing_ = false;
 };
 
 }  // namespace zephra::gamescreen

@@ -64,6 +64,14 @@ bool InternetGame() { return game::Game().IsInternetHost || game::Game().IsInter
 
 std::string SpectatorCaption() { return GameScreen().Get("SpectatorPauseCommand").Caption; }
 
+// Runs the play box with `playing` set, restored after.
+void RunPlayBoxMarked(bool& playing) {
+  const bool before = playing;
+  playing = true;
+  engine::SetPlayBox();
+  playing = before;
+}
+
 void SaveSetup() {
   try {
     store::SaveSetupFile();
@@ -214,7 +222,7 @@ void BBPLAYGAME::Activate() {
   if (g.ZoomTarget.View() == "N" && BothComputer() && InstantMode()) {
     while (!g.GameOver) engine::PlayNextPitch();
   }
-  engine::SetPlayBox();
+  RunPlayBoxMarked(playing_);
 
   store::SetupRecord& prefs = store::Setup();
   if (prefs.GameWindowEditionSeen != store::EditionYear) {
@@ -287,13 +295,15 @@ void BBPLAYGAME::PauseTimerTick() {
   game::GameState& g = game::Game();
   ScreenTable& t = GameScreen();
   GameScreenState& st = Screen();
-  if (g.Turns.BaseCoachOpen || (BothComputer() && InstantMode()) || !BothComputer() || !isVisible()) return;
+  if (playing_ || g.Turns.BaseCoachOpen || (BothComputer() && InstantMode()) || !BothComputer() || !isVisible()) {
+    return;
+  }
   if (SpectatorCaption() == kPause) st.SpectatorPaused = false;
   if (!g.GameUnderWay || !g.GameInProgress) return;
   if (g.GameOver) {
     t.SetVisible("SpectatorPauseCommand", false);
     ApplyTable();
-    engine::SetPlayBox();
+    RunPlayBoxMarked(playing_);
     st.SpectatorPaused = false;
     return;
   }
@@ -301,7 +311,7 @@ void BBPLAYGAME::PauseTimerTick() {
     t.SetCaption("SpectatorPauseCommand", kPause);
     ApplyTable();
     st.SpectatorPaused = false;
-    engine::SetPlayBox();
+    RunPlayBoxMarked(playing_);
   }
 }
 

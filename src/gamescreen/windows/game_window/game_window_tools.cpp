@@ -71,7 +71,7 @@ class ToolClicks : public QObject {
     if (name == "MilestoneBanner") {
       GameScreen().SetVisible("MilestoneBanner", false);
       window_.ApplyTable();
-    } else if (name == "WeatherImage" || name == "WindLabel") {
+    } else if (name == "WeatherImage" || name == "WindLabel" || name == "PlayBallWeatherImage") {
       if (InformationMayOpen()) WeatherMenuClick();
       window_.ApplyTable();
     } else if (name.startsWith("PlayerStatBoxNameLabel(")) {
@@ -153,7 +153,8 @@ void ConnectGameTools(BBPLAYGAME& window, QMenu* options, QMenu* quick, QMenu* r
   ConnectReplayFrame(window);
   AddMenuEntries(window, options, quick, reports);
   auto* clicks = new ToolClicks(window);
-  for (const char* name : {"ReplayFrame", "MilestoneBanner", "WeatherImage", "WindLabel", "PlayerStatBoxNameLabel(0)",
+  for (const char* name : {"ReplayFrame", "MilestoneBanner", "WeatherImage", "WindLabel", "PlayBallWeatherImage",
+                           "PlayerStatBoxNameLabel(0)",
                            "PlayerStatBoxNameLabel(1)", "PlayerStatBoxNameLabel(2)", "PlayerStatBoxNameLabel(3)",
                            "CardPlayerLabel(0)", "ChanceGrid"}) {
     window.findChild<QWidget*>(name)->installEventFilter(clicks);
