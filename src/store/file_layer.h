@@ -25,6 +25,8 @@ class FileWriter {
 
 enum class ReadStatus { Read, Missing, Failed };
 
+class LeagueImage;
+
 class FileLayer {
  public:
   virtual ~FileLayer() = default;
@@ -67,6 +69,9 @@ class FileLayer {
   // for letter case; nothing when there is none. A layer may find it without
   // listing every name.
   virtual std::optional<std::string> FindIgnoringCase(const std::filesystem::path& folder, std::string_view name);
+  // The league image this layer is or passes every read to, if any: what
+  // it keeps can be read in place, without a copy.
+  virtual LeagueImage* Image() { return nullptr; }
 };
 
 // The installed layer; the disk until another is installed.

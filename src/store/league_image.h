@@ -47,6 +47,7 @@ class LeagueImage : public FileLayer {
   void MakeFolder(const std::filesystem::path& folder) override;
   std::vector<std::string> FileNames(const std::filesystem::path& folder) override;
   std::optional<std::string> FindIgnoringCase(const std::filesystem::path& folder, std::string_view name) override;
+  LeagueImage* Image() override { return this; }
 
   // The bytes of a file as the image keeps them, read in first if need be:
   // empty for a missing file, nothing for one not kept (too large, a

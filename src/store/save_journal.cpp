@@ -71,6 +71,9 @@ class JournalLayer : public FileLayer {
   std::optional<std::string> FindIgnoringCase(const fs::path& folder, std::string_view name) override {
     return base_.FindIgnoringCase(folder, name);
   }
+  // Reads pass straight through, so reading in place is as good as a read;
+  // writes come back through this layer's writers all the same.
+  LeagueImage* Image() override { return base_.Image(); }
 
   void NoteRange(const fs::path& path, std::uint64_t offset, std::size_t count) {
     FileBefore& before = Note(path);
@@ -94,6 +97,9 @@ class JournalLayer : public FileLayer {
 
  private:
   FileBefore& Note(const fs::path& path) {
+    // A save writes a file's records one after another: the file noted
+    // last is asked for again, with no lookup.
+    if (last_ != nullptr && path.native() == lastKey_) return *last_;
     const auto [it, added] = files_.try_emplace(path.string());
     if (added) {
       order_.push_back(path);
@@ -101,6 +107,8 @@ class JournalLayer : public FileLayer {
       it->second.Existed = size.has_value();
       it->second.Size = size.value_or(0);
     }
+    lastKey_ = it->first;
+    last_ = &it->second;
     return it->second;
   }
 
@@ -141,6 +149,8 @@ class JournalLayer : public FileLayer {
   FileLayer& base_;
   std::map<std::string, FileBefore> files_;
   std::vector<fs::path> order_;
+  std::string lastKey_;
+  FileBefore* last_ = nullptr;
 };
 
 // A writer that notes each range before it writes it.

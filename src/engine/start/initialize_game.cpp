@@ -109,11 +109,15 @@ void StartFreshState() {
   if (g.DeletingLastPlay) pitchLog = std::make_unique<PitchLogTable>(g.Play.PitchLog);
   KeptAcrossGames kept;
   SwapKept(g, kept);
+  // The film's storage is reused: only the pages the last game filled are blanked.
+  auto filmPages = std::move(g.Saves.FilmPages);
+  filmPages.Clear();
   std::destroy_at(&g);
   // Default-initialised: every member has its initialiser, so zeroing the
   // whole state first, as value-initialising does, only writes it twice.
   ::new (static_cast<void*>(&g)) game::GameState;
   SwapKept(g, kept);
+  g.Saves.FilmPages = std::move(filmPages);
   if (pitchLog) {
     g.Play.PitchLog = *pitchLog;
     g.Play.PitchLogCount = pitchLogCount;

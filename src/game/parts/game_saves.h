@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/parts/film_page_table.h"
 #include "game/parts/fixed_line.h"
 #include "game/parts/game_film_record.h"
-#include "store/records/indexed_array.h"
 
 namespace zephra::game {
 
@@ -34,7 +34,7 @@ struct GameSaves {
   bool SaveErrorShown = false;  // the user was told an autosave failed
 
   FixedLine<55> FilmPageHeading;
-  store::Array1<GameFilmRecord, 1, kFilmPageCapacity> FilmPages;
+  FilmPageTable<GameFilmRecord, kFilmPageCapacity> FilmPages;
   int FilmPageCount = 0;
   std::string FilmFileName;
   // The film file last written and how far: pages written whole and the

@@ -6,6 +6,7 @@
 
 #include "store/file_error.h"
 #include "store/file_names.h"
+#include "store/league_image.h"
 #include "store/numbers.h"
 
 namespace zephra::store {
@@ -68,8 +69,17 @@ void RecordFile::WritePlaced(std::vector<PlacedBytes> records) {
   if (records.empty()) return;
   std::ranges::stable_sort(records, {}, &PlacedBytes::Number);
   const auto start = [this](const PlacedBytes& r) { return static_cast<std::uint64_t>(r.Number - 1) * length_; };
+  // An image that holds its writes takes each record on its own: joining
+  // records to save writes would only copy the bytes between them. In
+  // order of number, a number given twice ends with the later record.
+  const LeagueImage* image = Files().Image();
+  const bool eachAlone = image != nullptr && image->HoldsWrites();
   try {
     FileWriter& out = Writer();
+    if (eachAlone) {
+      for (const PlacedBytes& record : records) out.WriteAt(start(record), record.Bytes);
+      return;
+    }
     std::vector<std::uint8_t> run;
     for (std::size_t first = 0; first < records.size();) {
       const std::uint64_t from = start(records[first]);
@@ -98,8 +108,46 @@ void RecordFile::WritePlaced(std::vector<PlacedBytes> records) {
   }
 }
 
+namespace {
+
+// As ReadPlaced, from the bytes an image keeps: a record the file holds in
+// full is read where it lies; one it holds in part or not at all is copied
+// into buffer and padded with zeros.
+std::vector<std::span<const std::uint8_t>> PlacedInKept(std::span<const std::uint8_t> file, std::size_t length,
+                                                        const std::vector<long>& numbers, std::size_t size,
+                                                        std::vector<std::uint8_t>& buffer) {
+  const auto start = [length](long n) { return static_cast<std::size_t>(n - 1) * length; };
+  const auto whole = [&](long n) { return n >= 1 && start(n) <= file.size() && file.size() - start(n) >= size; };
+  const std::size_t padded = static_cast<std::size_t>(std::ranges::count_if(numbers, [&](long n) { return !whole(n); }));
+  // Sized before any span into it is taken.
+  buffer.assign(padded * size, 0);
+  std::vector<std::span<const std::uint8_t>> bytes;
+  bytes.reserve(numbers.size());
+  std::size_t at = 0;
+  for (long n : numbers) {
+    if (whole(n)) {
+      bytes.push_back(file.subspan(start(n), size));
+      continue;
+    }
+    if (n >= 1 && start(n) < file.size()) {
+      std::copy(file.begin() + static_cast<std::ptrdiff_t>(start(n)), file.end(),
+                buffer.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    bytes.emplace_back(buffer.data() + at, size);
+    at += size;
+  }
+  return bytes;
+}
+
+}  // namespace
+
 std::vector<std::span<const std::uint8_t>> RecordFile::ReadPlaced(const std::vector<long>& numbers, std::size_t size,
                                                                   std::vector<std::uint8_t>& buffer) const {
+  if (LeagueImage* image = Files().Image()) {
+    if (const std::optional<std::span<const std::uint8_t>> kept = image->KeptBytes(path_)) {
+      return PlacedInKept(*kept, length_, numbers, size, buffer);
+    }
+  }
   constexpr std::uint64_t kJoinGap = 4096;
   const auto start = [this](long n) { return static_cast<std::uint64_t>(n - 1) * length_; };
   // One span of the file for each group of records close together, laid

@@ -75,7 +75,8 @@ class RecordFile {
   // Writes each record at its number, as Write would one by one, through
   // the one open handle: records that lie close together in the file go out
   // in one write, with the bytes between them written back as the file
-  // holds them. A number given twice keeps the later record.
+  // holds them, unless a league image holding its writes takes them, one
+  // by one. A number given twice keeps the later record.
   template <class T>
   void WriteEach(const std::vector<std::pair<long, const T*>>& records) {
     std::vector<PlacedBytes> placed;
@@ -120,7 +121,9 @@ class RecordFile {
     WriteEachChanged(std::vector<std::pair<long, const T*>>{{n, &record}});
   }
   // The bytes of each record numbered, size bytes from its start, read into
-  // buffer: zeros past the end of the file or where it cannot be read.
+  // buffer, or read where they lie while a league image keeps the file:
+  // zeros past the end of the file or where it cannot be read. Good until
+  // the file is next written.
   std::vector<std::span<const std::uint8_t>> ReadPlaced(const std::vector<long>& numbers, std::size_t size,
                                                         std::vector<std::uint8_t>& buffer) const;
 

@@ -38,7 +38,7 @@ std::vector<std::span<const std::uint8_t>> Placed(const std::filesystem::path& p
                                                   const std::vector<long>& numbers) {
   const std::size_t size = PackedSize<T>();
   std::optional<std::span<const std::uint8_t>> file;
-  if (auto* image = dynamic_cast<LeagueImage*>(&Files())) file = image->KeptBytes(path);
+  if (LeagueImage* image = Files().Image()) file = image->KeptBytes(path);
   if (!file) {
     static std::vector<std::uint8_t> buffer;
     return RecordFile(path, recordLength).ReadPlaced(numbers, size, buffer);
@@ -75,24 +75,21 @@ void SaveRosterRecords(const std::filesystem::path& path, std::size_t recordLeng
   const std::uint64_t fileLength = file.ByteLength();
   const std::size_t size = PackedSize<T>();
   const PackedLayout<T>& layout = PackedLayout<T>::Of();
-  // An image that holds its writes takes each record on its own: joining
-  // records to save writes would only copy the bytes between them.
-  const auto* image = dynamic_cast<const LeagueImage*>(&Files());
-  const bool eachAlone = image != nullptr && image->HoldsWrites() &&
-                         std::ranges::all_of(numbers, [](long n) { return n >= 1; });
-  std::vector<RecordFile::PlacedBytes> placed;
-  std::vector<std::uint8_t> encoded(size);
+  // Every record is compared before any is written: the held bytes may lie
+  // in the image, which a write that grows the file moves.
+  std::vector<std::size_t> changed;
   for (std::size_t i = 0; i < records.size(); ++i) {
     const long n = numbers[i];
     if (std::find(numbers.begin() + static_cast<std::ptrdiff_t>(i) + 1, numbers.end(), n) != numbers.end()) continue;
     const bool inFile = n >= 1 && static_cast<std::uint64_t>(n - 1) * recordLength + size <= fileLength;
-    if (inFile && layout.Matches(*records[i].second, held[i])) continue;
+    if (!inFile || !layout.Matches(*records[i].second, held[i])) changed.push_back(i);
+  }
+  std::vector<RecordFile::PlacedBytes> placed;
+  placed.reserve(changed.size());
+  for (const std::size_t i : changed) {
+    std::vector<std::uint8_t> encoded(size);
     layout.Encode(*records[i].second, encoded.data());
-    if (eachAlone) {
-      file.WriteBytes(n, encoded);
-    } else {
-      placed.push_back({n, encoded});
-    }
+    placed.push_back({numbers[i], std::move(encoded)});
   }
   file.WritePlaced(std::move(placed));
 }

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "engine/start/initialize_game.h"
 #include "game/parts/game_start_snapshot.h"
@@ -151,6 +153,8 @@ TEST_F(InitializeGameTest, AGameKeepsOnlyItsSettingsAndWhatOutlivesTheLastGame) 
   g.Play.PitchLogCount = 140;
   g.Saves.AutosaveFileName = "last game";
   g.Saves.FilmPageCount = 12;
+  g.Saves.FilmPages[1].Heading = std::string_view("NYY 3 BOS 2");
+  g.Saves.FilmPages[12].Lines[30] = std::string_view("Strike three");
   InitializeGame();
   EXPECT_TRUE(g.PlayoffGame);
   EXPECT_EQ(g.GameType, game::GameKind::Exhibition);
@@ -172,6 +176,7 @@ TEST_F(InitializeGameTest, AGameKeepsOnlyItsSettingsAndWhatOutlivesTheLastGame) 
   EXPECT_EQ(g.Play.PitchLogCount, 0);
   EXPECT_EQ(g.Saves.AutosaveFileName, "");
   EXPECT_EQ(g.Saves.FilmPageCount, 0);
+  for (int page : {1, 12, 13}) EXPECT_TRUE(std::as_const(g.Saves).FilmPages[page] == game::GameFilmRecord{}) << page;
 }
 
 TEST_F(InitializeGameTest, TheDesignatedHitterBatsForThePitcher) {

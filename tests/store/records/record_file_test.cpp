@@ -3,10 +3,13 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <sys/stat.h>
 
 #include "store/file_error.h"
 #include "store/file_names.h"
+#include "store/league_image.h"
+#include "store/save_journal.h"
 #include "store/records/record_file.h"
 #include "support/temp_folder.h"
 #include "support/counted_writes.h"
@@ -217,25 +220,33 @@ TEST(RecordFileTest, OnlyChangedRecordsAreWrittenAgain) {
 }
 
 // Many records read together give what reading them one by one gives:
-// zeros past the end of the file, for a missing file and for number 0.
+// zeros past the end of the file, for a missing file and for number 0;
+// the same from the disk, from a league image's kept bytes and through a
+// save's journal over the image.
 TEST(RecordFileTest, RecordsReadTogetherAreThoseReadOneByOne) {
   test::TempFolder folder;
   std::string bytes;
   for (int n = 1; n <= 9; ++n) bytes += "R" + std::to_string(n) + "  " + std::string(1, static_cast<char>(n)) + '\x01' + "tail";
   bytes += "R10";  // a last record cut short
   WriteRaw(folder / "DATA", bytes);
-  const std::vector<std::vector<long>> cases{{1, 2, 3}, {9, 1, 5}, {10, 11, 3}, {2, 2, 0, 1000}};
-  for (const char* name : {"DATA", "MISSING"}) {
-    const RecordFile file(folder / name, 10);
-    for (const std::vector<long>& numbers : cases) {
-      std::vector<Entry> together(numbers.size());
-      std::vector<std::pair<long, Entry*>> records;
-      for (std::size_t i = 0; i < numbers.size(); ++i) records.emplace_back(numbers[i], &together[i]);
-      file.ReadEach(records);
-      for (std::size_t i = 0; i < numbers.size(); ++i) {
-        const Entry alone = file.Read<Entry>(numbers[i]);
-        EXPECT_EQ(together[i].Code.Str(), alone.Code.Str()) << name << " record " << numbers[i];
-        EXPECT_EQ(together[i].Value, alone.Value) << name << " record " << numbers[i];
+  const std::vector<std::vector<long>> cases{{1, 2, 3}, {9, 1, 5}, {10, 11, 3}, {2, 2, 0, 1000}, {10, 10, 1}};
+  for (const char* layer : {"disk", "image", "journal over the image"}) {
+    std::optional<LeagueImageScope> image;
+    std::optional<SaveJournal> journal;
+    if (std::string_view(layer) != "disk") image.emplace();
+    if (std::string_view(layer) == "journal over the image") journal.emplace();
+    for (const char* name : {"DATA", "MISSING"}) {
+      const RecordFile file(folder / name, 10);
+      for (const std::vector<long>& numbers : cases) {
+        std::vector<Entry> together(numbers.size());
+        std::vector<std::pair<long, Entry*>> records;
+        for (std::size_t i = 0; i < numbers.size(); ++i) records.emplace_back(numbers[i], &together[i]);
+        file.ReadEach(records);
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+          const Entry alone = file.Read<Entry>(numbers[i]);
+          EXPECT_EQ(together[i].Code.Str(), alone.Code.Str()) << layer << " " << name << " record " << numbers[i];
+          EXPECT_EQ(together[i].Value, alone.Value) << layer << " " << name << " record " << numbers[i];
+        }
       }
     }
   }
