@@ -65,7 +65,9 @@ std::string Weather() {
   const std::string direction(game::Text(w.Wind));
   std::string text = "   " + std::to_string(w.Temperature) + kScreenDegreeMark;
   if (platform::UpperCase(direction) != "DOME") {
-    const std::string sky(game::TrimmedText(w.Sky.View()));
+    // Beside rain or its threat the caption names no sky. The game's sky
+    // stays as the game left it: what a window shows never goes into the box.
+    const std::string sky(w.Precipitation.View() == "None" ? game::TrimmedText(w.Sky.View()) : "");
     const std::string wind = w.WindSpeed > 0 ? "winds " + std::to_string(w.WindSpeed) + " mph " + direction
                                              : std::string("winds calm");
     text += sky.empty() ? ", " + wind : ", " + sky + ", " + wind;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/helpers/game_flags.h"
+#include "game/helpers/starting_weather.h"
 #include "game/parts/player_names.h"
 #include "game/state.h"
 #include "gamescreen/drawing_routines.h"
@@ -451,14 +452,7 @@ void RefreshGameScreen() {
     LoadSideUniform();
   }
   // 4.
-  game::GameWeather& w = g.Weather;
-  if (w.GameStartTemperature == 0) {
-    w.GameStartTemperature = w.Temperature;
-    w.GameStartWindSpeed = w.WindSpeed;
-    w.GameStartWind = w.Wind;
-    w.GameStartPrecipitation = w.Precipitation;
-    w.GameStartSky = w.Sky;
-  }
+  game::RecordStartingWeather();
   ShowInningOutBox();  // 5
   ShowMoundTrips();    // 6
   // 7.
@@ -471,8 +465,6 @@ void RefreshGameScreen() {
   ShowZoomMenu();    // 12
   // 13.
   if (g.IsInternetClient) t.SetEnabled("PitchByPitchMenu", g.PitchByPitchMode == 1);
-  // 14.
-  if (w.Precipitation.View() != "None") w.Sky = std::string_view("");
   // 15.
   t.SetCaption("DateLabel", DateCaption());
   FitToCaption("DateLabel");

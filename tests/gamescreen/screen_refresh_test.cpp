@@ -143,21 +143,42 @@ TEST_F(ScreenRefreshTest, DomeAndPrecipitationShapeTheWeather) {
     game::WindDirection wind;
     int speed;
     const char* precipitation;
+    const char* sky;
     const char* tail;
   };
   const Case cases[] = {
-      {game::WindDirection::Dome, 0, "Dome", "72\xB0"},
-      {game::WindDirection::OutToCenter, 12, "None", "72\xB0, winds 12 mph Out to CF"},
-      {game::WindDirection::OutToCenter, 12, "Light Rain", "72\xB0, winds 12 mph Out to CF, Light Rain"},
+      {game::WindDirection::Dome, 0, "Dome", "", "72\xB0"},
+      {game::WindDirection::OutToCenter, 12, "None", "", "72\xB0, winds 12 mph Out to CF"},
+      {game::WindDirection::OutToCenter, 12, "None", "Clear", "72\xB0, Clear, winds 12 mph Out to CF"},
+      {game::WindDirection::None, 0, "None", "Cloudy", "72\xB0, Cloudy, winds calm"},
+      {game::WindDirection::OutToCenter, 12, "Light Rain", "Cloudy", "72\xB0, winds 12 mph Out to CF, Light Rain"},
+      {game::WindDirection::None, 0, "Threatening", "Cloudy", "72\xB0, winds calm, Threatening"},
+      // Only "None" exactly keeps the sky.
+      {game::WindDirection::None, 0, "NONE", "Cloudy", "72\xB0, winds calm"},
   };
   for (const Case& c : cases) {
     game::GameWeather& w = game::Game().Weather;
     w.Wind = c.wind;
     w.WindSpeed = c.speed;
     w.Precipitation = std::string_view(c.precipitation);
+    w.Sky = std::string_view(c.sky);
     const std::string caption = GameWindowCaption();
     EXPECT_TRUE(caption.ends_with(c.tail)) << caption;
   }
+}
+
+// The sky the game chose goes into its box score whether or not a window
+// drew it: a refresh beside rain hides it from the caption and leaves it.
+TEST_F(ScreenRefreshTest, RefreshInTheRainLeavesTheGamesSky) {
+  game::GameWeather& w = game::Game().Weather;
+  w.Precipitation = std::string_view("Rain");
+  w.Sky = std::string_view("Cloudy");
+  ArrangeGameScreen();
+  RefreshGameScreen();
+  EXPECT_EQ(w.Sky, std::string_view("Cloudy"));
+  EXPECT_EQ(w.GameStartSky, std::string_view("Cloudy"));
+  const std::string caption = GameScreen().Get("BBPLAYGAME").Caption;
+  EXPECT_TRUE(caption.ends_with("72\xB0, winds calm, Rain")) << caption;
 }
 
 TEST_F(ScreenRefreshTest, RefreshWritesTheWindowCaptionAndInfieldCaptions) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game_view.h"
+#include "game/helpers/matchup_players.h"
 #include "game/parts/play_lines.h"
 #include "game/services.h"
 #include "game/state.h"
@@ -96,8 +97,11 @@ void CarryOutPitchingChange() {
     g.Records.PendingEntryCode = kPitchingChangeEntryCode;
     if (!g.IsInternetClient) {
       // The runners' chances are of the new battery, whether or not a
-      // window has drawn the change and moved the cursor to him already.
+      // window has drawn the change and moved the cursor to him already:
+      // a steal of home reads the hand he throws with.
       g.Counts.CurrentPitcher = incoming;
+      const char throws = game::Letter(store::Sides().SidePlayers(side, incoming).Throws);
+      if (throws == 'L' || throws == 'R') g.Outcome.PitcherHand = throws == 'L' ? 1 : 2;
       game::Services().CalcStealChances();
       cursor.CurrentSide = side;
       const std::string text = TellNewPitcher(side, incoming);

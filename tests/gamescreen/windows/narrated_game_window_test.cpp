@@ -31,9 +31,11 @@
 namespace zephra::gamescreen {
 namespace {
 
-// A game whose computer managers change pitchers with runners on, and
-// whose end shows the game-over box.
-constexpr std::uint64_t kSeed = 13;
+// Seeded games: 13, whose computer managers change pitchers with runners
+// on and whose end shows the game-over box; 15, where a reliever who throws
+// with the other hand comes in with a runner on third; 3, a game in the
+// rain, whose sky the box keeps.
+constexpr std::uint64_t kSeeds[] = {13, 15, 3};
 
 // Every draw of the game's generator in order: RandomInt(n) as n, a
 // uniform draw as -1, a phrase variant as -2. Each is left to the generator.
@@ -93,7 +95,7 @@ struct NarratedGame {
   std::uint64_t Generator = 0;
 };
 
-class NarratedGameWindowTest : public GameWindowTest {
+class NarratedGameWindowTest : public GameWindowTest, public ::testing::WithParamInterface<std::uint64_t> {
  protected:
   void SetUp() override { DataTreeTest::SetUp(); }
   void TearDown() override {
@@ -104,7 +106,7 @@ class NarratedGameWindowTest : public GameWindowTest {
 
   // The demo game, on a drive of its own, seeded before its teams load;
   // on the window, or through the same play box shown to no window.
-  NarratedGame Play(bool onWindow) {
+  NarratedGame Play(bool onWindow, std::uint64_t seed) {
     const std::filesystem::path drive = folder_.Path() / (onWindow ? "window" : "headless");
     setenv("ZEPHRA_ROOT", drive.c_str(), 1);
     test::ResetProgramState();
@@ -112,7 +114,7 @@ class NarratedGameWindowTest : public GameWindowTest {
     GameScreen().Clear();
     Narrator() = {};
     narration::LoadNameTables();
-    store::SeedRandom(kSeed);
+    store::SeedRandom(seed);
     test::SetUpDemoGame(drive, 1, 41, game::ManagerType::Computer);
     narration::LoadPlayPhrases();
     store::League().LeagueRules.RainDelays = 0;
@@ -184,11 +186,11 @@ class NarratedGameWindowTest : public GameWindowTest {
 // game is heard in order, each play's effect sound before the line that
 // follows it, and its final score once. The game-over box waits in an
 // event loop of its own, in which the spectator's timer goes on ticking.
-TEST_F(NarratedGameWindowTest, ANarratedGameOnTheWindowLeavesTheGameOfNoWindow) {
+TEST_P(NarratedGameWindowTest, ANarratedGameOnTheWindowLeavesTheGameOfNoWindow) {
   // The box's stamp reads the clock: one time for both games.
   const test::FixedClock clock(2026, 12, 16);
-  const NarratedGame plain = Play(false);
-  const NarratedGame shown = Play(true);
+  const NarratedGame plain = Play(false, GetParam());
+  const NarratedGame shown = Play(true, GetParam());
   ASSERT_GT(plain.Draws.size(), 10000U);
   EXPECT_TRUE(shown.Draws == plain.Draws) << shown.Draws.size() << " draws against " << plain.Draws.size();
   EXPECT_EQ(shown.Generator, plain.Generator);
@@ -230,6 +232,8 @@ TEST_F(NarratedGameWindowTest, ANarratedGameOnTheWindowLeavesTheGameOfNoWindow) 
   for (std::size_t n = 1; n + 1 < spoken.size(); ++n) EXPECT_TRUE(spoken[n].starts_with("say speak 2 ")) << spoken[n];
   EXPECT_GT(effects, 50);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NarratedGameWindowTest, ::testing::ValuesIn(kSeeds));
 
 }  // namespace
 }  // namespace zephra::gamescreen

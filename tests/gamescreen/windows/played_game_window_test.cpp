@@ -215,9 +215,6 @@ WholeGame PlayGameWithoutWindow(const GameCase& game, int visitors, int home, st
   EXPECT_TRUE(ManageSidesForGame());
   ReadyGameWindow();
   game::GameState& g = game::Game();
-  // The game screen's refresh leaves no sky beside rain or its threat; the
-  // silent view never refreshes.
-  if (g.Weather.Precipitation.View() != "None") g.Weather.Sky = std::string_view("");
   g.Counts.Fielders = {};
   store::Cursor().CurrentSide = 1;
   manager::SetStartingLineup();

@@ -122,5 +122,24 @@ TEST_F(PitchingChangeExecutionTest, TheRunnersChancesAreOfTheNewPitcher) {
   EXPECT_EQ(pitcherAtChances, 10);
 }
 
+// A steal of home is easier off a left-hander: the chances after the
+// change read the hand of the man now on the mound, as a window that drew
+// the change would have left it, and as none has.
+TEST_F(PitchingChangeExecutionTest, TheRunnersChancesReadTheNewPitchersHand) {
+  game::GameState& g = game::Game();
+  store::Sides().SidePlayers(kSide, 12).Throws = "R";
+  store::Sides().SidePlayers(kSide, 10).Throws = "L";
+  g.Counts.CurrentPitcher = 12;
+  g.Outcome.PitcherHand = 2;
+  static int handAtChances = 0;
+  handAtChances = 0;
+  const auto kept = game::Services().CalcStealChances;
+  game::Services().CalcStealChances = [] { handAtChances = game::Game().Outcome.PitcherHand; };
+  ManagePitchingChange();
+  game::Services().CalcStealChances = kept;
+  EXPECT_EQ(OnMound(), 10);
+  EXPECT_EQ(handAtChances, 1);
+}
+
 }  // namespace
 }  // namespace zephra::manager
