@@ -33,6 +33,11 @@ void SeedRandom(std::uint64_t seed) {
   Seed(displayGenerator, seed ^ 0x5bd1e9955bd1e995ULL);
 }
 
+void ResetRandom() {
+  generator = random_detail::Generator{};
+  displayGenerator = random_detail::Generator{};
+}
+
 void SetDisplayDrawSource(DrawSource* source) { displaySource = source; }
 
 float DisplayRandomFraction() {

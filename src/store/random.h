@@ -9,6 +9,9 @@ namespace zephra::store {
 
 void SeedRandom(std::uint64_t seed);
 void SeedRandomFromClock();
+// Puts the game's and the display's generators back to their state before
+// any seed, so a run after a reset draws as the first run did.
+void ResetRandom();
 
 // The next value r of the generator, 0 <= r < 1, single precision.
 inline float NextRandom();

@@ -6,6 +6,7 @@
 #include "store/game_facts.h"
 #include "store/game_log_filter.h"
 #include "store/league/league_summary.h"
+#include "store/random.h"
 #include "store/read_only_folder.h"
 #include "store/stats/career_records.h"
 #include "store/stats/encyclopedia_files.h"
@@ -134,6 +135,7 @@ RosterProfileTables& RosterProfile() { return *HeapTable<RosterProfileTables>();
 
 void ResetStoreState() {
   EndReadOnlyFolder();
+  ResetRandom();
   Cursor() = Cursors{};
   CareerTotals().clear();
   CareerTotalsLoaded() = false;

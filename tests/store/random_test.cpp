@@ -113,5 +113,24 @@ TEST(RandomTest, DisplayDrawsLeaveTheGameSequenceAlone) {
   EXPECT_EQ(again, shown);
 }
 
+// A reset forgets every draw made before it, the display's too, so a run
+// after a reset draws exactly as the run after the previous reset.
+TEST(RandomTest, AResetDrawsAsTheLastResetDid) {
+  const auto draws = [] {
+    std::vector<float> drawn;
+    for (int i = 0; i < 5; ++i) {
+      drawn.push_back(NextRandom());
+      drawn.push_back(DisplayRandomFraction());
+    }
+    return drawn;
+  };
+  ResetRandom();
+  const std::vector<float> first = draws();
+  SeedRandom(7);
+  for (int i = 0; i < 100; ++i) RandomInt(10);
+  ResetRandom();
+  EXPECT_EQ(draws(), first);
+}
+
 }  // namespace
 }  // namespace zephra::store
