@@ -184,6 +184,8 @@ TEST_F(AnnouncementsTest, APinchHitterIsAnnouncedOncePerPlateAppearance) {
   store::Sides().SidePlayers(1, 4).Uniform = 4;
   AnnounceBatter();
   EXPECT_EQ(Narrator().BatterAnnouncementText, "pinch hitting for Chicago ,  , number  4  , Ben , Bat");
+  ASSERT_EQ(speech_.Spoken.size(), 1U);
+  EXPECT_EQ(speech_.Calls.back().substr(0, 8), "speak 1 ") << "queued behind the line being read";
   AnnounceBatter();
   ClearPlateAppearanceMarks(game::ResultCode::Foul);
   AnnounceBatter();

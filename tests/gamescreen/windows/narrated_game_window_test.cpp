@@ -14,6 +14,7 @@
 #include "engine/turns/play_box.h"
 #include "game/state.h"
 #include "gamescreen/presentation/narrator_state.h"
+#include "gamescreen/presentation/pronunciation.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
@@ -34,8 +35,9 @@ namespace {
 // Seeded games: 13, whose computer managers change pitchers with runners
 // on and whose end shows the game-over box; 15, where a reliever who throws
 // with the other hand comes in with a runner on third; 3, a game in the
-// rain, whose sky the box keeps.
-constexpr std::uint64_t kSeeds[] = {13, 15, 3};
+// rain, whose sky the box keeps; 14, where a computer manager sends up a
+// pinch hitter whom the narrator announces.
+constexpr std::uint64_t kSeeds[] = {13, 15, 3, 14};
 
 // Every draw of the game's generator in order: RandomInt(n) as n, a
 // uniform draw as -1, a phrase variant as -2. Each is left to the generator.
@@ -57,13 +59,18 @@ class DrawRecorder : public store::DrawSource {
 };
 
 // The voice and the media players, each call also kept in one shared log
-// in the order they came.
+// in the order they came. The voice's log tells the narrator's batter and
+// pitcher announcements ("say announcement speak 1 ...") from the lines it
+// reads.
 class OrderedSpeech : public test::RecordingSpeech {
  public:
   explicit OrderedSpeech(std::vector<std::string>& log) : log_(log) {}
   void Speak(std::string_view text, platform::SpeakMode mode) override {
     RecordingSpeech::Speak(text, mode);
-    log_.push_back("say " + Calls.back());
+    const NarratorState& n = Narrator();
+    const auto is = [text](const std::string& built) { return !built.empty() && text == PrepareSpeechText(built); };
+    const bool announcement = is(n.BatterAnnouncementText) || is(n.PitcherAnnouncementText);
+    log_.push_back((announcement ? "say announcement " : "say ") + Calls.back());
   }
 
  private:
@@ -209,9 +216,9 @@ TEST_P(NarratedGameWindowTest, ANarratedGameOnTheWindowLeavesTheGameOfNoWindow) 
         << name;
   }
 
-  // Heard: the introduction first, each line read with flags 2; an effect
-  // sound set with its volume at once; the final score once, queued, after
-  // the last line.
+  // Heard: the introduction first, each line read with flags 2 and each
+  // announcement of a batter or pitcher queued; an effect sound set with
+  // its volume at once; the final score once, queued, after the last line.
   std::vector<std::string> spoken;
   int finalScores = 0;
   int effects = 0;
@@ -229,7 +236,10 @@ TEST_P(NarratedGameWindowTest, ANarratedGameOnTheWindowLeavesTheGameOfNoWindow) 
   EXPECT_EQ(spoken.front(), "say speak 2  Welcome to opening day");
   EXPECT_EQ(finalScores, 1);
   EXPECT_TRUE(spoken.back().starts_with("say speak 1  the final score from ")) << spoken.back();
-  for (std::size_t n = 1; n + 1 < spoken.size(); ++n) EXPECT_TRUE(spoken[n].starts_with("say speak 2 ")) << spoken[n];
+  for (std::size_t n = 1; n + 1 < spoken.size(); ++n) {
+    const bool line = spoken[n].starts_with("say speak 2 ");
+    EXPECT_TRUE(line || spoken[n].starts_with("say announcement speak 1 ")) << spoken[n];
+  }
   EXPECT_GT(effects, 50);
 }
 
