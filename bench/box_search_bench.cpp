@@ -13,6 +13,7 @@
 #include "store/league/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
+#include "season_schedule.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"
 
@@ -50,18 +51,9 @@ void BuildSeason(const std::filesystem::path& folder) {
   store::WriteLeaguePlayers();
   auto box = std::make_unique<postgame::BoxScoreRecord>();
   for (int game = 1; game <= kGames; ++game) {
-    const int day = (game - 1) / 15;
-    const int pair = (game - 1) % 15;
     store::GameScoreRecord score;
     store::ScheduleRecord& g = score.Game;
-    g.VisitorTeam = static_cast<std::uint8_t>(1 + (2 * pair + day) % kTeams);
-    g.HomeTeam = static_cast<std::uint8_t>(1 + (2 * pair + 1 + day) % kTeams);
-    g.Month = static_cast<std::uint8_t>(4 + day / 30);
-    g.Day = static_cast<std::uint8_t>(1 + day % 30);
-    g.Year = 2019;
-    g.ResultFormatYear = 2004;
-    g.Runs[1] = static_cast<std::uint8_t>(game % 7);
-    g.Runs[2] = static_cast<std::uint8_t>(game % 5);
+    g = bench::SeasonGame(game, kTeams);
     store::League().GameScores.push_back(score);
     postgame::BoxScoreRecord& r = *box;
     r = {};

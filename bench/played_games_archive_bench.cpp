@@ -12,6 +12,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/setup/folders_state.h"
+#include "season_schedule.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"
 
@@ -38,21 +39,12 @@ void BuildSeason(const std::filesystem::path& folder) {
   auto box = std::make_unique<postgame::BoxScoreState>();
   int own = 0;
   for (int game = 1; game <= kGames; ++game) {
-    const int day = (game - 1) / 15;
-    const int pair = (game - 1) % 15;
     store::GameScoreRecord score;
     store::ScheduleRecord& g = score.Game;
-    g.VisitorTeam = static_cast<std::uint8_t>(1 + (2 * pair + day) % kTeams);
-    g.HomeTeam = static_cast<std::uint8_t>(1 + (2 * pair + 1 + day) % kTeams);
-    g.Month = static_cast<std::uint8_t>(4 + day / 30);
-    g.Day = static_cast<std::uint8_t>(1 + day % 30);
+    g = bench::SeasonGame(game, kTeams);
     g.GameOfDay = 1;
-    g.Year = 2019;
-    g.ResultFormatYear = 2004;
     g.InningsPlayed = 9;
     g.PlayoffMark = "L";
-    g.Runs[1] = static_cast<std::uint8_t>(game % 7);
-    g.Runs[2] = static_cast<std::uint8_t>(game % 5);
     g.TeamRecords[1] = "80-82";
     g.TeamRecords[2] = "82-80";
     g.WinningPitcherText = "Winner, A 10-5";
