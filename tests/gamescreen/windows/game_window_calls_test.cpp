@@ -28,6 +28,7 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_control_array.h"
 #include "platform/qt/qt_scaled_canvas.h"
+#include "platform/waits.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
@@ -90,6 +91,8 @@ class GameWindowCallsTest : public test::DataTreeTest {
     ShowGameScreen();
     BBPLAYGAME* window = BBPLAYGAME::Instance();
     EXPECT_NE(window, nullptr);
+    // Its pauses take no time: the calls are what is tested, not the pace.
+    platform::InstallWaiter(&waits_);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     window->Activate();
     return *window;
@@ -101,6 +104,8 @@ class GameWindowCallsTest : public test::DataTreeTest {
     EXPECT_NE(control, nullptr) << name.toStdString();
     return control;
   }
+
+  platform::ZeroWaiter waits_;
 };
 
 TEST_F(GameWindowCallsTest, PlayConfirmsTheGameAndShowsThePregameFrame) {

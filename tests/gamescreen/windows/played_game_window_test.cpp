@@ -33,6 +33,7 @@
 #include "manager/lineups/starting_lineups.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
+#include "platform/waits.h"
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/game_done_report.h"
 #include "postgame/saves/save_names.h"
@@ -262,6 +263,8 @@ class PlayedGameWindowTest : public test::DataTreeTest, public ::testing::WithPa
     StartProgramOnDemoLeague(drive_);
     PrepareGamePreferences();
   }
+
+  platform::ZeroWaiter waits_;
   void TearDown() override {
     delete BBPLAYGAME::Instance();
     shell::ResetShellState();
@@ -340,6 +343,8 @@ TEST_P(PlayedGameWindowTest, AGamePlayedInTheWindowStandsAsTheSameGameWithoutIt)
   BBPLAYGAME* window = BBPLAYGAME::Instance();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  // Its pauses take no time; a pause draws nothing, so the game is the same.
+  platform::InstallWaiter(&waits_);
   // The window is active again once the roster screen has closed.
   window->Activate();
   EXPECT_EQ(lineupOwner, "BBROSTER");

@@ -15,6 +15,7 @@
 #include "gamescreen/statbox/stat_box_texts.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
+#include "platform/waits.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
@@ -53,6 +54,14 @@ class StatBoxWindowTest : public GameWindowTest {
     Screen().PregameSetupDone = true;
   }
 
+  // The window on screen with its pauses taking no time: the forced
+  // pitches show no more than the real ones would, only sooner.
+  BBPLAYGAME& DrawnWithoutWaits() {
+    BBPLAYGAME& window = Drawn();
+    platform::InstallWaiter(&waits_);
+    return window;
+  }
+
   static void Force(const char* result) {
     game::Game().ForcedResult.FakeText = std::string_view(result);
     engine::PlayNextPitch();
@@ -82,6 +91,7 @@ class StatBoxWindowTest : public GameWindowTest {
   }
 
   int walker_ = 0;
+  platform::ZeroWaiter waits_;
 };
 
 TEST_F(StatBoxWindowTest, TheBoxesNameBatterAndPitcherAndShowTheStoredColumns) {
@@ -113,7 +123,7 @@ TEST_F(StatBoxWindowTest, TheBoxesNameBatterAndPitcherAndShowTheStoredColumns) {
 
 TEST_F(StatBoxWindowTest, TopCornerBoxesChangeCornersWithTheHalfInningAndTheWalkShowsAtHisNextTurn) {
   const game::GameCounts& c = game::Game().Counts;
-  BBPLAYGAME& window = Drawn();
+  BBPLAYGAME& window = DrawnWithoutWaits();
   ASSERT_EQ(c.BattingSide, 1);
   EXPECT_TRUE(OnTheLeft(window, "PlayerStatBoxPicture(0)")) << "the visitors bat from the left corner";
   EXPECT_FALSE(OnTheLeft(window, "PlayerStatBoxPicture(1)"));
@@ -138,7 +148,7 @@ TEST_F(StatBoxWindowTest, TopCornerBoxesChangeCornersWithTheHalfInningAndTheWalk
 
 TEST_F(StatBoxWindowTest, TheBoxRowsAreFramedAndTheBatterLineShowsHisDayOnceHeHasBatted) {
   const game::GameCounts& c = game::Game().Counts;
-  BBPLAYGAME& window = Drawn();
+  BBPLAYGAME& window = DrawnWithoutWaits();
   for (const char* framed : {"PlayerStatBoxLabel(0)", "PlayerStatBoxLabel(7)"}) {
     EXPECT_TRUE(Label(window, framed)->styleSheet().contains("border: 1px solid")) << framed;
   }

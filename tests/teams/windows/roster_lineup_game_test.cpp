@@ -18,6 +18,7 @@
 #include "gamescreen/windows/demo_game_on_window.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
+#include "platform/waits.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "store/cursors.h"
@@ -93,6 +94,8 @@ class RosterLineupGameTest : public test::DataTreeTest {
     gamescreen::ShowGameScreen();
     gamescreen::BBPLAYGAME* window = gamescreen::BBPLAYGAME::Instance();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    // Its pauses take no time: the lineup is what is tested, not the pace.
+    platform::InstallWaiter(&waits_);
     window->Activate();
     window->findChild<QPushButton*>("PregameCommand")->click();
     QApplication::processEvents();
@@ -100,6 +103,7 @@ class RosterLineupGameTest : public test::DataTreeTest {
   }
 
   bool underWayAfterOk_ = false;
+  platform::ZeroWaiter waits_;
 
   // A player of the side on neither the card nor the mound so far.
   static int BenchPlayer(int side) {
