@@ -188,9 +188,9 @@ PhotoChoice ChoosePhoto(PhotoRole role, int mvpSlot) {
   }
   const bool batter = role == PhotoRole::Mvp && g.PitchesThrown(side, slot) < 1;
   if (batter) {
-    choice.Generic = player.Bats.Str() == "L" ? GenericPicture::LeftBatter : GenericPicture::RightBatter;
+    choice.Generic = player.Bats.Str() == "L" ? StandInPicture::LeftBatter : StandInPicture::RightBatter;
   } else {
-    choice.Generic = player.Throws.Str() == "L" ? GenericPicture::LeftPitcher : GenericPicture::RightPitcher;
+    choice.Generic = player.Throws.Str() == "L" ? StandInPicture::LeftPitcher : StandInPicture::RightPitcher;
   }
   return choice;
 }

@@ -53,11 +53,11 @@ GameDoneTexts GameDoneWindowTexts(int mvpSlot);
 // Who a photo shows.
 enum class PhotoRole { Winner, Loser, Mvp };
 // A generic picture stands in for a missing photo.
-enum class GenericPicture { None, LeftPitcher, RightPitcher, LeftBatter, RightBatter };
+enum class StandInPicture { None, LeftPitcher, RightPitcher, LeftBatter, RightBatter };
 struct PhotoChoice {
   bool Shown = false;         // false when the role has no player
   std::filesystem::path File;  // the photo, when it is a file
-  GenericPicture Generic = GenericPicture::None;
+  StandInPicture Generic = StandInPicture::None;
 };
 // The player's photo in the photo folder when its name is a plain file name
 // and the file is longer than 10 bytes; otherwise the generic picture: a

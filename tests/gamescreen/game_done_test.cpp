@@ -155,15 +155,15 @@ TEST_F(GameDoneTest, APhotoIsAFileOfMoreThanTenBytesInThePhotoFolderOrTheGeneric
     PhotoRole role;
     const char* photo;
     int pitches;  // the MVP's pitches in the game
-    GenericPicture generic;
+    StandInPicture generic;
   };
   const Case cases[] = {
-      {PhotoRole::Winner, "big.jpg", 0, GenericPicture::None},
-      {PhotoRole::Winner, "small.jpg", 0, GenericPicture::RightPitcher},
-      {PhotoRole::Loser, "missing.jpg", 0, GenericPicture::LeftPitcher},
-      {PhotoRole::Loser, "../outside.jpg", 0, GenericPicture::LeftPitcher},
-      {PhotoRole::Mvp, "", 0, GenericPicture::LeftBatter},
-      {PhotoRole::Mvp, "", 12, GenericPicture::RightPitcher},
+      {PhotoRole::Winner, "big.jpg", 0, StandInPicture::None},
+      {PhotoRole::Winner, "small.jpg", 0, StandInPicture::RightPitcher},
+      {PhotoRole::Loser, "missing.jpg", 0, StandInPicture::LeftPitcher},
+      {PhotoRole::Loser, "../outside.jpg", 0, StandInPicture::LeftPitcher},
+      {PhotoRole::Mvp, "", 0, StandInPicture::LeftBatter},
+      {PhotoRole::Mvp, "", 12, StandInPicture::RightPitcher},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.photo);
@@ -174,7 +174,7 @@ TEST_F(GameDoneTest, APhotoIsAFileOfMoreThanTenBytesInThePhotoFolderOrTheGeneric
     const PhotoChoice choice = ChoosePhoto(c.role, 4);
     EXPECT_TRUE(choice.Shown);
     EXPECT_EQ(choice.Generic, c.generic);
-    if (c.generic == GenericPicture::None) {
+    if (c.generic == StandInPicture::None) {
       EXPECT_EQ(choice.File, photos / c.photo);
     }
   }

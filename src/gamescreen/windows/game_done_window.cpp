@@ -60,28 +60,28 @@ QLabel* PhotoBox(const char* name, QWidget* parent) {
   return image;
 }
 
-platform::GenericPhoto ToGeneric(GenericPicture picture) {
+platform::GenericPhoto ToGeneric(StandInPicture picture) {
   switch (picture) {
-    case GenericPicture::LeftPitcher:
+    case StandInPicture::LeftPitcher:
       return platform::GenericPhoto::LeftPitcher;
-    case GenericPicture::LeftBatter:
+    case StandInPicture::LeftBatter:
       return platform::GenericPhoto::LeftBatter;
-    case GenericPicture::RightBatter:
+    case StandInPicture::RightBatter:
       return platform::GenericPhoto::RightBatter;
     default:
       return platform::GenericPhoto::RightPitcher;
   }
 }
 
-const char* GenericName(GenericPicture picture) {
+const char* GenericName(StandInPicture picture) {
   switch (picture) {
-    case GenericPicture::LeftPitcher:
+    case StandInPicture::LeftPitcher:
       return "LeftPitcher";
-    case GenericPicture::RightPitcher:
+    case StandInPicture::RightPitcher:
       return "RightPitcher";
-    case GenericPicture::LeftBatter:
+    case StandInPicture::LeftBatter:
       return "LeftBatter";
-    case GenericPicture::RightBatter:
+    case StandInPicture::RightBatter:
       return "RightBatter";
     default:
       return "";
@@ -209,7 +209,7 @@ void BBGAMEDONE::DisplayMVPImage() { ShowPhoto(MvpImage, PhotoRole::Mvp); }
 void BBGAMEDONE::ShowPhoto(QLabel* image, PhotoRole role) {
   const PhotoChoice choice = ChoosePhoto(role, postgame::Summary().GameMvpSlot);
   if (!choice.Shown) return;
-  if (choice.Generic == GenericPicture::None) {
+  if (choice.Generic == StandInPicture::None) {
     if (const auto picture = platform::LoadPicture(choice.File)) {
       image->setPixmap(*picture);
       image->setProperty("photo", QString::fromStdString(choice.File.filename().string()));

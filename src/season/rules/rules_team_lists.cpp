@@ -31,16 +31,16 @@ std::string TeamRowText(int team, bool withYear) {
   return text;
 }
 
-std::uint8_t& TeamListFlag(store::LeagueRulesRecord& rules, TeamListKind kind, int team) {
-  return kind == TeamListKind::Pause ? rules.PauseTeamFlags[team] : rules.FavoriteTeamFlags[team];
+std::uint8_t& TeamListFlag(store::LeagueRulesRecord& rules, MarkedTeamList kind, int team) {
+  return kind == MarkedTeamList::Pause ? rules.PauseTeamFlags[team] : rules.FavoriteTeamFlags[team];
 }
 
-void MarkTeam(store::LeagueRulesRecord& rules, TeamListKind kind, int team, bool marked) {
+void MarkTeam(store::LeagueRulesRecord& rules, MarkedTeamList kind, int team, bool marked) {
   if (team < 1 || team > store::kMaxTeamNumber) return;
   TeamListFlag(rules, kind, team) = marked ? kMarked : 0;
 }
 
-void MarkAllTeams(store::LeagueRulesRecord& rules, TeamListKind kind, bool marked) {
+void MarkAllTeams(store::LeagueRulesRecord& rules, MarkedTeamList kind, bool marked) {
   for (int team = 1; team <= store::kMaxTeamNumber; ++team) MarkTeam(rules, kind, team, marked);
 }
 

@@ -9,7 +9,7 @@
 // the league teams in order of their cities, and the flags they set.
 namespace zephra::season {
 
-enum class TeamListKind { Pause, Favorite };
+enum class MarkedTeamList { Pause, Favorite };
 
 // League teams (in-league flag 1) sorted by their 15-character city.
 std::vector<int> BuildRulesTeamOrder();
@@ -18,11 +18,11 @@ std::vector<int> BuildRulesTeamOrder();
 std::string TeamRowText(int team, bool withYear);
 
 // The list's flag byte of a team number 1..240.
-std::uint8_t& TeamListFlag(store::LeagueRulesRecord& rules, TeamListKind kind, int team);
+std::uint8_t& TeamListFlag(store::LeagueRulesRecord& rules, MarkedTeamList kind, int team);
 
 // Marks (255) or clears (0) a team; every team number 1..240 for the
 // "Select All Teams" and "Clear Team Selection" buttons.
-void MarkTeam(store::LeagueRulesRecord& rules, TeamListKind kind, int team, bool marked);
-void MarkAllTeams(store::LeagueRulesRecord& rules, TeamListKind kind, bool marked);
+void MarkTeam(store::LeagueRulesRecord& rules, MarkedTeamList kind, int team, bool marked);
+void MarkAllTeams(store::LeagueRulesRecord& rules, MarkedTeamList kind, bool marked);
 
 }  // namespace zephra::season

@@ -216,7 +216,7 @@ void BBRULESFORM::FillTeamList(bool pause, bool withYears) {
   list->clear();
   for (int team : RulesTeamOrder) {
     auto* item = new QListWidgetItem(platform::ToQString(TeamRowText(team, withYears)), list);
-    item->setSelected(TeamListFlag(rules, pause ? TeamListKind::Pause : TeamListKind::Favorite, team) != 0);
+    item->setSelected(TeamListFlag(rules, pause ? MarkedTeamList::Pause : MarkedTeamList::Favorite, team) != 0);
   }
 }
 
@@ -229,12 +229,12 @@ void BBRULESFORM::FillTeamLists(bool withYears) {
 void BBRULESFORM::TeamList_Click(bool pause, int row) {
   QListWidget* list = pause ? PauseTeamList : TeamList;
   if (row < 0 || row >= static_cast<int>(RulesTeamOrder.size())) return;
-  MarkTeam(store::League().LeagueRules, pause ? TeamListKind::Pause : TeamListKind::Favorite,
+  MarkTeam(store::League().LeagueRules, pause ? MarkedTeamList::Pause : MarkedTeamList::Favorite,
            RulesTeamOrder[static_cast<std::size_t>(row)], list->item(row)->isSelected());
 }
 
 void BBRULESFORM::SelectAllTeams_Click(bool pause, bool marked) {
-  MarkAllTeams(store::League().LeagueRules, pause ? TeamListKind::Pause : TeamListKind::Favorite, marked);
+  MarkAllTeams(store::League().LeagueRules, pause ? MarkedTeamList::Pause : MarkedTeamList::Favorite, marked);
   FillTeamList(pause, false);
 }
 

@@ -66,17 +66,17 @@ TEST_F(QuickSetupTest, TheComputerGmSwitchIsRefusedWhileAGameIsLoaded) {
 
 TEST_F(QuickSetupTest, MarkedTeamsStoreTheirFlagsByTeamNumber) {
   auto rules = std::make_unique<store::LeagueRulesRecord>();
-  MarkTeam(*rules, TeamListKind::Pause, 201, true);
-  MarkTeam(*rules, TeamListKind::Favorite, 201, true);
+  MarkTeam(*rules, MarkedTeamList::Pause, 201, true);
+  MarkTeam(*rules, MarkedTeamList::Favorite, 201, true);
   EXPECT_EQ(rules->PauseTeamFlags[201], 255);
   EXPECT_EQ(rules->FavoriteTeamFlags[201], 255);
   const test::FieldOffsets offsets = test::OffsetsOf(*rules);
   EXPECT_EQ(offsets.Of(&rules->PauseTeamFlags[201]), 1454u);
   EXPECT_EQ(offsets.Of(&rules->FavoriteTeamFlags[201]), 1977u);
-  MarkAllTeams(*rules, TeamListKind::Favorite, false);
+  MarkAllTeams(*rules, MarkedTeamList::Favorite, false);
   EXPECT_EQ(rules->FavoriteTeamFlags[201], 0);
   EXPECT_EQ(rules->PauseTeamFlags[201], 255);
-  MarkTeam(*rules, TeamListKind::Pause, 241, true);  // not a team number: nothing
+  MarkTeam(*rules, MarkedTeamList::Pause, 241, true);  // not a team number: nothing
 }
 
 TEST_F(QuickSetupTest, TeamOrderFollowsTheCities) {
