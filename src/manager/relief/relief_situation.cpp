@@ -112,8 +112,18 @@ bool Skipped(const Situation& s, const ScanTables& t, const store::PlayerRecord&
 
 double RankSum(const store::Array1<std::uint8_t, 1, 2>& rank) { return rank[1] + rank[2]; }
 
-void ConsiderCloser(const Situation& s, int slot, const store::PlayerRecord& p, ReliefTables& relief) {
-  const int epc = store::FatigueTables().EstimatedPitchCount(s.side, slot);
+// The facts of one bullpen candidate that every score reads.
+struct Candidate {
+  int slot = 0;
+  const store::PlayerRecord& p;
+  int epc = 0;         // his estimated pitch count today
+  double stamina = 0;  // his real innings per game
+};
+
+void ConsiderCloser(const Situation& s, const Candidate& m, ReliefTables& relief) {
+  const store::PlayerRecord& p = m.p;
+  const int slot = m.slot;
+  const int epc = m.epc;
   const bool oldDraw = store::RandomInt(2) == 1;
   const int yearDraw = store::RandomInt(6) + 1970;
   int threshold = 5;
@@ -126,8 +136,10 @@ void ConsiderCloser(const Situation& s, int slot, const store::PlayerRecord& p, 
   }
 }
 
-double SetupScore(const Situation& s, int slot, const store::PlayerRecord& p, const ReliefTables& relief) {
-  const double ipg = InningsPerGame(p.Pitching[1]);
+double SetupScore(const Situation& s, const Candidate& m, const ReliefTables& relief) {
+  const store::PlayerRecord& p = m.p;
+  const int slot = m.slot;
+  const double ipg = m.stamina;
   double score = 0;
   double needed = 0;
   if (s.inning < 9) {
@@ -139,15 +151,16 @@ double SetupScore(const Situation& s, int slot, const store::PlayerRecord& p, co
     score = 1.5 * RankSum(p.SetupRank);
     needed = NeededPitches(s.side, slot, relief.OutsRemaining);
   }
-  if (store::FatigueTables().EstimatedPitchCount(s.side, slot) < 1 + needed * 1.01) score = 0;
+  if (m.epc < 1 + needed * 1.01) score = 0;
   if (s.inning + 9 - s.scheduled < p.DontPitchUntil) score = 0;
   return score;
 }
 
-double CloserScore(const Situation& s, int slot, const store::PlayerRecord& p, const ReliefTables& relief) {
-  const double ipg = InningsPerGame(p.Pitching[1]);
+double CloserScore(const Situation& s, const Candidate& m, const ReliefTables& relief) {
+  const store::PlayerRecord& p = m.p;
+  const double ipg = m.stamina;
   double score = 0;
-  if (store::FatigueTables().EstimatedPitchCount(s.side, slot) >= relief.CloserPitchFloor) {
+  if (m.epc >= relief.CloserPitchFloor) {
     if (s.inning < 9) {
       score = RankSum(p.CloserRank) + p.CloserRank[relief.NextBatterSide[1]];
       if (ipg < 1.1) score = 0;
@@ -185,14 +198,15 @@ void ScanBullpen(Situation& s, ReliefTables& relief) {
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     const store::PlayerRecord& p = tables.sides.SidePlayers(s.side, slot);
     if (Skipped(s, tables, p, slot)) continue;
-    ConsiderCloser(s, slot, p, relief);
-    s.stamina = InningsPerGame(p.Pitching[1]);
-    const double setup = SetupScore(s, slot, p, relief);
+    const Candidate m{slot, p, tables.fatigue.EstimatedPitchCount(s.side, slot), InningsPerGame(p.Pitching[1])};
+    ConsiderCloser(s, m, relief);
+    s.stamina = m.stamina;
+    const double setup = SetupScore(s, m, relief);
     if (setup > bestSetup) {
       relief.BestSetupCandidate = slot;
       bestSetup = setup;
     }
-    const double closer = CloserScore(s, slot, p, relief);
+    const double closer = CloserScore(s, m, relief);
     if (closer > bestCloser) {
       relief.BestCloserCandidate = slot;
       bestCloser = closer;
