@@ -75,8 +75,12 @@ StartFlags ReadStartFlags(BuilderContext& c, int slot, int e) {
     b.usageCleared = true;
   }
   if (!c.inProgress) return flags;
+  const BenchTables& tables = Bench();
   for (int m = 2; m <= 9; ++m) {
-    if (m != e && BackupAt(m) <= 1 && BackupFlagged(c.side, slot, m) && GamesAt(b, m) > 0) flags.H = true;
+    if (m != e && tables.QualifiedBackupCount[m] <= 1 && tables.QualifiedBackupFlags[m](c.side, slot) == 1 &&
+        GamesAt(b, m) > 0) {
+      flags.H = true;
+    }
   }
   if (gamesAtE > 2) {
     flags.T = true;
@@ -271,8 +275,10 @@ double PositionScore(BuilderContext& c, int slot, int e) {
   if (b.named && ((e == 7 && c.visiting) || (e == 9 && !c.visiting))) g *= 3;
   if (depth == 7 && gamesAtE > 0.98 * b.eraGames) g += 99999;
   if (c.outsidePlay) {
+    // DepthAt for the eight positions, the opposing hand read once.
+    const int hand = DepthHand();
     for (int m = 2; m <= 9; ++m) {
-      if (m != e && DepthAt(b, m) == 7 && GamesAt(b, m) > (0.75 + 0.15 * r()) * G) g = 0;
+      if (m != e && p.DepthRank(m, hand) == 7 && GamesAt(b, m) > (0.75 + 0.15 * r()) * G) g = 0;
     }
   }
   if (e <= 6 && !flags.S && gamesAtE <= R(10) * f) {
