@@ -118,6 +118,7 @@ struct Candidate {
   const store::PlayerRecord& p;
   int epc = 0;         // his estimated pitch count today
   double stamina = 0;  // his real innings per game
+  double pitchesPerBatter = 0;
 };
 
 void ConsiderCloser(const Situation& s, const Candidate& m, ReliefTables& relief) {
@@ -138,7 +139,6 @@ void ConsiderCloser(const Situation& s, const Candidate& m, ReliefTables& relief
 
 double SetupScore(const Situation& s, const Candidate& m, const ReliefTables& relief) {
   const store::PlayerRecord& p = m.p;
-  const int slot = m.slot;
   const double ipg = m.stamina;
   double score = 0;
   double needed = 0;
@@ -146,10 +146,10 @@ double SetupScore(const Situation& s, const Candidate& m, const ReliefTables& re
     score = RankSum(p.SetupRank) + p.SetupRank[relief.NextBatterSide[1]];
     if (s.inning == 8 && ipg < 1.1 && s.outs == 0) score = 0;
     if (s.inning < 8 && ipg < 1.5) score = 0;
-    needed = NeededPitches(s.side, slot, s.inning == 7 ? 6 : 3 - s.outs);
+    needed = NeededPitches(p.Pitching[1], m.pitchesPerBatter, s.inning == 7 ? 6 : 3 - s.outs);
   } else {
     score = 1.5 * RankSum(p.SetupRank);
-    needed = NeededPitches(s.side, slot, relief.OutsRemaining);
+    needed = NeededPitches(p.Pitching[1], m.pitchesPerBatter, relief.OutsRemaining);
   }
   if (m.epc < 1 + needed * 1.01) score = 0;
   if (s.inning + 9 - s.scheduled < p.DontPitchUntil) score = 0;
@@ -198,7 +198,8 @@ void ScanBullpen(Situation& s, ReliefTables& relief) {
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     const store::PlayerRecord& p = tables.sides.SidePlayers(s.side, slot);
     if (Skipped(s, tables, p, slot)) continue;
-    const Candidate m{slot, p, tables.fatigue.EstimatedPitchCount(s.side, slot), InningsPerGame(p.Pitching[1])};
+    const Candidate m{slot, p, tables.fatigue.EstimatedPitchCount(s.side, slot), InningsPerGame(p.Pitching[1]),
+                      tables.fatigue.PitchesPerBatter(s.side, slot)};
     ConsiderCloser(s, m, relief);
     s.stamina = m.stamina;
     const double setup = SetupScore(s, m, relief);
