@@ -187,6 +187,7 @@ void CountPositions(const Situation& s, const store::PlayerRecord& p, const Posi
     if (ranks > 7 || (ranks > 5 && g > 4) || g > 49) {
       ++bench.QualifiedBackupCount[position];
       bench.QualifiedBackupFlags[position](s.side, slot) = 1;
+      bench.QualifiedBackupFlagsSet = true;
     }
   });
 }
@@ -329,7 +330,11 @@ void MarkThinCover(const Situation& s, BenchTables& bench, const store::Array1<i
 void Prepare(const Situation& s, BenchTables& bench) {
   bench.OtherSide = s.other;
   if (s.inProgress) bench.PitcherHand = s.opposingHand;
-  bench.QualifiedBackupFlags = {};
+  // Only a pass before the first pitch marks qualified backups.
+  if (bench.QualifiedBackupFlagsSet) {
+    bench.QualifiedBackupFlags = {};
+    bench.QualifiedBackupFlagsSet = false;
+  }
   bench.QualifiedBackupCount = {};
   bench.PinchHitterCount = 0;
   bench.NoRelieverAvailable = true;
