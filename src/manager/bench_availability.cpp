@@ -1,6 +1,7 @@
 #include "manager/bench_availability.h"
 
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <span>
 
@@ -115,15 +116,41 @@ bool HasPlayed(bool entered, const store::PlayerRecord& p) {
   return entered || p.BattingExtra[3].G > 0 || p.Pitching[3].G > 0;
 }
 
-int OutfieldGames(const store::PlayerRecord& p) {
-  return p.Fielding(7, 1).G + p.Fielding(8, 1).G + p.Fielding(9, 1).G;
+// His real games at the nine positions, read once for the passes over his
+// positions. Bit q of `played` is set when he has more than one game at q.
+struct PositionGames {
+  store::Array1<int, 1, 9> games{};
+  int total = 0;
+  int outfield = 0;
+  unsigned played = 0;
+};
+
+PositionGames ReadPositionGames(const store::PlayerRecord& p) {
+  PositionGames pg;
+  for (int position = 1; position <= 9; ++position) {
+    const int g = p.Fielding(position, 1).G;
+    pg.games[position] = g;
+    pg.total += g;
+    if (g > 1) pg.played |= 1u << position;
+  }
+  pg.outfield = pg.games[7] + pg.games[8] + pg.games[9];
+  return pg;
+}
+
+// Calls `visit(position)` for each position of `positions`, lowest first, as
+// a loop over 1..9 would.
+template <class Visit>
+void ForEachPosition(unsigned positions, Visit visit) {
+  while (positions != 0) {
+    visit(std::countr_zero(positions));
+    positions &= positions - 1;
+  }
 }
 
 // `total` is his games at all nine positions.
-bool Eligible(const Situation& s, const store::PlayerRecord& p, int position, int outfield, int total) {
+bool Eligible(const Situation& s, const store::PlayerRecord& p, int position, int g, int outfield, int total) {
   const int l = p.DepthRank(position, 1);
   const int r = p.DepthRank(position, 2);
-  const int g = p.Fielding(position, 1).G;
   bool eligible = false;
   if (l > 4 || r > 4) eligible = true;
   if (l + r > 10) eligible = true;
@@ -139,28 +166,30 @@ bool Eligible(const Situation& s, const store::PlayerRecord& p, int position, in
 
 // The positions he can play off the bench; `gamesAt` sums the games of the
 // eligible players by position.
-void CountPositions(const Situation& s, const store::PlayerRecord& p, int slot, BenchTables& bench,
-                    store::Array1<int, 1, 9>& gamesAt) {
-  const int outfield = s.outfieldersAnywhere ? OutfieldGames(p) : 0;
-  int total = 0;
-  for (int q = 1; q <= 9; ++q) total += p.Fielding(q, 1).G;
-  for (int position = 1; position <= 9; ++position) {
-    const int g = p.Fielding(position, 1).G;
-    if (g <= 1 && !(position >= 7 && s.outfieldersAnywhere && outfield >= 2)) continue;
+void CountPositions(const Situation& s, const store::PlayerRecord& p, const PositionGames& pg, int slot,
+                    BenchTables& bench, store::Array1<int, 1, 9>& gamesAt) {
+  // With outfielders free to move, two outfield games make him a candidate
+  // at all three outfield positions.
+  constexpr unsigned kOutfield = (1u << 7) | (1u << 8) | (1u << 9);
+  const int outfield = s.outfieldersAnywhere ? pg.outfield : 0;
+  const unsigned positions = pg.played | (s.outfieldersAnywhere && outfield >= 2 ? kOutfield : 0u);
+  ForEachPosition(positions, [&](int position) {
+    const int g = pg.games[position];
     if (position == 1) {
       ++bench.BenchCountAtPosition[1];
-      continue;
+      return;
     }
-    if (!Eligible(s, p, position, outfield, total)) continue;
+    if (!Eligible(s, p, position, g, outfield, pg.total)) return;
     ++bench.BenchCountAtPosition[position];
     gamesAt[position] += g;
-    if (!s.inProgress || s.underWay) continue;
+    if (!s.inProgress || s.underWay) return;
     const int ranks = p.DepthRank(position, 1) + p.DepthRank(position, 2);
     if (ranks > 7 || (ranks > 5 && g > 4) || g > 49) {
       ++bench.QualifiedBackupCount[position];
       bench.QualifiedBackupFlags[position](s.side, slot) = 1;
+      bench.QualifiedBackupFlagsSet = true;
     }
-  }
+  });
 }
 
 // The look-ahead's months: January, March, May, July, August, October and
@@ -248,13 +277,13 @@ void CountReliever(const Situation& s, const store::PlayerRecord& p, int slot, B
 }
 
 // The cheap refusals come first: most of the bench fails on its season line.
-bool FitToPinchHit(const Situation& s, const store::PlayerRecord& p) {
+bool FitToPinchHit(const Situation& s, const store::PlayerRecord& p, const PositionGames& pg) {
   if (p.SeasonBatting.AB < 10 || p.SeasonBatting.H < 3) return false;
   if (s.inProgress && s.inning > 1 && LimitedAgainst(p, s.opposingHand)) return false;
-  if (p.Fielding(2, 1).G > 2 && s.inning <= s.scheduled - 1) return false;
+  if (pg.games[2] > 2 && s.inning <= s.scheduled - 1) return false;
   // With ten at-bats or more, fewer than three games pitched is enough.
   const bool fit = p.PinchHitRank[1] > 0 || p.PinchHitRank[2] > 0 || p.Pitching[1].G < 3;
-  return fit && !(s.inning <= s.scheduled && MainPosition(p) == 2);
+  return fit && !(s.inning <= s.scheduled && MainPosition(pg.games) == 2);
 }
 
 // With nobody left in the bullpen a pitcher off the bench will do: when the
@@ -275,29 +304,37 @@ void FallBackOnBenchPitchers(const Situation& s, BenchTables& bench) {
   }
 }
 
+// A player who has not played in this game and the positions where he has
+// more than one real game (PositionGames::played).
+struct FreshPlayer {
+  int slot = 0;
+  unsigned played = 0;
+};
+
 // Players who are the only, or nearly the only, cover at a position are kept
 // for defence; a position that sees few games keeps its cover by chance.
 // `fresh` lists the side's players who have not played in this game.
 void MarkThinCover(const Situation& s, BenchTables& bench, const store::Array1<int, 1, 9>& gamesAt,
-                   std::span<const int> fresh) {
-  const store::LoadedSides& sides = store::Sides();
-  for (const int slot : fresh) {
-    const store::PlayerRecord& p = sides.SidePlayers(s.side, slot);
-    for (int position = 1; position <= 9; ++position) {
-      if (p.Fielding(position, 1).G <= 1) continue;
+                   std::span<const FreshPlayer> fresh) {
+  for (const FreshPlayer& player : fresh) {
+    ForEachPosition(player.played, [&](int position) {
       const int count = bench.BenchCountAtPosition[position];
       if ((position == 2 && count < 2) || count <= 1 ||
           (count < 3 && gamesAt[position] <= store::RandomInt(10) + 5)) {
-        bench.KeepAsBackupFlags(s.side, slot) = 1;
+        bench.KeepAsBackupFlags(s.side, player.slot) = 1;
       }
-    }
+    });
   }
 }
 
 void Prepare(const Situation& s, BenchTables& bench) {
   bench.OtherSide = s.other;
   if (s.inProgress) bench.PitcherHand = s.opposingHand;
-  for (store::PerSlot<std::uint8_t>& flags : bench.QualifiedBackupFlags) flags = {};
+  // Only a pass before the first pitch marks qualified backups.
+  if (bench.QualifiedBackupFlagsSet) {
+    bench.QualifiedBackupFlags = {};
+    bench.QualifiedBackupFlagsSet = false;
+  }
   bench.QualifiedBackupCount = {};
   bench.PinchHitterCount = 0;
   bench.NoRelieverAvailable = true;
@@ -327,7 +364,7 @@ void BuildBenchAvailability() {
   TakePitcherSnapshot(s, bench);
   store::Array1<int, 1, 9> gamesAt{};
   // The side's players who have not played, found once for both passes.
-  std::array<int, store::kRosterSlots> fresh{};
+  std::array<FreshPlayer, store::kRosterSlots> fresh{};
   std::size_t freshCount = 0;
   const std::array<bool, store::kSpareSlot + 1> inLineup = LineupSlots(side);
   const store::LoadedSides& sides = store::Sides();
@@ -340,18 +377,23 @@ void BuildBenchAvailability() {
     if (team <= 0 || p.Team != team) continue;
     const bool entered = EnteredGame(game, sides, side, slot);
     const bool played = HasPlayed(entered, p);
-    if (!played) fresh[freshCount++] = slot;
+    // Only a player who has not played can come off the bench.
+    PositionGames pg;
+    if (!played) {
+      pg = ReadPositionGames(p);
+      fresh[freshCount++] = {slot, pg.played};
+    }
     if (s.underWay && entered) continue;
     bench.KeepAsBackupFlags(side, slot) = 0;
     if (inLineup[static_cast<std::size_t>(slot)]) continue;
     if (s.requireRest && p.ReturnMonth > 98) continue;
     if (played || (s.inProgress && OnBase(s, slot))) continue;
-    CountPositions(s, p, slot, bench, gamesAt);
+    CountPositions(s, p, pg, slot, bench, gamesAt);
     CountReliever(s, p, slot, bench);
-    if (FitToPinchHit(s, p)) ++bench.PinchHitterCount;
+    if (FitToPinchHit(s, p, pg)) ++bench.PinchHitterCount;
   }
   FallBackOnBenchPitchers(s, bench);
-  MarkThinCover(s, bench, gamesAt, std::span<const int>(fresh.data(), freshCount));
+  MarkThinCover(s, bench, gamesAt, std::span<const FreshPlayer>(fresh.data(), freshCount));
   bench.BenchCountAtPosition[10] = bench.PinchHitterCount;
   bench.NoPinchHitterAvailable = bench.PinchHitterCount == 0;
 }

@@ -32,6 +32,9 @@ struct BenchTables {
   store::PerSlot<std::uint8_t> KeepAsBackupFlags{};
   // Qualified backups by position 1..9, filled only before the first pitch.
   store::Array1<store::PerSlot<std::uint8_t>, 1, 9> QualifiedBackupFlags{};
+  // Some flag above may be 1: the bench pass clears the table only then, so
+  // whatever sets a flag sets this too.
+  bool QualifiedBackupFlagsSet = false;
   store::Array1<std::int32_t, 1, 9> QualifiedBackupCount{};
   bool BlowoutGame = false;  // also set by the relief and pinch-hit decisions: the last writer wins
   // The fielding side's current pitcher in this game.

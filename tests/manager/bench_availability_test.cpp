@@ -146,6 +146,34 @@ TEST_F(BenchAvailabilityTest, PositionsAndThinCoverDrawInOrder) {
   EXPECT_EQ(bench.KeepAsBackupFlags(kSide, 11), 0);
 }
 
+// Before the first pitch the pass marks the side's qualified backups; every
+// later pass starts from a clear table: the other side's before the first
+// pitch, and the side's own once play is under way.
+TEST_F(BenchAvailabilityTest, QualifiedBackupsAreMarkedBeforeTheFirstPitchAndClearedByTheNextPass) {
+  Batter(10, 4, 60, 200, 55);
+  struct Case {
+    const char* name;
+    int side;
+    bool underWay;
+    int flag;  // of slot 10 at second base afterwards
+  };
+  const Case cases[] = {
+      {"before the first pitch", kSide, false, 1},
+      {"the other side's pass", 2, false, 0},
+      {"the side's pass again", kSide, false, 1},
+      {"play under way", kSide, true, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    game::Game().GameUnderWay = k.underWay;
+    store::Cursor().CurrentSide = k.side;
+    test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+    const BenchTables& bench = Build();
+    EXPECT_EQ(bench.QualifiedBackupFlags[4](kSide, 10), k.flag);
+    EXPECT_EQ(bench.QualifiedBackupCount[4], k.flag);
+  }
+}
+
 TEST_F(BenchAvailabilityTest, OutsideAGameNoBlowoutAndNoPlatoonLimits) {
   store::PlayerRecord& platoon = Batter(10, 3, 60, 200, 55);
   platoon.LimitBattingVsRHP = 1;

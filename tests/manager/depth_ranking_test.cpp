@@ -23,18 +23,23 @@ std::array<int, store::kRosterSlots> ExchangeSorted(const SlotWeights& weights, 
 }
 
 // Rosters as the charts see them: mostly slots without weight, ties among
-// the rest, a few weights below zero.
+// the rest, a few weights below zero; and rosters whose unweighted slots
+// share a weight above zero, so the lowest weight is not 0.
 TEST(RankSlotsTest, OrdersSlotsAsTheExchangeSortDoes) {
   std::mt19937 random(7);
-  for (const int weighted : {0, 1, 12, 30, 100}) {
-    for (const int spread : {1, 3, 99}) {
-      SlotWeights weights{};
-      for (int slot = 1; slot <= weighted; ++slot) {
-        weights[static_cast<int>(random() % store::kRosterSlots) + 1] = static_cast<int>(random() % (spread + 2)) - 1;
-      }
-      for (const bool swapOnTie : {false, true}) {
-        EXPECT_EQ(RankSlots(weights, swapOnTie), ExchangeSorted(weights, swapOnTie))
-            << weighted << " weighted slots, spread " << spread << (swapOnTie ? ", ties swapped" : "");
+  for (const int floor : {0, 3}) {
+    for (const int weighted : {0, 1, 12, 30, 100}) {
+      for (const int spread : {1, 3, 99}) {
+        SlotWeights weights{};
+        for (int& w : weights) w = floor;
+        for (int slot = 1; slot <= weighted; ++slot) {
+          weights[static_cast<int>(random() % store::kRosterSlots) + 1] = static_cast<int>(random() % (spread + 2)) - 1;
+        }
+        for (const bool swapOnTie : {false, true}) {
+          EXPECT_EQ(RankSlots(weights, swapOnTie), ExchangeSorted(weights, swapOnTie))
+              << weighted << " weighted slots, spread " << spread << ", floor " << floor
+              << (swapOnTie ? ", ties swapped" : "");
+        }
       }
     }
   }

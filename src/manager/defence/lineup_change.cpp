@@ -1,5 +1,7 @@
 #include "manager/lineup_change.h"
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "game/parts/fixed_line.h"
@@ -129,6 +131,28 @@ void PositionsFromFielders(int side) {
   }
 }
 
+// The common case between pitches: every fielder at 2..9 bats, so the
+// batting order and the fielders need no mending and each fielder's first
+// spot takes his position. Returns false, changing nothing, otherwise.
+bool PositionsFromSettledLineup(int side) {
+  game::GameCounts& c = game::Game().Counts;
+  std::array<std::uint8_t, store::kSpareSlot + 1> firstSpot{};
+  for (int spot = 1; spot <= 9; ++spot) {
+    const int slot = c.BattingOrder(side, spot);
+    if (slot >= 1 && slot <= store::kSpareSlot && firstSpot[static_cast<std::size_t>(slot)] == 0) {
+      firstSpot[static_cast<std::size_t>(slot)] = static_cast<std::uint8_t>(spot);
+    }
+  }
+  std::array<int, 10> spotOf{};
+  for (int p = 2; p <= 9; ++p) {
+    const int x = c.Fielders(side, p);
+    if (x < 1 || x > store::kSpareSlot || firstSpot[static_cast<std::size_t>(x)] == 0) return false;
+    spotOf[static_cast<std::size_t>(p)] = firstSpot[static_cast<std::size_t>(x)];
+  }
+  for (int p = 2; p <= 9; ++p) c.BattingOrderPosition(side, spotOf[static_cast<std::size_t>(p)]) = p;
+  return true;
+}
+
 }  // namespace
 
 void DescribeLineupChange() {
@@ -144,6 +168,7 @@ void DescribeLineupChange() {
       if (x >= 1 && x <= store::kRosterSlots && !Bats(side, x)) Settle(side, p);
     }
   }
+  if (PositionsFromSettledLineup(side)) return;
   BattingOrderFromFielders(side);
   FieldersFromBattingOrder(side);
   PositionsFromFielders(side);

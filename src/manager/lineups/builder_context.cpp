@@ -140,12 +140,6 @@ void MarkPlaced(BuilderContext& c) {
   c.placed[0] = false;
 }
 
-int GamesAt(const BuilderPlayer& b, int position) { return b.p->Fielding(position, 1).G; }
-
-int ReplayGamesAt(const BuilderPlayer& b, int position) { return b.p->Fielding(position, 2).G; }
-
-int RangeAt(const BuilderPlayer& b, int position) { return b.p->Range[position]; }
-
 int DepthAt(const BuilderPlayer& b, int position) { return b.p->DepthRank(position, DepthHand()); }
 
 double CatcherMaxConsecutive(const BuilderPlayer& b) {
@@ -154,10 +148,6 @@ double CatcherMaxConsecutive(const BuilderPlayer& b) {
 
 double PinchRunnerRule(const store::PlayerRecord& p, double g) {
   return p.SeasonBatting.AB < 10 && p.BattingExtra[1].SB > 10 ? 0 : g + 10;
-}
-
-bool OnEitherChart(const BuilderPlayer& b, int position) {
-  return b.p->DepthRank(position, 1) > 0 || b.p->DepthRank(position, 2) > 0;
 }
 
 }  // namespace zephra::manager

@@ -81,13 +81,16 @@ void SetSeasonValues(BuilderContext& c);
 // Marks the slots at positions 1..`LineupSpotCount` or in spots 1..`LineupSpotCount`.
 void MarkPlaced(BuilderContext& c);
 
-int GamesAt(const BuilderPlayer& b, int position);
-int ReplayGamesAt(const BuilderPlayer& b, int position);
-int RangeAt(const BuilderPlayer& b, int position);
+// The scores read these for every candidate at every position: kept inline.
+inline int GamesAt(const BuilderPlayer& b, int position) { return b.p->Fielding(position, 1).G; }
+inline int ReplayGamesAt(const BuilderPlayer& b, int position) { return b.p->Fielding(position, 2).G; }
+inline int RangeAt(const BuilderPlayer& b, int position) { return b.p->Range[position]; }
 // His depth rank at position 2..10 against the opposing hand.
 int DepthAt(const BuilderPlayer& b, int position);
 // A depth rank at the position against either hand.
-bool OnEitherChart(const BuilderPlayer& b, int position);
+inline bool OnEitherChart(const BuilderPlayer& b, int position) {
+  return b.p->DepthRank(position, 1) > 0 || b.p->DepthRank(position, 2) > 0;
+}
 
 // The most games in a row he may catch.
 double CatcherMaxConsecutive(const BuilderPlayer& b);

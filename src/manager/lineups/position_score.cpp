@@ -42,11 +42,11 @@ constexpr std::array<std::array<Versatility, 4>, 5> kVersatility = {{
     {{{4, 13}, {-1, 0}, {-1, 0}, {-1, 0}}},                      // shortstop
 }};
 
-StartFlags ReadStartFlags(BuilderContext& c, int slot, int e) {
+// `depth` is DepthAt(b, e), read once by PositionScore for every step.
+StartFlags ReadStartFlags(BuilderContext& c, int slot, int e, int depth) {
   BuilderPlayer& b = c.players[static_cast<std::size_t>(slot)];
   const int gamesAtE = GamesAt(b, e);
   const int bench = BenchAt(e);
-  const int depth = DepthAt(b, e);
   const int top = c.topDepth[static_cast<std::size_t>(e)];
   StartFlags flags;
   bool& S = flags.S;
@@ -75,8 +75,12 @@ StartFlags ReadStartFlags(BuilderContext& c, int slot, int e) {
     b.usageCleared = true;
   }
   if (!c.inProgress) return flags;
+  const BenchTables& tables = Bench();
   for (int m = 2; m <= 9; ++m) {
-    if (m != e && BackupAt(m) <= 1 && BackupFlagged(c.side, slot, m) && GamesAt(b, m) > 0) flags.H = true;
+    if (m != e && tables.QualifiedBackupCount[m] <= 1 && tables.QualifiedBackupFlags[m](c.side, slot) == 1 &&
+        GamesAt(b, m) > 0) {
+      flags.H = true;
+    }
   }
   if (gamesAtE > 2) {
     flags.T = true;
@@ -85,12 +89,12 @@ StartFlags ReadStartFlags(BuilderContext& c, int slot, int e) {
   return flags;
 }
 
-double DepthScore(BuilderContext& c, int slot, int e, const StartFlags& flags) {
+double DepthScore(BuilderContext& c, int slot, int e, int depth, const StartFlags& flags) {
   const BuilderPlayer& b = c.players[static_cast<std::size_t>(slot)];
   const int gamesAtE = GamesAt(b, e);
   const int G = b.games;
   const double f = b.f;
-  double D = DepthAt(b, e) * 1000 * b.P * b.P;
+  double D = depth * 1000 * b.P * b.P;
   if (c.beforeFirstPitch && BackupAt(e) <= 1) D = BackupFlagged(c.side, slot, e) ? D + 1000000 : D * 0.1;
   if (c.A >= R(20)) D *= r();
   if (c.outsidePlay && gamesAtE > 0 && G < 50 + R(50) && G > 0) {
@@ -101,7 +105,7 @@ double DepthScore(BuilderContext& c, int slot, int e, const StartFlags& flags) {
   if (gamesAtE >= (25 + R(20)) * f && (c.teamGames <= 3 + R(3) || c.firstGame)) {
     if (G >= (100 + R(20)) * f) D += 1000;
     if (G >= (120 + R(20)) * f) D += 1000;
-    if (DepthAt(b, e) == 7) D += 1000;
+    if (depth == 7) D += 1000;
   }
   if (!flags.S && b.p->BattingExtra[2].G > 4 && G <= (150 + R(10)) * f && gamesAtE < (150 + R(12)) * f &&
       ReplayGamesAt(b, e) > 0.05 * r() * 0.1 * gamesAtE * b.P) {
@@ -160,9 +164,8 @@ bool SitsForPace(BuilderContext& c, int slot, int e, const StartFlags& flags, do
 }
 
 // A good hitter who fields poorly is kept for the designated hitter's spot.
-double SparePoorFielder(const BuilderPlayer& b, int e, double g) {
+double SparePoorFielder(const BuilderPlayer& b, int e, int depth, double g) {
   const int hitter = DepthAt(b, 10);
-  const int depth = DepthAt(b, e);
   if (!game::Game().Lineup.UseDHThisGame || BenchAt(e) <= 1) return g;
   if (!(hitter >= R(2) + 5 || (hitter >= R(7) && R(10) == 1))) return g;
   if (!(depth <= R(2) + 3 && RangeAt(b, e) <= R(3) + 3)) return g;
@@ -248,15 +251,15 @@ double ExperienceBonus(const BuilderContext& c, const BuilderPlayer& b, int e, d
 }  // namespace
 
 double PositionScore(BuilderContext& c, int slot, int e) {
-  const StartFlags flags = ReadStartFlags(c, slot, e);
   BuilderPlayer& b = c.players[static_cast<std::size_t>(slot)];
+  const int depth = DepthAt(b, e);
+  const StartFlags flags = ReadStartFlags(c, slot, e, depth);
   const store::PlayerRecord& p = *b.p;
   const int gamesAtE = GamesAt(b, e);
-  const int depth = DepthAt(b, e);
   const int G = b.games;
   const double f = b.f;
   const int catcherGames = GamesAt(b, 2);
-  const double D = DepthScore(c, slot, e, flags);
+  const double D = DepthScore(c, slot, e, depth, flags);
 
   double g = 100 + 100 * (D + R(static_cast<int>(store::RoundHalfEven(D))));
   if (gamesAtE > 9) g += G * b.P;
@@ -271,8 +274,10 @@ double PositionScore(BuilderContext& c, int slot, int e) {
   if (b.named && ((e == 7 && c.visiting) || (e == 9 && !c.visiting))) g *= 3;
   if (depth == 7 && gamesAtE > 0.98 * b.eraGames) g += 99999;
   if (c.outsidePlay) {
+    // DepthAt for the eight positions, the opposing hand read once.
+    const int hand = DepthHand();
     for (int m = 2; m <= 9; ++m) {
-      if (m != e && DepthAt(b, m) == 7 && GamesAt(b, m) > (0.75 + 0.15 * r()) * G) g = 0;
+      if (m != e && p.DepthRank(m, hand) == 7 && GamesAt(b, m) > (0.75 + 0.15 * r()) * G) g = 0;
     }
   }
   if (e <= 6 && !flags.S && gamesAtE <= R(10) * f) {
@@ -305,7 +310,7 @@ double PositionScore(BuilderContext& c, int slot, int e) {
   if (e == 2 && c.beforeFirstPitch && c.decidesDefence && b.fatigue == 1 && BenchAt(2) > 1) g *= 0.001;
   if (SitsForPace(c, slot, e, flags, g)) g = 0;
   if (b.rest >= 99) g = 0;
-  g = SparePoorFielder(b, e, g);
+  g = SparePoorFielder(b, e, depth, g);
   const bool experienced = Experienced(c, b, e);
   if (experienced) g = ExperienceBonus(c, b, e, g);
   if (c.inProgress && BenchAt(e) < 2 && gamesAtE > 0) g += 32000;

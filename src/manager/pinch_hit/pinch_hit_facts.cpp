@@ -69,10 +69,15 @@ int RealGamesAt(const store::PlayerRecord& p, int position) {
 }
 
 int MainPosition(const store::PlayerRecord& p) {
+  store::Array1<int, 1, 9> games{};
+  for (int position = 1; position <= 9; ++position) games[position] = p.Fielding(position, 1).G;
+  return MainPosition(games);
+}
+
+int MainPosition(const store::Array1<int, 1, 9>& games) {
   int best = 10;
   for (int position = 1; position <= 9; ++position) {
-    const int games = p.Fielding(position, 1).G;
-    if (games > 0 && (best == 10 || games > p.Fielding(best, 1).G)) best = position;
+    if (games[position] > 0 && (best == 10 || games[position] > games[best])) best = position;
   }
   return best;
 }

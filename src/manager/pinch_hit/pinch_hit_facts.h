@@ -46,6 +46,8 @@ int BenchAt(int position);
 int RealGamesAt(const store::PlayerRecord& p, int position);
 // The position 1..9 with his most real games, the first on a tie; 10 with none.
 int MainPosition(const store::PlayerRecord& p);
+// The same from his real games at the nine positions, read beforehand.
+int MainPosition(const store::Array1<int, 1, 9>& games);
 
 // At-bats, walks, hit-by-pitch and sacrifices of his two lines of this game.
 int PlateAppearancesToday(const store::PlayerRecord& p);

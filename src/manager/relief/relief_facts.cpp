@@ -11,9 +11,13 @@ int ThrowingHand(const store::PlayerRecord& p) { return p.Throws.bytes[0] == 'R'
 double InningsPerGame(const store::PitchingStatLine& line) { return line.Outs / 3.0 / (line.G + 0.1); }
 
 double NeededPitches(int side, int slot, int outs) {
-  const store::PitchingStatLine& real = store::Sides().SidePlayers(side, slot).Pitching[1];
+  return NeededPitches(store::Sides().SidePlayers(side, slot).Pitching[1],
+                       store::FatigueTables().PitchesPerBatter(side, slot), outs);
+}
+
+double NeededPitches(const store::PitchingStatLine& real, double pitchesPerBatter, int outs) {
   const double battersPerOut = static_cast<double>(real.BF) / (real.Outs + 1);
-  return battersPerOut * outs * store::FatigueTables().PitchesPerBatter(side, slot);
+  return battersPerOut * outs * pitchesPerBatter;
 }
 
 int FieldingLead() {

@@ -13,6 +13,8 @@ double InningsPerGame(const store::PitchingStatLine& line);
 // The pitches the man in `slot` of `side` needs for `outs` outs: his real
 // batters per out x outs x his pitches per batter.
 double NeededPitches(int side, int slot, int outs);
+// The same from his real pitching line and pitches per batter, read beforehand.
+double NeededPitches(const store::PitchingStatLine& real, double pitchesPerBatter, int outs);
 // The fielding side's runs minus the batting side's.
 int FieldingLead();
 

@@ -112,8 +112,19 @@ bool Skipped(const Situation& s, const ScanTables& t, const store::PlayerRecord&
 
 double RankSum(const store::Array1<std::uint8_t, 1, 2>& rank) { return rank[1] + rank[2]; }
 
-void ConsiderCloser(const Situation& s, int slot, const store::PlayerRecord& p, ReliefTables& relief) {
-  const int epc = store::FatigueTables().EstimatedPitchCount(s.side, slot);
+// The facts of one bullpen candidate that every score reads.
+struct Candidate {
+  int slot = 0;
+  const store::PlayerRecord& p;
+  int epc = 0;         // his estimated pitch count today
+  double stamina = 0;  // his real innings per game
+  double pitchesPerBatter = 0;
+};
+
+void ConsiderCloser(const Situation& s, const Candidate& m, ReliefTables& relief) {
+  const store::PlayerRecord& p = m.p;
+  const int slot = m.slot;
+  const int epc = m.epc;
   const bool oldDraw = store::RandomInt(2) == 1;
   const int yearDraw = store::RandomInt(6) + 1970;
   int threshold = 5;
@@ -126,28 +137,30 @@ void ConsiderCloser(const Situation& s, int slot, const store::PlayerRecord& p, 
   }
 }
 
-double SetupScore(const Situation& s, int slot, const store::PlayerRecord& p, const ReliefTables& relief) {
-  const double ipg = InningsPerGame(p.Pitching[1]);
+double SetupScore(const Situation& s, const Candidate& m, const ReliefTables& relief) {
+  const store::PlayerRecord& p = m.p;
+  const double ipg = m.stamina;
   double score = 0;
   double needed = 0;
   if (s.inning < 9) {
     score = RankSum(p.SetupRank) + p.SetupRank[relief.NextBatterSide[1]];
     if (s.inning == 8 && ipg < 1.1 && s.outs == 0) score = 0;
     if (s.inning < 8 && ipg < 1.5) score = 0;
-    needed = NeededPitches(s.side, slot, s.inning == 7 ? 6 : 3 - s.outs);
+    needed = NeededPitches(p.Pitching[1], m.pitchesPerBatter, s.inning == 7 ? 6 : 3 - s.outs);
   } else {
     score = 1.5 * RankSum(p.SetupRank);
-    needed = NeededPitches(s.side, slot, relief.OutsRemaining);
+    needed = NeededPitches(p.Pitching[1], m.pitchesPerBatter, relief.OutsRemaining);
   }
-  if (store::FatigueTables().EstimatedPitchCount(s.side, slot) < 1 + needed * 1.01) score = 0;
+  if (m.epc < 1 + needed * 1.01) score = 0;
   if (s.inning + 9 - s.scheduled < p.DontPitchUntil) score = 0;
   return score;
 }
 
-double CloserScore(const Situation& s, int slot, const store::PlayerRecord& p, const ReliefTables& relief) {
-  const double ipg = InningsPerGame(p.Pitching[1]);
+double CloserScore(const Situation& s, const Candidate& m, const ReliefTables& relief) {
+  const store::PlayerRecord& p = m.p;
+  const double ipg = m.stamina;
   double score = 0;
-  if (store::FatigueTables().EstimatedPitchCount(s.side, slot) >= relief.CloserPitchFloor) {
+  if (m.epc >= relief.CloserPitchFloor) {
     if (s.inning < 9) {
       score = RankSum(p.CloserRank) + p.CloserRank[relief.NextBatterSide[1]];
       if (ipg < 1.1) score = 0;
@@ -185,14 +198,16 @@ void ScanBullpen(Situation& s, ReliefTables& relief) {
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     const store::PlayerRecord& p = tables.sides.SidePlayers(s.side, slot);
     if (Skipped(s, tables, p, slot)) continue;
-    ConsiderCloser(s, slot, p, relief);
-    s.stamina = InningsPerGame(p.Pitching[1]);
-    const double setup = SetupScore(s, slot, p, relief);
+    const Candidate m{slot, p, tables.fatigue.EstimatedPitchCount(s.side, slot), InningsPerGame(p.Pitching[1]),
+                      tables.fatigue.PitchesPerBatter(s.side, slot)};
+    ConsiderCloser(s, m, relief);
+    s.stamina = m.stamina;
+    const double setup = SetupScore(s, m, relief);
     if (setup > bestSetup) {
       relief.BestSetupCandidate = slot;
       bestSetup = setup;
     }
-    const double closer = CloserScore(s, slot, p, relief);
+    const double closer = CloserScore(s, m, relief);
     if (closer > bestCloser) {
       relief.BestCloserCandidate = slot;
       bestCloser = closer;

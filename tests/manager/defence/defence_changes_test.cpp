@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "game/state.h"
@@ -117,6 +118,50 @@ TEST_F(DefenceChangeTest, OneDesignatedHitterWritesNoNoteAndOnlyReconciles) {
   EXPECT_EQ(c.BattingOrder(kSide, 5), 6);
   EXPECT_EQ(Calls().LineupChangeNoteCount[kSide], 0);
   EXPECT_EQ(g.Play.PitchLogCount, 0);
+}
+
+// Every fielder bats: each fielder's first spot takes his position, the
+// other spots keep theirs, and the batting order is left as it is. The
+// fixture's slot p plays p and bats (p - 1)th; the pitcher bats ninth.
+TEST_F(DefenceChangeTest, EachFieldersFirstSpotTakesHisPosition) {
+  struct Case {
+    const char* name;
+    void (*change)(game::GameCounts& c);
+    std::array<int, 9> positions;  // of spots 1..9 afterwards
+  };
+  const Case cases[] = {
+      {"stale positions",
+       [](game::GameCounts& c) {
+         for (int spot = 1; spot <= 8; ++spot) c.BattingOrderPosition(kSide, spot) = 0;
+       },
+       {2, 3, 4, 5, 6, 7, 8, 9, 1}},
+      {"two fielders exchanged",
+       [](game::GameCounts& c) {
+         c.Fielders(kSide, 6) = 7;
+         c.Fielders(kSide, 7) = 6;
+       },
+       {2, 3, 4, 5, 7, 6, 8, 9, 1}},
+      {"a fielder in two spots",
+       [](game::GameCounts& c) {
+         c.BattingOrder(kSide, 9) = 6;
+         c.BattingOrderPosition(kSide, 5) = 0;
+       },
+       {2, 3, 4, 5, 6, 7, 8, 9, 1}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    SetUp();
+    game::GameCounts& c = game::Game().Counts;
+    k.change(c);
+    std::array<int, 9> order{};
+    for (int spot = 1; spot <= 9; ++spot) order[static_cast<std::size_t>(spot - 1)] = c.BattingOrder(kSide, spot);
+    DescribeLineupChange();
+    for (int spot = 1; spot <= 9; ++spot) {
+      EXPECT_EQ(c.BattingOrderPosition(kSide, spot), k.positions[static_cast<std::size_t>(spot - 1)]) << spot;
+      EXPECT_EQ(c.BattingOrder(kSide, spot), order[static_cast<std::size_t>(spot - 1)]) << spot;
+    }
+    EXPECT_EQ(Calls().LineupChangeNoteCount[kSide], 0);
+  }
 }
 
 }  // namespace
