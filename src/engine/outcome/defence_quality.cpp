@@ -56,7 +56,7 @@ double WeighRealDefence(int side, const RealDefenceShares& shares) {
   double value = 0;
   for (const RealDefenceShare& s : shares.Shares) {
     const double counted = players.PlayingHurt(side, s.Slot) == 1 ? s.HurtGames : s.Games;
-    value += counted * FieldingValue(tables, side, s.Slot, s.Position) * kPositionWeight[s.Position];
+    value += counted * tables.FieldingValues(side, s.Slot)[s.Position] * kPositionWeight[s.Position];
   }
   return value / (shares.Games + 1) * 9;
 }
