@@ -24,15 +24,14 @@ int FieldingValue(const store::SideFieldingTables& tables, int side, int slot, i
   return tables.FieldingValues(side, slot)[position];
 }
 
-// Each player's shares of his real games at the positions he played, roster
-// order, with the sum of the unrounded shares.
-void WorkOutRealDefenceShares(int side, RealDefenceShares& out) {
-  out.Shares.clear();
-  out.Games = 0;
+// Hands each player's share of his real games at each position he played
+// to `use`, roster order; returns the sum of the unrounded shares.
+template <class Use>
+double ForEachRealDefenceShare(int side, Use use) {
+  double games = 0;
   // Read once for the whole roster: most of its slots belong to no player of the team.
   const store::LoadedSides& sides = store::Sides();
   const std::int32_t team = sides.SideTeam[side];
-  out.Team = team;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     const store::PlayerRecord& p = sides.SidePlayers(side, slot);
     if (team <= 0 || p.Team != team) continue;
@@ -43,22 +42,20 @@ void WorkOutRealDefenceShares(int side, RealDefenceShares& out) {
       // A position he never played adds a zero to both sums: skipped.
       if (p.Fielding(pos, 1).G == 0) continue;
       const double g = static_cast<double>(p.BattingExtra[1].G) * p.Fielding(pos, 1).G / positionGames;
-      out.Games += g;
+      games += g;
       const double rounded = static_cast<double>(store::RoundHalfEven(g));
-      out.Shares.push_back({slot, pos, rounded, static_cast<double>(store::RoundHalfEven(rounded * 0.75))});
+      use(RealDefenceShare{slot, pos, rounded, static_cast<double>(store::RoundHalfEven(rounded * 0.75))});
     }
   }
+  return games;
 }
 
-double WeighRealDefence(int side, const RealDefenceShares& shares) {
-  const game::SideGameTables& players = game::Game().Players;
-  const store::SideFieldingTables& tables = store::FieldingTables();
-  double value = 0;
-  for (const RealDefenceShare& s : shares.Shares) {
-    const double counted = players.PlayingHurt(side, s.Slot) == 1 ? s.HurtGames : s.Games;
-    value += counted * tables.FieldingValues(side, s.Slot)[s.Position] * kPositionWeight[s.Position];
-  }
-  return value / (shares.Games + 1) * 9;
+// A share's part of the real team's defence, with the player's hurt flag
+// and fielding value as they stand.
+double Weighed(const game::SideGameTables& players, const store::SideFieldingTables& tables, int side,
+               const RealDefenceShare& s) {
+  const double counted = players.PlayingHurt(side, s.Slot) == 1 ? s.HurtGames : s.Games;
+  return counted * tables.FieldingValues(side, s.Slot)[s.Position] * kPositionWeight[s.Position];
 }
 
 // The real team's own defence in its real games: each player's value at
@@ -68,17 +65,24 @@ double WeighRealDefence(int side, const RealDefenceShares& shares) {
 double RealTeamDefence(int side) {
   if (!store::PerSlot<store::PlayerRecord>::Contains(side, 1)) return 0;
   const game::GameState& g = game::Game();
-  if (!g.ChanceAnalysisOnly && RealDefenceTables::Contains(side)) {
-    RealDefenceShares& kept = KeptRealDefence()[side];
-    if (!kept.Built || kept.Team != store::Sides().SideTeam[side]) {
-      WorkOutRealDefenceShares(side, kept);
-      kept.Built = true;
-    }
-    return WeighRealDefence(side, kept);
+  const store::SideFieldingTables& tables = store::FieldingTables();
+  double value = 0;
+  if (g.ChanceAnalysisOnly || !RealDefenceTables::Contains(side)) {
+    const double games =
+        ForEachRealDefenceShare(side, [&](const RealDefenceShare& s) { value += Weighed(g.Players, tables, side, s); });
+    return value / (games + 1) * 9;
   }
-  RealDefenceShares fresh;
-  WorkOutRealDefenceShares(side, fresh);
-  return WeighRealDefence(side, fresh);
+  RealDefenceShares& kept = KeptRealDefence()[side];
+  if (!kept.Built || kept.Team != store::Sides().SideTeam[side]) {
+    kept.Shares.clear();
+    // Room for every roster slot at every position: no later game's first pitch allocates.
+    kept.Shares.reserve(static_cast<std::size_t>(store::kRosterSlots) * 8);
+    kept.Games = ForEachRealDefenceShare(side, [&](const RealDefenceShare& s) { kept.Shares.push_back(s); });
+    kept.Team = store::Sides().SideTeam[side];
+    kept.Built = true;
+  }
+  for (const RealDefenceShare& s : kept.Shares) value += Weighed(g.Players, tables, side, s);
+  return value / (kept.Games + 1) * 9;
 }
 
 // All nine batters and all nine fielders of the pitcher's league.
