@@ -52,8 +52,8 @@ double ForEachRealDefenceShare(int side, Use use) {
 
 // A share's part of the real team's defence, with the player's hurt flag
 // and fielding value as they stand.
-double Weighed(const game::SideGameTables& players, const store::SideFieldingTables& tables, int side,
-               const RealDefenceShare& s) {
+inline double Weighed(const game::SideGameTables& players, const store::SideFieldingTables& tables, int side,
+                      const RealDefenceShare& s) {
   const double counted = players.PlayingHurt(side, s.Slot) == 1 ? s.HurtGames : s.Games;
   return counted * tables.FieldingValues(side, s.Slot)[s.Position] * kPositionWeight[s.Position];
 }
