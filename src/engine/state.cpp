@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/manual_entry/entry_panel.h"
+#include "engine/outcome/defence_quality.h"
 #include "engine/outcome/pitch_count_model.h"
 #include "engine/start/balance_inputs.h"
 #include "engine/turns/zoom_hand_back.h"
@@ -26,11 +27,14 @@ BalanceInputs& BalanceCache() { return *HeapTable<BalanceInputs>(); }
 
 ZoomHandBack& ZoomManagers() { return *HeapTable<ZoomHandBack>(); }
 
+RealDefenceTables& KeptRealDefence() { return *HeapTable<RealDefenceTables>(); }
+
 void ResetEngineState() {
   game::ResetGameState();
   HeapTable<PitchCountModel>() = std::make_unique<PitchCountModel>();
   HeapTable<BalanceInputs>() = std::make_unique<BalanceInputs>();
   HeapTable<ZoomHandBack>() = std::make_unique<ZoomHandBack>();
+  HeapTable<RealDefenceTables>() = std::make_unique<RealDefenceTables>();
   ResetManualPanel();
 }
 

@@ -25,9 +25,10 @@ constexpr std::array<LocationPhrase, 5> kEveryOtherPitch = {{{128, 2}, {127, 1},
 template <std::size_t N>
 void DrawNames(const std::array<LocationPhrase, N>& pairs) {
   auto& names = game::Game().Records.LocationNames;
+  const auto& table = narration::Phrases().Table;
   for (const LocationPhrase& p : pairs) {
     const int variant = store::PickPhraseVariant();
-    names[p.location] = narration::Phrases().Table.Text(p.phrase, variant);
+    names[p.location] = table.Text(p.phrase, variant);
   }
 }
 

@@ -10,7 +10,20 @@ namespace {
 
 std::uint8_t Byte(int value) { return static_cast<std::uint8_t>(value); }
 
-std::string_view DescriptionOf(int entry) { return game::TrimmedText(game::Game().Play.PitchLog[entry].Description.Raw()); }
+// The entry's description from its first character that is not padding. The
+// field is mostly padding after a short text: the checks below look at the
+// text's start instead of trimming the whole width.
+std::string_view DescriptionStart(int entry) {
+  std::string_view d = game::Game().Play.PitchLog[entry].Description.Raw();
+  while (!d.empty() && platform::IsRecordPad(d.front())) d.remove_prefix(1);
+  return d;
+}
+
+// The description without its padding is `text` (which neither starts nor ends with padding).
+bool DescribedAs(int entry, std::string_view text) {
+  const std::string_view d = DescriptionStart(entry);
+  return d.starts_with(text) && game::TrimmedText(d.substr(text.size())).empty();
+}
 
 // The situation now; an empty base state is `emptyBases`.
 void FillEntry(game::PitchLogEntry& e, std::string_view emptyBases) {
@@ -57,12 +70,12 @@ void AdvancePitchLog() {
   game::CurrentPlay& play = g.Play;
   if (NothingToLog()) return;
   int& count = play.PitchLogCount;
-  if (count >= 1 && DescriptionOf(count) == "N/A") --count;
-  if (count > 0 && DescriptionOf(count).starts_with("-----")) --count;
+  if (count >= 1 && DescribedAs(count, "N/A")) --count;
+  if (count > 0 && DescriptionStart(count).starts_with("-----")) --count;
   // A full log stops at its last entry.
   if (count >= game::kPitchLogCapacity) return;
   ++count;
-  if (!g.DeletingLastPlay && count > 1 && DescriptionOf(count - 1).empty()) --count;
+  if (!g.DeletingLastPlay && count > 1 && DescriptionStart(count - 1).empty()) --count;
   game::GameCounts& c = g.Counts;
   if (c.Balls < 0) c.Balls = 0;
   if (c.Strikes < 0) c.Strikes = 0;

@@ -12,6 +12,7 @@
 #include "store/league/league_teams.h"
 #include "store/random.h"
 #include "store/setup/setup_state.h"
+#include "store/sides.h"
 
 namespace zephra::engine {
 
@@ -135,16 +136,19 @@ int FavouredSide() {
 // takes no place in the field), marked as having played their positions.
 void PlaceFielders() {
   game::GameCounts& c = game::Game().Counts;
+  store::LoadedSides& sides = store::Sides();
+  using Slots = store::PerSlot<store::PlayerRecord>;
   for (int side = 1; side <= 2; ++side) {
     for (int spot = 1; spot <= 9; ++spot) {
       const int position = c.BattingOrderPosition(side, spot);
       if (position >= 1 && position <= kDesignatedHitter) c.Fielders(side, position) = c.BattingOrder(side, spot);
     }
     for (int position = 1; position <= 9; ++position) {
-      if (store::PlayerRecord* p = game::PlayerAt(side, c.Fielders(side, position))) p->Fielding(position, 3).G = 1;
+      const int slot = c.Fielders(side, position);
+      if (Slots::Contains(side, slot)) sides.SidePlayers(side, slot).Fielding(position, 3).G = 1;
     }
     const int hitter = c.Fielders(side, kDesignatedHitter);
-    if (game::PlayerAt(side, hitter) != nullptr) store::Sides().SidePlayers2(side, hitter).DHGames[3] = 1;
+    if (Slots::Contains(side, hitter)) sides.SidePlayers2(side, hitter).DHGames[3] = 1;
   }
 }
 
@@ -175,9 +179,12 @@ void RealPlaySteps() {
   // An ejection's vacated spot is its own play's business; left standing,
   // every later strikeout would take its batter out of the lineup too.
   g.Endings.EjectedBatterPending = false;
+  const store::LoadedSides& sides = store::Sides();
   for (int position = 1; position <= 9; ++position) {
-    const store::PlayerRecord* f = game::FielderAt(position);
-    r.FielderNames[position] = f != nullptr ? game::TrimmedText(f->LastName.Raw()) : std::string_view();
+    const int slot = c.Fielders(c.FieldingSide, position);
+    const bool there = slot != 0 && store::PerSlot<store::PlayerRecord>::Contains(c.FieldingSide, slot);
+    r.FielderNames[position] =
+        there ? game::TrimmedText(sides.SidePlayers(c.FieldingSide, slot).LastName.Raw()) : std::string_view();
   }
   r.HumanSide = FavouredSide();
   PlaceFielders();

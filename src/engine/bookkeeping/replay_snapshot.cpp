@@ -55,27 +55,32 @@ void SnapshotPlayoffLines(game::ReplaySnapshot& s) {
   }
 }
 
+// Each player is looked up once for both stat sets.
 void SnapshotLines(game::ReplaySnapshot& s) {
   const game::GameCounts& c = game::Game().Counts;
-  for (int set = 2; set <= 3; ++set) {
-    for (int spot = 1; spot <= 9; ++spot) {
-      const store::PlayerRecord* batter = game::PlayerAt(c.BattingSide, c.BattingOrder(c.BattingSide, spot));
-      if (batter == nullptr) continue;
+  for (int spot = 1; spot <= 9; ++spot) {
+    const store::PlayerRecord* batter = game::PlayerAt(c.BattingSide, c.BattingOrder(c.BattingSide, spot));
+    if (batter == nullptr) continue;
+    for (int set = 2; set <= 3; ++set) {
       for (int hand = 1; hand <= 2; ++hand) s.RunsBattedIn(hand, set)[spot] = batter->Batting(set, hand).RBI;
       s.RunsScored[set][spot] = batter->BattingExtra[set].R;
     }
-    if (const store::PlayerRecord* pitcher = game::PlayerAt(c.FieldingSide, c.CurrentPitcher)) {
+  }
+  if (const store::PlayerRecord* pitcher = game::PlayerAt(c.FieldingSide, c.CurrentPitcher)) {
+    for (int set = 2; set <= 3; ++set) {
       s.PitcherRuns[set] = pitcher->Pitching[set].R;
       s.PitcherEarnedRuns[set] = pitcher->Pitching[set].ER;
       s.PitcherOuts[set] = pitcher->Pitching[set].Outs;
     }
-    for (int position = 1; position <= 9; ++position) {
-      const int slot = c.Fielders(c.FieldingSide, position);
-      const store::PlayerRecord* fielder = game::PlayerAt(c.FieldingSide, slot);
-      if (fielder == nullptr) continue;
+  }
+  for (int position = 1; position <= 9; ++position) {
+    const int slot = c.Fielders(c.FieldingSide, position);
+    const store::PlayerRecord* fielder = game::PlayerAt(c.FieldingSide, slot);
+    if (fielder == nullptr) continue;
+    const store::PlayerRecord2& outs = store::Sides().SidePlayers2(c.FieldingSide, slot);
+    for (int set = 2; set <= 3; ++set) {
       const store::FieldingStatLine& f = fielder->Fielding(position, set);
-      const std::int16_t outs = store::Sides().SidePlayers2(c.FieldingSide, slot).OutsAtPosition(position, set);
-      s.Fielders[set][position] = {f.A, f.PO, f.DP, outs};
+      s.Fielders[set][position] = {f.A, f.PO, f.DP, outs.OutsAtPosition(position, set)};
     }
   }
 }

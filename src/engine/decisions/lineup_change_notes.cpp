@@ -173,8 +173,8 @@ void DescribeLineupChanges() {
   game::GameState& g = game::Game();
   manager::DescribeLineupChange();
   PinchHitNote();
+  g.Step.InningOrdinal = game::InningOrdinal(g.Counts.Inning);
   for (int side = 1; side <= 2; ++side) {
-    g.Step.InningOrdinal = game::InningOrdinal(g.Counts.Inning);
     for (int spot = 1; spot <= 9; ++spot) DescribeSpot(side, spot);
   }
   for (int side = 1; side <= 2; ++side) PlaceSpotPlayersInField(side);

@@ -1,5 +1,6 @@
 #include "engine/outcome/defence_quality.h"
 
+#include <array>
 #include <cstdint>
 
 #include "game/helpers/matchup_players.h"
@@ -18,39 +19,70 @@ constexpr double kAverageDefence = 557.75;
 // Hits given up when the position's fielder has no value there.
 constexpr int kOutOfPositionHits[10] = {0, 3, 3, 4, 8, 6, 15, 3, 7, 3};
 
-int FieldingValue(int side, int slot, int position) {
+int FieldingValue(const store::SideFieldingTables& tables, int side, int slot, int position) {
   if (!store::PerSlot<int>::Contains(side, slot)) return 0;
-  return store::FieldingTables().FieldingValues(side, slot)[position];
+  return tables.FieldingValues(side, slot)[position];
 }
 
-// The real team's own defence in its real games: each player's value at
-// each position weighted by the share of his games he played there.
-double RealTeamDefence(int side) {
-  if (!store::PerSlot<store::PlayerRecord>::Contains(side, 1)) return 0;
+// Hands each player's share of his real games at each position he played
+// to `use`, roster order; returns the sum of the unrounded shares.
+template <class Use>
+double ForEachRealDefenceShare(int side, Use use) {
   double games = 0;
-  double value = 0;
   // Read once for the whole roster: most of its slots belong to no player of the team.
   const store::LoadedSides& sides = store::Sides();
   const std::int32_t team = sides.SideTeam[side];
-  const game::SideGameTables& players = game::Game().Players;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     const store::PlayerRecord& p = sides.SidePlayers(side, slot);
     if (team <= 0 || p.Team != team) continue;
     double positionGames = 0;
     for (int pos = 2; pos <= 9; ++pos) positionGames += p.Fielding(pos, 1).G;
     if (positionGames < 1) positionGames = 1;
-    const bool hurt = players.PlayingHurt(side, slot) == 1;
     for (int pos = 2; pos <= 9; ++pos) {
       // A position he never played adds a zero to both sums: skipped.
       if (p.Fielding(pos, 1).G == 0) continue;
       const double g = static_cast<double>(p.BattingExtra[1].G) * p.Fielding(pos, 1).G / positionGames;
       games += g;
       const double rounded = static_cast<double>(store::RoundHalfEven(g));
-      const double counted = hurt ? static_cast<double>(store::RoundHalfEven(rounded * 0.75)) : rounded;
-      value += counted * FieldingValue(side, slot, pos) * kPositionWeight[pos];
+      use(RealDefenceShare{slot, pos, rounded, static_cast<double>(store::RoundHalfEven(rounded * 0.75))});
     }
   }
-  return value / (games + 1) * 9;
+  return games;
+}
+
+// A share's part of the real team's defence, with the player's hurt flag
+// and fielding value as they stand.
+inline double Weighed(const game::SideGameTables& players, const store::SideFieldingTables& tables, int side,
+                      const RealDefenceShare& s) {
+  const double counted = players.PlayingHurt(side, s.Slot) == 1 ? s.HurtGames : s.Games;
+  return counted * tables.FieldingValues(side, s.Slot)[s.Position] * kPositionWeight[s.Position];
+}
+
+// The real team's own defence in its real games: each player's value at
+// each position weighted by the share of his games he played there. A
+// game's own pitches keep the shares of each side; an analysis works them
+// out afresh, as it may look at any side.
+double RealTeamDefence(int side) {
+  if (!store::PerSlot<store::PlayerRecord>::Contains(side, 1)) return 0;
+  const game::GameState& g = game::Game();
+  const store::SideFieldingTables& tables = store::FieldingTables();
+  double value = 0;
+  if (g.ChanceAnalysisOnly || !RealDefenceTables::Contains(side)) {
+    const double games =
+        ForEachRealDefenceShare(side, [&](const RealDefenceShare& s) { value += Weighed(g.Players, tables, side, s); });
+    return value / (games + 1) * 9;
+  }
+  RealDefenceShares& kept = KeptRealDefence()[side];
+  if (!kept.Built || kept.Team != store::Sides().SideTeam[side]) {
+    kept.Shares.clear();
+    // Room for every roster slot at every position: no later game's first pitch allocates.
+    kept.Shares.reserve(static_cast<std::size_t>(store::kRosterSlots) * 8);
+    kept.Games = ForEachRealDefenceShare(side, [&](const RealDefenceShare& s) { kept.Shares.push_back(s); });
+    kept.Team = store::Sides().SideTeam[side];
+    kept.Built = true;
+  }
+  for (const RealDefenceShare& s : kept.Shares) value += Weighed(g.Players, tables, side, s);
+  return value / (kept.Games + 1) * 9;
 }
 
 // All nine batters and all nine fielders of the pitcher's league.
@@ -92,6 +124,10 @@ void SetLineupKind() {
   }
 }
 
+void ForgetRealTeamDefence() {
+  for (RealDefenceShares& kept : KeptRealDefence()) kept.Built = false;
+}
+
 void ApplyDefenceBehindPitcher() {
   game::GameState& g = game::Game();
   const game::GameCounts& c = g.Counts;
@@ -100,19 +136,25 @@ void ApplyDefenceBehindPitcher() {
   const bool draft = g.Outcome.Lineup == game::LineupKind::Draft;
   if (!draft) hits += 0.1 * (RealTeamDefence(side) - kAverageDefence);
 
+  const store::SideFieldingTables& tables = store::FieldingTables();
+  std::array<int, 10> values{};
+  for (int pos = 1; pos <= 9; ++pos) {
+    values[static_cast<std::size_t>(pos)] = FieldingValue(tables, side, c.Fielders(side, pos), pos);
+  }
   double onField = 0;
-  for (int pos = 1; pos <= 9; ++pos) onField += FieldingValue(side, c.Fielders(side, pos), pos) * kPositionWeight[pos];
+  for (int pos = 1; pos <= 9; ++pos) onField += values[static_cast<std::size_t>(pos)] * kPositionWeight[pos];
   hits += 0.1 * (kAverageDefence - onField);
 
-  if (store::Teams(1).Season > 1989) {
+  // The league mix counts only against a draft nine.
+  if (draft && store::Teams(1).Season > 1989) {
     const bool oneLeague = OneLeague(game::Pitcher().League);
     const int teams = g.Balance.LeagueTeamCount;
-    if (oneLeague && draft && teams < 13) hits -= 12;
-    if (!oneLeague && draft) hits += 3 + MixedLeagueHits(teams);
+    if (oneLeague && teams < 13) hits -= 12;
+    if (!oneLeague) hits += 3 + MixedLeagueHits(teams);
   }
 
   for (int pos = 1; pos <= 9; ++pos) {
-    if (FieldingValue(side, c.Fielders(side, pos), pos) == 0) hits += kOutOfPositionHits[pos];
+    if (values[static_cast<std::size_t>(pos)] == 0) hits += kOutOfPositionHits[pos];
   }
 }
 

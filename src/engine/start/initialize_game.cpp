@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/outcome/defence_quality.h"
 #include "engine/saves/highlights.h"
 #include "engine/start/balance_gate.h"
 #include "engine/start/designated_hitter_rule.h"
@@ -190,6 +191,7 @@ void InitializeGame() {
   const bool humanLastGame =
       g.SideManagerType[1] == game::ManagerType::Human || g.SideManagerType[2] == game::ManagerType::Human;
   StartFreshState();
+  ForgetRealTeamDefence();
   gamescreen::ResetGameSounds();
   // The last game's player of the game and summary lines are not this game's.
   postgame::ClearGameSummary();

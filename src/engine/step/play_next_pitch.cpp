@@ -135,7 +135,9 @@ void StartPlayLines() {
   game::HandPlayLinesToSink();
   game::PlayLinesRestarted();
   g.Play.PlayLineCount = 0;
-  g.Play.PlayLines = {};
+  // Each line emptied in place: a line is read only up to its length, and
+  // blanking the whole table through a fresh copy costs a pitch 12 KB of writes.
+  for (game::PlayLine& line : g.Play.PlayLines) line.Clear();
   g.Play.PlayEffectSounds = {};
   g.Runs.ScoredThisPitch = {};
 }

@@ -74,6 +74,26 @@ TEST_F(PitchLogTest, TwoAdvancesWithNoPlayLeaveOneOpenEntry) {
   EXPECT_EQ(Entry(1).Description.Str(), "Average singled");
 }
 
+// The open entry is taken over when its description, without the field's
+// padding at either end, is "N/A", starts with "-----" or is empty; any
+// other text keeps it.
+TEST_F(PitchLogTest, TheOpenEntryIsTakenOverByItsDescriptionWithoutPadding) {
+  struct Case {
+    std::string_view description;
+    bool zeroBytes;  // a field never written: zero bytes, not blanks
+    int countAfter;
+  };
+  for (const Case& c : {Case{"N/A", false, 1}, Case{"   N/A", false, 1}, Case{"N/Ab", false, 2}, Case{"N/A x", false, 2},
+                        Case{"x N/A", false, 2}, Case{"  ------S-----", false, 1}, Case{"----S", false, 2},
+                        Case{"", false, 1}, Case{"", true, 1}}) {
+    Entry(1) = game::PitchLogEntry{};
+    if (!c.zeroBytes) Entry(1).Description = c.description;
+    Play().PitchLogCount = 1;
+    AdvancePitchLog();
+    EXPECT_EQ(Play().PitchLogCount, c.countAfter) << "'" << c.description << "'";
+  }
+}
+
 TEST_F(PitchLogTest, SeparatorAndNoteEntriesStayWhenTheNextEntryOpens) {
   Entry(1).Description = "Average walked";
   Entry(2).Inning = 99;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "engine/outcome/chance_bounds.h"
 #include "engine/outcome/chance_table.h"
@@ -63,6 +64,64 @@ TEST_F(ChanceRulesTest, TheDefenceBehindThePitcherAgainstTheAverage) {
     SetChances(250, 0, 0);
     ApplyDefenceBehindPitcher();
     EXPECT_NEAR(Chances().HitChance, c.hits, 1e-9) << c.values[6];
+  }
+}
+
+// A real nine (each of the home side's slots 2..9 played 150 of his 150
+// games at his own position) weighed against the nine on the field. A
+// game's pitches keep the real team's shares of games from its first pitch;
+// each later pitch must still read the hurt flags and fielding values as
+// they stand, and a new game the real seasons of its own players. Each step
+// changes one of them, and the game's pitch must agree with an analysis,
+// which works everything out afresh, and with the sum worked by hand.
+TEST_F(ChanceRulesTest, TheRealTeamsDefenceFollowsWhatChangesInAGame) {
+  store::Teams(1).Season = 1989;  // before the league-mix step
+  game::GameState& g = game::Game();
+  g.Outcome.Lineup = game::LineupKind::Pro;
+  constexpr int kWeight[10] = {0, 3, 4, 9, 18, 13, 27, 8, 11, 7};
+  const auto defenceHits = [&](bool analysis) {
+    g.ChanceAnalysisOnly = analysis;
+    SetChances(250, 0, 0);
+    ApplyDefenceBehindPitcher();
+    g.ChanceAnalysisOnly = false;
+    return Chances().HitChance;
+  };
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    std::array<double, 10> shares;  // counted games at positions 1..9
+    double games;                   // the unrounded sum of the shares
+  };
+  const std::array<double, 10> whole = {0, 150, 150, 150, 150, 150, 150, 150, 150, 150};
+  std::array<double, 10> hurtShortstop = whole;
+  hurtShortstop[6] = 112;  // 150 * 0.75 rounded half to even
+  std::array<double, 10> fewerCatcherGames = hurtShortstop;
+  fewerCatcherGames[2] = 100;
+  const Case cases[] = {
+      {"the first pitch", [] {}, whole, 1200},
+      {"the shortstop plays hurt", [&] { g.Players.PlayingHurt(2, 6) = 1; }, hurtShortstop, 1200},
+      {"the shortstop's fielding value rises",
+       [] { store::FieldingTables().FieldingValues(2, 6)[6] = 8; }, hurtShortstop, 1200},
+      {"a new game whose catcher played fewer real games",
+       [] {
+         store::Sides().SidePlayers(2, 2).BattingExtra[1].G = 100;
+         ForgetRealTeamDefence();
+       },
+       fewerCatcherGames, 1150},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    double value = 0;
+    double onField = 0;
+    for (int pos = 1; pos <= 9; ++pos) {
+      const int fielding = store::FieldingTables().FieldingValues(2, pos)[pos];
+      if (pos >= 2) value += c.shares[static_cast<std::size_t>(pos)] * fielding * kWeight[pos];
+      onField += fielding * kWeight[pos];
+    }
+    const double byHand = 250 + 0.1 * (value / (c.games + 1) * 9 - 557.75) + 0.1 * (557.75 - onField);
+    const double pitch = defenceHits(false);
+    EXPECT_EQ(pitch, defenceHits(true)) << c.change;
+    EXPECT_NEAR(pitch, byHand, 1e-9) << c.change;
   }
 }
 

@@ -74,5 +74,23 @@ TEST_F(PlayLineSinkTest, TheSinkGetsEveryStepsLinesBeforeTheNextStepAndAtTheEnd)
   EXPECT_LT(kept.batches.size(), told.size() + told.size() / 10);
 }
 
+// Every step starts its lines afresh: no line of the step before, however
+// far down the table, is still read in the next one.
+TEST_F(PlayLineSinkTest, NoLineOfTheStepBeforeSurvivesIntoTheNext) {
+  store::SeedRandom(11);
+  test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
+  game::GameState& g = game::Game();
+  g.PlayWithoutScreen = true;
+  store::League().LeagueRules.GameFilmsComputer = 0;
+  for (int steps = 0; steps < 40 && !g.GameOver; ++steps) {
+    for (int line = 1; line <= game::kPlayLineCapacity; ++line) g.Play.PlayLines[line] = "a stale line";
+    g.Play.PlayLineCount = steps % 2 == 0 ? game::kPlayLineCapacity : 1;
+    PlayNextPitch();
+    for (int line = 1; line <= game::kPlayLineCapacity; ++line) {
+      ASSERT_NE(game::PlayLineText(line), "a stale line") << "line " << line << " after step " << steps;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zephra::engine
