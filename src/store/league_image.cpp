@@ -75,8 +75,17 @@ class LeagueImage::Writer : public FileWriter {
       : image_(image), key_(std::move(key)), below_(std::move(below)) {}
 
   void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+    Write(offset, bytes, nullptr);
+  }
+  // The image holds the bytes a write to a kept file replaces.
+  bool WriteAtNoting(std::uint64_t offset, std::span<const std::uint8_t> bytes, ReplacedBytes& replaced) override {
+    return Write(offset, bytes, &replaced);
+  }
+
+ private:
+  bool Write(std::uint64_t offset, std::span<const std::uint8_t> bytes, ReplacedBytes* replaced) {
     try {
-      image_.WriteThrough(key_, *below_, offset, bytes);
+      return image_.WriteThrough(key_, *below_, offset, bytes, replaced);
     } catch (...) {
       // What the disk holds now is not known: read it again when asked.
       image_.files_.erase(key_);
@@ -84,7 +93,6 @@ class LeagueImage::Writer : public FileWriter {
     }
   }
 
- private:
   LeagueImage& image_;
   std::string key_;
   std::shared_ptr<FileWriter> below_;
@@ -110,18 +118,19 @@ LeagueImage::Kept* LeagueImage::Load(const fs::path& path, std::string_view key)
   return &files_.insert_or_assign(std::string(key), std::move(kept)).first->second;
 }
 
-void LeagueImage::WriteThrough(const std::string& key, FileWriter& below, std::uint64_t offset,
-                               std::span<const std::uint8_t> bytes) {
+bool LeagueImage::WriteThrough(const std::string& key, FileWriter& below, std::uint64_t offset,
+                               std::span<const std::uint8_t> bytes, ReplacedBytes* replaced) {
   Kept* kept = Find(key);
   const std::uint64_t end = offset + bytes.size();
   if (kept == nullptr || !kept->Exists || end > kLargestKept) {
+    if (replaced != nullptr) return false;
     below.WriteAt(offset, bytes);
     if (kept != nullptr) files_.erase(key);
-    return;
+    return true;
   }
   if (holding_) {
-    Hold(*kept, offset, bytes);
-    return;
+    Hold(*kept, offset, bytes, replaced);
+    return true;
   }
   const std::size_t size = kept->Bytes.size();
   const std::span<const std::uint8_t> held =
@@ -129,6 +138,9 @@ void LeagueImage::WriteThrough(const std::string& key, FileWriter& below, std::u
                     : std::span<const std::uint8_t>();
   ForEachChangedRun<kJoinGap>(held, bytes, [&](std::size_t from, std::size_t count) {
     const std::span<const std::uint8_t> run = bytes.subspan(from, count);
+    if (replaced != nullptr && from < held.size()) {
+      replaced->Note(offset + from, held.subspan(from, std::min(count, held.size() - from)));
+    }
     below.WriteAt(offset + from, run);
     kept->Written.reset();
     // Only the last run reaches past the end, where the file grows with
@@ -138,9 +150,11 @@ void LeagueImage::WriteThrough(const std::string& key, FileWriter& below, std::u
     // One block copy: the iterator copy went a byte at a time.
     std::memcpy(kept->Bytes.data() + offset + from, run.data(), run.size());
   });
+  return true;
 }
 
-void LeagueImage::Hold(Kept& kept, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+void LeagueImage::Hold(Kept& kept, std::uint64_t offset, std::span<const std::uint8_t> bytes,
+                       ReplacedBytes* replaced) {
   const std::size_t size = kept.Bytes.size();
   const std::span<const std::uint8_t> held =
       offset < size ? std::span<const std::uint8_t>(kept.Bytes).subspan(static_cast<std::size_t>(offset))
@@ -150,6 +164,9 @@ void LeagueImage::Hold(Kept& kept, std::uint64_t offset, std::span<const std::ui
   ForEachChangedRun<0>(held, bytes, [&](std::size_t from, std::size_t count) {
     const std::size_t at = static_cast<std::size_t>(offset) + from;
     const std::size_t end = at + count;
+    if (replaced != nullptr && at < kept.Bytes.size()) {
+      replaced->Note(at, std::span<const std::uint8_t>(kept.Bytes).subspan(at, std::min(count, kept.Bytes.size() - at)));
+    }
     // As in a write through, only the last run reaches past the end.
     if (kept.Bytes.size() < end) kept.Bytes.resize(end, 0);
     std::memcpy(kept.Bytes.data() + at, bytes.data() + from, count);

@@ -101,9 +101,12 @@ class LeagueImage : public FileLayer {
 
   Kept* Find(std::string_view key);
   Kept* Load(const std::filesystem::path& path, std::string_view key);
-  void WriteThrough(const std::string& key, FileWriter& below, std::uint64_t offset,
-                    std::span<const std::uint8_t> bytes);
-  void Hold(Kept& kept, std::uint64_t offset, std::span<const std::uint8_t> bytes);
+  // Writes to a kept file go through or are held; replaced, when given,
+  // is handed the bytes each write changes, and a write to a file not kept
+  // is then left to the caller: false, with nothing written.
+  bool WriteThrough(const std::string& key, FileWriter& below, std::uint64_t offset,
+                    std::span<const std::uint8_t> bytes, ReplacedBytes* replaced);
+  void Hold(Kept& kept, std::uint64_t offset, std::span<const std::uint8_t> bytes, ReplacedBytes* replaced);
   void FlushFile(Kept& kept);
   void NoteCreated(const std::filesystem::path& path);
   // Whether the folder of path is listed and holds no file of its name.
