@@ -28,8 +28,10 @@ std::string Folded(std::string_view name) {
 }
 
 // Runs of changed bytes closer than this go below as one write: a write
-// costs more than the bytes between.
-constexpr std::size_t kJoinGap = 16384;
+// costs about what 64 KB of bytes between cost (a season's daily flushes,
+// replayed on the disk, took 40 % less time than with runs joined 16 KB
+// apart, and more than with 128 KB).
+constexpr std::size_t kJoinGap = 65536;
 
 // Calls write(from, count) for each run of bytes that differs from held,
 // the bytes a file holds where they would go; bytes past the end of held

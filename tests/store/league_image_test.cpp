@@ -175,7 +175,7 @@ TEST(LeagueImageTest, OnlyTheChangedBytesOfAKeptFileGoBelowAndTheFileEndsAsAWhol
       {"one byte", 20000, 10000, {{5000, 'x'}}, 1, 64},
       {"first and last byte", 20000, 10000, {{0, 'x'}, {9999, 'y'}}, 1, 10000},
       {"far apart", 0, 100000, {{100, 'x'}, {90000, 'y'}}, 2, 128},
-      {"past the end", 75000, 30000, {{1000, 'x'}}, 2, 64 + 5000},
+      {"past the end", 25000, 80000, {{1000, 'x'}}, 2, 64 + 5000},
       {"after a gap", 100010, 4, {}, 1, 4},
   };
   for (const Case& c : cases) {
