@@ -42,7 +42,7 @@ struct FileBefore {
 
 class JournalLayer : public FileLayer {
  public:
-  explicit JournalLayer(FileLayer& base) : base_(base) {}
+  explicit JournalLayer(FileLayer& base) : base_(base), noted_(NotedBuffer()) { noted_.clear(); }
   FileLayer& Base() { return base_; }
 
   std::optional<std::uint64_t> FileSize(const fs::path& path) override { return base_.FileSize(path); }
@@ -191,9 +191,15 @@ class JournalLayer : public FileLayer {
   std::vector<fs::path> order_;
   std::string lastKey_;
   FileBefore* last_ = nullptr;
-  // The bytes of every stretch noted, one after another: a save notes a
-  // hundred records, which cost no buffer each.
-  Bytes noted_;
+  // The bytes of every stretch noted, one after another, in a buffer kept
+  // from save to save: a save notes a hundred records, which cost no
+  // buffer each, and a team's save after save costs no new one. One
+  // journal is open at a time.
+  static Bytes& NotedBuffer() {
+    thread_local Bytes noted;
+    return noted;
+  }
+  Bytes& noted_;
 };
 
 // A writer that notes what each write replaces before it writes: the

@@ -1,6 +1,7 @@
 #include "store/records/record_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -114,7 +115,7 @@ void RecordFile::WritePlaced(std::vector<PlacedBytes> records) {
       }
       run.resize(static_cast<std::size_t>(to - from), 0);
       for (std::size_t i = first; i < last; ++i) {
-        std::ranges::copy(records[i].Bytes, run.begin() + static_cast<std::ptrdiff_t>(start(records[i]) - from));
+        std::memcpy(run.data() + (start(records[i]) - from), records[i].Bytes.data(), records[i].Bytes.size());
       }
       out.WriteAt(from, run);
       first = last;
@@ -147,8 +148,7 @@ std::vector<std::span<const std::uint8_t>> PlacedInKept(std::span<const std::uin
       continue;
     }
     if (n >= 1 && start(n) < file.size()) {
-      std::copy(file.begin() + static_cast<std::ptrdiff_t>(start(n)), file.end(),
-                buffer.begin() + static_cast<std::ptrdiff_t>(at));
+      std::memcpy(buffer.data() + at, file.data() + start(n), file.size() - start(n));
     }
     bytes.emplace_back(buffer.data() + at, size);
     at += size;
