@@ -79,6 +79,9 @@ class FileLayer {
   virtual void MakeFolder(const std::filesystem::path& folder) = 0;
   // The names of the regular files directly inside folder.
   virtual std::vector<std::string> FileNames(const std::filesystem::path& folder) = 0;
+  // The names of the folders directly inside folder; nothing from a layer
+  // that does not tell them, or when the folder cannot be listed.
+  virtual std::optional<std::vector<std::string>> FolderNames(const std::filesystem::path&) { return std::nullopt; }
   // The name of a regular file directly inside folder that equals name but
   // for letter case; nothing when there is none. A layer may find it without
   // listing every name.

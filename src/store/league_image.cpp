@@ -244,6 +244,33 @@ bool LeagueImage::Unlisted(const fs::path& path) const {
   return !listing->second.contains(Folded(path.filename().string()));
 }
 
+namespace {
+
+// The key of the folder holding key's last name, and that name; nothing
+// for a key with no folder above it.
+std::optional<std::pair<std::string_view, std::string_view>> SplitKey(std::string_view key) {
+  const std::size_t slash = key.rfind('/');
+  if (slash == std::string_view::npos || slash + 1 >= key.size()) return std::nullopt;
+  return std::pair(key.substr(0, slash == 0 ? 1 : slash), key.substr(slash + 1));
+}
+
+}  // namespace
+
+bool LeagueImage::NoFolderListed(std::string_view key) const {
+  const auto split = SplitKey(key);
+  if (!split) return false;
+  const auto names = folderNames_.find(split->first);
+  return names != folderNames_.end() && !names->second.contains(split->second);
+}
+
+void LeagueImage::NoteMaybeFolder(const fs::path& path) {
+  std::string buffer;
+  const auto split = SplitKey(PathKey(path, buffer));
+  if (!split) return;
+  const auto names = folderNames_.find(split->first);
+  if (names != folderNames_.end()) names->second.emplace(split->second);
+}
+
 void LeagueImage::NoteCreated(const fs::path& path) {
   const auto listing = listings_.find(Key(path.parent_path()));
   if (listing == listings_.end()) return;
@@ -401,6 +428,8 @@ void LeagueImage::Rename(const fs::path& from, const fs::path& to) {
   folders_.erase(toKey);
   NoteRemoved(from);
   NoteCreated(to);
+  // A folder moved is a folder under its new name.
+  NoteMaybeFolder(to);
 }
 
 void LeagueImage::Remove(const fs::path& path) {
@@ -417,7 +446,7 @@ bool LeagueImage::IsFolder(const fs::path& folder) {
   std::string buffer;
   const std::string_view key = PathKey(folder, buffer);
   if (folders_.contains(key)) return true;
-  if (Find(key) != nullptr) return false;
+  if (Find(key) != nullptr || NoFolderListed(key)) return false;
   if (!below_.IsFolder(folder)) return false;
   folders_.emplace(key);
   return true;
@@ -427,6 +456,7 @@ void LeagueImage::MakeFolder(const fs::path& folder) {
   // The folder and those made on the way to it are no longer missing files.
   for (fs::path at = folder; !at.empty(); at = at.parent_path()) {
     files_.erase(Key(at));
+    NoteMaybeFolder(at);
     if (at == at.parent_path()) break;
   }
   below_.MakeFolder(folder);
@@ -445,6 +475,9 @@ std::optional<std::string> LeagueImage::FindIgnoringCase(const fs::path& folder,
       if (!names.try_emplace(std::move(folded), std::move(found)).second) twinFolders_.emplace(key);
     }
     listing = listings_.emplace(std::string(key), std::move(names)).first;
+    if (std::optional<std::vector<std::string>> folders = below_.FolderNames(folder)) {
+      folderNames_.insert_or_assign(std::string(key), Names(folders->begin(), folders->end()));
+    }
   }
   const auto entry = listing->second.find(Folded(name));
   if (entry == listing->second.end()) return std::nullopt;

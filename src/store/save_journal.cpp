@@ -79,6 +79,9 @@ class JournalLayer : public FileLayer {
   bool IsFolder(const fs::path& folder) override { return base_.IsFolder(folder); }
   void MakeFolder(const fs::path& folder) override { base_.MakeFolder(folder); }
   std::vector<std::string> FileNames(const fs::path& folder) override { return base_.FileNames(folder); }
+  std::optional<std::vector<std::string>> FolderNames(const fs::path& folder) override {
+    return base_.FolderNames(folder);
+  }
   std::optional<std::string> FindIgnoringCase(const fs::path& folder, std::string_view name) override {
     return base_.FindIgnoringCase(folder, name);
   }

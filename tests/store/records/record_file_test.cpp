@@ -298,6 +298,9 @@ TEST(FileNamesTest, AFileSpelledInAnotherCaseIsFoundAmongManyOnDisk) {
     EXPECT_EQ(ResolveFileName(folder.Path(), c.name).filename(), c.found) << c.name;
     EXPECT_EQ(ResolveFilePath(folder / c.name), folder / c.found) << c.name;
   }
+  // The disk tells a folder's folders apart from its files.
+  EXPECT_EQ(Files().FolderNames(folder.Path()), std::vector<std::string>{"Box302.BOX"});
+  EXPECT_EQ(Files().FolderNames(folder / "no-such-folder"), std::nullopt);
 }
 
 TEST(FileNamesTest, NamesFromDataBecomeOnePathComponent) {
