@@ -91,6 +91,10 @@ class TimedFiles : public store::FileLayer {
     const Timer t(seconds);
     return disk_.FileNames(f);
   }
+  std::optional<std::vector<std::string>> FolderNames(const fs::path& f) override {
+    const Timer t(seconds);
+    return disk_.FolderNames(f);
+  }
   std::optional<std::string> FindIgnoringCase(const fs::path& f, std::string_view name) override {
     const Timer t(seconds);
     return disk_.FindIgnoringCase(f, name);

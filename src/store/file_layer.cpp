@@ -186,6 +186,18 @@ class DiskFiles : public FileLayer {
     return names;
   }
 
+  std::optional<std::vector<std::string>> FolderNames(const fs::path& folder) override {
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+      std::error_code kind;
+      if (it->is_directory(kind)) names.push_back(it->path().filename().string());
+    }
+    if (ec) return std::nullopt;
+    return names;
+  }
+
   // Read entry by entry, with no name kept but the one found: a league
   // folder holds a box file for every game played.
   std::optional<std::string> FindIgnoringCase(const fs::path& folder, std::string_view name) override {

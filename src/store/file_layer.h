@@ -14,6 +14,15 @@
 // data tree can be read and written with no disk access.
 namespace zephra::store {
 
+// Takes the bytes a write replaces, as they were, a stretch at a time.
+class ReplacedBytes {
+ public:
+  virtual void Note(std::uint64_t offset, std::span<const std::uint8_t> before) = 0;
+
+ protected:
+  ~ReplacedBytes() = default;
+};
+
 // A file open for writing at any offset.
 class FileWriter {
  public:
@@ -21,6 +30,11 @@ class FileWriter {
   // Writes bytes at offset, growing the file with zeros when it is shorter.
   // Throws FileError when the bytes cannot be written.
   virtual void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
+  // As WriteAt, first handing replaced each stretch of the file's bytes the
+  // write changes, as it was; bytes past the end of the file are new and
+  // not handed over. A writer that does not hold the file's bytes writes
+  // nothing and returns false: the caller reads what it needs itself.
+  virtual bool WriteAtNoting(std::uint64_t, std::span<const std::uint8_t>, ReplacedBytes&) { return false; }
 };
 
 enum class ReadStatus { Read, Missing, Failed };
@@ -65,6 +79,9 @@ class FileLayer {
   virtual void MakeFolder(const std::filesystem::path& folder) = 0;
   // The names of the regular files directly inside folder.
   virtual std::vector<std::string> FileNames(const std::filesystem::path& folder) = 0;
+  // The names of the folders directly inside folder; nothing from a layer
+  // that does not tell them, or when the folder cannot be listed.
+  virtual std::optional<std::vector<std::string>> FolderNames(const std::filesystem::path&) { return std::nullopt; }
   // The name of a regular file directly inside folder that equals name but
   // for letter case; nothing when there is none. A layer may find it without
   // listing every name.

@@ -29,6 +29,16 @@ fs::path ResolveFileName(const fs::path& folder, std::string_view name) {
   return exact;
 }
 
+fs::path ResolveFilePath(fs::path path) {
+  FileLayer& files = Files();
+  if (files.FileSize(path) || files.IsFolder(path)) return path;
+  const fs::path folder = path.parent_path();
+  if (const std::optional<std::string> found = files.FindIgnoringCase(folder, path.filename().string())) {
+    return folder / *found;
+  }
+  return path;
+}
+
 std::string CleanFileName(std::string_view name) {
   std::string cleaned;
   cleaned.reserve(name.size());

@@ -10,6 +10,9 @@ namespace zephra::store {
 // one differs only in letter case (league folders copied from Windows), that
 // file is used; otherwise the exact spelling, for creating it.
 std::filesystem::path ResolveFileName(const std::filesystem::path& folder, std::string_view name);
+// The same for a whole path: a path whose file is found under its own
+// spelling comes back as it is, with no splitting and joining.
+std::filesystem::path ResolveFilePath(std::filesystem::path path);
 
 // Whether two names are equal but for letter case.
 bool SameIgnoringCase(std::string_view a, std::string_view b);

@@ -28,8 +28,10 @@ std::string Folded(std::string_view name) {
 }
 
 // Runs of changed bytes closer than this go below as one write: a write
-// costs more than the bytes between.
-constexpr std::size_t kJoinGap = 16384;
+// costs about what 64 KB of bytes between cost (a season's daily flushes,
+// replayed on the disk, took 40 % less time than with runs joined 16 KB
+// apart, and more than with 128 KB).
+constexpr std::size_t kJoinGap = 65536;
 
 // Calls write(from, count) for each run of bytes that differs from held,
 // the bytes a file holds where they would go; bytes past the end of held
@@ -75,8 +77,17 @@ class LeagueImage::Writer : public FileWriter {
       : image_(image), key_(std::move(key)), below_(std::move(below)) {}
 
   void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+    Write(offset, bytes, nullptr);
+  }
+  // The image holds the bytes a write to a kept file replaces.
+  bool WriteAtNoting(std::uint64_t offset, std::span<const std::uint8_t> bytes, ReplacedBytes& replaced) override {
+    return Write(offset, bytes, &replaced);
+  }
+
+ private:
+  bool Write(std::uint64_t offset, std::span<const std::uint8_t> bytes, ReplacedBytes* replaced) {
     try {
-      image_.WriteThrough(key_, *below_, offset, bytes);
+      return image_.WriteThrough(key_, *below_, offset, bytes, replaced);
     } catch (...) {
       // What the disk holds now is not known: read it again when asked.
       image_.files_.erase(key_);
@@ -84,7 +95,6 @@ class LeagueImage::Writer : public FileWriter {
     }
   }
 
- private:
   LeagueImage& image_;
   std::string key_;
   std::shared_ptr<FileWriter> below_;
@@ -110,18 +120,19 @@ LeagueImage::Kept* LeagueImage::Load(const fs::path& path, std::string_view key)
   return &files_.insert_or_assign(std::string(key), std::move(kept)).first->second;
 }
 
-void LeagueImage::WriteThrough(const std::string& key, FileWriter& below, std::uint64_t offset,
-                               std::span<const std::uint8_t> bytes) {
+bool LeagueImage::WriteThrough(const std::string& key, FileWriter& below, std::uint64_t offset,
+                               std::span<const std::uint8_t> bytes, ReplacedBytes* replaced) {
   Kept* kept = Find(key);
   const std::uint64_t end = offset + bytes.size();
   if (kept == nullptr || !kept->Exists || end > kLargestKept) {
+    if (replaced != nullptr) return false;
     below.WriteAt(offset, bytes);
     if (kept != nullptr) files_.erase(key);
-    return;
+    return true;
   }
   if (holding_) {
-    Hold(*kept, offset, bytes);
-    return;
+    Hold(*kept, offset, bytes, replaced);
+    return true;
   }
   const std::size_t size = kept->Bytes.size();
   const std::span<const std::uint8_t> held =
@@ -129,6 +140,9 @@ void LeagueImage::WriteThrough(const std::string& key, FileWriter& below, std::u
                     : std::span<const std::uint8_t>();
   ForEachChangedRun<kJoinGap>(held, bytes, [&](std::size_t from, std::size_t count) {
     const std::span<const std::uint8_t> run = bytes.subspan(from, count);
+    if (replaced != nullptr && from < held.size()) {
+      replaced->Note(offset + from, held.subspan(from, std::min(count, held.size() - from)));
+    }
     below.WriteAt(offset + from, run);
     kept->Written.reset();
     // Only the last run reaches past the end, where the file grows with
@@ -138,9 +152,11 @@ void LeagueImage::WriteThrough(const std::string& key, FileWriter& below, std::u
     // One block copy: the iterator copy went a byte at a time.
     std::memcpy(kept->Bytes.data() + offset + from, run.data(), run.size());
   });
+  return true;
 }
 
-void LeagueImage::Hold(Kept& kept, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+void LeagueImage::Hold(Kept& kept, std::uint64_t offset, std::span<const std::uint8_t> bytes,
+                       ReplacedBytes* replaced) {
   const std::size_t size = kept.Bytes.size();
   const std::span<const std::uint8_t> held =
       offset < size ? std::span<const std::uint8_t>(kept.Bytes).subspan(static_cast<std::size_t>(offset))
@@ -150,6 +166,9 @@ void LeagueImage::Hold(Kept& kept, std::uint64_t offset, std::span<const std::ui
   ForEachChangedRun<0>(held, bytes, [&](std::size_t from, std::size_t count) {
     const std::size_t at = static_cast<std::size_t>(offset) + from;
     const std::size_t end = at + count;
+    if (replaced != nullptr && at < kept.Bytes.size()) {
+      replaced->Note(at, std::span<const std::uint8_t>(kept.Bytes).subspan(at, std::min(count, kept.Bytes.size() - at)));
+    }
     // As in a write through, only the last run reaches past the end.
     if (kept.Bytes.size() < end) kept.Bytes.resize(end, 0);
     std::memcpy(kept.Bytes.data() + at, bytes.data() + from, count);
@@ -223,6 +242,33 @@ bool LeagueImage::Unlisted(const fs::path& path) const {
   // With two spellings of a name, a removed one may take the other's entry along.
   if (listing == listings_.end() || twinFolders_.contains(folder)) return false;
   return !listing->second.contains(Folded(path.filename().string()));
+}
+
+namespace {
+
+// The key of the folder holding key's last name, and that name; nothing
+// for a key with no folder above it.
+std::optional<std::pair<std::string_view, std::string_view>> SplitKey(std::string_view key) {
+  const std::size_t slash = key.rfind('/');
+  if (slash == std::string_view::npos || slash + 1 >= key.size()) return std::nullopt;
+  return std::pair(key.substr(0, slash == 0 ? 1 : slash), key.substr(slash + 1));
+}
+
+}  // namespace
+
+bool LeagueImage::NoFolderListed(std::string_view key) const {
+  const auto split = SplitKey(key);
+  if (!split) return false;
+  const auto names = folderNames_.find(split->first);
+  return names != folderNames_.end() && !names->second.contains(split->second);
+}
+
+void LeagueImage::NoteMaybeFolder(const fs::path& path) {
+  std::string buffer;
+  const auto split = SplitKey(PathKey(path, buffer));
+  if (!split) return;
+  const auto names = folderNames_.find(split->first);
+  if (names != folderNames_.end()) names->second.emplace(split->second);
 }
 
 void LeagueImage::NoteCreated(const fs::path& path) {
@@ -382,6 +428,8 @@ void LeagueImage::Rename(const fs::path& from, const fs::path& to) {
   folders_.erase(toKey);
   NoteRemoved(from);
   NoteCreated(to);
+  // A folder moved is a folder under its new name.
+  NoteMaybeFolder(to);
 }
 
 void LeagueImage::Remove(const fs::path& path) {
@@ -398,7 +446,7 @@ bool LeagueImage::IsFolder(const fs::path& folder) {
   std::string buffer;
   const std::string_view key = PathKey(folder, buffer);
   if (folders_.contains(key)) return true;
-  if (Find(key) != nullptr) return false;
+  if (Find(key) != nullptr || NoFolderListed(key)) return false;
   if (!below_.IsFolder(folder)) return false;
   folders_.emplace(key);
   return true;
@@ -408,6 +456,7 @@ void LeagueImage::MakeFolder(const fs::path& folder) {
   // The folder and those made on the way to it are no longer missing files.
   for (fs::path at = folder; !at.empty(); at = at.parent_path()) {
     files_.erase(Key(at));
+    NoteMaybeFolder(at);
     if (at == at.parent_path()) break;
   }
   below_.MakeFolder(folder);
@@ -426,6 +475,9 @@ std::optional<std::string> LeagueImage::FindIgnoringCase(const fs::path& folder,
       if (!names.try_emplace(std::move(folded), std::move(found)).second) twinFolders_.emplace(key);
     }
     listing = listings_.emplace(std::string(key), std::move(names)).first;
+    if (std::optional<std::vector<std::string>> folders = below_.FolderNames(folder)) {
+      folderNames_.insert_or_assign(std::string(key), Names(folders->begin(), folders->end()));
+    }
   }
   const auto entry = listing->second.find(Folded(name));
   if (entry == listing->second.end()) return std::nullopt;

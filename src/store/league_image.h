@@ -23,7 +23,9 @@
 // flushed, so a run that saves the same records game after game writes
 // each changed stretch once. Folder
 // listings for the letter-case lookup are kept the same way, so a league
-// folder that gains a box file a game is not listed again for each game.
+// folder that gains a box file a game is not listed again for each game,
+// with the folder's folders where the layer below tells them, so a new
+// box file's name is known to be no folder without a look below.
 namespace zephra::store {
 
 class LeagueImage : public FileLayer {
@@ -101,18 +103,30 @@ class LeagueImage : public FileLayer {
 
   Kept* Find(std::string_view key);
   Kept* Load(const std::filesystem::path& path, std::string_view key);
-  void WriteThrough(const std::string& key, FileWriter& below, std::uint64_t offset,
-                    std::span<const std::uint8_t> bytes);
-  void Hold(Kept& kept, std::uint64_t offset, std::span<const std::uint8_t> bytes);
+  // Writes to a kept file go through or are held; replaced, when given,
+  // is handed the bytes each write changes, and a write to a file not kept
+  // is then left to the caller: false, with nothing written.
+  bool WriteThrough(const std::string& key, FileWriter& below, std::uint64_t offset,
+                    std::span<const std::uint8_t> bytes, ReplacedBytes* replaced);
+  void Hold(Kept& kept, std::uint64_t offset, std::span<const std::uint8_t> bytes, ReplacedBytes* replaced);
   void FlushFile(Kept& kept);
   void NoteCreated(const std::filesystem::path& path);
   // Whether the folder of path is listed and holds no file of its name.
   bool Unlisted(const std::filesystem::path& path) const;
+  // Whether the folder holding the path keyed is listed with its folders
+  // and holds no folder of that name.
+  bool NoFolderListed(std::string_view key) const;
+  // A folder of that name may be there now: the listing no longer rules it out.
+  void NoteMaybeFolder(const std::filesystem::path& path);
   void NoteRemoved(const std::filesystem::path& path);
 
   FileLayer& below_;
   ByKey<Kept> files_;
   ByKey<Listing> listings_;
+  // The folders of a listed folder, by their exact names, where the layer
+  // below told them: a new box file's name is no folder, with no look below.
+  using Names = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+  ByKey<Names> folderNames_;
   // Listed folders holding a name in two spellings.
   std::unordered_set<std::string, KeyHash, std::equal_to<>> twinFolders_;
   std::unordered_set<std::string, KeyHash, std::equal_to<>> writable_;

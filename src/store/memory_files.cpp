@@ -126,6 +126,16 @@ std::vector<std::string> MemoryFiles::FileNames(const fs::path& folder) {
   return names;
 }
 
+std::optional<std::vector<std::string>> MemoryFiles::FolderNames(const fs::path& folder) {
+  const std::string prefix = KeyOf(folder) + "/";
+  std::vector<std::string> names;
+  for (auto it = folders_.lower_bound(prefix); it != folders_.end() && it->starts_with(prefix); ++it) {
+    const std::string_view rest = std::string_view(*it).substr(prefix.size());
+    if (!rest.empty() && rest.find('/') == std::string_view::npos) names.emplace_back(rest);
+  }
+  return names;
+}
+
 const MemoryFiles::File* MemoryFiles::FindFile(const fs::path& path) const {
   std::string buffer;
   const auto found = files_.find(PathKey(path, buffer));

@@ -35,6 +35,7 @@ class MemoryFiles : public FileLayer {
   bool IsFolder(const std::filesystem::path& folder) override;
   void MakeFolder(const std::filesystem::path& folder) override;
   std::vector<std::string> FileNames(const std::filesystem::path& folder) override;
+  std::optional<std::vector<std::string>> FolderNames(const std::filesystem::path& folder) override;
 
  private:
   static constexpr std::size_t kPiece = 16384;

@@ -4,14 +4,18 @@ namespace zephra::store {
 
 namespace {
 
-// Whether a path holds "." or ".." components or doubled separators.
+// Whether a component starting here is "." or "..".
+bool DotComponent(std::string_view rest) {
+  return rest == "." || rest.starts_with("./") || rest == ".." || rest.starts_with("../");
+}
+
+// Whether a path holds "." or ".." components or doubled separators. Only
+// a separator followed by a dot can start such a component, so an ordinary
+// path is passed over by two searches.
 bool NeedsNormalizing(std::string_view path) {
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path[i] != '/' && i != 0) continue;
-    const std::string_view rest = path.substr(path[i] == '/' ? i + 1 : i);
-    if (rest.starts_with("/") || rest == "." || rest.starts_with("./") || rest == ".." || rest.starts_with("../")) {
-      return true;
-    }
+  if (DotComponent(path) || path.find("//") != std::string_view::npos) return true;
+  for (std::size_t at = path.find("/."); at != std::string_view::npos; at = path.find("/.", at + 1)) {
+    if (DotComponent(path.substr(at + 1))) return true;
   }
   return false;
 }

@@ -11,6 +11,7 @@
 
 #include "store/file_error.h"
 #include "store/file_layer.h"
+#include "store/league_image.h"
 
 namespace zephra::store {
 
@@ -20,18 +21,28 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// A stretch of a file as it was, its bytes at At in the journal's noted bytes.
+struct Range {
+  std::uint64_t Offset = 0;
+  std::size_t At = 0;
+  std::size_t Count = 0;
+};
+
 // What a file held before the save touched it: nothing (it was missing),
-// its whole bytes, or its size and the ranges the save wrote over.
+// its whole bytes, or its size and the stretches the save wrote over, in
+// the order they were noted.
 struct FileBefore {
   bool Existed = false;
   std::uint64_t Size = 0;
   std::optional<Bytes> Whole;
-  std::vector<std::pair<std::uint64_t, Bytes>> Ranges;
+  std::vector<Range> Ranges;
+  // Whether a write at offset replaces bytes not noted yet.
+  bool Noting(std::uint64_t offset) const { return Existed && !Whole && offset < Size; }
 };
 
 class JournalLayer : public FileLayer {
  public:
-  explicit JournalLayer(FileLayer& base) : base_(base) {}
+  explicit JournalLayer(FileLayer& base) : base_(base), noted_(NotedBuffer()) { noted_.clear(); }
   FileLayer& Base() { return base_; }
 
   std::optional<std::uint64_t> FileSize(const fs::path& path) override { return base_.FileSize(path); }
@@ -68,6 +79,9 @@ class JournalLayer : public FileLayer {
   bool IsFolder(const fs::path& folder) override { return base_.IsFolder(folder); }
   void MakeFolder(const fs::path& folder) override { base_.MakeFolder(folder); }
   std::vector<std::string> FileNames(const fs::path& folder) override { return base_.FileNames(folder); }
+  std::optional<std::vector<std::string>> FolderNames(const fs::path& folder) override {
+    return base_.FolderNames(folder);
+  }
   std::optional<std::string> FindIgnoringCase(const fs::path& folder, std::string_view name) override {
     return base_.FindIgnoringCase(folder, name);
   }
@@ -77,9 +91,35 @@ class JournalLayer : public FileLayer {
 
   void NoteRange(const fs::path& path, std::uint64_t offset, std::size_t count) {
     FileBefore& before = Note(path);
-    if (!before.Existed || before.Whole || offset >= before.Size) return;
-    Bytes old;
-    if (base_.Read(path, offset, count, old) == ReadStatus::Read) before.Ranges.emplace_back(offset, std::move(old));
+    if (before.Noting(offset)) NoteRead(path, before, offset, count);
+  }
+
+  // Notes the bytes at offset as the file holds them now: where the image
+  // keeps the file, from its bytes, else read straight into the noted bytes.
+  void NoteRead(const fs::path& path, FileBefore& before, std::uint64_t offset, std::size_t count) {
+    if (LeagueImage* image = base_.Image()) {
+      if (const std::optional<std::span<const std::uint8_t>> kept = image->KeptBytes(path)) {
+        if (offset < kept->size()) NoteStretch(before, offset, kept->subspan(offset, std::min<std::uint64_t>(count, kept->size() - offset)));
+        return;
+      }
+    }
+    count = static_cast<std::size_t>(std::min<std::uint64_t>(count, before.Size - offset));
+    const std::size_t at = noted_.size();
+    noted_.resize(at + count);
+    std::size_t got = 0;
+    if (base_.ReadInto(path, offset, std::span<std::uint8_t>(noted_).subspan(at), got) != ReadStatus::Read) got = 0;
+    noted_.resize(at + got);
+    if (got > 0) before.Ranges.push_back({offset, at, got});
+  }
+
+  // Keeps a stretch of the file as it was; what lies past the file's size
+  // at the start of the save is cut off when the file is put back.
+  void NoteStretch(FileBefore& before, std::uint64_t offset, std::span<const std::uint8_t> old) {
+    if (!before.Noting(offset)) return;
+    const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(old.size(), before.Size - offset));
+    const std::size_t at = noted_.size();
+    noted_.insert(noted_.end(), old.begin(), old.begin() + static_cast<std::ptrdiff_t>(count));
+    before.Ranges.push_back({offset, at, count});
   }
 
   // Puts every noted file back, the last touched first. A file that cannot
@@ -95,7 +135,6 @@ class JournalLayer : public FileLayer {
     }
   }
 
- private:
   FileBefore& Note(const fs::path& path) {
     // A save writes a file's records one after another: the file noted
     // last is asked for again, with no lookup.
@@ -123,12 +162,14 @@ class JournalLayer : public FileLayer {
     }
     bytes.resize(before.Size);
     for (auto it = before.Ranges.rbegin(); it != before.Ranges.rend(); ++it) {
-      std::copy(it->second.begin(), it->second.end(), bytes.begin() + static_cast<std::ptrdiff_t>(it->first));
+      std::copy_n(noted_.begin() + static_cast<std::ptrdiff_t>(it->At), it->Count,
+                  bytes.begin() + static_cast<std::ptrdiff_t>(it->Offset));
     }
     before.Ranges.clear();
     before.Whole = std::move(bytes);
   }
 
+ private:
   void PutBack(const fs::path& path, const FileBefore& before) {
     if (!before.Existed) {
       base_.Remove(path);
@@ -138,7 +179,9 @@ class JournalLayer : public FileLayer {
       base_.Replace(path, *before.Whole);
       return;
     }
-    for (auto it = before.Ranges.rbegin(); it != before.Ranges.rend(); ++it) base_.WriteAt(path, it->first, it->second);
+    for (auto it = before.Ranges.rbegin(); it != before.Ranges.rend(); ++it) {
+      base_.WriteAt(path, it->Offset, std::span<const std::uint8_t>(noted_).subspan(it->At, it->Count));
+    }
     if (base_.FileSize(path).value_or(0) > before.Size) {
       Bytes kept;
       base_.Read(path, 0, before.Size, kept);
@@ -151,28 +194,48 @@ class JournalLayer : public FileLayer {
   std::vector<fs::path> order_;
   std::string lastKey_;
   FileBefore* last_ = nullptr;
+  // The bytes of every stretch noted, one after another, in a buffer kept
+  // from save to save: a save notes a hundred records, which cost no
+  // buffer each, and a team's save after save costs no new one. One
+  // journal is open at a time.
+  static Bytes& NotedBuffer() {
+    thread_local Bytes noted;
+    return noted;
+  }
+  Bytes& noted_;
 };
 
-// A writer that notes each range before it writes it.
-class JournalWriter : public FileWriter {
+// A writer that notes what each write replaces before it writes: the
+// bytes it changes, handed over by a writer that holds them (the league
+// image's), else the whole stretch, read first.
+class JournalWriter : public FileWriter, private ReplacedBytes {
  public:
-  JournalWriter(JournalLayer& journal, fs::path path, std::unique_ptr<FileWriter> writer)
-      : journal_(journal), path_(std::move(path)), writer_(std::move(writer)) {}
+  JournalWriter(JournalLayer& journal, FileBefore& before, fs::path path, std::unique_ptr<FileWriter> writer)
+      : journal_(journal), before_(before), path_(std::move(path)), writer_(std::move(writer)) {}
   void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
-    journal_.NoteRange(path_, offset, bytes.size());
+    if (before_.Noting(offset)) {
+      if (writer_->WriteAtNoting(offset, bytes, *this)) return;
+      journal_.NoteRead(path_, before_, offset, bytes.size());
+    }
     writer_->WriteAt(offset, bytes);
   }
 
  private:
+  void Note(std::uint64_t offset, std::span<const std::uint8_t> old) override {
+    journal_.NoteStretch(before_, offset, old);
+  }
+
   JournalLayer& journal_;
+  // Kept in the journal's map, whose entries stay where they are.
+  FileBefore& before_;
   fs::path path_;
   std::unique_ptr<FileWriter> writer_;
 };
 
 std::unique_ptr<FileWriter> JournalLayer::OpenForWriting(const fs::path& path) {
   // Noted before the open, which creates a missing file.
-  NoteRange(path, 0, 0);
-  return std::make_unique<JournalWriter>(*this, path, base_.OpenForWriting(path));
+  FileBefore& before = Note(path);
+  return std::make_unique<JournalWriter>(*this, before, path, base_.OpenForWriting(path));
 }
 
 JournalLayer*& Current() {

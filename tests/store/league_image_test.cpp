@@ -175,7 +175,7 @@ TEST(LeagueImageTest, OnlyTheChangedBytesOfAKeptFileGoBelowAndTheFileEndsAsAWhol
       {"one byte", 20000, 10000, {{5000, 'x'}}, 1, 64},
       {"first and last byte", 20000, 10000, {{0, 'x'}, {9999, 'y'}}, 1, 10000},
       {"far apart", 0, 100000, {{100, 'x'}, {90000, 'y'}}, 2, 128},
-      {"past the end", 75000, 30000, {{1000, 'x'}}, 2, 64 + 5000},
+      {"past the end", 25000, 80000, {{1000, 'x'}}, 2, 64 + 5000},
       {"after a gap", 100010, 4, {}, 1, 4},
   };
   for (const Case& c : cases) {
@@ -590,8 +590,10 @@ TEST(LeagueImageTest, FoldersAreAskedBelowOnceAndFollowTheImagesChanges) {
 }
 
 // Once the image has listed a folder, a name it does not hold in any
-// spelling is missing without a look below, and a file the image writes
-// there is found; a folder holding a name in two spellings is asked.
+// spelling is missing without a look below, and no folder either where the
+// layer below told its folders; a file the image writes there is found, a
+// folder it makes there is a folder; a folder holding a name in two
+// spellings is asked.
 TEST(LeagueImageTest, AListedFolderAnswersForNamesItDoesNotHold) {
   FolderAskingFiles disk;
   disk.Put(kLeague / "BBPLAYER", Bytes("p"));
@@ -601,8 +603,17 @@ TEST(LeagueImageTest, AListedFolderAnswersForNamesItDoesNotHold) {
   EXPECT_EQ(image.FindIgnoringCase(kLeague, "bbplayer"), "BBPLAYER");
   EXPECT_EQ(image.FindIgnoringCase(kLeague / "Twins", "box1.box"), "BOX1.BOX");
   const int sized = disk.Sized;
+  const int asked = disk.Asked;
   EXPECT_FALSE(image.FileSize(kLeague / "BOX7.BOX"));
+  EXPECT_FALSE(image.IsFolder(kLeague / "BOX8.BOX"));
   EXPECT_EQ(disk.Sized, sized);
+  EXPECT_EQ(disk.Asked, asked);
+  EXPECT_TRUE(image.IsFolder(kLeague / "Twins"));
+  EXPECT_TRUE(image.IsFolder(kLeague / "Twins" / ""));
+  EXPECT_TRUE(image.IsFolder(kLeague / ""));
+  image.MakeFolder(kLeague / "Made" / "Inner");
+  EXPECT_TRUE(image.IsFolder(kLeague / "Made"));
+  EXPECT_TRUE(image.IsFolder(kLeague / "Made" / "Inner"));
   image.Replace(kLeague / "BOX7.BOX", Bytes("box"));
   EXPECT_EQ(image.FileSize(kLeague / "BOX7.BOX"), 3u);
   EXPECT_EQ(image.FileSize(kLeague / "bbplayer"), std::nullopt);

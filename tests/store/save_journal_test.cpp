@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "store/file_error.h"
+#include "store/league_image.h"
 #include "store/memory_files.h"
 #include "store/records/record_file.h"
 
@@ -90,6 +92,74 @@ TEST_F(SaveJournalTest, AFailedSaveLeavesEveryFileAsItWas) {
   EXPECT_EQ(files_.Text(kLeague / "Old"), "old file");
   EXPECT_EQ(files_.Text(kLeague / "BBPLAYER"), "players");
   EXPECT_EQ(&Files(), &files_);  // the journal leaves the layer it found
+}
+
+// Over a league image the journal takes the bytes a write replaces from the
+// image, which holds them: the image shows the files as they were, and so
+// does the disk once held writes go below.
+TEST_F(SaveJournalTest, AFailedSaveOverALeagueImageLeavesEveryFileAsItWas) {
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held writes" : "writes through");
+    SetUp();
+    LeagueImage image(files_);
+    image.HoldWrites(held);
+    InstallFileLayer(&image);
+    files_.Refused = kLeague / "BBPLAYER";
+    EXPECT_THROW(
+        {
+          SaveJournal journal;
+          Save();
+          journal.Keep();
+        },
+        FileError);
+    EXPECT_EQ(&Files(), &image);
+    const auto shown = [&](const char* name) {
+      std::vector<std::uint8_t> bytes;
+      if (image.Read(kLeague / name, 0, 1 << 20, bytes) == ReadStatus::Missing) return std::string("<missing>");
+      return std::string(bytes.begin(), bytes.end());
+    };
+    files_.Refused.clear();
+    image.Flush();
+    const std::pair<const char*, const char*> before[] = {{"BBManager", "manager-record"}, {"Teamdata", "teams"},
+                                                          {"BBSCORES", "scores"},          {"NewFile", "<missing>"},
+                                                          {"Old", "old file"},             {"BBPLAYER", "players"}};
+    for (const auto& [name, text] : before) {
+      EXPECT_EQ(shown(name), text) << name;
+      EXPECT_EQ(files_.Text(kLeague / name), text) << name;
+    }
+    InstallFileLayer(&files_);
+  }
+}
+
+// A file lengthened by the save and then written across its old end keeps
+// only its old bytes; replaced whole afterwards, it is put back whole.
+TEST_F(SaveJournalTest, AFileLengthenedThenWrittenAcrossItsOldEndIsPutBack) {
+  for (const char* layer : {"disk", "image", "held image"}) {
+    SCOPED_TRACE(layer);
+    SetUp();
+    std::optional<LeagueImage> image;
+    if (std::string_view(layer) != "disk") {
+      image.emplace(files_);
+      image->HoldWrites(std::string_view(layer) == "held image");
+      InstallFileLayer(&*image);
+    }
+    files_.Refused = kLeague / "BBPLAYER";
+    EXPECT_THROW(
+        {
+          SaveJournal journal;
+          RecordFile manager(kLeague / "BBManager", 7);
+          manager.WriteBytes(3, Bytes("GROWN"));             // bytes 14-18, past the old end
+          manager.WriteBytesAt(2, 4, Bytes("ACROSS-END"));   // bytes 11-20
+          Files().Replace(kLeague / "BBManager", Bytes("whole"));
+          Files().WriteAt(kLeague / "BBPLAYER", 0, Bytes("PLAYERS"));
+          journal.Keep();
+        },
+        FileError);
+    files_.Refused.clear();
+    if (image) image->Flush();
+    EXPECT_EQ(files_.Text(kLeague / "BBManager"), "manager-record");
+    InstallFileLayer(&files_);
+  }
 }
 
 TEST_F(SaveJournalTest, ACompletedSaveKeepsItsWritesAndAnInnerJournalIsTheOuterOnesPart) {

@@ -1,6 +1,7 @@
 #include "store/records/record_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -14,7 +15,7 @@ namespace zephra::store {
 namespace fs = std::filesystem;
 
 RecordFile::RecordFile(fs::path path, std::size_t recordLength)
-    : path_(ResolveFileName(path.parent_path(), path.filename().string())), length_(recordLength) {}
+    : path_(ResolveFilePath(std::move(path))), length_(recordLength) {}
 
 RecordFile::~RecordFile() = default;
 
@@ -28,7 +29,24 @@ int RecordFile::CountRecordsRounded() const {
 
 int RecordFile::CountRecordsWhole() const { return static_cast<int>(ByteLength() / length_); }
 
+std::optional<std::span<const std::uint8_t>> RecordFile::KeptFrom(long n) const {
+  LeagueImage* image = Files().Image();
+  if (image == nullptr) return std::nullopt;
+  const std::optional<std::span<const std::uint8_t>> kept = image->KeptBytes(path_);
+  if (!kept) return std::nullopt;
+  const std::uint64_t offset = n >= 1 ? static_cast<std::uint64_t>(n - 1) * length_ : kept->size();
+  return offset < kept->size() ? kept->subspan(static_cast<std::size_t>(offset)) : std::span<const std::uint8_t>();
+}
+
 std::vector<std::uint8_t> RecordFile::ReadBytes(long n, std::size_t count) const {
+  // From a kept file the bytes are copied once, with zeros only past its end.
+  if (const std::optional<std::span<const std::uint8_t>> kept = KeptFrom(n)) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(count);
+    bytes.assign(kept->begin(), kept->begin() + static_cast<std::ptrdiff_t>(std::min(count, kept->size())));
+    bytes.resize(count, 0);
+    return bytes;
+  }
   std::vector<std::uint8_t> bytes(count, 0);
   if (n >= 1) {
     const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * length_;
@@ -67,7 +85,7 @@ void RecordFile::WritePlaced(std::vector<PlacedBytes> records) {
     }
   }
   if (records.empty()) return;
-  std::ranges::stable_sort(records, {}, &PlacedBytes::Number);
+  if (!std::ranges::is_sorted(records, {}, &PlacedBytes::Number)) std::ranges::stable_sort(records, {}, &PlacedBytes::Number);
   const auto start = [this](const PlacedBytes& r) { return static_cast<std::uint64_t>(r.Number - 1) * length_; };
   // An image that holds its writes takes each record on its own: joining
   // records to save writes would only copy the bytes between them. In
@@ -97,7 +115,7 @@ void RecordFile::WritePlaced(std::vector<PlacedBytes> records) {
       }
       run.resize(static_cast<std::size_t>(to - from), 0);
       for (std::size_t i = first; i < last; ++i) {
-        std::ranges::copy(records[i].Bytes, run.begin() + static_cast<std::ptrdiff_t>(start(records[i]) - from));
+        std::memcpy(run.data() + (start(records[i]) - from), records[i].Bytes.data(), records[i].Bytes.size());
       }
       out.WriteAt(from, run);
       first = last;
@@ -130,8 +148,7 @@ std::vector<std::span<const std::uint8_t>> PlacedInKept(std::span<const std::uin
       continue;
     }
     if (n >= 1 && start(n) < file.size()) {
-      std::copy(file.begin() + static_cast<std::ptrdiff_t>(start(n)), file.end(),
-                buffer.begin() + static_cast<std::ptrdiff_t>(at));
+      std::memcpy(buffer.data() + at, file.data() + start(n), file.size() - start(n));
     }
     bytes.emplace_back(buffer.data() + at, size);
     at += size;

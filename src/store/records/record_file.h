@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -49,6 +50,10 @@ class RecordFile {
 
   template <class T>
   void Read(long n, T& record) const {
+    if (const std::optional<std::span<const std::uint8_t>> kept = KeptFrom(n)) {
+      DecodeRecord(kept->data(), std::min(kept->size(), PackedSize<T>()), record);
+      return;
+    }
     const std::vector<std::uint8_t> bytes = ReadBytes(n, PackedSize<T>());
     DecodeRecord(bytes.data(), bytes.size(), record);
   }
@@ -66,10 +71,11 @@ class RecordFile {
     WriteBytes(n, bytes);
   }
 
-  // Bytes to write at the start of record Number's slot.
+  // Bytes to write at the start of record Number's slot, kept by the caller
+  // until they are written.
   struct PlacedBytes {
     long Number = 0;
-    std::vector<std::uint8_t> Bytes;
+    std::span<const std::uint8_t> Bytes;
   };
 
   // Writes each record at its number, as Write would one by one, through
@@ -79,9 +85,17 @@ class RecordFile {
   // by one. A number given twice keeps the later record.
   template <class T>
   void WriteEach(const std::vector<std::pair<long, const T*>>& records) {
+    // Encoded one after another into the buffer kept between calls.
+    const std::size_t size = PackedSize<T>();
+    std::vector<std::uint8_t>& encoded = EncodeBuffer();
+    if (encoded.size() < records.size() * size) encoded.resize(records.size() * size);
     std::vector<PlacedBytes> placed;
     placed.reserve(records.size());
-    for (const auto& [n, record] : records) placed.push_back({n, EncodeRecord(*record)});
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      std::uint8_t* out = encoded.data() + i * size;
+      EncodeRecord(*records[i].second, out);
+      placed.push_back({records[i].first, std::span<const std::uint8_t>(out, size)});
+    }
     WritePlaced(std::move(placed));
   }
   void WritePlaced(std::vector<PlacedBytes> records);
@@ -97,19 +111,20 @@ class RecordFile {
     const std::vector<std::span<const std::uint8_t>> held = ReadPlaced(numbers, PackedSize<T>(), ReadBuffer());
     const std::uint64_t fileLength = ByteLength();
     std::vector<PlacedBytes> placed;
-    // Each record is encoded into one buffer kept between calls; only a
-    // record that differs from the file's bytes gets bytes of its own.
+    // Each record is encoded into the next free slot of the buffer kept
+    // between calls; only a record that differs from the file's bytes keeps it.
     const std::size_t size = PackedSize<T>();
     std::vector<std::uint8_t>& encoded = EncodeBuffer();
-    encoded.resize(size);
+    if (encoded.size() < records.size() * size) encoded.resize(records.size() * size);
     for (std::size_t i = 0; i < records.size(); ++i) {
       const long n = records[i].first;
       // A number given twice keeps the later record, as in WriteEach.
       if (std::find(numbers.begin() + static_cast<std::ptrdiff_t>(i) + 1, numbers.end(), n) != numbers.end()) continue;
-      EncodeRecord(*records[i].second, encoded.data());
+      const std::span<const std::uint8_t> out(encoded.data() + placed.size() * size, size);
+      EncodeRecord(*records[i].second, encoded.data() + placed.size() * size);
       const bool inFile = n >= 1 && static_cast<std::uint64_t>(n - 1) * length_ + size <= fileLength;
-      if (inFile && std::ranges::equal(encoded, held[i])) continue;
-      placed.push_back({n, encoded});
+      if (inFile && std::ranges::equal(out, held[i])) continue;
+      placed.push_back({n, out});
     }
     WritePlaced(std::move(placed));
   }
@@ -169,10 +184,15 @@ class RecordFile {
 
  private:
   FileWriter& Writer();
+  // The file's bytes from the start of record n to its end, read where they
+  // lie while a league image keeps the file: empty past the end or for a
+  // number below 1. Good until the file is next written.
+  std::optional<std::span<const std::uint8_t>> KeptFrom(long n) const;
   // The bytes ReadEach and WriteEachChanged read into, kept between calls:
   // a roster's records, read and saved with every game, cost no new buffer.
   static std::vector<std::uint8_t>& ReadBuffer();
-  // The bytes WriteEachChanged encodes each record into before comparing.
+  // The bytes WriteEach and WriteEachChanged encode records into, kept
+  // between calls, so a record written costs no buffer of its own.
   static std::vector<std::uint8_t>& EncodeBuffer();
 
   std::filesystem::path path_;

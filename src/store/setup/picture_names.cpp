@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "platform/text_helpers.h"
-#include "platform/upper_case.h"
 #include "store/file_names.h"
 #include "store/numbers.h"
 
@@ -14,12 +13,21 @@ namespace {
 
 using platform::Trimmed;
 
-bool EndsWithAny(std::string_view upper, std::initializer_list<std::string_view> endings) {
-  return std::any_of(endings.begin(), endings.end(), [&](std::string_view e) { return upper.ends_with(e); });
+// Whether text in capitals would end with one of the endings (given in
+// capitals), compared a letter at a time with no capitals built: every
+// player of a team loaded has his photo name checked.
+bool EndsWithAny(std::string_view text, std::initializer_list<std::string_view> endings) {
+  return std::any_of(endings.begin(), endings.end(), [&](std::string_view ending) {
+    if (text.size() < ending.size()) return false;
+    const std::string_view tail = text.substr(text.size() - ending.size());
+    return std::equal(tail.begin(), tail.end(), ending.begin(), [](char c, char upper) {
+      return std::toupper(static_cast<unsigned char>(c)) == static_cast<unsigned char>(upper);
+    });
+  });
 }
 
 bool IsUsablePhotoFile(std::string_view stored) {
-  const std::string trimmed(Trimmed(stored));
+  const std::string_view trimmed = Trimmed(stored);
   if (!IsPictureName(trimmed) || trimmed.size() < 6 || stored.empty() || stored.front() == ' ') return false;
   return HasPictureEnding(trimmed);
 }
@@ -38,12 +46,12 @@ bool IsPictureName(std::string_view name) {
 }
 
 bool HasPictureEnding(std::string_view name) {
-  return EndsWithAny(platform::UpperCase(name), {".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"});
+  return EndsWithAny(name, {".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"});
 }
 
 bool IsUsableLogoFile(std::string_view trimmed) {
   return IsPictureName(trimmed) && trimmed.size() >= 6 &&
-         EndsWithAny(platform::UpperCase(trimmed), {".JPG", "JPEG", ".WMF", ".BMP"});
+         EndsWithAny(trimmed, {".JPG", "JPEG", ".WMF", ".BMP"});
 }
 
 std::string RepairedPhotoFile(std::string_view stored, std::string_view firstName, std::string_view lastName) {

@@ -41,8 +41,11 @@ bool RemoveEmptyFile(const fs::path& folder, std::string_view name) {
 }
 
 std::string GetWindowsVersion() {
-  DataTree().WindowsVersionName = platform::SystemVersionName();
-  return DataTree().WindowsVersionName;
+  // The system does not change while the program runs: it is asked once,
+  // not with every game.
+  static const std::string name = platform::SystemVersionName();
+  DataTree().WindowsVersionName = name;
+  return name;
 }
 
 }  // namespace zephra::store

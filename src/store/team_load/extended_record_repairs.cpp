@@ -311,9 +311,11 @@ void RepairPitchCounts(const PlayerRecord& p, const PlayoffStatsRecord& playoffs
     counts.PitchesOnDate = {};
   }
   const LoadedSides& sides = Sides();
+  // Most dates hold no pitches: only a count kept is looked up.
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= 31; ++day) {
-      if (!sides.TeamPlayedOn(day, month)) counts.PitchesOnDate(month, day) = 0;
+      std::uint8_t& pitches = counts.PitchesOnDate(month, day);
+      if (pitches != 0 && !sides.TeamPlayedOn(day, month)) pitches = 0;
     }
   }
 }

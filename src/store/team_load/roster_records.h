@@ -84,12 +84,16 @@ void SaveRosterRecords(const std::filesystem::path& path, std::size_t recordLeng
     const bool inFile = n >= 1 && static_cast<std::uint64_t>(n - 1) * recordLength + size <= fileLength;
     if (!inFile || !layout.Matches(*records[i].second, held[i])) changed.push_back(i);
   }
+  // Encoded one after another into a buffer kept between saves, which
+  // every record encoded fills in full.
+  static std::vector<std::uint8_t> encoded;
+  if (encoded.size() < changed.size() * size) encoded.resize(changed.size() * size);
   std::vector<RecordFile::PlacedBytes> placed;
   placed.reserve(changed.size());
   for (const std::size_t i : changed) {
-    std::vector<std::uint8_t> encoded(size);
-    layout.Encode(*records[i].second, encoded.data());
-    placed.push_back({numbers[i], std::move(encoded)});
+    std::uint8_t* out = encoded.data() + placed.size() * size;
+    layout.Encode(*records[i].second, out);
+    placed.push_back({numbers[i], std::span<const std::uint8_t>(out, size)});
   }
   file.WritePlaced(std::move(placed));
 }

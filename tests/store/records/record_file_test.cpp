@@ -243,6 +243,14 @@ TEST(RecordFileTest, RecordsReadTogetherAreThoseReadOneByOne) {
         for (std::size_t i = 0; i < numbers.size(); ++i) records.emplace_back(numbers[i], &together[i]);
         file.ReadEach(records);
         for (std::size_t i = 0; i < numbers.size(); ++i) {
+          // Fourteen bytes reach into the next slot; zeros past the end.
+          std::string expected(14, '\0');
+          if (std::string_view(name) == "DATA" && numbers[i] >= 1) {
+            const std::size_t at = static_cast<std::size_t>(numbers[i] - 1) * 10;
+            if (at < bytes.size()) expected.replace(0, std::min<std::size_t>(14, bytes.size() - at), bytes, at, 14);
+          }
+          const std::vector<std::uint8_t> raw = file.ReadBytes(numbers[i], 14);
+          EXPECT_EQ(std::string(raw.begin(), raw.end()), expected) << layer << " " << name << " record " << numbers[i];
           const Entry alone = file.Read<Entry>(numbers[i]);
           EXPECT_EQ(together[i].Code.Str(), alone.Code.Str()) << layer << " " << name << " record " << numbers[i];
           EXPECT_EQ(together[i].Value, alone.Value) << layer << " " << name << " record " << numbers[i];
@@ -288,7 +296,11 @@ TEST(FileNamesTest, AFileSpelledInAnotherCaseIsFoundAmongManyOnDisk) {
                {"BOX30.BOXX", "BOX30.BOXX"}, {"BOX303.BOX", "BOX303.BOX"}};
   for (const auto& c : cases) {
     EXPECT_EQ(ResolveFileName(folder.Path(), c.name).filename(), c.found) << c.name;
+    EXPECT_EQ(ResolveFilePath(folder / c.name), folder / c.found) << c.name;
   }
+  // The disk tells a folder's folders apart from its files.
+  EXPECT_EQ(Files().FolderNames(folder.Path()), std::vector<std::string>{"Box302.BOX"});
+  EXPECT_EQ(Files().FolderNames(folder / "no-such-folder"), std::nullopt);
 }
 
 TEST(FileNamesTest, NamesFromDataBecomeOnePathComponent) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace zephra::store {
 namespace {
 
@@ -28,6 +30,16 @@ TEST(PictureNames, PhotoFileRepairs) {
       {"0photo.gif", "Joe", "Smith", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(RepairedPhotoFile(c.stored, c.first, c.last), c.kept) << c.stored;
+}
+
+// The ending is the name's in any letter case, and only at its very end.
+TEST(PictureNames, PictureEndingsMatchInAnyLetterCase) {
+  const std::pair<const char*, bool> cases[] = {
+      {"photo.jpg", true}, {"PHOTO.JPG", true}, {"photo.JpEg", true}, {"photo.Gif", true},
+      {"photo.wmf", true}, {"photo.bmp", true}, {"photo.png", false}, {"photo.jpg ", false},
+      {"photo.jpgx", false}, {"jpg", false},    {".jpg", true},       {"", false},
+  };
+  for (const auto& [name, ending] : cases) EXPECT_EQ(HasPictureEnding(name), ending) << name;
 }
 
 TEST(PictureNames, LogoAndManagerNames) {
