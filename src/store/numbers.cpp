@@ -28,8 +28,9 @@ namespace {
 // the exact conversion must decide.
 constexpr double kScales[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
 
-// The rounded number in units of the last decimal place.
-bool UnitsAwayFromTie(double magnitude, int decimals, std::uint64_t& units) {
+}  // namespace
+
+bool RoundedUnits(double magnitude, int decimals, std::uint64_t& units) {
   constexpr double kLargest = 1e9;
   // The 15 digits differ from the double by at most 5e-15 of it: 5e-6
   // below kLargest, well inside the margin.
@@ -44,9 +45,11 @@ bool UnitsAwayFromTie(double magnitude, int decimals, std::uint64_t& units) {
   return true;
 }
 
+namespace {
+
 bool DigitsAwayFromTie(double magnitude, int decimals, std::string& digits, int& integerDigits) {
   std::uint64_t units = 0;
-  if (!UnitsAwayFromTie(magnitude, decimals, units)) return false;
+  if (!RoundedUnits(magnitude, decimals, units)) return false;
   char buffer[24];
   char* end = buffer + sizeof buffer;
   char* first = end;
@@ -143,7 +146,7 @@ std::string FormatNumber(double value, std::string_view pattern) {
 double ShownValue(double value, int decimals) {
   // The shown text has at most 9 digits here: it reads back as their
   // quotient, which both the division and the reading round correctly.
-  if (std::uint64_t units = 0; UnitsAwayFromTie(std::fabs(value), decimals, units)) {
+  if (std::uint64_t units = 0; RoundedUnits(std::fabs(value), decimals, units)) {
     if (units == 0) return 0.0;
     const double shown = static_cast<double>(units) / kScales[decimals];
     return value < 0 ? -shown : shown;
