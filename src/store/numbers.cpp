@@ -156,9 +156,52 @@ double ShownValue(double value, int decimals) {
   return Val(FormatNumber(value, pattern));
 }
 
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The leading number of text from `i` on, when it has no exponent and its
+// digits make a whole number below 2^53 over a power of ten up to 10^22:
+// both are exact doubles, so their quotient is the correctly rounded value
+// strtod gives. Texts of rates and averages are read back by the thousand.
+bool ExactQuotient(std::string_view text, std::size_t i, double& value) {
+  constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  std::uint64_t whole = 0;
+  std::size_t fractionDigits = 0;
+  bool digits = false;
+  bool inFraction = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && !inFraction) {
+      inFraction = true;
+      continue;
+    }
+    if (!IsDigit(c)) break;
+    whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    digits = true;
+    if (inFraction) ++fractionDigits;
+    if (whole >= kExactLimit || fractionDigits >= std::size(kPowers)) return false;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return false;
+  if (!digits) {
+    value = 0.0;
+    return true;
+  }
+  value = static_cast<double>(whole) / kPowers[fractionDigits];
+  if (negative) value = -value;
+  return true;
+}
+
+}  // namespace
+
 double Val(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (double value = 0; ExactQuotient(text, i, value)) return value;
   std::string number;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) number.push_back(text[i++]);
   bool digits = false;
