@@ -87,6 +87,13 @@ int OwnRank(const store::LeadersRecord& t, int category, std::string_view name, 
 }  // namespace
 
 void SortLeaderCategory(store::LeadersRecord& t, int category) {
+  // The sort exchanges two ranks only on a larger value below: a list
+  // already in order (most rate entries leave it so) stays as it is.
+  bool inOrder = true;
+  for (int r = 1; r < kRank10 && inOrder; ++r) {
+    inOrder = t.Values[LeaderTableEntry(r, category)] >= t.Values[LeaderTableEntry(r + 1, category)];
+  }
+  if (inOrder) return;
   const auto order = ExchangeOrder<kRank10>([&](int r) { return t.Values[LeaderTableEntry(r, category)]; },
                                             [](int a, int b) { return a < b; });
   ApplyOrder<kRank10>(t.Values, category, order);
