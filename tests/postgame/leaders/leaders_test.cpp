@@ -190,6 +190,39 @@ TEST(LeaderSortTest, RanksEndAsTheExchangeSortLeavesThem) {
   }
 }
 
+// Ranks 1..30 of a top-performance category end as its exchange sort, which
+// also exchanges equal values, leaves them.
+TEST(LeaderSortTest, TopRanksEndAsTheExchangeSortLeavesThem) {
+  constexpr int kRanks = store::kTopPerformanceRanks;
+  constexpr int kCategory = 5;
+  for (int seed = 0; seed < 6; ++seed) {
+    store::TopPerformancesRecord t;
+    std::array<int, kRanks + 1> expected{};
+    std::array<int, kRanks + 1> from{};
+    for (int rank = 1; rank <= kRanks; ++rank) {
+      // In order with long runs of ties, then scrambled small values.
+      expected[rank] = seed < 2 ? (kRanks - rank) / (3 + seed) : (rank * (7 + seed) + seed * seed) % (2 + seed);
+      from[rank] = rank;
+      t.Values[LeaderTableEntry(rank, kCategory)] = static_cast<std::uint8_t>(expected[rank]);
+      t.ShortNames[LeaderTableEntry(rank, kCategory)] = "Player " + std::to_string(rank);
+    }
+    for (int i = 1; i <= kRanks; ++i) {
+      for (int j = i; j <= kRanks; ++j) {
+        if (expected[j] >= expected[i]) {
+          std::swap(expected[i], expected[j]);
+          std::swap(from[i], from[j]);
+        }
+      }
+    }
+    SortTopPerformanceCategory(t, kCategory);
+    for (int rank = 1; rank <= kRanks; ++rank) {
+      EXPECT_EQ(t.Values[LeaderTableEntry(rank, kCategory)], expected[rank]) << seed << " rank " << rank;
+      EXPECT_EQ(t.ShortNames[LeaderTableEntry(rank, kCategory)].Str(), "Player " + std::to_string(from[rank]))
+          << seed << " rank " << rank;
+    }
+  }
+}
+
 TEST_F(LeadersTest, TheTopTableReadAndWrittenBackIsUnchanged) {
   std::string bytes(28831, '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7 + 3) % 251);
