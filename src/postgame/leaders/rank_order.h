@@ -25,19 +25,16 @@ void ExchangeSort(int n, Exchange exchange, Swap swap) {
 // entry is copied while sorting: order[r] is the old rank that ends at r.
 template <int N, class ValueAt, class Exchange>
 std::array<int, N + 1> ExchangeOrder(ValueAt valueAt, Exchange exchange) {
-  // Each rank's value is read once: the sort compares them N * (N + 1) / 2
-  // times, so the values move with their old ranks and are compared in place.
+  // Each rank's value is read once: the sort compares them N * (N + 1) / 2 times.
   std::array<std::remove_cvref_t<decltype(valueAt(1))>, N + 1> values{};
   std::array<int, N + 1> order{};
   for (int r = 0; r <= N; ++r) order[static_cast<std::size_t>(r)] = r;
   for (int r = 1; r <= N; ++r) values[static_cast<std::size_t>(r)] = valueAt(r);
+  const auto at = [&order](int r) -> int& { return order[static_cast<std::size_t>(r)]; };
+  const auto value = [&values](int rank) { return values[static_cast<std::size_t>(rank)]; };
   ExchangeSort(
-      N,
-      [&](int i, int j) { return exchange(values[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(j)]); },
-      [&](int i, int j) {
-        std::swap(values[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(j)]);
-        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
-      });
+      N, [&](int i, int j) { return exchange(value(at(i)), value(at(j))); },
+      [&](int i, int j) { std::swap(at(i), at(j)); });
   return order;
 }
 
