@@ -28,8 +28,9 @@ namespace {
 // the exact conversion must decide.
 constexpr double kScales[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
 
-// The rounded number in units of the last decimal place.
-bool UnitsAwayFromTie(double magnitude, int decimals, std::uint64_t& units) {
+}  // namespace
+
+bool RoundedUnits(double magnitude, int decimals, std::uint64_t& units) {
   constexpr double kLargest = 1e9;
   // The 15 digits differ from the double by at most 5e-15 of it: 5e-6
   // below kLargest, well inside the margin.
@@ -44,9 +45,11 @@ bool UnitsAwayFromTie(double magnitude, int decimals, std::uint64_t& units) {
   return true;
 }
 
+namespace {
+
 bool DigitsAwayFromTie(double magnitude, int decimals, std::string& digits, int& integerDigits) {
   std::uint64_t units = 0;
-  if (!UnitsAwayFromTie(magnitude, decimals, units)) return false;
+  if (!RoundedUnits(magnitude, decimals, units)) return false;
   char buffer[24];
   char* end = buffer + sizeof buffer;
   char* first = end;
@@ -143,7 +146,7 @@ std::string FormatNumber(double value, std::string_view pattern) {
 double ShownValue(double value, int decimals) {
   // The shown text has at most 9 digits here: it reads back as their
   // quotient, which both the division and the reading round correctly.
-  if (std::uint64_t units = 0; UnitsAwayFromTie(std::fabs(value), decimals, units)) {
+  if (std::uint64_t units = 0; RoundedUnits(std::fabs(value), decimals, units)) {
     if (units == 0) return 0.0;
     const double shown = static_cast<double>(units) / kScales[decimals];
     return value < 0 ? -shown : shown;
@@ -153,9 +156,52 @@ double ShownValue(double value, int decimals) {
   return Val(FormatNumber(value, pattern));
 }
 
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The leading number of text from `i` on, when it has no exponent and its
+// digits make a whole number below 2^53 over a power of ten up to 10^22:
+// both are exact doubles, so their quotient is the correctly rounded value
+// strtod gives. Texts of rates and averages are read back by the thousand.
+bool ExactQuotient(std::string_view text, std::size_t i, double& value) {
+  constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  std::uint64_t whole = 0;
+  std::size_t fractionDigits = 0;
+  bool digits = false;
+  bool inFraction = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && !inFraction) {
+      inFraction = true;
+      continue;
+    }
+    if (!IsDigit(c)) break;
+    whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    digits = true;
+    if (inFraction) ++fractionDigits;
+    if (whole >= kExactLimit || fractionDigits >= std::size(kPowers)) return false;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return false;
+  if (!digits) {
+    value = 0.0;
+    return true;
+  }
+  value = static_cast<double>(whole) / kPowers[fractionDigits];
+  if (negative) value = -value;
+  return true;
+}
+
+}  // namespace
+
 double Val(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (double value = 0; ExactQuotient(text, i, value)) return value;
   std::string number;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) number.push_back(text[i++]);
   bool digits = false;

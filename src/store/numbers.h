@@ -19,6 +19,11 @@ std::int64_t Int(double value);
 // from zero, a leading zero only where the pattern has "0" before the point.
 std::string FormatNumber(double value, std::string_view pattern);
 
+// A magnitude (0 or more) rounded as FormatNumber rounds it, in units of its
+// `decimals`-th place (0..6), when one multiplication can tell: below 1e9
+// and clear of a rounding tie. False when only the exact conversion can say.
+bool RoundedUnits(double magnitude, int decimals, std::uint64_t& units);
+
 // The leading numeric part of a text ("12abc" gives 12, "  3.5" gives 3.5,
 // "abc" gives 0).
 double Val(std::string_view text);

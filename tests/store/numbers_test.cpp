@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "store/numbers.h"
 
@@ -107,6 +111,54 @@ TEST(NumbersTest, ValTakesTheLeadingNumber) {
   EXPECT_EQ(Val(".25"), 0.25);
   EXPECT_EQ(Val("1e3x"), 1000.0);
   EXPECT_EQ(Val("2e"), 2.0);
+}
+
+// The leading number read the long way: its text cut out and handed to strtod.
+double ValByStrtod(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  const std::size_t start = i;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  bool digits = false;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) digits = true;
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) digits = true;
+  }
+  if (!digits) return 0.0;
+  std::size_t end = i;
+  if (i + 1 < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (text[j] == '-' || text[j] == '+') ++j;
+    const std::size_t exponentDigits = j;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+    if (j > exponentDigits) end = j;
+  }
+  return std::strtod(std::string(text.substr(start, end - start)).c_str(), nullptr);
+}
+
+// Bit for bit what strtod reads: the texts numbers are written as, long
+// digit runs past 2^53 and 10^22, signs, blanks, exponents and junk.
+TEST(NumbersTest, ValReadsAsStrtodDoes) {
+  std::vector<std::string> texts = {"",      ".",      "-.",    "+",     "-0",     "-0.000", "+5",  " \t.25x",
+                                    "1.2.3", "5e",     "5e+",   "1e3x",  "2E-2",   ".e5",    "-1e400",
+                                    "9007199254740991", "9007199254740992", "9007199254740993", "18446744073709551617",
+                                    "0.0000000000000000000001", "0.00000000000000000000001", "123456789.0123456789",
+                                    "00000000000000000000000012.5", "3.14159265358979323846", " 0.1 ", "abc"};
+  for (int d = 1; d <= 200; ++d) {
+    for (int n = -d; n <= 3 * d; ++n) {
+      const double value = static_cast<double>(n) / d;
+      for (const char* pattern : {"#.000", "0.0", "#.0000000000", "#,##0.00", "0"}) texts.push_back(FormatNumber(value, pattern));
+      texts.push_back(" " + std::to_string(value) + "abc");
+    }
+  }
+  for (const std::string& text : texts) {
+    const double expected = ValByStrtod(text);
+    const double value = Val(text);
+    if (std::memcmp(&expected, &value, sizeof value) != 0) {
+      ADD_FAILURE() << "\"" << text << "\": " << value << " instead of " << expected;
+      return;
+    }
+  }
 }
 
 TEST(NumbersTest, ClampsKeepFieldRanges) {

@@ -1,9 +1,12 @@
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "postgame/game_posting.h"
 #include "postgame/leaders/leader_boards.h"
 #include "postgame/leaders/leader_sorts.h"
 #include "postgame/leaders/rank_order.h"
+#include "platform/text_helpers.h"
 #include "postgame/records/record_counts.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
@@ -22,44 +25,41 @@ bool IsRate(int category) { return category == 0 || category == 7 || category ==
 
 int Rounded(double x) { return static_cast<int>(store::Int(x + 0.5)); }
 
-// The player's season value in a leader category.
-int LeaderValue(const store::PlayerRecord& p, int category, int teamGames) {
-  const LineCounts b = [&] {
-    LineCounts both = CountsOf(p.Batting(2, 1));
-    both += CountsOf(p.Batting(2, 2));
-    return both;
-  }();
+using LeaderValues = std::array<int, kLeaderCategoriesKept + 1>;
+
+// The player's season value in each leader category 0..15.
+LeaderValues LeaderValuesOf(const store::PlayerRecord& p, int teamGames) {
+  LineCounts b = CountsOf(p.Batting(2, 1));
+  b += CountsOf(p.Batting(2, 2));
   const store::BattingExtraLine& x = p.BattingExtra[2];
   const store::PitchingStatLine& pitching = p.Pitching[2];
   const int plateAppearances = b.PlateAppearances();
   const bool qualified = b.AB > 0 && plateAppearances >= 3.1 * teamGames;
-  switch (category) {
-    case 0: return qualified ? Rounded(1000.0 * b.H / b.AB) : 0;
-    case 1: return b.HR;
-    case 2: return b.RBI;
-    case 3: return x.SB;
-    case 4: return b.Doubles;
-    case 5: return b.Triples;
-    case 6: return x.R;
-    case 7: {
-      if (!qualified) return 0;
-      const int bases = b.H + b.Doubles + 2 * b.Triples + 3 * b.HR;
-      return Rounded(1000.0 * (static_cast<double>(b.H + b.BB + b.HBP) / plateAppearances +
-                               static_cast<double>(bases) / b.AB));
-    }
-    case 8: {
-      if (pitching.Outs < 3 * (teamGames + 1) || pitching.Outs <= 0) return 0;
-      const double era = pitching.ER * 9.0 / (pitching.Outs / 3.0);
-      return 10000 - Rounded(era * 100);
-    }
-    case 9: return pitching.W;
-    case 10: return pitching.Sv;
-    case 11: return pitching.Outs;
-    case 12: return p.Against(2, 1).K + p.Against(2, 2).K;
-    case 13: return pitching.G;
-    case 14: return pitching.CG;
-    default: return pitching.ShO;
+  LeaderValues v{};
+  v[0] = qualified ? Rounded(1000.0 * b.H / b.AB) : 0;
+  v[1] = b.HR;
+  v[2] = b.RBI;
+  v[3] = x.SB;
+  v[4] = b.Doubles;
+  v[5] = b.Triples;
+  v[6] = x.R;
+  if (qualified) {
+    const int bases = b.H + b.Doubles + 2 * b.Triples + 3 * b.HR;
+    v[7] = Rounded(1000.0 * (static_cast<double>(b.H + b.BB + b.HBP) / plateAppearances +
+                             static_cast<double>(bases) / b.AB));
   }
+  if (pitching.Outs >= 3 * (teamGames + 1) && pitching.Outs > 0) {
+    const double era = pitching.ER * 9.0 / (pitching.Outs / 3.0);
+    v[8] = 10000 - Rounded(era * 100);
+  }
+  v[9] = pitching.W;
+  v[10] = pitching.Sv;
+  v[11] = pitching.Outs;
+  v[12] = p.Against(2, 1).K + p.Against(2, 2).K;
+  v[13] = pitching.G;
+  v[14] = pitching.CG;
+  v[15] = pitching.ShO;
+  return v;
 }
 
 void ClearLeaders(store::LeadersRecord& t) {
@@ -75,11 +75,11 @@ void ClearLeaders(store::LeadersRecord& t) {
 }
 
 // The rank among 0..9 that already lists the player (the last such); 10 when none.
-int OwnRank(const store::LeadersRecord& t, int category, const std::string& name, const std::string& team) {
+int OwnRank(const store::LeadersRecord& t, int category, std::string_view name, std::string_view team) {
   int rank = kRank10;
   for (int r = 0; r < kRank10; ++r) {
     const int e = LeaderTableEntry(r, category);
-    if (t.Names[e].Str() == name && t.Teams[e].Str() == team) rank = r;
+    if (platform::TrimmedText(t.Names[e].Raw()) == name && platform::TrimmedText(t.Teams[e].Raw()) == team) rank = r;
   }
   return rank;
 }
@@ -87,6 +87,13 @@ int OwnRank(const store::LeadersRecord& t, int category, const std::string& name
 }  // namespace
 
 void SortLeaderCategory(store::LeadersRecord& t, int category) {
+  // The sort exchanges two ranks only on a larger value below: a list
+  // already in order (most rate entries leave it so) stays as it is.
+  bool inOrder = true;
+  for (int r = 1; r < kRank10 && inOrder; ++r) {
+    inOrder = t.Values[LeaderTableEntry(r, category)] >= t.Values[LeaderTableEntry(r + 1, category)];
+  }
+  if (inOrder) return;
   const auto order = ExchangeOrder<kRank10>([&](int r) { return t.Values[LeaderTableEntry(r, category)]; },
                                             [](int a, int b) { return a < b; });
   ApplyOrder<kRank10>(t.Values, category, order);
@@ -108,8 +115,9 @@ void UpdateLeaders() {
     const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
     if (p.Team != team) continue;
     const std::string name = p.FirstName.Str() + " " + p.LastName.Str();
+    const LeaderValues values = LeaderValuesOf(p, teamGames);
     for (int category = 0; category <= kLeaderCategoriesKept; ++category) {
-      const int value = LeaderValue(p, category, teamGames);
+      const int value = values[static_cast<std::size_t>(category)];
       if (!IsRate(category) && value <= t.Values[LeaderTableEntry(kRank10, category)]) continue;
       const int e = LeaderTableEntry(OwnRank(t, category, name, abbreviation), category);
       t.Values[e] = store::ClampToInt16(value);

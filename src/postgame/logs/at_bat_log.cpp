@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/state.h"
@@ -54,25 +55,34 @@ std::string PlayerLabel(int side, int slot, int code) {
   return LeftAligned(label, kCellWidth);
 }
 
-void WriteGroup(ReportText& out, int side, int first, int last) {
+// The side's players with an entry code of 11..250, by code and then slot:
+// the order of the log's rows.
+std::vector<std::pair<int, int>> LoggedBatters(int side) {
   const game::GameState& g = game::Game();
+  std::vector<std::pair<int, int>> logged;
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    const int code = g.Players.GameEntryCodes(side, slot);
+    if (code >= 11 && code <= 250) logged.emplace_back(code, slot);
+  }
+  std::ranges::sort(logged);
+  return logged;
+}
+
+void WriteGroup(ReportText& out, int side, const std::vector<std::pair<int, int>>& batters, int first, int last) {
   out.Tab(kGridColumn);
   for (int column = first; column <= last; ++column) {
     out.Tab(kGridColumn + kColumnWidth * (column - first));
     out.Put("  Ab" + std::to_string(column));
   }
   out.EndLine();
-  for (int code = 11; code <= 250; ++code) {
-    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-      if (g.Players.GameEntryCodes(side, slot) != code) continue;
-      out.Put(PlayerLabel(side, slot, code));
-      for (int column = first; column <= last; ++column) {
-        out.Tab(kGridColumn + kColumnWidth * (column - first));
-        const std::string_view cell = Cell(side, column, slot);
-        out.Put(cell.substr(0, std::min<std::size_t>(cell.size(), kCellWidth)));
-      }
-      out.EndLine();
+  for (const auto& [code, slot] : batters) {
+    out.Put(PlayerLabel(side, slot, code));
+    for (int column = first; column <= last; ++column) {
+      out.Tab(kGridColumn + kColumnWidth * (column - first));
+      const std::string_view cell = Cell(side, column, slot);
+      out.Put(cell.substr(0, std::min<std::size_t>(cell.size(), kCellWidth)));
     }
+    out.EndLine();
   }
 }
 
@@ -80,38 +90,57 @@ void WriteBatters(ReportText& out, int side) {
   DropEmptyLastColumn(side);
   const int columns = game::Game().Sheet.ScoresheetColumn[side];
   out.Put((std::to_string(Season(side)) + " " + City(side)).substr(0, 20));
+  const std::vector<std::pair<int, int>> batters = LoggedBatters(side);
   const int groups = static_cast<int>(columns / 5.0 + 0.9);
   for (int group = 1; group <= groups; ++group) {
     const int first = 5 * (group - 1) + 1;
-    WriteGroup(out, side, first, std::min(first + 4, columns));
+    WriteGroup(out, side, batters, first, std::min(first + 4, columns));
   }
   out.EndLine();
 }
 
-void WritePitchers(ReportText& out, int side) {
+// The side's pitchers in the order they came in, each once.
+std::vector<int> LoggedPitchers(int side) {
+  const game::GameState& g = game::Game();
+  const int used = std::clamp(g.PitchersUsedCount[side], 0, 30);
+  std::vector<int> pitchers;
+  for (int n = 1; n <= used; ++n) {
+    const int slot = g.PitchersUsed(side, n);
+    if (slot < 1 || slot > store::kRosterSlots || std::ranges::find(pitchers, slot) != pitchers.end()) continue;
+    pitchers.push_back(slot);
+  }
+  return pitchers;
+}
+
+// Every logged pitcher leaves with a note: the side's last one, who
+// finished the game (or is pitching still), and any without one get "End".
+void CompleteExitNotes(int side, const std::vector<int>& pitchers) {
   game::GameState& g = game::Game();
+  const int used = std::clamp(g.PitchersUsedCount[side], 0, 30);
+  const int last = used >= 1 ? g.PitchersUsed(side, used) : 0;
+  if (last >= 1 && last <= store::kRosterSlots) g.Sheet.PitcherExitNote(side, last) = "End";
+  for (int slot : pitchers) {
+    game::PitcherNote& exit = g.Sheet.PitcherExitNote(side, slot);
+    if (game::TrimmedText(exit.View()).empty()) exit = "End";
+  }
+}
+
+void WritePitchers(ReportText& out, int side) {
+  const game::GameState& g = game::Game();
   out.Put(City(side).substr(0, 14));
   out.Tab(15);
   out.Put("   IN");
   out.Tab(22);
   out.Line("  OUT");
-  const int used = std::clamp(g.PitchersUsedCount[side], 0, 30);
-  // The side's last pitcher finished the game (or is pitching still).
-  const int last = used >= 1 ? g.PitchersUsed(side, used) : 0;
-  if (last >= 1 && last <= store::kRosterSlots) g.Sheet.PitcherExitNote(side, last) = "End";
-  std::vector<int> printed;
-  for (int n = 1; n <= used; ++n) {
-    const int slot = g.PitchersUsed(side, n);
-    if (slot < 1 || slot > store::kRosterSlots || std::ranges::find(printed, slot) != printed.end()) continue;
-    printed.push_back(slot);
-    game::PitcherNote& exit = g.Sheet.PitcherExitNote(side, slot);
-    if (game::TrimmedText(exit.View()).empty()) exit = "End";
+  const std::vector<int> pitchers = LoggedPitchers(side);
+  CompleteExitNotes(side, pitchers);
+  for (int slot : pitchers) {
     std::string name = store::Sides().SidePlayers(side, slot).ShortName.Str().substr(0, 12);
     out.Put(std::string(game::TrimmedText(name)));
     out.Tab(18);
     out.Put(g.Sheet.PitcherEntryNote(side, slot).View());
     out.Tab(24);
-    out.Line(exit.View());
+    out.Line(g.Sheet.PitcherExitNote(side, slot).View());
   }
   out.EndLine();
 }
@@ -127,7 +156,12 @@ ReportText AtBatLog() {
 
 }  // namespace
 
-void PrepareAtBatLog() { AtBatLog(); }
+void PrepareAtBatLog() {
+  // What building the log changes, without the text nobody reads here.
+  NoteWinningPitcherSide();
+  for (int side = 1; side <= 2; ++side) DropEmptyLastColumn(side);
+  for (int side = 1; side <= 2; ++side) CompleteExitNotes(side, LoggedPitchers(side));
+}
 
 std::string AtBatLogText() { return AtBatLog().Text(); }
 

@@ -56,7 +56,7 @@ std::string ClubLabel(int side) {
 }
 
 void WriteLogHeader(ReportText& out) {
-  game::GameState& g = game::Game();
+  const game::GameState& g = game::Game();
   const game::GameCounts& c = g.Counts;
   const int innings = std::max(c.Inning, 0);
   out.Put(DateText());
@@ -74,7 +74,12 @@ void WriteLogHeader(ReportText& out) {
     }
     out.Line("   " + Total(c.TeamRuns[side]) + "  " + Total(c.TeamHits[side]) + "  " + Total(c.TeamErrors[side]));
   }
-  g.Record.WinningPitcherSide = homeAhead ? 2 : 1;
+  NoteWinningPitcherSide();
+}
+
+void NoteWinningPitcherSide() {
+  game::GameState& g = game::Game();
+  g.Record.WinningPitcherSide = g.Counts.TeamRuns[2] > g.Counts.TeamRuns[1] ? 2 : 1;
 }
 
 }  // namespace zephra::postgame

@@ -1,3 +1,5 @@
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "game/state.h"
@@ -78,15 +80,24 @@ void CheckPlayerGameRecords() {
     }
   }
 
-  const std::string name = p.ShortName.Str();
-  const RecordHolder holder = SideHolder(side, name, false, book);
-  const OwnEntryKey own{name, holder.Team, true, std::to_string(p.Season), WorkingOnAllTimeBook()};
+  // The holder's texts are built only for a value that enters the book.
+  std::optional<RecordHolder> holder;
+  std::optional<OwnEntryKey> own;
+  const auto enterAs = [&]() -> const RecordHolder& {
+    if (!holder) {
+      const std::string name = p.ShortName.Str();
+      holder = SideHolder(side, name, false, book);
+      own = OwnEntryKey{name, holder->Team, true, std::to_string(p.Season), WorkingOnAllTimeBook()};
+    }
+    return *holder;
+  };
   const bool batted = counts.BattingBoth().PlateAppearances() > 0 || counts.SB > 0;
+  const RecordCategoryList& categories = RecordCategoryMeanings();
   store::RecordBookTables& books = store::RecordBooks();
   for (const CategoryRange& range : kPlayerRanges) {
     for (int index = range.first; index <= range.last; ++index) {
       if (!batted && index < kFirstPitchingCategory) continue;
-      const RecordCategory& c = RecordCategoryAt(index);
+      const RecordCategory& c = categories[index];
       if (!c.Named) continue;
       int value = CountValue(c, counts);
       if (c.Source == RecordSource::Rate) value = set == 2 ? RateValue(c, rates) : 0;
@@ -94,10 +105,11 @@ void CheckPlayerGameRecords() {
       // Compared through the read-only book: a writable access marks the entry to be carried.
       if (value < std::as_const(books.RecordBook)(book, index).Values[5]) continue;
       store::RecordBookEntry& entry = books.RecordBook(book, index);
+      const RecordHolder& entering = enterAs();
       if (book == 1) {
-        PlaceSeasonRecord(entry, value, holder, own);
+        PlaceSeasonRecord(entry, value, entering, *own);
       } else {
-        StoreRecordBookEntry(entry, value, holder);
+        StoreRecordBookEntry(entry, value, entering);
       }
     }
   }

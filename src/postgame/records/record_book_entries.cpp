@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/state.h"
+#include "platform/text_helpers.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
@@ -46,9 +47,10 @@ void StoreRecordBookEntry(store::RecordBookEntry& e, int value, const RecordHold
 void PlaceSeasonRecord(store::RecordBookEntry& e, int value, const RecordHolder& holder, const OwnEntryKey& own) {
   int found = 0;
   for (int place = 1; place <= 5; ++place) {
-    if (e.Holders[place].Str() != own.Holder) continue;
-    if (own.MatchTeam && e.TeamAbbreviations[place].Str() != own.Team) continue;
-    if (own.MatchSeason && e.Dates[place].Str() != own.Season) continue;
+    // Compared as trimmed views: the book's texts are not copied.
+    if (platform::TrimmedText(e.Holders[place].Raw()) != own.Holder) continue;
+    if (own.MatchTeam && platform::TrimmedText(e.TeamAbbreviations[place].Raw()) != own.Team) continue;
+    if (own.MatchSeason && platform::TrimmedText(e.Dates[place].Raw()) != own.Season) continue;
     found = place;
   }
   if (found == 0) {

@@ -126,16 +126,18 @@ RecordCategory Categorise(int index) {
 
 }  // namespace
 
-const RecordCategory& RecordCategoryAt(int index) {
+const RecordCategoryList& RecordCategoryMeanings() {
   RecordCategoryTable& table = RecordCategories();
   // Before the names are loaded no category has a meaning.
-  static const RecordCategory kUnnamed;
+  static const RecordCategoryList kUnnamed;
   if (!table.Built && narration::Names().RecordCategoryNames[1].empty()) return kUnnamed;
   if (!table.Built) {
     for (int i = 1; i <= store::kRecordBookCategories; ++i) table.Categories[i] = Categorise(i);
     table.Built = true;
   }
-  return table.Categories[index];
+  return table.Categories;
 }
+
+const RecordCategory& RecordCategoryAt(int index) { return RecordCategoryMeanings()[index]; }
 
 }  // namespace zephra::postgame

@@ -38,13 +38,19 @@ struct RecordCategory {
   int Position = 0;  // of a fielding category
 };
 
+using RecordCategoryList = store::Array1<RecordCategory, 1, store::kRecordBookCategories>;
+
 struct RecordCategoryTable {
   bool Built = false;
-  store::Array1<RecordCategory, 1, store::kRecordBookCategories> Categories;
+  RecordCategoryList Categories;
 };
 
 // The meaning of category index 1..600, from the upper-cased category names;
 // worked out once, at the first use after the names are loaded.
 const RecordCategory& RecordCategoryAt(int index);
+
+// Every index's meaning as RecordCategoryAt gives it: a pass over the book
+// takes the list once (the names do not change within a pass).
+const RecordCategoryList& RecordCategoryMeanings();
 
 }  // namespace zephra::postgame

@@ -102,10 +102,11 @@ void CheckTeamGameRecords() {
   const RecordHolder seasonHolder = SideHolder(side, city, true, 1);
   const RecordHolder gameHolder = SideHolder(side, city, true, 2);
   const OwnEntryKey own{city, "", false, std::to_string(club.Season), WorkingOnAllTimeBook()};
+  const RecordCategoryList& categories = RecordCategoryMeanings();
   store::RecordBookTables& books = store::RecordBooks();
   for (const CategoryRange& range : kClubRanges) {
     for (int index = range.first; index <= range.last; ++index) {
-      const RecordCategory& c = RecordCategoryAt(index);
+      const RecordCategory& c = categories[index];
       const int seasonValue = c.Named ? SeasonValue(c, club, season, complete) : 0;
       // Compared through the read-only book: a writable access marks the entry to be carried.
       if (seasonValue >= std::as_const(books.RecordBook)(1, index).Values[5]) {

@@ -37,7 +37,7 @@ std::string PlayerLine(int side, int slot, int code, const BoxOptions& o) {
   cursor.CurrentSide = side;
   cursor.PlayerSlot = slot;
   cursor.StatSet = 2;
-  store::CalcBattingLine();
+  store::CalcOverallRateTexts();
   const store::StatLineResults& rates = store::StatLines();
 
   store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);

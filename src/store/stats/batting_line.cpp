@@ -216,6 +216,32 @@ void CalcChartTexts() {
   modes.PlayoffLineMode = false;
 }
 
+void CalcOverallRateTexts() {
+  Cursors& cursor = Cursor();
+  StatLineModes& modes = StatModes();
+  if (!LineSlotLoaded(cursor, modes)) return;
+  const int side = cursor.CurrentSide;
+  const int slot = cursor.PlayerSlot;
+  PlayerRecord2& extended = Sides().SidePlayers2(side, slot);
+  StatLineResults& out = StatLines();
+  ClearCorruptDayLine(extended);
+  for (auto* table : {&out.AverageTexts, &out.OnBaseTexts, &out.SluggingTexts}) {
+    for (std::string& text : *table) text.clear();
+  }
+  if (cursor.StatSet < 1 || cursor.StatSet > 3) cursor.StatSet = 1;
+  const BattingCounts sum = SelectedTotals(Sides().SidePlayers(side, slot), Sides().SidePlayoffStats(side, slot),
+                                           LoadServiceTable().PlayoffLinesAtGameStart(side, slot), cursor.StatSet);
+  StoreLineTotals(sum, out);
+  cursor.HandIndex = 3;
+  out.AverageTexts[3] = FormatRateText(static_cast<double>(out.SumHits) / out.SumAtBats, RateStyle::Average);
+  // As in the whole line, the spare record gets only its average and keeps its playoff mode.
+  if (slot == kSpareSlot) return;
+  out.OnBaseTexts[3] = FormatRateText(OverallOnBase(sum, out), RateStyle::Average);
+  out.SluggingTexts[3] = FormatRateText(static_cast<double>(out.SumTotalBases) / out.SumAtBats, RateStyle::Slugging);
+  ClearCorruptNightLine(extended);
+  modes.PlayoffLineMode = false;
+}
+
 void CalcBattingLine() {
   Cursors& cursor = Cursor();
   StatLineModes& modes = StatModes();

@@ -21,6 +21,12 @@ void CalcSluggingTexts();
 // with the same repairs, cursors and playoff reset as CalcBattingLine.
 void CalcChartTexts();
 
+// Only the overall average, on-base and slugging texts (AverageTexts,
+// OnBaseTexts and SluggingTexts 3), with the same totals, repairs, cursors
+// and playoff reset as CalcBattingLine: a box score's batting lines read
+// nothing else.
+void CalcOverallRateTexts();
+
 // The runs-created-per-game texts RunRateTexts 1..3; run by CalcBattingLine
 // once the totals are done.
 void CalcRunsCreatedTexts();

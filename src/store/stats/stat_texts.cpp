@@ -1,5 +1,7 @@
 #include "store/stats/stat_texts.h"
 
+#include <cstdint>
+
 #include "store/numbers.h"
 
 namespace zephra::store {
@@ -16,9 +18,29 @@ std::string TrimDecimals(std::string text) {
   return text;
 }
 
+// The text FormatNumber's patterns give below, written straight from the
+// rounded thousandths: every player's line formats a score of rates.
+std::string RateTextOfThousandths(std::uint64_t thousandths, RateStyle style) {
+  if (thousandths >= 1000 && style == RateStyle::Average) return "1.000";
+  char buffer[24];
+  char* end = buffer + sizeof buffer;
+  char* first = end;
+  for (int i = 0; i < 3; ++i) {
+    *--first = static_cast<char>('0' + thousandths % 10);
+    thousandths /= 10;
+  }
+  *--first = '.';
+  if (thousandths == 0) *--first = ' ';
+  for (; thousandths > 0; thousandths /= 10) *--first = static_cast<char>('0' + thousandths % 10);
+  return std::string(first, end);
+}
+
 }  // namespace
 
 std::string FormatRateText(double rate, RateStyle style) {
+  if (std::uint64_t thousandths = 0; rate >= 0 && RoundedUnits(rate, 3, thousandths)) {
+    return RateTextOfThousandths(thousandths, style);
+  }
   if (rate < 0) return FormatNumber(rate, "#.000");
   const std::string text = FormatNumber(rate, "#.000");
   if (text == ".000") return " .000";

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "game/state.h"
 #include "postgame/game_posting.h"
 #include "postgame/leaders/leader_boards.h"
+#include "postgame/leaders/leader_sorts.h"
 #include "postgame/state.h"
 #include "store/cursors.h"
 #include "support/box_game_test.h"
@@ -144,6 +148,79 @@ TEST_F(LeadersTest, AnEqualSingleGameGoesBeforeTheOneKept) {
   const store::TopPerformancesRecord& t = TopPerformancesTable();
   EXPECT_EQ(t.ShortNames[LeaderTableEntry(1, kPitches)].Str(), "Later");
   EXPECT_EQ(t.ShortNames[LeaderTableEntry(2, kPitches)].Str(), "Earlier");
+}
+
+// Ranks 1..10 of a category end as the exchange sort leaves them, on lists
+// in order with ties, out of order, all equal and backwards.
+TEST(LeaderSortTest, RanksEndAsTheExchangeSortLeavesThem) {
+  using Values = std::array<int, 11>;
+  const Values cases[] = {
+      {0, 9, 9, 7, 7, 7, 5, 3, 3, 1, 0}, {0, 9, 8, 7, 6, 5, 4, 3, 2, 1, 12}, {0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 5, 5, 3, 8, 3, 5, 0, 0, 8, 5}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {0, 7, 7, 7, 7, 7, 7, 7, 7, 7, 8},
+  };
+  constexpr int kCategory = 3;
+  for (const Values& values : cases) {
+    store::LeadersRecord t;
+    std::array<std::string, 11> names;
+    for (int rank = 1; rank <= 10; ++rank) {
+      names[rank] = "Player " + std::to_string(rank);
+      t.Values[LeaderTableEntry(rank, kCategory)] = static_cast<std::int16_t>(values[rank]);
+      t.Names[LeaderTableEntry(rank, kCategory)] = names[rank];
+      t.Teams[LeaderTableEntry(rank, kCategory)] = "T" + std::to_string(rank);
+    }
+    // The sort as written down: ranks i and j change places on a larger value at j.
+    Values expected = values;
+    std::array<int, 11> from{};
+    for (int rank = 0; rank <= 10; ++rank) from[rank] = rank;
+    for (int i = 1; i <= 10; ++i) {
+      for (int j = i; j <= 10; ++j) {
+        if (expected[i] < expected[j]) {
+          std::swap(expected[i], expected[j]);
+          std::swap(from[i], from[j]);
+        }
+      }
+    }
+    SortLeaderCategory(t, kCategory);
+    for (int rank = 1; rank <= 10; ++rank) {
+      EXPECT_EQ(t.Values[LeaderTableEntry(rank, kCategory)], expected[rank]) << values[1] << " rank " << rank;
+      EXPECT_EQ(t.Names[LeaderTableEntry(rank, kCategory)].Str(), names[from[rank]]) << values[1] << " rank " << rank;
+      EXPECT_EQ(t.Teams[LeaderTableEntry(rank, kCategory)].Str(), "T" + std::to_string(from[rank]));
+    }
+  }
+}
+
+// Ranks 1..30 of a top-performance category end as its exchange sort, which
+// also exchanges equal values, leaves them.
+TEST(LeaderSortTest, TopRanksEndAsTheExchangeSortLeavesThem) {
+  constexpr int kRanks = store::kTopPerformanceRanks;
+  constexpr int kCategory = 5;
+  for (int seed = 0; seed < 6; ++seed) {
+    store::TopPerformancesRecord t;
+    std::array<int, kRanks + 1> expected{};
+    std::array<int, kRanks + 1> from{};
+    for (int rank = 1; rank <= kRanks; ++rank) {
+      // In order with long runs of ties, then scrambled small values.
+      expected[rank] = seed < 2 ? (kRanks - rank) / (3 + seed) : (rank * (7 + seed) + seed * seed) % (2 + seed);
+      from[rank] = rank;
+      t.Values[LeaderTableEntry(rank, kCategory)] = static_cast<std::uint8_t>(expected[rank]);
+      t.ShortNames[LeaderTableEntry(rank, kCategory)] = "Player " + std::to_string(rank);
+    }
+    for (int i = 1; i <= kRanks; ++i) {
+      for (int j = i; j <= kRanks; ++j) {
+        if (expected[j] >= expected[i]) {
+          std::swap(expected[i], expected[j]);
+          std::swap(from[i], from[j]);
+        }
+      }
+    }
+    SortTopPerformanceCategory(t, kCategory);
+    for (int rank = 1; rank <= kRanks; ++rank) {
+      EXPECT_EQ(t.Values[LeaderTableEntry(rank, kCategory)], expected[rank]) << seed << " rank " << rank;
+      EXPECT_EQ(t.ShortNames[LeaderTableEntry(rank, kCategory)].Str(), "Player " + std::to_string(from[rank]))
+          << seed << " rank " << rank;
+    }
+  }
 }
 
 TEST_F(LeadersTest, TheTopTableReadAndWrittenBackIsUnchanged) {

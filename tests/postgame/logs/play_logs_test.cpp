@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -146,6 +147,63 @@ TEST_F(PlayLogsTest, TheAtBatLogDropsAnEmptyLastColumnOnceAndPrintsAPitcherOnce)
   // The column is dropped once: a second log keeps six columns.
   WriteAtBatLog();
   EXPECT_EQ(g.Sheet.ScoresheetColumn[1], 6);
+}
+
+// Preparing the log for the box file changes the game as building its text
+// does: the empty last column dropped, every pitcher's exit note, the side
+// ahead.
+TEST_F(PlayLogsTest, PreparingTheAtBatLogChangesWhatBuildingItChanges) {
+  game::GameState& g = game::Game();
+  struct Outcome {
+    std::array<int, 2> columns;
+    std::vector<std::string> exitNotes;
+    int winningSide;
+  };
+  const auto play = [&](auto&& build) {
+    g.GameOver = true;
+    g.Counts.TeamRuns[1] = 2;
+    g.Counts.TeamRuns[2] = 5;
+    g.Record.WinningPitcherSide = 0;
+    for (int side = 1; side <= 2; ++side) {
+      g.Sheet.ScoresheetColumn[side] = 4;
+      for (int column = 1; column <= 4; ++column) {
+        for (int slot = 1; slot <= store::kRosterSlots; ++slot) g.Sheet.ScoresheetCells(side, column)[slot] = "";
+      }
+      for (int slot = 1; slot <= store::kRosterSlots; ++slot) g.Sheet.PitcherExitNote(side, slot) = "";
+    }
+    for (int column = 1; column <= 3; ++column) g.Sheet.ScoresheetCells(1, column)[2] = "K";
+    for (int column = 1; column <= 4; ++column) g.Sheet.ScoresheetCells(2, column)[3] = "1B";
+    g.PitchersUsedCount[1] = 4;
+    g.PitchersUsed(1, 1) = 1;
+    g.PitchersUsed(1, 2) = 14;
+    g.PitchersUsed(1, 3) = 1;
+    g.PitchersUsed(1, 4) = 15;
+    g.Sheet.PitcherExitNote(1, 1) = "AB3-4";
+    g.Sheet.PitcherExitNote(1, 15) = "AB9-2";
+    g.Sheet.PitcherExitNote(1, 16) = "";
+    g.PitchersUsedCount[2] = 1;
+    g.PitchersUsed(2, 1) = 12;
+    build();
+    Outcome outcome{{g.Sheet.ScoresheetColumn[1], g.Sheet.ScoresheetColumn[2]}, {}, g.Record.WinningPitcherSide};
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+        outcome.exitNotes.emplace_back(g.Sheet.PitcherExitNote(side, slot).View());
+      }
+    }
+    return outcome;
+  };
+  const Outcome prepared = play([] { PrepareAtBatLog(); });
+  const Outcome built = play([] { AtBatLogText(); });
+  EXPECT_EQ(prepared.columns, (std::array<int, 2>{3, 4}));
+  EXPECT_EQ(prepared.winningSide, 2);
+  EXPECT_EQ(prepared.exitNotes[0], "AB3-4");
+  EXPECT_EQ(prepared.exitNotes[13], "End");
+  EXPECT_EQ(prepared.exitNotes[14], "End");
+  EXPECT_EQ(prepared.exitNotes[15], "");
+  EXPECT_EQ(prepared.exitNotes[store::kRosterSlots + 11], "End");
+  EXPECT_EQ(prepared.columns, built.columns);
+  EXPECT_EQ(prepared.exitNotes, built.exitNotes);
+  EXPECT_EQ(prepared.winningSide, built.winningSide);
 }
 
 TEST_F(PlayLogsTest, AnAtBatRowShowsTheSpotTheNameAndEachCellInItsColumn) {

@@ -221,9 +221,10 @@ TEST_F(BattingLineTest, CorruptDayAndNightLinesAreCleared) {
 
 
 // The power rating reads only the two slugging texts, the depth-chart
-// ranking the on-base, slugging and runs-created texts: each short call
-// leaves what it fills, the repaired day and night lines, the cursors and
-// the playoff mode as the whole line does.
+// ranking the on-base, slugging and runs-created texts, a box score's
+// batting line the three overall rates: each short call leaves what it
+// fills, the repaired day and night lines, the cursors and the playoff mode
+// as the whole line does.
 TEST_F(BattingLineTest, TheShortCallsTextsAreTheWholeLinesOnes) {
   struct Case {
     const char* Name;
@@ -247,12 +248,14 @@ TEST_F(BattingLineTest, TheShortCallsTextsAreTheWholeLinesOnes) {
     struct Seen {
       std::string Left, Right;
       std::array<std::string, 5> Chart;  // on-base 1 and 2, runs created 1..3
+      std::array<std::string, 3> Overall;  // average, on-base and slugging 3
       BattingStatLine Day, Night;
       int StatSet = 0, HandIndex = 0;
       bool PlayoffMode = false;
       bool operator==(const Seen&) const = default;
     };
-    const auto run = [&](void (*calc)(), bool chart) {
+    enum class Reads { Slugging, Chart, Overall };
+    const auto run = [&](void (*calc)(), Reads reads) {
       PlayerRecord& player = Sides().SidePlayers(1, c.Slot);
       PlayerRecord2& extended = Sides().SidePlayers2(1, c.Slot);
       for (int set = 1; set <= 3; ++set) {
@@ -269,30 +272,38 @@ TEST_F(BattingLineTest, TheShortCallsTextsAreTheWholeLinesOnes) {
       Cursor().HandIndex = 0;
       player.BattingExtra[c.StatSet <= 3 ? c.StatSet : 1].SB = 6;
       player.BattingExtra[c.StatSet <= 3 ? c.StatSet : 1].GIDP = 3;
-      for (auto* table : {&StatLines().SluggingTexts, &StatLines().OnBaseTexts, &StatLines().RunRateTexts}) {
+      for (auto* table : {&StatLines().AverageTexts, &StatLines().SluggingTexts, &StatLines().OnBaseTexts,
+                          &StatLines().RunRateTexts}) {
         for (std::string& text : *table) text = "old";
       }
       calc();
       const StatLineResults& out = StatLines();
-      Seen seen{out.SluggingTexts[1], out.SluggingTexts[2], {}, extended.DayNightBatting[1],
+      Seen seen{out.SluggingTexts[1], out.SluggingTexts[2], {}, {}, extended.DayNightBatting[1],
                 extended.DayNightBatting[2], Cursor().StatSet, Cursor().HandIndex, StatModes().PlayoffLineMode};
-      if (chart) {
+      if (reads == Reads::Chart) {
         seen.Chart = {out.OnBaseTexts[1], out.OnBaseTexts[2], out.RunRateTexts[1], out.RunRateTexts[2],
                       out.RunRateTexts[3]};
+      }
+      if (reads == Reads::Overall) {
+        seen.Left = seen.Right = "";
+        seen.Overall = {out.AverageTexts[3], out.OnBaseTexts[3], out.SluggingTexts[3]};
       }
       return seen;
     };
     const struct {
       void (*calc)();
-      bool chart;
-    } shortCalls[] = {{CalcSluggingTexts, false}, {CalcChartTexts, true}};
+      Reads reads;
+    } shortCalls[] = {{CalcSluggingTexts, Reads::Slugging}, {CalcChartTexts, Reads::Chart},
+                      {CalcOverallRateTexts, Reads::Overall}};
     for (const auto& call : shortCalls) {
-      const Seen whole = run(CalcBattingLine, call.chart);
-      const Seen part = run(call.calc, call.chart);
-      EXPECT_EQ(part.Left, whole.Left) << call.chart;
-      EXPECT_EQ(part.Right, whole.Right) << call.chart;
-      EXPECT_EQ(part.Chart, whole.Chart) << call.chart;
-      EXPECT_TRUE(part == whole) << call.chart;
+      const int reads = static_cast<int>(call.reads);
+      const Seen whole = run(CalcBattingLine, call.reads);
+      const Seen part = run(call.calc, call.reads);
+      EXPECT_EQ(part.Left, whole.Left) << reads;
+      EXPECT_EQ(part.Right, whole.Right) << reads;
+      EXPECT_EQ(part.Chart, whole.Chart) << reads;
+      EXPECT_EQ(part.Overall, whole.Overall) << reads;
+      EXPECT_TRUE(part == whole) << reads;
     }
   }
 }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "store/numbers.h"
 #include "store/stats/stat_texts.h"
 
@@ -45,6 +51,46 @@ TEST(StatTextsTest, ShownRatesAreTheNumbersTheirTextsReadBackAs) {
     }
     EXPECT_EQ(ShownRate(1, 2000, style), Val(FormatRateText(1.0 / 2000, style)));
     EXPECT_EQ(ShownRate(-1, 20, style), -0.05);
+  }
+}
+
+// The rate texts as the number patterns write them, built the long way.
+std::string RateTextByPatterns(double rate, RateStyle style) {
+  const std::string text = FormatNumber(rate, "#.000");
+  if (rate < 0) return text;
+  if (text == ".000") return " .000";
+  if (text[0] == '.') return " " + text;
+  if (style == RateStyle::Average) return "1.000";
+  return FormatNumber(rate, "0.000");
+}
+
+// Byte for byte the patterns' texts: every ratio of counts, the values
+// around each rounding half, huge, tiny, negative and non-finite rates.
+TEST(StatTextsTest, RateTextsAreThePatternTexts) {
+  std::vector<double> rates = {0.0, -0.0, 1e-300, 0.0005, 0.0004999999, 0.9995, 0.99949999, 999999.9995,
+                               1e9 / 1000, 1e9 / 1000 + 0.5, 1e12, 1e300, -1e300, -0.0004, -0.0005, -2.5,
+                               std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min()};
+  for (int denominator = 1; denominator <= 300; ++denominator) {
+    for (int numerator = -denominator; numerator <= 5 * denominator; ++numerator) {
+      rates.push_back(static_cast<double>(numerator) / denominator);
+    }
+  }
+  for (int thousandths = 0; thousandths <= 20000; ++thousandths) {
+    const double half = (thousandths + 0.5) / 1000;
+    for (double rate : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e9), half + 1e-7, half - 1e-7}) {
+      rates.push_back(rate);
+    }
+  }
+  for (double rate : rates) {
+    for (RateStyle style : {RateStyle::Average, RateStyle::Slugging}) {
+      const std::string expected = RateTextByPatterns(rate, style);
+      const std::string text = FormatRateText(rate, style);
+      if (text != expected) {
+        ADD_FAILURE() << std::setprecision(17) << rate << ": " << text << " instead of " << expected;
+        return;
+      }
+    }
   }
 }
 
