@@ -286,6 +286,7 @@ TEST_F(DamagedLeagueTest, ALeagueThisProgramWroteOpensWithNoMessage) {
   dialogs_.shown.clear();
   test::ResetProgramState();
   store::Folders().DataRoot = DataRoot();
+  store::Folders().ProgramFolder = folder_.Path() / "program";
   OpenTinyLeague();
   EXPECT_TRUE(dialogs_.shown.empty()) << AllTold();
   EXPECT_FALSE(store::KeptReadOnly(leagueFolder_));

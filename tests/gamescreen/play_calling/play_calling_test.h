@@ -46,6 +46,7 @@ class PlayCallingTest : public zephra::test::StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
+    store::Folders().DataRoot = folder_.Path();
     ResetScreenState();
     GameScreen().Clear();
     PlayList() = {};

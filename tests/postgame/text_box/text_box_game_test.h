@@ -27,6 +27,7 @@ class TextBoxGameTest : public StoreTest {
   void SetUp() override {
     StoreTest::SetUp();
     store::Folders().LeagueFolder = folder_.Path();
+    store::Folders().DataRoot = folder_.Path();
     static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (int m = 1; m <= 12; ++m) narration::Names().MonthAbbreviations[m] = kMonths[m - 1];

@@ -4,6 +4,7 @@
 #include "narration/startup_tables.h"
 #include "narration/stat_names.h"
 #include "reports/database/database_view.h"
+#include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "support/store_test.h"
 
@@ -15,6 +16,8 @@ class DatabaseTest : public test::StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
+    // The window keeps its sorts and layouts in the setup file.
+    store::Folders().DataRoot = folder_.Path();
     narration::LoadRecordStatNames();
     narration::LoadStatNames();
     narration::LoadReportNames();

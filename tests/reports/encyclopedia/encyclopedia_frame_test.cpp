@@ -8,7 +8,14 @@
 namespace zephra::reports {
 namespace {
 
-class EncyclopediaFrameTest : public test::StoreTest {};
+// The notes seen and the opening screen's choice are kept in the setup file.
+class EncyclopediaFrameTest : public test::StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    store::Folders().DataRoot = folder_.Path();
+  }
+};
 
 std::vector<std::string> Titles(int edition) {
   std::vector<std::string> titles;

@@ -145,7 +145,14 @@ TEST(StatReportsTest, CareerLeadersSideBySideWithTheLeftHalfAloneBelow) {
   EXPECT_EQ(lines[22].size(), 72u);
 }
 
-class StatReportsFileTest : public test::StoreTest {};
+// The report file is the league folder's.
+class StatReportsFileTest : public test::StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    store::Folders().LeagueFolder = folder_.Path();
+  }
+};
 
 TEST_F(StatReportsFileTest, TheReportGoesToTheViewerAsData) {
   ViewPrintCareerRecords({store::GridTable({"", "A"}), store::GridTable({"", "B"})}, kRealStatistics);

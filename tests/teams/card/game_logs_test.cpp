@@ -40,6 +40,7 @@ class GameLogsTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     ResetPlayerCard();
     store::Folders().LeagueFolder = folder_.Path();
+    store::Folders().DataRoot = folder_.Path();
     for (int team : {kTeam, kOpponent}) {
       store::Teams(team).InLeague = 1;
       store::Teams(team).Season = 2019;

@@ -31,6 +31,7 @@ class TransactionsTest : public test::StoreTest {
     Transactions() = {};
     ForgetLoads();
     store::Folders().LeagueFolder = folder_.Path();
+    store::Folders().ProgramFolder = folder_.Path();
     test::WriteTestTeam(folder_.Path(), kTeam, 1, 12);
     test::WriteTestTeam(folder_.Path(), kOther, 13, 12);
     store::RecordFile teams(folder_.Path() / store::kTeamFile, store::kTeamRecordLength);

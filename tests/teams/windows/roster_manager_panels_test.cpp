@@ -40,6 +40,8 @@ class RosterManagerPanelsTest : public test::ManagerRosterTest {
  protected:
   void SetUp() override {
     ManagerRosterTest::SetUp();
+    // The manager tab saves the team's manager record in the league's "BBManager".
+    store::Folders().LeagueFolder = folder_.Path();
     panels_ = std::make_unique<RosterManagerPanels>(&window_);
     panels_->SelectedPlayerSlot = [this] { return picked_; };
     panels_->SetSelectedPlayerSlot = [this](int slot) { picked_ = slot; };

@@ -130,11 +130,13 @@ TEST_F(PlayNotesAfterTest, ABuntShowsItsMarkerWhenNoLineChoseOne) {
   Further();
   EXPECT_EQ(g.Play.Cues.PlayMarkerCode[1], 1);
   SetUp();
-  g.Play.Calls.BuntOn = true;
-  g.Play.Cues.PlayMarkerCode[3] = 1;
-  g.Play.Cues.PlayMarkerCode[1] = 13;
+  // The set-up makes a new game state: the one held above is gone.
+  game::CurrentPlay& play = game::Game().Play;
+  play.Calls.BuntOn = true;
+  play.Cues.PlayMarkerCode[3] = 1;
+  play.Cues.PlayMarkerCode[1] = 13;
   Further();
-  EXPECT_EQ(g.Play.Cues.PlayMarkerCode[1], 13);
+  EXPECT_EQ(play.Cues.PlayMarkerCode[1], 13);
 }
 
 TEST_F(PlayNotesAfterTest, TheVideoReplayKnowsWhoBattedAndPitched) {
