@@ -1,5 +1,8 @@
 #include "store/stats/batting_line.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "store/formulas/run_rate_formula.h"
 #include "store/formulas/runs_created.h"
 #include "store/game_facts.h"
@@ -111,6 +114,28 @@ bool LineSlotLoaded(const Cursors& cursor, StatLineModes& modes) {
   return true;
 }
 
+using RateTexts = Array1<std::string, 1, 3>;
+
+// What every call building a batting line does first: with the cursor's
+// player loaded, mends his day line, empties the texts the call fills and
+// keeps the stat set in range. Null when no player is loaded.
+PlayerRecord2* StartLineCall(Cursors& cursor, StatLineModes& modes, std::initializer_list<RateTexts*> texts) {
+  if (!LineSlotLoaded(cursor, modes)) return nullptr;
+  PlayerRecord2& extended = Sides().SidePlayers2(cursor.CurrentSide, cursor.PlayerSlot);
+  ClearCorruptDayLine(extended);
+  for (RateTexts* table : texts) {
+    for (std::string& text : *table) text.clear();
+  }
+  if (cursor.StatSet < 1 || cursor.StatSet > 3) cursor.StatSet = 1;
+  return &extended;
+}
+
+// And last, for any record but the spare one, which keeps its playoff mode.
+void EndLineCall(PlayerRecord2& extended, StatLineModes& modes) {
+  ClearCorruptNightLine(extended);
+  modes.PlayoffLineMode = false;
+}
+
 }  // namespace
 
 void CalcRunsCreatedTexts() {
@@ -161,14 +186,11 @@ void CalcRunsCreatedTexts() {
 void CalcSluggingTexts() {
   Cursors& cursor = Cursor();
   StatLineModes& modes = StatModes();
-  if (!LineSlotLoaded(cursor, modes)) return;
+  StatLineResults& out = StatLines();
+  PlayerRecord2* extended = StartLineCall(cursor, modes, {&out.SluggingTexts});
+  if (extended == nullptr) return;
   const int side = cursor.CurrentSide;
   const int slot = cursor.PlayerSlot;
-  PlayerRecord2& extended = Sides().SidePlayers2(side, slot);
-  StatLineResults& out = StatLines();
-  ClearCorruptDayLine(extended);
-  for (std::string& text : out.SluggingTexts) text.clear();
-  if (cursor.StatSet < 1 || cursor.StatSet > 3) cursor.StatSet = 1;
   const int statSet = cursor.StatSet;
   cursor.HandIndex = 3;
   // As in the whole line, the spare record gets no slugging and keeps its playoff mode.
@@ -179,25 +201,19 @@ void CalcSluggingTexts() {
                                                      : Sides().SidePlayers(side, slot).Batting(statSet, hand);
     out.SluggingTexts[hand] = FormatRateText(SluggingOf(CountsOf(line)), RateStyle::Slugging);
   }
-  ClearCorruptNightLine(extended);
-  modes.PlayoffLineMode = false;
+  EndLineCall(*extended, modes);
 }
 
 void CalcChartTexts() {
   Cursors& cursor = Cursor();
   StatLineModes& modes = StatModes();
-  if (!LineSlotLoaded(cursor, modes)) return;
+  StatLineResults& out = StatLines();
+  PlayerRecord2* extended = StartLineCall(cursor, modes, {&out.OnBaseTexts, &out.SluggingTexts, &out.RunRateTexts});
+  if (extended == nullptr) return;
   const int side = cursor.CurrentSide;
   const int slot = cursor.PlayerSlot;
   const PlayerRecord& player = Sides().SidePlayers(side, slot);
-  PlayerRecord2& extended = Sides().SidePlayers2(side, slot);
   const PlayoffStatsRecord& playoff = Sides().SidePlayoffStats(side, slot);
-  StatLineResults& out = StatLines();
-  ClearCorruptDayLine(extended);
-  for (auto* table : {&out.OnBaseTexts, &out.SluggingTexts, &out.RunRateTexts}) {
-    for (std::string& text : *table) text.clear();
-  }
-  if (cursor.StatSet < 1 || cursor.StatSet > 3) cursor.StatSet = 1;
   const int statSet = cursor.StatSet;
   StoreLineTotals(SelectedTotals(player, playoff, LoadServiceTable().PlayoffLinesAtGameStart(side, slot), statSet),
                   out);
@@ -212,23 +228,17 @@ void CalcChartTexts() {
     out.SluggingTexts[hand] = FormatRateText(SluggingOf(line), RateStyle::Slugging);
   }
   CalcRunsCreatedTexts();
-  ClearCorruptNightLine(extended);
-  modes.PlayoffLineMode = false;
+  EndLineCall(*extended, modes);
 }
 
 void CalcOverallRateTexts() {
   Cursors& cursor = Cursor();
   StatLineModes& modes = StatModes();
-  if (!LineSlotLoaded(cursor, modes)) return;
+  StatLineResults& out = StatLines();
+  PlayerRecord2* extended = StartLineCall(cursor, modes, {&out.AverageTexts, &out.OnBaseTexts, &out.SluggingTexts});
+  if (extended == nullptr) return;
   const int side = cursor.CurrentSide;
   const int slot = cursor.PlayerSlot;
-  PlayerRecord2& extended = Sides().SidePlayers2(side, slot);
-  StatLineResults& out = StatLines();
-  ClearCorruptDayLine(extended);
-  for (auto* table : {&out.AverageTexts, &out.OnBaseTexts, &out.SluggingTexts}) {
-    for (std::string& text : *table) text.clear();
-  }
-  if (cursor.StatSet < 1 || cursor.StatSet > 3) cursor.StatSet = 1;
   const BattingCounts sum = SelectedTotals(Sides().SidePlayers(side, slot), Sides().SidePlayoffStats(side, slot),
                                            LoadServiceTable().PlayoffLinesAtGameStart(side, slot), cursor.StatSet);
   StoreLineTotals(sum, out);
@@ -238,27 +248,22 @@ void CalcOverallRateTexts() {
   if (slot == kSpareSlot) return;
   out.OnBaseTexts[3] = FormatRateText(OverallOnBase(sum, out), RateStyle::Average);
   out.SluggingTexts[3] = FormatRateText(static_cast<double>(out.SumTotalBases) / out.SumAtBats, RateStyle::Slugging);
-  ClearCorruptNightLine(extended);
-  modes.PlayoffLineMode = false;
+  EndLineCall(*extended, modes);
 }
 
 void CalcBattingLine() {
   Cursors& cursor = Cursor();
   StatLineModes& modes = StatModes();
-  if (!LineSlotLoaded(cursor, modes)) return;
+  StatLineResults& out = StatLines();
+  PlayerRecord2* extendedRecord =
+      StartLineCall(cursor, modes, {&out.AverageTexts, &out.OnBaseTexts, &out.SluggingTexts, &out.RunRateTexts});
+  if (extendedRecord == nullptr) return;
+  PlayerRecord2& extended = *extendedRecord;
   const int side = cursor.CurrentSide;
   const int slot = cursor.PlayerSlot;
   PlayerRecord& player = Sides().SidePlayers(side, slot);
-  PlayerRecord2& extended = Sides().SidePlayers2(side, slot);
   const PlayoffStatsRecord& playoff = Sides().SidePlayoffStats(side, slot);
   const auto& atGameStart = LoadServiceTable().PlayoffLinesAtGameStart(side, slot);
-  StatLineResults& out = StatLines();
-
-  ClearCorruptDayLine(extended);
-  for (auto* table : {&out.AverageTexts, &out.OnBaseTexts, &out.SluggingTexts, &out.RunRateTexts}) {
-    for (std::string& text : *table) text.clear();
-  }
-  if (cursor.StatSet < 1 || cursor.StatSet > 3) cursor.StatSet = 1;
   const int statSet = cursor.StatSet;
 
   const BattingCounts sum = SelectedTotals(player, playoff, atGameStart, statSet);
