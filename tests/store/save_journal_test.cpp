@@ -60,6 +60,19 @@ class SaveJournalTest : public ::testing::Test {
   }
   void TearDown() override { InstallFileLayer(nullptr); }
 
+  // The save under a journal, as the program's saves run, its write to
+  // BBPLAYER refused.
+  void SaveRefusedAtThePlayers() {
+    files_.Refused = kLeague / "BBPLAYER";
+    EXPECT_THROW(
+        {
+          SaveJournal journal;
+          Save();
+          journal.Keep();
+        },
+        FileError);
+  }
+
   // A save touching files every way a save does, its last write to BBPLAYER.
   static void Save() {
     RecordFile manager(kLeague / "BBManager", 7);
@@ -77,14 +90,7 @@ class SaveJournalTest : public ::testing::Test {
 };
 
 TEST_F(SaveJournalTest, AFailedSaveLeavesEveryFileAsItWas) {
-  files_.Refused = kLeague / "BBPLAYER";
-  EXPECT_THROW(
-      {
-        SaveJournal journal;
-        Save();
-        journal.Keep();
-      },
-      FileError);
+  SaveRefusedAtThePlayers();
   EXPECT_EQ(files_.Text(kLeague / "BBManager"), "manager-record");
   EXPECT_EQ(files_.Text(kLeague / "Teamdata"), "teams");
   EXPECT_EQ(files_.Text(kLeague / "BBSCORES"), "scores");
@@ -104,14 +110,7 @@ TEST_F(SaveJournalTest, AFailedSaveOverALeagueImageLeavesEveryFileAsItWas) {
     LeagueImage image(files_);
     image.HoldWrites(held);
     InstallFileLayer(&image);
-    files_.Refused = kLeague / "BBPLAYER";
-    EXPECT_THROW(
-        {
-          SaveJournal journal;
-          Save();
-          journal.Keep();
-        },
-        FileError);
+    SaveRefusedAtThePlayers();
     EXPECT_EQ(&Files(), &image);
     const auto shown = [&](const char* name) {
       std::vector<std::uint8_t> bytes;
