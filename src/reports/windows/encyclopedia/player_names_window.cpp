@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -12,21 +11,12 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "reports/encyclopedia/maintenance.h"
+#include "reports/windows/encyclopedia/name_change_dialog.h"
 
 namespace zephra::reports {
 
 BBEditEncyclopediaPlayerNames::BBEditEncyclopediaPlayerNames(QWidget* parent) : QDialog(parent) {
-  setObjectName("BBEditEncyclopediaPlayerNames");
-  setWindowTitle("Edit Encyclopedia Player Names");
-  if (QApplication::activeWindow() != nullptr) setWindowIcon(QApplication::activeWindow()->windowIcon());
-  auto* layout = new QVBoxLayout(this);
-  auto* heading = new QLabel("Edit Current Encyclopedia Player Names", this);
-  heading->setObjectName("Label1");
-  heading->setAlignment(Qt::AlignHCenter);
-  QFont bold = heading->font();
-  bold.setBold(true);
-  heading->setFont(bold);
-  layout->addWidget(heading);
+  QVBoxLayout* layout = StartNameChangeDialog(*this, "BBEditEncyclopediaPlayerNames", "Edit Encyclopedia Player Names", "Edit Current Encyclopedia Player Names");
   auto* grid = new QGridLayout();
   const char* captions[] = {"Current", "New"};
   for (int i = 0; i < 2; ++i) {
@@ -41,23 +31,13 @@ BBEditEncyclopediaPlayerNames::BBEditEncyclopediaPlayerNames(QWidget* parent) : 
     grid->addWidget(LastNameText[static_cast<std::size_t>(i)], 2 * i + 1, 1);
   }
   layout->addLayout(grid);
-  layout->addStretch(1);
-  auto* commands = new QHBoxLayout();
-  EditCommand = new QPushButton("Make Changes", this);
-  EditCommand->setObjectName("EditCommand");
-  Command1 = new QPushButton("Exit", this);
-  Command1->setObjectName("Command1");
-  commands->addStretch(1);
-  commands->addWidget(EditCommand);
-  commands->addWidget(Command1);
-  layout->addLayout(commands);
+  AddNameChangeCommands(*this, *layout, EditCommand, Command1);
   // Typing a current name starts the new one from it.
   for (auto* boxes : {&FirstNameText, &LastNameText}) {
     QLineEdit* to = (*boxes)[1];
     connect((*boxes)[0], &QLineEdit::textChanged, this, [to](const QString& text) { to->setText(text.trimmed()); });
   }
   connect(EditCommand, &QPushButton::clicked, this, [this] { EditCommand_Click(); });
-  connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
   resize(420, 190);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -12,21 +11,12 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "reports/encyclopedia/maintenance.h"
+#include "reports/windows/encyclopedia/name_change_dialog.h"
 
 namespace zephra::reports {
 
 BBEditEncyclopediaTeamAbbreviations::BBEditEncyclopediaTeamAbbreviations(QWidget* parent) : QDialog(parent) {
-  setObjectName("BBEditEncyclopediaTeamAbbreviations");
-  setWindowTitle("Edit Team Encyclopedia Team Abbreviations");
-  if (QApplication::activeWindow() != nullptr) setWindowIcon(QApplication::activeWindow()->windowIcon());
-  auto* layout = new QVBoxLayout(this);
-  auto* heading = new QLabel("Edit Current Encyclopedia Team Abbreviations", this);
-  heading->setObjectName("Label1");
-  heading->setAlignment(Qt::AlignHCenter);
-  QFont bold = heading->font();
-  bold.setBold(true);
-  heading->setFont(bold);
-  layout->addWidget(heading);
+  QVBoxLayout* layout = StartNameChangeDialog(*this, "BBEditEncyclopediaTeamAbbreviations", "Edit Team Encyclopedia Team Abbreviations", "Edit Current Encyclopedia Team Abbreviations");
   const auto box = [this](const char* name, const char* text) {
     auto* edit = new QLineEdit(text, this);
     edit->setObjectName(name);
@@ -59,18 +49,8 @@ BBEditEncyclopediaTeamAbbreviations::BBEditEncyclopediaTeamAbbreviations(QWidget
   grid->addLayout(years, 2, 1);
   grid->setColumnStretch(2, 1);
   layout->addLayout(grid);
-  layout->addStretch(1);
-  auto* commands = new QHBoxLayout();
-  EditCommand = new QPushButton("Make Changes", this);
-  EditCommand->setObjectName("EditCommand");
-  Command1 = new QPushButton("Exit", this);
-  Command1->setObjectName("Command1");
-  commands->addStretch(1);
-  commands->addWidget(EditCommand);
-  commands->addWidget(Command1);
-  layout->addLayout(commands);
+  AddNameChangeCommands(*this, *layout, EditCommand, Command1);
   connect(EditCommand, &QPushButton::clicked, this, [this] { EditCommand_Click(); });
-  connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
   resize(420, 200);
 }
 

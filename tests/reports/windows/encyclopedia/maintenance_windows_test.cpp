@@ -52,6 +52,7 @@ TEST_F(MaintenanceWindowsTest, PlayerNamesWindowRenamesEverySeasonOfThePlayer) {
       auto* last = Find<QLineEdit>(names, "LastNameText(1)");
       last->clear();
       QTest::keyClicks(last, "Becker");
+      zephra::test::SaveWindowShots(*names);
       dialogs_.yesNoAnswers = {true};
       QTest::mouseClick(Find<QPushButton>(names, "EditCommand"), Qt::LeftButton);
     });
@@ -75,6 +76,7 @@ TEST_F(MaintenanceWindowsTest, AbbreviationsWindowChangesTheYearsInRange) {
       EXPECT_EQ(LastMessage(), "You Must Specify A New Abbreviation!");
       QTest::keyClicks(Find<QLineEdit>(codes, "NewText"), "NYA");
       Find<QLineEdit>(codes, "FirstYearText")->setText("1927");
+      zephra::test::SaveWindowShots(*codes);
       dialogs_.yesNoAnswers = {true};
       QTest::mouseClick(Find<QPushButton>(codes, "EditCommand"), Qt::LeftButton);
     });
