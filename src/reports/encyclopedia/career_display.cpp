@@ -9,6 +9,7 @@
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "reports/encyclopedia/encyclopedia_state.h"
+#include "reports/encyclopedia/grid_columns.h"
 #include "reports/encyclopedia/season_layouts.h"
 #include "store/cursors.h"
 #include "store/line_writer.h"
@@ -30,19 +31,6 @@ std::string Blank0(long long n) { return n == 0 ? std::string() : Number(n); }
 std::string Rate(double value, const char* pattern) { return store::FormatNumber(value, pattern); }
 double Share(double part, double whole) { return whole != 0 ? part / whole : 0; }
 
-std::string Title(int code) {
-  return code >= 0 && code <= 776 ? std::string(platform::Trimmed(narration::Names().StatColumnTitles[code])) : "";
-}
-
-std::string Fitted(const std::string& title, int width) {
-  return static_cast<int>(title.size()) >= width ? title : store::RightJustified(title, width);
-}
-
-void Column(store::GridTable& grid, int col, std::string heading, int width) {
-  grid.Cell(0, col) = std::move(heading);
-  grid.SetColWidth(col, width);
-}
-
 // The layout a report choice shows: pitching and fielding, else batting.
 EncReport LayoutOf(EncReport report) {
   return report == EncReport::Pitching || report == EncReport::Fielding ? report : EncReport::Batting;
@@ -52,32 +40,32 @@ void Headings(store::GridTable& grid, EncReport report, EncReport layout) {
   const store::SetupRecord& setup = store::Setup();
   if (layout == EncReport::Batting) {
     grid.SetCols(24);
-    for (int col = 1; col <= 19; ++col) Column(grid, col, "", 575);
-    for (int entry = 1; entry <= 18; ++entry) grid.Cell(0, entry + 1) = "  " + Fitted(Title(setup.StatColumnLayout(1, entry)), 3);
-    for (int col = 20; col <= 22; ++col) Column(grid, col, " " + Title(col - 5), 525);
-    Column(grid, 23, " OPS", 550);
+    for (int col = 1; col <= 19; ++col) SetColumn(grid, col, "", 575);
+    for (int entry = 1; entry <= 18; ++entry) grid.Cell(0, entry + 1) = "  " + FittedTitle(StatColumnTitle(setup.StatColumnLayout(1, entry)), 3);
+    for (int col = 20; col <= 22; ++col) SetColumn(grid, col, " " + StatColumnTitle(col - 5), 525);
+    SetColumn(grid, 23, " OPS", 550);
     for (int col = 1; col <= 19; ++col) {
       if (platform::Trimmed(grid.Cell(0, col)) == "IB") grid.Cell(0, col) = "  Hbp";
     }
   } else if (layout == EncReport::Pitching) {
     grid.SetCols(23);
-    for (int col = 1; col <= 19; ++col) Column(grid, col, "", 575);
+    for (int col = 1; col <= 19; ++col) SetColumn(grid, col, "", 575);
     for (int entry = 1; entry <= 18; ++entry) {
-      const std::string title = Title(setup.StatColumnLayout(3, entry));
+      const std::string title = StatColumnTitle(setup.StatColumnLayout(3, entry));
       const bool innings = platform::UpperCase(title) == "IP";
-      Column(grid, entry + 1, (innings ? "  " : "") + Fitted(title, 4), innings ? 700 : 575);
+      SetColumn(grid, entry + 1, (innings ? "  " : "") + FittedTitle(title, 4), innings ? 700 : 575);
     }
-    Column(grid, 20, " WHIP", 650);
-    Column(grid, 21, " Avg", 600);
-    Column(grid, 22, " ERA", 600);
+    SetColumn(grid, 20, " WHIP", 650);
+    SetColumn(grid, 21, " Avg", 600);
+    SetColumn(grid, 22, " ERA", 600);
   } else {
     grid.SetCols(13);
-    Column(grid, 1, "", 450);
+    SetColumn(grid, 1, "", 450);
     static constexpr const char* kHeadings[] = {"",      "   G",  "  GS", "   PO", "     A", "     E",
                                                 "   DP", "   TP", "Great", "   PB", "    %"};
-    for (int i = 0; i < 11; ++i) Column(grid, 2 + i, kHeadings[i], 550);
+    for (int i = 0; i < 11; ++i) SetColumn(grid, 2 + i, kHeadings[i], 550);
   }
-  Column(grid, 0, ReportText(report), 1950);
+  SetColumn(grid, 0, ReportText(report), 1950);
 }
 
 long long PlateAppearances(const store::CareerRecord& c) {

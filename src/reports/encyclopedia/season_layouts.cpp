@@ -10,6 +10,7 @@
 #include "narration/state.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
+#include "reports/encyclopedia/grid_columns.h"
 #include "reports/team/team_lines.h"
 #include "store/cursors.h"
 #include "store/line_writer.h"
@@ -29,33 +30,24 @@ constexpr std::array<const char*, 7> kReportTexts{"Batting",          "Pitching"
 std::string Number(long long n) { return std::to_string(n); }
 std::string Blank0(long long n) { return n == 0 ? std::string() : Number(n); }
 
-std::string Title(int code) {
-  return code >= 0 && code <= 776 ? std::string(platform::Trimmed(narration::Names().StatColumnTitles[code])) : "";
-}
-
 const std::string& Abbreviation(int position) { return narration::Names().PositionAbbreviations[position]; }
-
-void Column(store::GridTable& grid, int col, std::string heading, int width) {
-  grid.Cell(0, col) = std::move(heading);
-  grid.SetColWidth(col, width);
-}
 
 void BattingHeadings(store::GridTable& grid) {
   const store::SetupRecord& setup = store::Setup();
   for (int entry = 1; entry <= 18; ++entry) {
-    const std::string title = Title(setup.StatColumnLayout(1, entry));
+    const std::string title = StatColumnTitle(setup.StatColumnLayout(1, entry));
     const bool wide = platform::OneOf(std::string_view(platform::UpperCase(title)), {"G", "AB", "H", "TB", "RBI", "K", "W", "BB", "R", "PA"});
-    Column(grid, entry + 3, (wide ? "  " : " ") + store::RightJustified(title, 3), wide ? 540 : 470);
+    SetColumn(grid, entry + 3, (wide ? "  " : " ") + store::RightJustified(title, 3), wide ? 540 : 470);
   }
-  Column(grid, 16, "Hb", 350);
-  for (int col = 21; col <= 23; ++col) Column(grid, col, "  " + Title(col - 6), 530);
-  Column(grid, 24, " OPS", 530);
+  SetColumn(grid, 16, "Hb", 350);
+  for (int col = 21; col <= 23; ++col) SetColumn(grid, col, "  " + StatColumnTitle(col - 6), 530);
+  SetColumn(grid, 24, " OPS", 530);
 }
 
 void PitchingHeadings(store::GridTable& grid) {
   const store::SetupRecord& setup = store::Setup();
   for (int entry = 1; entry <= 22; ++entry) {
-    const std::string title = Title(setup.StatColumnLayout(3, entry));
+    const std::string title = StatColumnTitle(setup.StatColumnLayout(3, entry));
     const std::string key = platform::UpperCase(title);
     std::string heading = " " + store::RightJustified(title, 4);
     if (key == "IP") heading = "   " + heading;
@@ -64,16 +56,16 @@ void PitchingHeadings(store::GridTable& grid) {
     if (key == "SHO") heading = store::RightJustified(title, 3), width = 450;
     if (key == "IP") width = 650;
     if (key == "PCT") width = 575;
-    Column(grid, entry + 3, heading, width);
+    SetColumn(grid, entry + 3, heading, width);
   }
-  Column(grid, 23, " WHIP", 625);
-  Column(grid, 24, " Avg", 545);
-  Column(grid, 25, " ERA", 545);
+  SetColumn(grid, 23, " WHIP", 625);
+  SetColumn(grid, 24, " Avg", 545);
+  SetColumn(grid, 25, " ERA", 545);
 }
 
 void FixedHeadings(store::GridTable& grid, int first, std::initializer_list<std::pair<const char*, int>> columns) {
   int col = first;
-  for (const auto& [heading, width] : columns) Column(grid, col++, heading, width);
+  for (const auto& [heading, width] : columns) SetColumn(grid, col++, heading, width);
 }
 
 std::string Rate(double value, const char* pattern) { return store::FormatNumber(value, pattern); }
@@ -272,7 +264,7 @@ void SetSeasonHeadings(store::GridTable& grid, EncReport report) {
   static constexpr std::array<int, 6> kColumns{25, 26, 14, 12, 12, 17};
   grid.SetCols(kColumns[static_cast<std::size_t>(std::min(report, EncReport::DefensiveRatings))]);
   for (int col = 0; col < grid.Cols(); ++col) grid.Cell(0, col).clear();
-  Column(grid, 0, ReportText(report), 1920);
+  SetColumn(grid, 0, ReportText(report), 1920);
   switch (report) {
     case EncReport::Batting:
     case EncReport::Team:  // never reaches here: the player tab shows it as batting
@@ -295,7 +287,7 @@ void SetSeasonHeadings(store::GridTable& grid, EncReport report) {
                               {" Clutch", 670}, {"Starter", 670}, {"Relief", 670}, {"Closer", 670}});
       break;
     case EncReport::DefensiveRatings:
-      for (int position = 1; position <= 9; ++position) Column(grid, 3 + position, "  Pos-" + Abbreviation(position), 845);
+      for (int position = 1; position <= 9; ++position) SetColumn(grid, 3 + position, "  Pos-" + Abbreviation(position), 845);
       FixedHeadings(grid, 13, {{"  Arm-OF", 845}, {"   Arm-C", 845}, {"PB Rate", 845}, {"DP Pivot", 845}});
       break;
   }

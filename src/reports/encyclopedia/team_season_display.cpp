@@ -8,6 +8,7 @@
 #include "narration/state.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
+#include "reports/encyclopedia/grid_columns.h"
 #include "reports/encyclopedia/season_layouts.h"
 #include "store/cursors.h"
 #include "store/line_writer.h"
@@ -25,20 +26,6 @@ std::string Number(long long n) { return std::to_string(n); }
 std::string Rate(double value, const char* pattern) { return store::FormatNumber(value, pattern); }
 double Share(double part, double whole) { return whole != 0 ? part / whole : 0; }
 
-std::string Title(int code) {
-  return code >= 0 && code <= 776 ? std::string(platform::Trimmed(narration::Names().StatColumnTitles[code])) : "";
-}
-
-// A title right-aligned in `width`; a longer one is shown whole.
-std::string Fitted(const std::string& title, int width) {
-  return static_cast<int>(title.size()) >= width ? title : store::RightJustified(title, width);
-}
-
-void Column(store::GridTable& grid, int col, std::string heading, int width) {
-  grid.Cell(0, col) = std::move(heading);
-  grid.SetColWidth(col, width);
-}
-
 std::string Key(const store::GridTable& grid, int col) {
   return platform::UpperCase(platform::Trimmed(grid.Cell(0, col)));
 }
@@ -46,44 +33,44 @@ std::string Key(const store::GridTable& grid, int col) {
 void Headings(store::GridTable& grid, EncReport report, bool playoffs) {
   static constexpr int kCols[] = {25, 25, 18, 0, 0, 0, 16};
   grid.SetCols(kCols[static_cast<int>(report)]);
-  Column(grid, 0, "", 530);
-  Column(grid, 1, ReportText(report), 1800);
-  Column(grid, 2, "", 530);
-  Column(grid, 3, "", 0);
+  SetColumn(grid, 0, "", 530);
+  SetColumn(grid, 1, ReportText(report), 1800);
+  SetColumn(grid, 2, "", 530);
+  SetColumn(grid, 3, "", 0);
   const store::SetupRecord& setup = store::Setup();
   if (report == EncReport::Batting) {
     for (int entry = 1; entry <= 17; ++entry) {
-      Column(grid, entry + 3, "   " + Fitted(Title(setup.StatColumnLayout(1, entry)), 3), 580);
+      SetColumn(grid, entry + 3, "   " + FittedTitle(StatColumnTitle(setup.StatColumnLayout(1, entry)), 3), 580);
     }
     grid.Cell(0, 16) = " Hbp";
-    for (int col = 21; col <= 23; ++col) Column(grid, col, "  " + Title(col - 6), 550);
-    Column(grid, 24, " OPS", 575);
+    for (int col = 21; col <= 23; ++col) SetColumn(grid, col, "  " + StatColumnTitle(col - 6), 550);
+    SetColumn(grid, 24, " OPS", 575);
   } else if (report == EncReport::Pitching) {
     for (int entry = 1; entry <= 18; ++entry) {
-      const std::string title = Title(setup.StatColumnLayout(3, entry));
+      const std::string title = StatColumnTitle(setup.StatColumnLayout(3, entry));
       const std::string upper = platform::UpperCase(title);
-      std::string heading = " " + Fitted(title, 4);
+      std::string heading = " " + FittedTitle(title, 4);
       int width = 560;
       if (upper == "IP") heading = "  " + heading;
       if (upper == "ERA") heading = " " + heading;
       if (upper == "GS") width = 0;
-      Column(grid, entry + 3, heading, width);
+      SetColumn(grid, entry + 3, heading, width);
       const std::string key = Key(grid, entry + 3);
       if (key == "IP") grid.SetColWidth(entry + 3, 650);
       if (key == "ERA" || key == "PCT") grid.SetColWidth(entry + 3, 575);
     }
-    Column(grid, 22, " WHIP", 625);
-    Column(grid, 23, "  Avg", 575);
-    Column(grid, 24, "  ERA", 575);
+    SetColumn(grid, 22, " WHIP", 625);
+    SetColumn(grid, 23, "  Avg", 575);
+    SetColumn(grid, 24, "  ERA", 575);
   } else if (report == EncReport::Fielding) {
     static constexpr const char* kHeadings[] = {"     G", "   PO", "     A", "  OfA", "     E", "    TC", "   DP",
                                                 "   TP", "Great",  "   PB", "  SB",   "  CS",  " SB%",  "    %"};
-    for (int i = 0; i < 14; ++i) Column(grid, 4 + i, kHeadings[i], 580);
+    for (int i = 0; i < 14; ++i) SetColumn(grid, 4 + i, kHeadings[i], 580);
   } else {
     static constexpr std::pair<const char*, int> kColumns[] = {
         {"    W", 550}, {"    L", 550},  {"   Pct", 550}, {"Place", 630}, {"  Avg", 550}, {"  OB", 550},
         {" Slug", 630}, {"  OPS", 650}, {"   HR", 550},  {"   SB", 550}, {" Runs", 600}, {" ERA", 575}};
-    for (int i = 0; i < 12; ++i) Column(grid, 4 + i, kColumns[i].first, kColumns[i].second);
+    for (int i = 0; i < 12; ++i) SetColumn(grid, 4 + i, kColumns[i].first, kColumns[i].second);
     if (playoffs) grid.SetColWidth(7, 0);
   }
 }
