@@ -380,6 +380,7 @@ void BBTransactions::OnDraft() {
 void OpenBBTransactions() {
   static BBTransactions* window = nullptr;
   if (window == nullptr) window = new BBTransactions();
+  window->ForgetSkippedRefresh();
   platform::RunModal(window);
 }
 

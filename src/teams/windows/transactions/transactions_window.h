@@ -26,6 +26,9 @@ class BBTransactions : public QWidget {
  public:
   BBTransactions();
   void Form_Activate();
+  // Each opening from the menu shows the league as it is now: a refresh a
+  // command skipped for its own return must not carry over to it.
+  void ForgetSkippedRefresh() { skip_ = false; }
   void DisplayTeam();
   void DisplayRoster();
   void DisplayPlayer();

@@ -143,6 +143,40 @@ TEST_F(TransactionsWindowsTest, OrganizeOpensTheTransactionsListOnTheFirstCity) 
          });
 }
 
+// A window opened from the list leaves it shown; opened again from the menu,
+// the list starts from the league's first city with no player chosen.
+TEST_F(TransactionsWindowsTest, OpenedAgainAfterAnEditTheListStartsAfresh) {
+  shell::BBMAIN main;
+  main.show();
+  const auto open = [&] { main.findChild<QAction*>("MasterTransactions")->trigger(); };
+  Expect("BBTransactions", open, [&](QWidget* window) {
+    auto* teams = Find<QListWidget>(window, "TeamList");
+    ASSERT_GT(teams->count(), 1);
+    teams->setCurrentRow(1);
+    emit teams->itemClicked(teams->item(1));
+    auto* players = Find<QListWidget>(window, "PlayerList");
+    ASSERT_GT(players->count(), 1);
+    players->setCurrentRow(1);
+    emit players->itemClicked(players->item(1));
+    bool edited = false;
+    platform::ActOnNextModal([&](QWidget* editor) {
+      edited = true;
+      EXPECT_EQ(editor->objectName(), "BbPlayerStatEditor");
+      editor->hide();
+    });
+    Find<QPushButton>(window, "ModifyREALStatsCommand")->click();
+    EXPECT_TRUE(edited);
+    EXPECT_TRUE(window->isVisible());
+    window->findChild<QPushButton*>("OkCommand")->click();
+  });
+  Expect("BBTransactions", open, [&](QWidget* window) {
+    EXPECT_EQ(Find<QListWidget>(window, "TeamList")->currentRow(), 0);
+    EXPECT_FALSE(Find<QPushButton>(window, "DeleteCommand")->isEnabled());
+    EXPECT_EQ(Find<QGroupBox>(window, "CommandFrame")->title(), "Select A Player To Edit");
+    window->findChild<QPushButton*>("OkCommand")->click();
+  });
+}
+
 TEST_F(TransactionsWindowsTest, TheRostersTradePlayerMovesAPlayerThatBothRostersThenShow) {
   store::Cursor().CurrentTeam = 1;
   std::string traded;
