@@ -80,6 +80,9 @@ class BoxPageWindowTest : public test::DataTreeTest {
     setup.GameLogSortChoice = 0;
     setup.BoxScoreViewMarker = 99;
     setup.BoxScoreView = kBattingTab;
+    // The roster reads the settings file again when it opens: the choices
+    // stand only once saved, as the program saves a user's.
+    store::SaveSetupFile();
     store::Cursor().CurrentTeam = team_;
   }
   void TearDown() override {
