@@ -138,7 +138,6 @@ BBTransactions::BBTransactions() {
     ShowBBPLAYER();
     request = gamescreen::PlayerWindowRequest{};
     store::Cursor() = kept;
-    skip_ = true;
   });
   const auto onCheck = [this](QCheckBox* box, auto write) {
     connect(box, &QCheckBox::clicked, this, [this, box, write] {
@@ -215,7 +214,6 @@ void BBTransactions::BuildCommands(QWidget* parent, QVBoxLayout* column) {
     store::Cursor().CurrentSide = kSide;
     store::Cursor().PlayerSlot = slot_;
     OpenBBModifyPlayer();
-    skip_ = true;
   });
   connect(playerButtons_[1], &QPushButton::clicked, this, [this] {
     if (!DeskPlayerChosen(slot_)) return;
@@ -223,7 +221,6 @@ void BBTransactions::BuildCommands(QWidget* parent, QVBoxLayout* column) {
     store::Cursor().PlayerSlot = slot_;
     store::Cursor().StatSet = 1;
     OpenBbPlayerStatEditor();
-    skip_ = true;
   });
   connect(playerButtons_[2], &QPushButton::clicked, this, [this] {
     DeleteDeskPlayer(slot_);
@@ -248,16 +245,14 @@ void BBTransactions::BuildCommands(QWidget* parent, QVBoxLayout* column) {
   });
 }
 
+// The windows its commands open leave it shown, so only an opening (never a
+// return from one of them) reads the league again.
 void BBTransactions::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   Form_Activate();
 }
 
 void BBTransactions::Form_Activate() {
-  if (skip_) {
-    skip_ = false;
-    return;
-  }
   teams_ = LeagueTeamOrder();
   teamList_->clear();
   for (int team : teams_) teamList_->addItem(platform::ToQString(store::Teams(team).City.Str()));
@@ -344,7 +339,6 @@ void BBTransactions::Redisplay() {
 void BBTransactions::OnCreate() {
   const int created = CreateDeskPlayer();
   if (created == 0) return;
-  skip_ = true;
   store::Cursor().CurrentSide = kSide;
   store::Cursor().PlayerSlot = created;
   OpenBBModifyPlayer();
@@ -353,7 +347,6 @@ void BBTransactions::OnCreate() {
 
 void BBTransactions::OnTrade() {
   if (!PrepareDeskTrade(slot_)) return;
-  skip_ = true;
   OpenBBTRADEPLAYER();
   LoadSide(kSide, Transactions().SavedTeam);
   Redisplay();
@@ -361,7 +354,6 @@ void BBTransactions::OnTrade() {
 
 void BBTransactions::OnImport() {
   if (!PrepareDeskImport()) return;
-  skip_ = true;
   OpenBBImportPlayer();
   store::Folders().LeagueFolder = Transactions().SourceLeagueFolder;
   store::LoadLeagueTeams();
@@ -371,7 +363,6 @@ void BBTransactions::OnImport() {
 
 void BBTransactions::OnDraft() {
   if (!PrepareDeskDraft()) return;
-  skip_ = true;
   OpenBBDRAFT();
   LoadSide(kSide, Transactions().SavedTeam);
   Redisplay();
@@ -380,7 +371,6 @@ void BBTransactions::OnDraft() {
 void OpenBBTransactions() {
   static BBTransactions* window = nullptr;
   if (window == nullptr) window = new BBTransactions();
-  window->ForgetSkippedRefresh();
   platform::RunModal(window);
 }
 

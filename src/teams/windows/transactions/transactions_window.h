@@ -26,9 +26,6 @@ class BBTransactions : public QWidget {
  public:
   BBTransactions();
   void Form_Activate();
-  // Each opening from the menu shows the league as it is now: a refresh a
-  // command skipped for its own return must not carry over to it.
-  void ForgetSkippedRefresh() { skip_ = false; }
   void DisplayTeam();
   void DisplayRoster();
   void DisplayPlayer();
@@ -65,7 +62,6 @@ class BBTransactions : public QWidget {
   std::vector<int> teams_;
   std::vector<int> slots_;
   int slot_ = 0;
-  bool skip_ = false;
   bool filling_ = false;
 };
 

@@ -30,6 +30,7 @@
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/roster_hints_seen.h"
+#include "support/window_shot.h"
 #include "teams/roster/roster_state.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_grid_model.h"
@@ -173,6 +174,7 @@ TEST_F(TransactionsWindowsTest, OpenedAgainAfterAnEditTheListStartsAfresh) {
     EXPECT_EQ(Find<QListWidget>(window, "TeamList")->currentRow(), 0);
     EXPECT_FALSE(Find<QPushButton>(window, "DeleteCommand")->isEnabled());
     EXPECT_EQ(Find<QGroupBox>(window, "CommandFrame")->title(), "Select A Player To Edit");
+    test::SaveWindowShots(*window, "reopened");
     window->findChild<QPushButton*>("OkCommand")->click();
   });
 }
