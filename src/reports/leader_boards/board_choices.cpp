@@ -103,9 +103,10 @@ void ZlistClick(int entry) {
   LeaderBoardState& board = Board();
   store::Cursor().StatSet = entry + 1;
   store::Setup().LeadersZChoice = static_cast<std::uint8_t>(entry + 1);
-  board.ZlistText = entry >= 0 && entry < static_cast<int>(board.Zlist.Entries.size())
-                        ? board.Zlist.Entries[static_cast<std::size_t>(entry)]
-                        : std::string();
+  // The list keeps the entry chosen: the grids read their stat set from it.
+  const bool listed = entry >= 0 && entry < static_cast<int>(board.Zlist.Entries.size());
+  board.Zlist.Index = listed ? entry : -1;
+  board.ZlistText = listed ? board.Zlist.Entries[static_cast<std::size_t>(entry)] : std::string();
   if (store::League().LeagueRules.HideRealStats == 1) {
     store::Cursor().StatSet = 2;
     board.Zlist.Index = -1;

@@ -8,7 +8,9 @@
 
 #include "reports/windows/leader_board_window_test.h"
 #include "shell/windows/main_window.h"
+#include "store/league/league_players.h"
 #include "store/setup/setup_state.h"
+#include "support/window_shot.h"
 
 namespace zephra::reports {
 namespace {
@@ -78,6 +80,50 @@ TEST_F(LeaderBoardWindowTest, BattingViewRanksByAverageAndExitKeepsTheChoices) {
   });
   EXPECT_EQ(store::Setup().LeadersTab, 1);
   EXPECT_EQ(store::Setup().LeadersSubChoice, 3);
+}
+
+// At-bats of the main batting grid's row, for the player it ranks there.
+int RowAtBats(const QTableView* grid, int row) { return Cell(grid, row).mid(40, 4).trimmed().toInt(); }
+
+int SetAtBats(int player, int statSet) {
+  const store::PlayerRecord& p = store::PlayerTables().LeaguePlayers(player);
+  return p.Batting(statSet, 1).AB + p.Batting(statSet, 2).AB;
+}
+
+// "Replay Stats" chosen after the autoplayed days stays chosen, the grids
+// rank the replayed games' lines, and the board opens on it again.
+TEST_F(LeaderBoardWindowTest, ReplayStatsShowTheGamesPlayedAndStayChosen) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  OpenFromBar(main, [](QWidget* board) {
+    auto* statistics = board->findChild<QComboBox*>("Zlist");
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_EQ(statistics->currentText(), "Real Stats");
+    statistics->setCurrentIndex(statistics->findText("Replay Stats"));
+    EXPECT_EQ(statistics->currentText(), "Replay Stats");
+    test::SaveWindowShots(*board, "LeaderBoardReplay");
+    auto* grid = board->findChild<QTableView*>("BattingGrid");
+    const int rows = grid->model()->rowCount();
+    ASSERT_GT(rows, 10);
+    bool differsFromReal = false;
+    for (int r = 0; r < rows; ++r) {
+      const int player = Board().LeaderPlayers.Player(r + 1);
+      EXPECT_EQ(RowAtBats(grid, r), SetAtBats(player, 2)) << Cell(grid, r).toStdString();
+      differsFromReal = differsFromReal || SetAtBats(player, 2) != SetAtBats(player, 1);
+    }
+    EXPECT_TRUE(differsFromReal);
+    EXPECT_GT(RowAtBats(grid, 0), 0);
+    QTest::mouseClick(board->findChild<QAbstractButton*>("Command2"), Qt::LeftButton);
+  });
+  EXPECT_EQ(store::Setup().LeadersZChoice, 2);
+  OpenFromBar(main, [](QWidget* board) {
+    EXPECT_EQ(board->findChild<QComboBox*>("Zlist")->currentText(), "Replay Stats");
+    const auto* grid = board->findChild<QTableView*>("BattingGrid");
+    EXPECT_EQ(RowAtBats(grid, 0), SetAtBats(Board().LeaderPlayers.Player(1), 2));
+    QTest::mouseClick(board->findChild<QAbstractButton*>("Command2"), Qt::LeftButton);
+  });
 }
 
 }  // namespace
