@@ -172,7 +172,8 @@ bool BuildWebsite(const WebsiteChoices& choices, const std::function<void()>& lo
     store::ShowFileError(failure, "Create Website");
     return false;
   }
-  platform::Tell("Website finished!", "Website finished!");
+  // The user is told where to open the site.
+  platform::Tell("Website finished!\r\n\r\n" + (WebsiteFolder() / "index.htm").string(), "Website finished!");
   return true;
 }
 

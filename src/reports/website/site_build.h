@@ -34,7 +34,8 @@ std::vector<std::string> IndexPageLines(const WebsiteChoices& choices, const std
 // The build, over the league's tables and played games in memory: the
 // folder "WEBSITE", the index and the chosen pages, every
 // team loaded once through `load` (which loads `CurrentTeam` into side 1),
-// every box read once. Tells "Website finished!"; a page that cannot be
+// every box read once. Tells "Website finished!" and the site's start
+// page "index.htm" in its folder; a page that cannot be
 // written stops the build and the user is told which. True when finished.
 bool BuildWebsite(const WebsiteChoices& choices, const std::function<void()>& load);
 

@@ -43,13 +43,7 @@ int WidthOf(const std::string& key) {
   return 5;
 }
 
-std::string Right(long long n, int width) {
-  std::string text = std::to_string(n);
-  return text.size() >= static_cast<std::size_t>(width) ? text : std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
-}
-std::string Right(const std::string& text, int width) {
-  return text.size() >= static_cast<std::size_t>(width) ? text : std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
-}
+std::string Number(long long n) { return std::to_string(n); }
 double Ratio(double a, double b) { return b == 0 ? 0 : a / b; }
 
 store::TeamBattingLine Both(const store::TeamBattingLine& a, const store::TeamBattingLine& b) {
@@ -69,52 +63,92 @@ store::TeamBattingLine Both(const store::TeamBattingLine& a, const store::TeamBa
   return s;
 }
 
+// A row's text: the name cut or padded to 18 and a blank, then each shown
+// column's cell behind seven blanks, of which its heading's width is kept.
+std::string GridRowText(const TeamGrid& grid, const std::vector<std::string>& cells) {
+  std::string line = platform::Padded(std::string(platform::Trimmed(cells.empty() ? std::string() : cells[0])), 18) + " ";
+  for (int col = 1; col + 1 < grid.Cols(); ++col) {
+    const std::string key = grid.HeadingKey(col);
+    if (key == "HIDDEN") continue;
+    const std::size_t at = static_cast<std::size_t>(col);
+    const std::string cell = "       " + std::string(platform::Trimmed(at < cells.size() ? cells[at] : std::string()));
+    const std::size_t w = static_cast<std::size_t>(WidthOf(key));
+    line += cell.size() > w ? cell.substr(cell.size() - w) : cell;
+  }
+  return line;
+}
+
 }  // namespace
 
 void AppendTeamGridText(const TeamGrid& grid, std::vector<std::string>& out) {
-  for (int row = 0; row < grid.Rows(); ++row) {
-    std::string line = platform::Padded(std::string(platform::Trimmed(grid.Cell(row, 0))), 18) + " ";
-    for (int col = 1; col + 1 < grid.Cols(); ++col) {
-      const std::string key = grid.HeadingKey(col);
-      if (key == "HIDDEN") continue;
-      const std::string cell = "       " + std::string(platform::Trimmed(grid.Cell(row, col)));
-      const std::size_t w = static_cast<std::size_t>(WidthOf(key));
-      line += cell.size() > w ? cell.substr(cell.size() - w) : cell;
-    }
-    out.push_back(line);
-  }
+  for (const std::vector<std::string>& row : grid.Cells) out.push_back(GridRowText(grid, row));
 }
 
-std::string WebBattingTotalsLine(int team) {
+// The totals stand under the columns of the "Standard" batter grid, whose
+// column k always holds the same statistic whatever its heading reads.
+std::string WebBattingTotalsLine(int team, const TeamGrid& batters) {
   const store::TeamRecord& t = store::Teams(team);
   const store::TeamBattingLine b = Both(store::TeamBatting(t, 1, 2), store::TeamBatting(t, 2, 2));
   const store::TeamBattingTotals& bt = t.BattingTotals[2];
   const int tb = b.H + b.Doubles + 2 * b.Triples + 3 * b.HR;
-  std::string line(19, ' ');
-  line += Right(t.Wins + t.Losses, 5) + Right(b.AB, 5) + Right(b.H, 5) + Right(b.Doubles, 4) + Right(b.Triples, 4) + Right(b.HR, 4);
-  line += Right(tb, 5) + Right(bt.R, 5) + Right(b.RBI, 5) + Right(b.BB, 5) + Right(b.K, 5);
-  line += " " + Right(b.IBB, 4) + Right(b.SH, 3) + Right(b.SF, 3) + Right(bt.SB, 4) + Right(bt.CS, 3);
-  line += Right(store::FormatNumber(Ratio(b.H, b.AB), "#.000"), 6);
-  line += Right(store::FormatNumber(Ratio(b.H + b.HBP + b.BB, b.AB + b.BB + b.HBP + b.SF), "#.000"), 6);
-  line += Right(store::FormatNumber(Ratio(tb, b.AB), "#.000"), 6);
-  return line;
+  const double onBase = Ratio(b.H + b.HBP + b.BB, b.AB + b.BB + b.HBP + b.SF);
+  const double slugging = Ratio(tb, b.AB);
+  const std::vector<std::string> cells{"",
+                                       Number(t.Wins + t.Losses),
+                                       Number(b.AB + b.BB + b.HBP + b.SH + b.SF),
+                                       Number(b.AB),
+                                       Number(b.H),
+                                       Number(b.Doubles),
+                                       Number(b.Triples),
+                                       Number(b.HR),
+                                       Number(tb),
+                                       Number(bt.R),
+                                       Number(b.RBI),
+                                       Number(b.BB),
+                                       Number(b.K),
+                                       Number(b.IBB),
+                                       Number(b.SH),
+                                       Number(b.SF),
+                                       Number(bt.SB),
+                                       Number(bt.CS),
+                                       store::FormatNumber(Ratio(b.H, b.AB), "#.000"),
+                                       store::FormatNumber(onBase, "#.000"),
+                                       store::FormatNumber(slugging, "#.000"),
+                                       store::FormatNumber(onBase + slugging, "#.000")};
+  return GridRowText(batters, cells);
 }
 
-std::string WebPitchingTotalsLine(int team) {
+// Likewise under the "Standard" pitcher grid's columns; a team's starts are
+// its games.
+std::string WebPitchingTotalsLine(int team, const TeamGrid& pitchers) {
   const store::TeamRecord& t = store::Teams(team);
   const store::TeamBattingLine o = Both(store::TeamOpponentBatting(t, 1, 2), store::TeamOpponentBatting(t, 2, 2));
   const store::TeamPitchingTotals& p = t.PitchingTotals[2];
   const int games = t.Wins + t.Losses;
-  std::string line(20, ' ');
-  line += Right(games, 4) + Right(games, 4) + Right(p.CG, 4);
-  line += Right(store::FormatNumber(store::Int(p.Outs / 3.0), "###0"), 6);
-  line += Right(o.H, 5) + Right(p.R, 5) + Right(p.ER, 5) + Right(o.HR, 4) + Right(o.SH, 3) + Right(o.SF, 3) + Right(o.HBP, 4) +
-          Right(o.BB, 5) + Right(o.K, 5);
-  line += " " + Right(t.Wins, 4) + Right(t.Losses, 4) + "    " +
-          Right(store::FormatNumber(Ratio(t.Wins, games), "#.000"), 6) + Right(p.Sv, 3);
   const double innings = p.Outs / 3.0;
-  line += Right(store::FormatNumber(p.ER * 9 / (p.Outs == 0 ? 1 : innings), "#.00"), 6);
-  return line;
+  const std::vector<std::string> cells{"",
+                                       Number(games),
+                                       Number(games),
+                                       Number(p.CG),
+                                       store::FormatNumber(store::Int(innings), "###0"),
+                                       Number(o.H),
+                                       Number(p.R),
+                                       Number(p.ER),
+                                       Number(o.HR),
+                                       Number(o.SH),
+                                       Number(o.SF),
+                                       Number(o.HBP),
+                                       Number(o.BB),
+                                       Number(o.K),
+                                       Number(o.IBB),
+                                       Number(t.Wins),
+                                       Number(t.Losses),
+                                       store::FormatNumber(Ratio(t.Wins, games), "#.000"),
+                                       Number(p.Sv),
+                                       Number(p.ShO),
+                                       store::FormatNumber(Ratio(o.BB + o.H, innings), "#####.000"),
+                                       store::FormatNumber(p.ER * 9 / (p.Outs == 0 ? 1 : innings), "#.00")};
+  return GridRowText(pitchers, cells);
 }
 
 std::string TeamPageTitle(int team) {
@@ -158,9 +192,9 @@ void TeamhtmL(const std::function<void()>& load, const std::function<void(int)>&
     SortPitcherGrid(reports.Pitchers, 0);
     std::vector<std::string> text;
     AppendTeamGridText(reports.Batters, text);
-    text.push_back(WebBattingTotalsLine(team));
+    text.push_back(WebBattingTotalsLine(team, reports.Batters));
     AppendTeamGridText(reports.Pitchers, text);
-    text.push_back(WebPitchingTotalsLine(team));
+    text.push_back(WebPitchingTotalsLine(team, reports.Pitchers));
     text.emplace_back();
     WriteReportFile(text);
 

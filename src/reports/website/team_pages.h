@@ -15,9 +15,10 @@ namespace zephra::reports {
 // left out.
 void AppendTeamGridText(const TeamGrid& grid, std::vector<std::string>& out);
 
-// The team totals lines of team `team`'s replay season.
-std::string WebBattingTotalsLine(int team);
-std::string WebPitchingTotalsLine(int team);
+// The team totals lines of team `team`'s replay season, each figure under
+// its column of the "Standard" grid given.
+std::string WebBattingTotalsLine(int team, const TeamGrid& batters);
+std::string WebPitchingTotalsLine(int team, const TeamGrid& pitchers);
 
 // The page's title: the city, and the nickname when it differs.
 std::string TeamPageTitle(int team);

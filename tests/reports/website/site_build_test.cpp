@@ -80,7 +80,8 @@ TEST_F(SiteBuildTest, NothingChosenWritesTheIndexAlone) {
   for (const auto& entry : fs::directory_iterator(WebsiteFolder())) files.push_back(entry.path().filename().string());
   EXPECT_EQ(files, std::vector<std::string>{"index.htm"});
   ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "Website finished!");
+  EXPECT_EQ(dialogs_.shown[0].text, "Website finished!\r\n\r\n" + (WebsiteFolder() / "index.htm").string());
+  EXPECT_EQ(dialogs_.shown[0].title, "Website finished!");
 }
 
 // "Last 20" over 25 played games whose newest three have no box score: the

@@ -10,6 +10,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -224,33 +227,93 @@ TEST_F(LeagueReportsWindowTest, QuickReportNeedsALeagueAndShowsTheReport) {
   });
 }
 
-// "Create Website": the chosen pages are written into "WEBSITE" and the
-// user is told the site is finished.
-TEST_F(LeagueReportsWindowTest, CreateWebsiteWritesTheChosenPages) {
+std::vector<std::string> PageLines(const fs::path& page) {
+  std::vector<std::string> lines;
+  store::AppendTextFileLines(page, lines);
+  return lines;
+}
+
+// The files the page's links name; a link's target may start the next line.
+std::vector<std::string> LinkTargets(const fs::path& page) {
+  std::string text;
+  for (const std::string& line : PageLines(page)) text += line + "\n";
+  std::vector<std::string> targets;
+  for (std::size_t at = text.find("<A HREF="); at != std::string::npos; at = text.find("<A HREF=", at + 1)) {
+    std::size_t from = at + 8;
+    while (from < text.size() && std::isspace(static_cast<unsigned char>(text[from]))) ++from;
+    targets.push_back(text.substr(from, text.find('>', from) - from));
+  }
+  return targets;
+}
+
+// Where each blank-separated figure of a line ends, from column 19 on.
+std::vector<std::size_t> FigureEnds(const std::string& line) {
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 19; i < line.size(); ++i) {
+    if (line[i] != ' ' && (i + 1 == line.size() || line[i + 1] == ' ')) ends.push_back(i);
+  }
+  return ends;
+}
+
+// "Create Website" with every page and the last ten games: the index links
+// every page written, each team page's totals stand under their columns,
+// and the user is told where the site's start page is.
+TEST_F(LeagueReportsWindowTest, CreateWebsiteLinksEveryPageFromTheIndex) {
   Open("CREATEWEBSITE", "BBCREATEWEBSITE", [&](QWidget* window) {
     EXPECT_EQ(Find<QComboBox>(window, "GameList")->currentText(), "None");
-    for (const char* check : {"TeamComparisonChartsCheck", "TeamPagesCheck", "InjuryReportCheck", "SkedCheck"}) {
+    for (const char* check : {"RecordsCheck", "BattingLeadersCheck", "PitchingLeadersCheck", "TeamComparisonChartsCheck",
+                              "InjuryReportCheck", "AllStarVotingCheck", "TeamPagesCheck", "SkedCheck"}) {
       Find<QCheckBox>(window, check)->setChecked(true);
     }
     Choose(Find<QComboBox>(window, "GameList"), "Last 10");
+    test::SaveWindowShots(*window, "CreateWebsite");
     QTest::mouseClick(Find<QPushButton>(window, "Command1"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
   });
-  ASSERT_FALSE(dialogs_.shown.empty());
-  EXPECT_EQ(dialogs_.shown.back().text, "Website finished!");
   const fs::path site = store::Folders().LeagueFolder / "WEBSITE";
-  for (const char* page : {"index.htm", "TeamCharts.htm", "injuryreport.htm"}) {
-    EXPECT_TRUE(fs::exists(site / page)) << page;
+  ASSERT_FALSE(dialogs_.shown.empty());
+  EXPECT_EQ(dialogs_.shown.back().text, "Website finished!\r\n\r\n" + (site / "index.htm").string());
+  EXPECT_EQ(dialogs_.shown.back().title, "Website finished!");
+  // With ZEPHRA_SHOT set the site is copied there, to be looked at.
+  if (const char* shots = std::getenv("ZEPHRA_SHOT"); shots != nullptr) {
+    fs::copy(site, fs::path(shots) / "site", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   }
+
+  std::vector<std::string> pages;
+  for (const auto& entry : fs::directory_iterator(site)) pages.push_back(entry.path().filename().string());
+  pages.erase(std::find(pages.begin(), pages.end(), "index.htm"));
+  std::vector<std::string> linked = LinkTargets(site / "index.htm");
+  std::ranges::sort(pages);
+  std::ranges::sort(linked);
+  EXPECT_EQ(linked, pages) << "every page written is linked, and every link names a page";
   int teamPages = 0;
   int boxPages = 0;
-  for (const auto& entry : fs::directory_iterator(site)) {
-    teamPages += entry.path().filename().string().starts_with("teampage");
-    boxPages += entry.path().filename().string().starts_with("box");
+  for (const std::string& page : pages) {
+    teamPages += page.starts_with("teampage");
+    boxPages += page.starts_with("box");
   }
   EXPECT_EQ(teamPages, LeagueTeamCount());
   EXPECT_EQ(boxPages, std::min(10, store::League().GameScoreCount));
-  EXPECT_FALSE(fs::exists(site / "Records.htm"));
+  EXPECT_GE(pages.size(), 6u + static_cast<std::size_t>(teamPages + boxPages));
+
+  for (const std::string& page : pages) {
+    if (!page.starts_with("teampage")) continue;
+    const std::vector<std::string> lines = PageLines(site / page);
+    const auto body = std::ranges::find_if(lines, [](const std::string& l) { return l.starts_with("<BASEFONT"); });
+    ASSERT_NE(body, lines.end()) << page;
+    // The batters' heading opens the text; the pitchers' follows the
+    // batters' totals; each totals line begins with 19 blanks.
+    std::vector<std::string>::const_iterator heading = body + 1;
+    for (const char* grid : {"batting", "pitching"}) {
+      const auto totals = std::find_if(heading + 1, lines.end(), [](const std::string& l) {
+        const std::size_t first = l.find_first_not_of(' ');
+        return first != std::string::npos && first >= 19;
+      });
+      ASSERT_NE(totals, lines.end()) << page << " " << grid;
+      EXPECT_EQ(FigureEnds(*totals), FigureEnds(*heading)) << page << " " << grid << "\n" << *heading << "\n" << *totals;
+      heading = totals + 1;
+    }
+  }
 }
 
 }  // namespace

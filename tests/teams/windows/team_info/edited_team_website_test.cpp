@@ -254,7 +254,7 @@ class EditedTeamWebsiteTest : public test::DataTreeTest {
       games->setCurrentIndex(games->findText("All Games"));
       Find<QPushButton>(w, "Command1")->click();
     });
-    EXPECT_FALSE(dialogs_.shown.empty() || dialogs_.shown.back().text != "Website finished!");
+    EXPECT_FALSE(dialogs_.shown.empty() || !dialogs_.shown.back().text.starts_with("Website finished!"));
     const fs::path folder = store::Folders().LeagueFolder / "WEBSITE";
     const Site site = ReadSite(folder);
     EXPECT_NE(site.at("index.htm").find(kCityOnPage), std::string::npos);
