@@ -125,7 +125,11 @@ void ApplyFirstRunDefaults(SetupRecord& r) {
   r.BasesEmptyChoice = 0;
   r.RunnersOnChoice = 0;
   r.ScoreWithinChoice = 0;
-  r.ReportStyleChoice = 1;
+  // A new setup shows reports in the program's own report window: many
+  // desktops have no program for the report file. The report-style marker
+  // is stamped so its upgrade below keeps this choice.
+  r.ReportStyleChoice = 0;
+  r.BoxReportStyleMarker = 99;
   r.Option16632 = 1;
   r.Option16634 = 0;
   r.Option16638 = 0;

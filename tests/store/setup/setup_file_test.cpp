@@ -134,7 +134,7 @@ TEST_F(SetupFileTest, AnAllZeroRecordLoadsToEveryDefault) {
       {16628, Byte(0)},
       {16629, Byte(0)},
       {16630, Byte(0)},
-      {16631, Byte(1)},
+      {16631, Byte(0)},  // reports in the report window on a new setup
       {16632, Byte(1)},
       {16634, Long(0)},
       {16638, Long(0)},
