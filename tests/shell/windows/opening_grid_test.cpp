@@ -27,6 +27,7 @@
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/web_pages.h"
+#include "reports/windows/stat_report_window.h"
 #include "shell/button_bar.h"
 #include "shell/main_window.h"
 #include "shell/opening/game_preview.h"
@@ -88,6 +89,7 @@ class OpeningGridTest : public test::DataTreeTest {
   // window not built yet among them.
   void OpenEveryEntry(BBMAIN& window) {
     test::RecordingShellOpener shell;
+    reports::StatReportWindowDisplay reportWindow;  // as the program installs it
     struct RecordingBrowser : platform::WebBrowser {
       RecordingBrowser() { platform::InstallWebBrowser(this); }
       ~RecordingBrowser() override { platform::InstallWebBrowser(nullptr); }
