@@ -28,6 +28,7 @@
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/draft_league.h"
+#include "support/draft_window_filters.h"
 #include "support/window_shot.h"
 #include "teams/draft/pool_list.h"
 #include "teams/state.h"
@@ -210,6 +211,7 @@ TEST_F(RostersBoardWindowTest, FreeAgentsShowsThePoolAsItIsNow) {
         EXPECT_TRUE(opened) << route;
       };
       open([&](QWidget* draft) {
+        test::ListEveryFreeAgent(*draft);
         auto* grid = draft->findChild<QTableView*>("Grid");
         ASSERT_GT(grid->model()->rowCount(), 0) << route;
         grid->clicked(grid->model()->index(0, 1));

@@ -26,6 +26,7 @@
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/draft_window_filters.h"
 #include "support/window_shot.h"
 #include "teams/draft/pool_list.h"
 #include "teams/state.h"
@@ -107,6 +108,7 @@ TEST_F(ReleasedPlayerPoolTest, APlayerReleasedFromTheTransactionsListIsInTheDraf
   FromTheDesk([&](QWidget* desk) {
     released = ReleaseRow(desk, 2);
     OnWindow("BBDRAFT", [&] { Find<QAbstractButton>(desk, "DraftCommand")->click(); }, [&](QWidget* draft) {
+      test::ListEveryFreeAgent(*draft);
       Find<QAbstractButton>(draft, "Command6")->click();
       auto* grid = Find<QTableView>(draft, "Grid");
       EXPECT_TRUE(Listed(grid, released)) << released;
@@ -127,6 +129,7 @@ TEST_F(ReleasedPlayerPoolTest, AnotherReleaseAfterTheDraftWasSeenIsListedToo) {
   FromTheDesk([&](QWidget* desk) {
     first = ReleaseRow(desk, 1);
     OnWindow("BBDRAFT", [&] { Find<QAbstractButton>(desk, "DraftCommand")->click(); }, [&](QWidget* draft) {
+      test::ListEveryFreeAgent(*draft);
       auto* grid = Find<QTableView>(draft, "Grid");
       ASSERT_GT(grid->model()->rowCount(), 0);
       grid->clicked(grid->model()->index(0, 1));
@@ -134,6 +137,7 @@ TEST_F(ReleasedPlayerPoolTest, AnotherReleaseAfterTheDraftWasSeenIsListedToo) {
     });
     second = ReleaseRow(desk, 1);
     OnWindow("BBDRAFT", [&] { Find<QAbstractButton>(desk, "DraftCommand")->click(); }, [&](QWidget* draft) {
+      test::ListEveryFreeAgent(*draft);
       Find<QAbstractButton>(draft, "Command6")->click();
       auto* grid = Find<QTableView>(draft, "Grid");
       EXPECT_TRUE(Listed(grid, first)) << first;
@@ -163,6 +167,7 @@ TEST_F(ReleasedPlayerPoolTest, APlayerReleasedIsInTheDraftOpenedFromTheMainWindo
       Find<QAbstractButton>(desk, "OkCommand")->click();
     });
     OnWindow("BBDRAFT", [&] { route.Open(main_); }, [&](QWidget* draft) {
+      test::ListEveryFreeAgent(*draft);
       Find<QAbstractButton>(draft, "Command6")->click();
       EXPECT_EQ(Find<QComboBox>(draft, "AgeMaxList")->currentText(), " 99") << route.Route;
       EXPECT_TRUE(Listed(Find<QTableView>(draft, "Grid"), released)) << route.Route << ": " << released;
