@@ -81,7 +81,6 @@ void Reload() {
   }
 }
 
-// Runs a command that writes league files, telling a failed write.
 // The draft window shown afresh: with no player chosen its activation lists
 // the pool as it is now and finds the team on the clock again.
 void OpenFreeAgents() {
@@ -89,6 +88,7 @@ void OpenFreeAgents() {
   OpenBBDRAFT();
 }
 
+// Runs a command that writes league files, telling a failed write.
 void Guarded(const std::function<void()>& command) {
   try {
     command();
