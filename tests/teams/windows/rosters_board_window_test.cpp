@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/cursors.h"
+#include "store/league/league_players.h"
 #include "store/league/league_teams.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
@@ -25,6 +27,11 @@
 #include "store/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/draft_league.h"
+#include "support/draft_window_filters.h"
+#include "support/window_shot.h"
+#include "teams/draft/pool_list.h"
+#include "teams/state.h"
 #include "teams/team_slots/slot_tools.h"
 
 // The Team Rosters board as a person reaches it: "Rosters" in the main
@@ -168,6 +175,58 @@ TEST_F(RostersBoardWindowTest, AMoveFromATilesMenuClosesTheMoveWindowAndTheTileF
     ASSERT_NE(TileOf(board, 5), nullptr);
     EXPECT_TRUE(TileOf(board, 5)->text().startsWith("Northgate"));
   });
+}
+
+// The board's "Free Agents" shows the draft afresh even after a pool player
+// was chosen there: a free agent added since is listed.
+TEST_F(RostersBoardWindowTest, FreeAgentsShowsThePoolAsItIsNow) {
+  ResetTeamsState();
+  ResetPoolList();
+  const int first = store::CountLeaguePlayers() + 1;
+  for (int n = first; n < first + 3; ++n) {
+    test::WritePoolPlayer(store::Folders().LeagueFolder, n, test::DraftPoolPlayer(n));
+  }
+  const auto listed = [](QWidget* draft, const std::string& name) {
+    QAbstractItemModel* model = draft->findChild<QTableView*>("Grid")->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+      if (model->index(row, 1).data().toString().toStdString() == name) return true;
+    }
+    return false;
+  };
+  for (const char* route : {"FreeAgentsCommand", "FreeAgentsMenu"}) {
+    OnTheBoard([&](QWidget* board) {
+      const auto open = [&](const std::function<void(QWidget*)>& act) {
+        bool opened = false;
+        platform::ActOnNextModal([&](QWidget* draft) {
+          opened = true;
+          EXPECT_EQ(draft->objectName(), "BBDRAFT");
+          act(draft);
+          draft->findChild<QPushButton*>("Command1")->click();
+        });
+        if (auto* button = board->findChild<QPushButton*>(route)) {
+          button->click();
+        } else {
+          board->findChild<QAction*>(route)->trigger();
+        }
+        EXPECT_TRUE(opened) << route;
+      };
+      open([&](QWidget* draft) {
+        test::ListEveryFreeAgent(*draft);
+        auto* grid = draft->findChild<QTableView*>("Grid");
+        ASSERT_GT(grid->model()->rowCount(), 0) << route;
+        grid->clicked(grid->model()->index(0, 1));
+        EXPECT_GT(LeagueOps().SelectedPlayerSlot, 0);
+      });
+      const int added = store::CountLeaguePlayers() + 1;
+      const store::PlayerRecord agent = test::DraftPoolPlayer(added);
+      test::WritePoolPlayer(store::Folders().LeagueFolder, added, agent);
+      open([&](QWidget* draft) {
+        const std::string name = agent.LastName.Str() + "," + agent.FirstName.Str();
+        EXPECT_TRUE(listed(draft, name)) << route << ": " << name;
+        test::SaveWindowShots(*draft, route);
+      });
+    });
+  }
 }
 
 }  // namespace

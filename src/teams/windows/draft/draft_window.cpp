@@ -27,6 +27,7 @@
 #include "store/cursors.h"
 #include "store/league/draft_log_file.h"
 #include "store/league/league_players.h"
+#include "store/league/league_services.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/numbers.h"
@@ -215,6 +216,7 @@ void BBDRAFT::resizeEvent(QResizeEvent* event) {
 void BBDRAFT::Form_Activate() {
   LeagueOpsState& ops = LeagueOps();
   if (ops.SelectedPlayerSlot > 0) return;
+  GiveDisplayDefaults();
   openingCheck_->setChecked(store::Setup().StartupScreenChoice == kOpeningDraftScreen);
   ops.DraftDisplaySuppress = true;
   pickLabel_->clear();
@@ -262,6 +264,21 @@ void BBDRAFT::Form_Activate() {
   }
   ops.DraftDisplaySuppress = false;
   RefreshList();
+}
+
+// The league's opening gives the draft's display choices in memory only,
+// and the main window's next reading of the settings file takes them away:
+// the pool would list nobody older than 0. A showing gives them again until
+// "Exit" saves them with the settings.
+void BBDRAFT::GiveDisplayDefaults() {
+  const int marker = store::Setup().DraftMarker;
+  store::SetDraftWindowSetupDefaults();
+  const store::SetupRecord& setup = store::Setup();
+  if (setup.DraftMarker == marker) return;
+  const QSignalBlocker quiet(ageMaxList_);
+  ageMaxList_->setCurrentIndex(std::min<int>(setup.DraftAgeMaxChoice, 99));
+  warCheck_->setChecked(setup.DraftWar == 1);
+  ratingCheck_->setChecked(setup.DraftRating == 1);
 }
 
 void BBDRAFT::DraftOption_Click(int mode) {

@@ -61,6 +61,7 @@ class BBDRAFT : public QWidget, public DraftView {
   int TeamOfRow(int row) const;
   void SizeColumns();
   void StoreChecks(bool withRating);
+  void GiveDisplayDefaults();
 
   std::vector<int> teams_;
   QComboBox *playerList_, *displayList_, *batsList_, *throwsList_, *battingMin_, *pitchingMin_, *ageMaxList_;

@@ -38,6 +38,7 @@
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "teams/state.h"
 #include "teams/team_slots/board_model.h"
 #include "teams/team_slots/division_slots.h"
 #include "teams/team_slots/release_all.h"
@@ -78,6 +79,13 @@ void Reload() {
   } catch (const store::FileError& error) {
     platform::Tell(error.what(), "File error!");
   }
+}
+
+// The draft window shown afresh: with no player chosen its activation lists
+// the pool as it is now and finds the team on the clock again.
+void OpenFreeAgents() {
+  LeagueOps().SelectedPlayerSlot = 0;
+  OpenBBDRAFT();
 }
 
 // Runs a command that writes league files, telling a failed write.
@@ -160,7 +168,7 @@ void BBRosters2023::BuildMenus() {
   QMenu* playersMenu = bar->addMenu("Players");
   entry(playersMenu, "DatabaseMenu", "Database", [] { shell::OpenPlayerDatabase(); });
   entry(playersMenu, "LeadersMenu", "Leaders", [] { shell::OpenLeaderBoard(); });
-  entry(playersMenu, "FreeAgentsMenu", "Free Agents", [] { OpenBBDRAFT(); });
+  entry(playersMenu, "FreeAgentsMenu", "Free Agents", OpenFreeAgents);
   entry(playersMenu, "ReleaseAllPlayersMenu", "Release All Players", [this] { ReleaseAllPlayersMenu_Click(); });
   singleTeam_ = bar->addMenu("Single Team");
   singleTeam_->setObjectName("SingleTeamMenu");
@@ -274,7 +282,7 @@ void BBRosters2023::BuildControls() {
     shell::RulesClick();
     BuildTeamList();
   });
-  button("FreeAgentsCommand", "Free Agents", [] { OpenBBDRAFT(); });
+  button("FreeAgentsCommand", "Free Agents", OpenFreeAgents);
   button("Command4", "Exit", [this] {
     Guarded([] {
       store::SaveAddressBook();

@@ -256,13 +256,7 @@ void BBTransactions::Form_Activate() {
   teams_ = LeagueTeamOrder();
   teamList_->clear();
   for (int team : teams_) teamList_->addItem(platform::ToQString(store::Teams(team).City.Str()));
-  for (auto& period : inactive_) {
-    for (QComboBox* list : period) list->setCurrentIndex(0);
-  }
-  availability_[0]->setCurrentIndex(3);
-  availability_[1]->setCurrentIndex(0);
-  availability_[2]->setCurrentIndex(9);
-  availability_[3]->setCurrentIndex(30);
+  ClearPlayerPane();
   DisplayRoster();
   if (teams_.empty()) return;
   teamList_->setCurrentRow(0);
@@ -283,8 +277,27 @@ void BBTransactions::DisplayTeam() {
   SetControlColors(rosterLabel_, record.HomeForeColor, record.HomeBackColor);
   SetControlColors(playerLabel_, record.HomeForeColor, record.HomeBackColor);
   playerLabel_->setText(" Available Dates ");
+  ClearPlayerPane();
   for (QPushButton* b : playerButtons_) b->setEnabled(false);
   draft_->setEnabled(true);
+}
+
+// With no player chosen the pane shows none: no status, no targets, and the
+// dates an opening shows (April 1 to October 31, no inactive period), so a
+// player traded, released or of another team is not left on it.
+void BBTransactions::ClearPlayerPane() {
+  statusFrame_->setTitle(" Status ");
+  filling_ = true;
+  for (QCheckBox* box : {activeCheck_, battersCheck_, pitchersCheck_}) box->setChecked(false);
+  filling_ = false;
+  for (QLineEdit* box : targets_) box->clear();
+  for (auto& period : inactive_) {
+    for (QComboBox* list : period) list->setCurrentIndex(0);
+  }
+  availability_[0]->setCurrentIndex(3);
+  availability_[1]->setCurrentIndex(0);
+  availability_[2]->setCurrentIndex(9);
+  availability_[3]->setCurrentIndex(30);
 }
 
 void BBTransactions::DisplayRoster() {

@@ -37,6 +37,7 @@ class BBTransactions : public QWidget {
   void BuildDates(QWidget* parent, QGridLayout* grid);
   void BuildCommands(QWidget* parent, QVBoxLayout* column);
   void ChoosePlayerRow(int row);
+  void ClearPlayerPane();
   // After a command or window that changed the team: the list and team shown again.
   void Redisplay();
   int Slot() const { return slot_; }

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -175,6 +176,44 @@ TEST_F(TransactionsWindowsTest, OpenedAgainAfterAnEditTheListStartsAfresh) {
     EXPECT_FALSE(Find<QPushButton>(window, "DeleteCommand")->isEnabled());
     EXPECT_EQ(Find<QGroupBox>(window, "CommandFrame")->title(), "Select A Player To Edit");
     test::SaveWindowShots(*window, "reopened");
+    window->findChild<QPushButton*>("OkCommand")->click();
+  });
+}
+
+// After a trade from the list no player is chosen, and the pane shows none:
+// the traded player's status, targets and dates are gone with him.
+TEST_F(TransactionsWindowsTest, AfterATradeThePlayerPaneShowsNoPlayer) {
+  shell::BBMAIN main;
+  main.show();
+  Expect("BBTransactions", [&] { main.findChild<QAction*>("MasterTransactions")->trigger(); }, [&](QWidget* window) {
+    auto* players = Find<QListWidget>(window, "PlayerList");
+    ASSERT_GT(players->count(), 2);
+    const int before = players->count();
+    players->setCurrentRow(0);
+    emit players->itemClicked(players->item(0));
+    auto* status = Find<QGroupBox>(window, "StatusFrame");
+    ASSERT_NE(status->title(), " Status ");
+    auto* atBats = Find<QLineEdit>(window, "ABText");
+    atBats->setText("450");
+    emit atBats->editingFinished();
+    dialogs_.yesNoAnswers = {true, false};
+    Expect("BBTRADEPLAYER", [&] { Find<QPushButton>(window, "TradeCommand")->click(); }, [&](QWidget* trade) {
+      Find<QListWidget>(trade, "TEAMlist")->setCurrentRow(1);
+      Find<QPushButton>(trade, "TradeCommand")->click();
+    });
+    EXPECT_EQ(players->count(), before - 1) << "the player left the team";
+    EXPECT_EQ(status->title().toStdString(), " Status ");
+    for (const char* box : {"ActiveCheck", "DisplayWithBattersCheck", "DisplayWithPitchersCheck"}) {
+      EXPECT_FALSE(Find<QCheckBox>(window, box)->isChecked()) << box;
+    }
+    for (const char* target : {"ABText", "IPText", "GText", "GSText"}) {
+      EXPECT_EQ(Find<QLineEdit>(window, target)->text().toStdString(), "") << target;
+    }
+    EXPECT_EQ(Find<QComboBox>(window, "StartMonthList")->currentText().toStdString(), "Apr");
+    EXPECT_EQ(Find<QComboBox>(window, "EndDayList")->currentText().toStdString(), "31");
+    EXPECT_EQ(Find<QComboBox>(window, "InactiveStartMonth(1)")->currentText().toStdString(), "None");
+    EXPECT_FALSE(Find<QPushButton>(window, "TradeCommand")->isEnabled());
+    test::SaveWindowShots(*window, "traded");
     window->findChild<QPushButton*>("OkCommand")->click();
   });
 }
