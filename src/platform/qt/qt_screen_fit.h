@@ -2,7 +2,7 @@
 
 #include <QSize>
 
-class QApplication;
+class QObject;
 class QWidget;
 
 namespace zephra::platform {
@@ -19,12 +19,11 @@ QSize ScreenRoom();
 // Resizes `window` to its own size, cut to the screen's room.
 void ResizeWithinScreen(QWidget& window, QSize own);
 
-// Keeps a window's frame on its screen's free area: a window larger than
-// the room is cut to it, one lying partly off the screen is moved inside.
-void KeepOnScreen(QWidget& window);
-
-// Every window of `app` is kept on its screen as it is shown, whatever size
-// and place it asked for.
-void KeepWindowsOnScreen(QApplication& app);
+// `shown` has just taken its show event: when it is a window, its frame is
+// kept on its screen's free area, whatever size and place it asked for. A
+// window larger than the room is cut to it, one lying partly off the screen
+// is moved inside. Its own show handling has placed it (a dialog centres on
+// its opener), and it is not on the screen yet.
+void KeepShownWindowOnScreen(QObject& shown);
 
 }  // namespace zephra::platform

@@ -1,18 +1,18 @@
 #include "shell/windows/program_application.h"
 
+#include <QEvent>
+
 #include "platform/qt/qt_screen_fit.h"
 #include "store/file_error.h"
 #include "store/file_error_report.h"
 
 namespace zephra::shell {
 
-ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  platform::KeepWindowsOnScreen(*this);
-}
-
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
   try {
-    return QApplication::notify(receiver, event);
+    const bool handled = QApplication::notify(receiver, event);
+    if (event->type() == QEvent::Show) platform::KeepShownWindowOnScreen(*receiver);
+    return handled;
   } catch (const store::FileError& failure) {
     store::ShowFileError(failure, "File Error");
     return true;

@@ -9,7 +9,7 @@ namespace zephra::shell {
 // Every window it shows stays on the screen.
 class ProgramApplication : public QApplication {
  public:
-  ProgramApplication(int& argc, char** argv);
+  using QApplication::QApplication;
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
