@@ -1,3 +1,4 @@
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_unattended.h"
@@ -5,12 +6,27 @@
 #include "shell/windows/program_application.h"
 #include "support/working_folder_check.h"
 
+namespace {
+
+// The smallest screen the windows are made for: the tests' off-screen
+// display is one of 1024 by 768.
+constexpr char kSmallestScreen[] =
+    R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1024, "height": 768}]})";
+
+}  // namespace
+
 // Window tests share one application object, the program's own, and draw
 // off screen unless told otherwise. Nobody sits at the screen: a modal
 // window that a test does not act on closes at once. A test that writes
 // into the folder the tests run in fails.
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryFile screen;
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if ((platform.isEmpty() || platform == "offscreen") && screen.open()) {
+    screen.write(kSmallestScreen);
+    screen.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
+  }
   zephra::shell::ProgramApplication app(argc, argv);
   zephra::shell::InstallServices();
   zephra::platform::SetModalsUnattended(true);

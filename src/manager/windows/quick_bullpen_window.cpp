@@ -169,10 +169,13 @@ BBQUICKBULLPEN::BBQUICKBULLPEN(QWidget* parent) : QDialog(parent) {
   bottom->addWidget(batterFrame_, 2);
   layout->addLayout(bottom, 2);
 
+  // The two hints stand one above the other, so the row fits a small screen.
   auto* commands = new QHBoxLayout();
-  commands->addWidget(Named<QLabel>(this, "ShortRestLabel", "S = Short rest, may be less effective."));
-  commands->addWidget(
+  auto* hints = new QVBoxLayout();
+  hints->addWidget(Named<QLabel>(this, "ShortRestLabel", "S = Short rest, may be less effective."));
+  hints->addWidget(
       Named<QLabel>(this, "Label3", "Double-click name to enter into game. Double-click ''warm' to warm a pitcher. "));
+  commands->addLayout(hints);
   commands->addStretch();
   viewPlayer_ = Named<QPushButton>(this, "ViewPlayerCommand", "View Highlighted Player");
   moundTrip_ = Named<QPushButton>(this, "MoundTripCommand", "Mound Trip");

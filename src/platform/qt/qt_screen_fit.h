@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+class QObject;
 class QWidget;
 
 namespace zephra::platform {
@@ -10,7 +11,19 @@ namespace zephra::platform {
 // has room for, and keeps its own size where the screen is larger.
 QSize SizeWithin(QSize own, QSize available);
 
-// Resizes `window` to its own size, cut to the primary screen's free area.
+// The room a window's client area has on the primary screen: its free area
+// less the frame the window manager draws around a window, so the frame
+// stays on the screen too. Empty when no screen is known.
+QSize ScreenRoom();
+
+// Resizes `window` to its own size, cut to the screen's room.
 void ResizeWithinScreen(QWidget& window, QSize own);
+
+// `shown` has just taken its show event: when it is a window, its frame is
+// kept on its screen's free area, whatever size and place it asked for. A
+// window larger than the room is cut to it, one lying partly off the screen
+// is moved inside. Its own show handling has placed it (a dialog centres on
+// its opener), and it is not on the screen yet.
+void KeepShownWindowOnScreen(QObject& shown);
 
 }  // namespace zephra::platform

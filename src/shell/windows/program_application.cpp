@@ -1,5 +1,8 @@
 #include "shell/windows/program_application.h"
 
+#include <QEvent>
+
+#include "platform/qt/qt_screen_fit.h"
 #include "store/file_error.h"
 #include "store/file_error_report.h"
 
@@ -7,7 +10,9 @@ namespace zephra::shell {
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
   try {
-    return QApplication::notify(receiver, event);
+    const bool handled = QApplication::notify(receiver, event);
+    if (event->type() == QEvent::Show) platform::KeepShownWindowOnScreen(*receiver);
+    return handled;
   } catch (const store::FileError& failure) {
     store::ShowFileError(failure, "File Error");
     return true;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -24,13 +25,55 @@ TEST(ScreenFitTest, AWindowNeverOpensLargerThanTheScreenHasRoom) {
   for (const Case& c : cases) EXPECT_EQ(SizeWithin(c.own, c.available), c.opened) << c.own.width();
 }
 
-TEST(ScreenFitTest, TheWindowTakesThePrimaryScreensFreeArea) {
-  QWidget window;
+// The room is the screen's free area less the frame a shown window wears,
+// so a window cut to it has its title bar and borders on the screen too.
+TEST(ScreenFitTest, TheWindowTakesThePrimaryScreensFreeAreaLessItsFrame) {
+  QWidget shown;
+  shown.resize(200, 100);
+  shown.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+  const QSize frame = shown.frameGeometry().size() - shown.size();
   const QSize available = QGuiApplication::primaryScreen()->availableSize();
+  EXPECT_EQ(ScreenRoom(), available - frame);
+
+  QWidget window;
   ResizeWithinScreen(window, available + QSize(300, 200));
-  EXPECT_EQ(window.size(), available);
+  EXPECT_EQ(window.size(), available - frame);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(window.frameGeometry()));
+  window.hide();
   ResizeWithinScreen(window, available - QSize(100, 100));
   EXPECT_EQ(window.size(), available - QSize(100, 100));
+}
+
+// The program's windows are kept on the screen as they show: one asking for
+// more than the screen holds is cut to it, one asking for a place partly off
+// the screen is moved inside, and one that fits keeps its size and place.
+TEST(ScreenFitTest, AWindowShownIsKeptOnTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    QRect asked;
+    bool kept;  // its size and place as asked
+  };
+  const Case cases[] = {
+      {{0, 0, area.width() + 200, area.height() + 100}, false},
+      {{area.right() - 100, area.bottom() - 50, 300, 200}, false},
+      {{-50, -40, 300, 200}, false},
+      {{40, 30, 300, 200}, true},
+  };
+  for (const Case& c : cases) {
+    QWidget window;
+    window.resize(c.asked.size());
+    window.move(c.asked.topLeft());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(area.contains(window.frameGeometry())) << c.asked.width() << "x" << c.asked.height();
+    if (c.kept) {
+      EXPECT_EQ(window.size(), c.asked.size());
+      EXPECT_EQ(window.pos(), c.asked.topLeft());
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@
 // person takes it: the action triggered, the button clicked. Each entry
 // opens its window, does its work, or tells that its window is not built
 // yet, and then only for a window of the table of windows still to build.
+// The tests' screen is 1024 by 768: every window opened lies inside it.
 namespace zephra::shell {
 namespace {
 
@@ -593,13 +595,28 @@ std::string ClassOf(const QObject* object) {
 
 constexpr std::string_view kNotBuilt = " is not built yet.";
 
-// What an entry did: the windows it opened (modal or not) and the windows
-// its notices named.
+// What an entry did: the windows it opened (modal or not), the windows
+// its notices named, and each opened window whose frame runs off its
+// screen's free area.
 struct Seen {
   std::vector<std::string> Windows;
   std::vector<std::string> Notices;
+  std::vector<std::string> Outside;
   bool Enabled = true;
 };
+
+std::string Shown(const QRect& rect) {
+  return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + " at " + std::to_string(rect.x()) + "," +
+         std::to_string(rect.y());
+}
+
+// A window just opened: its frame, title bar and borders included, lies
+// inside its screen's free area, or the entry's row tells where it runs off.
+void CheckFrame(QWidget* window, Seen& seen) {
+  const QRect area = window->screen()->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  if (!area.contains(frame)) seen.Outside.push_back(ClassOf(window) + " " + Shown(frame) + " on " + Shown(area));
+}
 
 std::set<QWidget*> ShownWindows() {
   std::set<QWidget*> shown;
@@ -619,6 +636,7 @@ Seen Take(test::RecordingDialogs& dialogs, const std::function<bool()>& take) {
   // by "Play!", or the game window opens them again at once.
   platform::ActOnNextModal([&seen](QWidget* window) {
     seen.Windows.push_back(ClassOf(window));
+    CheckFrame(window, seen);
     if (seen.Windows.back() == "BBGAMESETUP" && game::Game().GameInProgress) {
       window->findChild<QPushButton*>("Command1")->click();
     }
@@ -630,6 +648,7 @@ Seen Take(test::RecordingDialogs& dialogs, const std::function<bool()>& take) {
   for (QWidget* window : ShownWindows()) {
     if (before.contains(window)) continue;
     seen.Windows.push_back(ClassOf(window));
+    CheckFrame(window, seen);
     window->hide();
   }
   for (std::size_t i = told; i < dialogs.shown.size(); ++i) {
@@ -656,7 +675,14 @@ const Route* RouteOf(std::string_view window, const std::string& entry) {
 
 // Checks what the entry did against its row; an entry without a row fails
 // with the row it needs.
+void ExpectInside(QWidget* window) {
+  Seen seen;
+  CheckFrame(window, seen);
+  for (const std::string& outside : seen.Outside) ADD_FAILURE() << outside;
+}
+
 void Check(std::string_view window, const std::string& entry, const Seen& seen) {
+  for (const std::string& outside : seen.Outside) ADD_FAILURE() << window << " " << entry << " opens " << outside;
   for (const std::string& notice : seen.Notices) {
     EXPECT_NE(platform::SubsystemBuilding(notice), 0)
         << entry << ": the notice names " << notice << ", which is not in the table of windows still to build";
@@ -791,6 +817,7 @@ class MenuRoutesTest : public test::DataTreeTest {
     const auto walk = [&](QWidget* window) {
       opened = true;
       EXPECT_EQ(ClassOf(window), name);
+      ExpectInside(window);
       std::vector<std::string> buttons;
       for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         // The toolkit's own buttons (a calendar's month menu) are not the window's commands.
@@ -867,6 +894,7 @@ TEST_F(MenuRoutesTest, EveryEntryOfTheMainWindowOpensItsWindowOrNamesOneStillToB
   window.SetProgramEnd([&] { ++ended; });
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ExpectInside(&window);
   std::vector<std::string> bar;
   for (int i = 0; i <= 16; ++i) bar.push_back("MainCommand(" + std::to_string(i) + ")");
   EXPECT_GT(Walk("BBMAIN", &window, dialogs_, OutOfAGame, bar), 150);
@@ -896,6 +924,7 @@ TEST_F(MenuRoutesTest, EveryEntryOfTheGameWindow) {
   QPointer<gamescreen::BBPLAYGAME> window = OpenGameFromMain(main);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ExpectInside(window);
 
   std::vector<std::pair<std::string, QAction*>> entries;
   LeafEntries(window->menuBar()->actions(), {}, entries);

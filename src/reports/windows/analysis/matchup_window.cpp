@@ -128,8 +128,9 @@ BBBatterVsPitcherAnalysis::BBBatterVsPitcherAnalysis(QWidget* parent) : QDialog(
       Named(new QCheckBox("Hide Unavailable Players(Game)", this), "HideUnavailablePlayersCheck");
   boxes->addWidget(HidePlayersInLineupCheck);
   boxes->addWidget(HideUnavailablePlayersCheck);
-  choices->addLayout(boxes);
   choices->addStretch(1);
+  // The check boxes stand on the teams' row, so the choices fit a small screen.
+  top->addLayout(boxes);
   ExitCommand = Named(new QPushButton("Exit", this), "ExitCommand");
   top->addWidget(ExitCommand);
   root->addLayout(top);

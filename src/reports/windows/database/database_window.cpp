@@ -157,10 +157,10 @@ void BBVIEWDATABASE::BuildControls() {
   auto* f = new QGridLayout(filter);
   f->setVerticalSpacing(2);
   ReportList = List(filter, "ReportList");
-  ReportList->setMinimumContentsLength(24);
+  ReportList->setMinimumContentsLength(18);
   Zlist = List(filter, "Zlist");
   TEAMlist = List(filter, "TEAMlist");
-  TEAMlist->setMinimumContentsLength(16);
+  TEAMlist->setMinimumContentsLength(12);
   BATTERPITCHERlist = List(filter, "BATTERPITCHERlist");
   PositionList = List(filter, "PositionList");
   BatsList = List(filter, "BatsList");

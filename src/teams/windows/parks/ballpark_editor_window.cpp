@@ -59,7 +59,7 @@ BBPARKS::BBPARKS() {
   left->addLayout(searchRow);
   parkList_ = new QListWidget(this);
   parkList_->setObjectName("PARKLIST");
-  parkList_->setMinimumWidth(220);
+  parkList_->setMinimumWidth(160);
   left->addWidget(parkList_);
   layout->addLayout(left);
 
