@@ -102,7 +102,6 @@ class ExhibitionBoxWindowTest : public test::DataTreeTest {
         shown->resize(1024, 740);
         QApplication::processEvents();
         check(*static_cast<BBSTATREPORT*>(shown));
-        test::SaveWindowShots(*shown);
         checked = true;
         shown->hide();
         return;
@@ -219,6 +218,7 @@ TEST_F(ExhibitionBoxWindowTest, TheBoxOfAnExhibitionIsThisGamesThroughout) {
     EXPECT_EQ(window.findChild<QLabel*>("BoxDateLabel")->text(), "April 1");
 
     QTest::mouseClick(TabButton(window, kBattingTab), Qt::LeftButton);
+    test::SaveWindowShots(window, "batting");
     const BoxPage& page = window.Page();
     for (int half = 1; half <= 2; ++half) {
       SCOPED_TRACE("side " + std::to_string(half));
@@ -248,6 +248,7 @@ TEST_F(ExhibitionBoxWindowTest, TheBoxOfAnExhibitionIsThisGamesThroughout) {
     }
 
     QTest::mouseClick(TabButton(window, kCompleteTab), Qt::LeftButton);
+    test::SaveWindowShots(window, "complete");
     const QString closing = platform::ToQString(page.Labels[1].Caption);
     EXPECT_TRUE(closing.contains(QString::number(g.Weather.GameStartTemperature) + QChar(0xB0)))
         << closing.toStdString();
