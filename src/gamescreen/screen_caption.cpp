@@ -5,8 +5,8 @@
 
 #include "game/parts/codes.h"
 #include "game/run_flags.h"
+#include "game/parts/degree_mark.h"
 #include "game/state.h"
-#include "gamescreen/degree_mark.h"
 #include "gamescreen/screen_services.h"
 #include "platform/upper_case.h"
 #include "store/eras_parks/park_display_name.h"
@@ -63,7 +63,7 @@ std::string FirstGameResult() {
 std::string Weather() {
   const game::GameWeather& w = game::Game().Weather;
   const std::string direction(game::Text(w.Wind));
-  std::string text = "   " + std::to_string(w.Temperature) + kScreenDegreeMark;
+  std::string text = "   " + std::to_string(w.Temperature) + game::kDegreeMark;
   if (platform::UpperCase(direction) != "DOME") {
     // Beside rain or its threat the caption names no sky. The game's sky
     // stays as the game left it: what a window shows never goes into the box.

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "game/parts/degree_mark.h"
 #include "game/state.h"
-#include "gamescreen/degree_mark.h"
 #include "store/display_random.h"
 
 namespace zephra::gamescreen {
@@ -23,7 +23,7 @@ WeatherReport BuildWeatherReport() {
   WeatherReport report;
   report.Day = g.Records.DayNight == 'D';
   report.DayNightText = report.Day ? "Day Game" : "Night Game";
-  report.TempText = "Temp: " + std::to_string(g.Weather.Temperature) + kScreenDegreeMark;
+  report.TempText = "Temp: " + std::to_string(g.Weather.Temperature) + game::kDegreeMark;
   const int wind = WindReading(g.Weather.WindSpeed, g.Counts.Balls == 0 && g.Counts.Strikes == 0);
   report.WindText = wind == 0 ? "Wind: Calm"
                               : "Wind: " + std::to_string(std::abs(wind)) + ", " +

@@ -232,6 +232,9 @@ void InitializeGame() {
     g.PitchersUsedCount[side] = 1;
   }
   g.Weather.Temperature = -1;
+  // The title of the last game played is not this game's: an exhibition,
+  // never posted, gets none.
+  postgame::Box().GameTitle.clear();
   game::CurrentGameView().ClearPlayByPlayLines();
   g.PlayWithoutScreen = false;
   ZeroGameStatistics();

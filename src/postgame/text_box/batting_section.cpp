@@ -83,7 +83,7 @@ struct TeamRates {
 };
 
 // The side's season average and on-base plus slugging: the team's season
-// lines, or in a playoff game its players' playoff lines.
+// lines with this game, or in a playoff game its players' playoff lines.
 TeamRates SideRates(int side) {
   store::BattingCounts c;
   if (game::Game().PlayoffGame) {
@@ -103,6 +103,12 @@ TeamRates SideRates(int side) {
       c.BB += t.BB;
       c.HBP += t.HBP;
       c.SF += t.SF;
+    }
+    // The players' season lines already count this game; the team's too.
+    if (GameLeftOutOfTeamSeason()) {
+      for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+        if (store::IsTeamPlayer(side, slot)) c = c + GameBatting(side, slot);
+      }
     }
   }
   TeamRates r;

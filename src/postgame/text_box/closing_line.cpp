@@ -3,6 +3,7 @@
 
 #include "game/parts/fixed_line.h"
 #include "game/run_flags.h"
+#include "game/parts/degree_mark.h"
 #include "game/state.h"
 #include "platform/clock.h"
 #include "postgame/text_box/number_texts.h"
@@ -66,7 +67,7 @@ void WriteClosingLine(store::LineWriter& page, const BoxOptions& options) {
   page.Write(kTimeLabel);
   page.Write(Trimmed(g.Records.GameTimeHours) + ":" + std::string(g.Records.GameTimeMinutesText.View()) + ", " +
              Trimmed(w.GameStartTemperature));
-  page.Write(kDegreeMark);
+  page.Write(game::kDegreeMark);
   const std::string startPrecipitation = Upper(w.GameStartPrecipitation.View());
   if (startPrecipitation != "DOME" && startPrecipitation != "NONE" && Upper(w.Precipitation.View()) != "NONE") {
     page.Write(", ");

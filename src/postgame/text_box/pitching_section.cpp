@@ -14,6 +14,7 @@
 #include "store/numbers.h"
 #include "store/stats/pitching_line.h"
 #include "store/stats/stat_line_results.h"
+#include "store/sides.h"
 #include "store/stats/stat_texts.h"
 
 namespace zephra::postgame::text_box {
@@ -231,6 +232,14 @@ double SideEra(int side) {
     const store::TeamPitchingTotals& t = SideTeamRecord(side).PitchingTotals[2];
     outs = t.Outs;
     earnedRuns = t.ER;
+    if (GameLeftOutOfTeamSeason()) {
+      for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+        if (!store::IsTeamPlayer(side, slot)) continue;
+        const store::PitchingStatLine& game = store::Sides().SidePlayers(side, slot).Pitching[3];
+        outs += game.Outs;
+        earnedRuns += game.ER;
+      }
+    }
   }
   return outs == 0 ? 0.0 : earnedRuns * 9.0 / (outs / 3.0);
 }

@@ -56,6 +56,8 @@ std::string_view SideCity(int side) { return RightTrimmedText(SideTeamRecord(sid
 
 std::string_view BoxName(int side, int slot) { return RightTrimmedText(store::Sides().SidePlayers(side, slot).ShortName.Raw()); }
 
+bool GameLeftOutOfTeamSeason() { return game::Game().GameType == game::GameKind::Exhibition; }
+
 store::BattingCounts GameBatting(int side, int slot) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   return store::CountsOf(p.Batting(3, 1)) + store::CountsOf(p.Batting(3, 2));

@@ -47,6 +47,10 @@ std::string_view SideCity(int side);
 // A player's box-score name without its trailing blanks.
 std::string_view BoxName(int side, int slot);
 
+// An exhibition is never posted: the team's season lines do not hold it, as
+// they hold a league game by the time its box is written.
+bool GameLeftOutOfTeamSeason();
+
 // A player's batting line of the game (stat set 3), both splits.
 store::BattingCounts GameBatting(int side, int slot);
 // What batters did against him in the game, both splits.

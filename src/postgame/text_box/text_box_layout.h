@@ -119,7 +119,6 @@ inline constexpr std::string_view kFirstGameResultLabel = " (Game 1 - ";
 inline constexpr std::string_view kTimeLabel = "     Time ";
 inline constexpr std::string_view kWindLabel = ", Wind: ";
 inline constexpr std::string_view kWindUnit = " MPH ";
-inline constexpr char kDegreeMark = '\xF8';  // the degree sign of the page's code page
 inline constexpr std::string_view kDayGame = "Day Game";
 inline constexpr std::string_view kNightGame = "Night Game";
 inline constexpr std::string_view kOtherGame = "Playoff Game";

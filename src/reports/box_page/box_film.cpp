@@ -141,7 +141,9 @@ bool LoadBoxFilmAtPlay(const BoxPage& page, int label) {
 
 void BoxScoreGameFilm(BoxPage& page) {
   const game::GameState& g = game::Game();
-  if (g.GameInProgress) {
+  // The box of a game just over is shown while the game is still loaded:
+  // its film is whole by then.
+  if (g.GameInProgress && !g.GameOver) {
     Message(page, kDuringGame);
     return;
   }

@@ -53,7 +53,7 @@ TEST_F(TextBoxLinesTest, TheSecondGameOfADoubleHeaderNamesTheFirstGamesWinnerFir
     first.VisitorRuns = c.visitorRuns;
     first.HomeRuns = c.homeRuns;
     const std::string expected =
-        "Riverside     Game 2 (Game 1 - " + std::string(c.result) + ")     Time 2:45, 72\xF8  Night Game";
+        "Riverside     Game 2 (Game 1 - " + std::string(c.result) + ")     Time 2:45, 72\xB0  Night Game";
     EXPECT_EQ(WritePage().back(), expected);
   }
 }
@@ -72,7 +72,7 @@ TEST_F(TextBoxLinesTest, TheClosingLineCarriesTheFirstGameMarkTheWeatherTheWindA
   store::League().LeagueRules.BoxDateTimeStamp = 1;
   clock_.SetTimeOfDay({9, 5, 7});
   const std::string wind(game::Text(game::WindDirection::OutToLeft));
-  EXPECT_EQ(WritePage().back(), "Lantern Yard     Game 1    (03-14-2026 09:05:07)       Time 2:51, 77\xF8, Overcast, "
+  EXPECT_EQ(WritePage().back(), "Lantern Yard     Game 1    (03-14-2026 09:05:07)       Time 2:51, 77\xB0, Overcast, "
                                 "Light Rain, Wind: 11 MPH " + wind + "  Playoff Game");
 }
 

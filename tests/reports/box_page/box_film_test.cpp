@@ -155,6 +155,12 @@ TEST_F(BoxFilmTest, AMessageStandsAloneDuringAGameOrWithoutAFilm) {
   DrawFilm();
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0]->Caption, "Not available during a game.");
+
+  // The box shown at the game's end, the game still loaded: its film.
+  game::Game().GameOver = true;
+  DrawFilm();
+  EXPECT_GT(Shown().size(), 1u);
+  EXPECT_EQ(Find("Not available during a game."), nullptr);
 }
 
 TEST_F(BoxFilmTest, PastThreeThousandLabelsNoFurtherPageIsDrawn) {

@@ -256,7 +256,7 @@ TEST_F(BoxTabsTest, TheCompleteTabStacksTheTablesUnderTheBanners) {
   Draw(Golden("walk_off_game.txt"), kComplete);
   const std::vector<const BoxLabel*> shown = Shown();
   ASSERT_GE(shown.size(), 2u);
-  EXPECT_EQ(shown[0]->Caption, "Jul 19, 2025   Slate Hollow Park     Time 2:51, 77\xF8  Day Game");
+  EXPECT_EQ(shown[0]->Caption, "Jul 19, 2025   Slate Hollow Park     Time 2:51, 77\xB0  Day Game");
   EXPECT_EQ(shown[0]->Alignment, BoxAlignment::Center);
   EXPECT_EQ(shown[1]->Caption, "1 out when winning run scored");
   const double battingTop = Label(" Brindle CF     ").Top;

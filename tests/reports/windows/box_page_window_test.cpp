@@ -32,6 +32,7 @@
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/roster_hints_seen.h"
+#include "support/window_shot.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_window.h"
 
@@ -262,6 +263,7 @@ TEST_F(BoxPageWindowTest, TheHeaderShowsTheDecisionsAndBestHittersAndTheRecapTab
 TEST_F(BoxPageFilmWindowTest, AClickOnAPlayRowOpensTheFilmAtThatPlayAndAHeadingRowOpensNothing) {
   WithBoxPage([&](BBSTATREPORT& window, QListWidget&) {
     QTest::mouseClick(Button(&window, kPlayByPlayTab), Qt::LeftButton);
+    test::SaveWindowShots(window, "play_by_play");
     const BoxPage& page = window.Page();
     auto* picture = Find<QWidget>(&window, "BoxPicture");
     const int play = FirstLabel(page, [](const BoxLabel& label) { return label.PlayNumber == 3; });
