@@ -40,7 +40,8 @@ std::string MissingGStreamerElements() {
   auto* initCheck = reinterpret_cast<InitCheck>(dlsym(library, "gst_init_check"));
   auto* factoryFind = reinterpret_cast<FactoryFind>(dlsym(library, "gst_element_factory_find"));
   auto* objectUnref = reinterpret_cast<ObjectUnref>(dlsym(library, "gst_object_unref"));
-  if (initCheck == nullptr || factoryFind == nullptr || objectUnref == nullptr || initCheck(nullptr, nullptr, nullptr) == 0) {
+  if (initCheck == nullptr || factoryFind == nullptr || objectUnref == nullptr ||
+      initCheck(nullptr, nullptr, nullptr) == 0) {
     return "GStreamer itself";
   }
   std::string missing;

@@ -17,10 +17,11 @@ struct QtMediaPlayers::Player {
   QMediaPlayer Media;
   explicit Player(QtMediaPlayers& owner) {
     Media.setAudioOutput(&Output);
-    QObject::connect(&Media, &QMediaPlayer::errorOccurred, &Media, [this, &owner](QMediaPlayer::Error, const QString& why) {
-      owner.TellFileProblem("sound file " + Media.source().toLocalFile().toLocal8Bit().toStdString() +
-                            " cannot be played (" + why.toLocal8Bit().toStdString() + ")");
-    });
+    QObject::connect(&Media, &QMediaPlayer::errorOccurred, &Media,
+                     [this, &owner](QMediaPlayer::Error, const QString& why) {
+                       owner.TellFileProblem("sound file " + Media.source().toLocalFile().toLocal8Bit().toStdString() +
+                                             " cannot be played (" + why.toLocal8Bit().toStdString() + ")");
+                     });
   }
 };
 

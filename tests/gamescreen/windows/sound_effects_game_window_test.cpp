@@ -70,7 +70,9 @@ void WriteTone(const fs::path& file, std::uint32_t tenths = 1) {
   u16(8);
   out << "data";
   u32(kSamples);
-  for (std::uint32_t i = 0; i < kSamples; ++i) out.put(static_cast<char>(128 + static_cast<int>(90 * std::sin(i * 0.3))));
+  for (std::uint32_t i = 0; i < kSamples; ++i) {
+    out.put(static_cast<char>(128 + static_cast<int>(90 * std::sin(i * 0.3))));
+  }
 }
 
 // The program's players, counting the sounds the game asks for.
