@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build ccache g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin
+  # Qt's media backend builds its players of these GStreamer elements and
+  # decoders (mp3, wav); Debian's Qt Multimedia package does not pull them in.
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   qt6-declarative-dev
   fonts-liberation2
   libzip-dev libcurl4-openssl-dev libfmt-dev

@@ -398,6 +398,10 @@ bool BBGAMESETUP::FirstInningWithoutFielders() const {
 
 bool BBGAMESETUP::SaveSettings() {
   if (loading_ || FirstInningWithoutFielders()) return true;
+  return StoreSettings();
+}
+
+bool BBGAMESETUP::StoreSettings() {
   Group(StorePhase::BeforeLimit).Store();
   Group(StorePhase::ChalkboardIcons).Store();
   if (ChalkboardIconsOverLimit()) {
@@ -535,8 +539,10 @@ void BBGAMESETUP::OnOk() {
   loading_ = false;
   if (game::Game().GameInProgress && !game::Game().GameUnderWay && !ManageSidesForGame()) return;
   // Too many chalkboard parts, or no visitors' scoreboard name: the window
-  // stays open on the tab to mend, and nothing is saved.
-  if (!SaveSettings()) return;
+  // stays open on the tab to mend, and nothing is saved. The user's OK
+  // stores what the window shows even before a game's lineups stand, when
+  // the saves of its changes and showings wait.
+  if (!StoreSettings()) return;
   if (!game::Game().GameInProgress) {
     try {
       store::SaveSetupFile();

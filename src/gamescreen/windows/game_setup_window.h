@@ -41,6 +41,8 @@ class BBGAMESETUP : public QDialog {
   // Stores the controls into the setup record, then saves and reloads the
   // setup file. False when storing stopped short: too many chalkboard icon
   // parts (the chalkboard tab is shown) or no visitors' scoreboard name.
+  // While a game is loaded in its first inning without its first fielders
+  // it stores nothing: the OK button stores the window then.
   bool SaveSettings();
   // Saves the settings, then redraws the fielder, photo and chalkboard samples.
   void DisplaySampleFielders();
@@ -80,6 +82,8 @@ class BBGAMESETUP : public QDialog {
   void SelectPhraseFile();
   bool RefuseClose();
   bool FirstInningWithoutFielders() const;
+  // `SaveSettings` whatever the game stands at.
+  bool StoreSettings();
   void ChooseColor(const ColorBinding& binding);
   void OnManagerChoice(int side);
   void OnStandingsMagic();

@@ -4,14 +4,25 @@
 #include <QMediaPlayer>
 #include <QUrl>
 #include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
 
+#include "platform/qt/qt_media_backend.h"
 
 namespace zephra::platform {
 
 struct QtMediaPlayers::Player {
   QAudioOutput Output;
   QMediaPlayer Media;
-  Player() { Media.setAudioOutput(&Output); }
+  explicit Player(QtMediaPlayers& owner) {
+    Media.setAudioOutput(&Output);
+    QObject::connect(&Media, &QMediaPlayer::errorOccurred, &Media,
+                     [this, &owner](QMediaPlayer::Error, const QString& why) {
+                       owner.TellFileProblem("sound file " + Media.source().toLocalFile().toLocal8Bit().toStdString() +
+                                             " cannot be played (" + why.toLocal8Bit().toStdString() + ")");
+                     });
+  }
 };
 
 namespace {
@@ -20,7 +31,7 @@ bool Known(int player) { return player >= 0 && player < kMediaPlayerCount; }
 
 }  // namespace
 
-QtMediaPlayers::QtMediaPlayers() = default;
+QtMediaPlayers::QtMediaPlayers(bool needsOutput) : needsOutput_(needsOutput) {}
 QtMediaPlayers::~QtMediaPlayers() = default;
 
 QtMediaPlayers::Player* QtMediaPlayers::Made(int player) const {
@@ -31,22 +42,47 @@ QtMediaPlayers::Player* QtMediaPlayers::Make(int player) {
   if (!Known(player)) return nullptr;
   auto& made = players_[static_cast<std::size_t>(player)];
   if (made == nullptr) {
-    made = std::make_unique<Player>();
+    made = std::make_unique<Player>(*this);
     made->Output.setVolume(static_cast<float>(volumes_[static_cast<std::size_t>(player)]) / 100.0F);
   }
   return made.get();
 }
 
+bool QtMediaPlayers::CanMakePlayers() {
+  if (!canMake_) {
+    const std::optional<std::string> problem = MediaPlayerProblem(needsOutput_);
+    canMake_ = !problem;
+    if (problem) std::cerr << "zephra: sounds are off: " << *problem << '\n';
+  }
+  return *canMake_;
+}
+
+void QtMediaPlayers::TellFileProblem(const std::string& text) {
+  if (fileProblemTold_) return;
+  fileProblemTold_ = true;
+  std::cerr << "zephra: " << text << "; sounds that cannot be played are skipped without another word\n";
+}
+
+void QtMediaPlayers::Stop(int player) {
+  if (Player* p = Made(player)) {
+    p->Media.stop();
+    p->Media.setSource(QUrl());
+  }
+}
+
 void QtMediaPlayers::SetFile(int player, std::string_view path) {
   if (path.empty()) {
-    if (Player* p = Made(player)) {
-      p->Media.stop();
-      p->Media.setSource(QUrl());
-    }
+    Stop(player);
+    return;
+  }
+  if (!Known(player) || !CanMakePlayers()) return;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(path), error)) {
+    Stop(player);
+    TellFileProblem("sound file " + std::string(path) + " is missing");
     return;
   }
   Player* p = Make(player);
-  if (p == nullptr) return;
   // A path of this machine's file system, in its own encoding.
   p->Media.setSource(QUrl::fromLocalFile(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()))));
   p->Media.play();

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/media_players.h"
 
@@ -10,12 +12,15 @@ class QMediaPlayer;
 
 // The eleven media players over Qt Multimedia. The players are made on the
 // first call that needs them, so a run that never plays a sound never opens
-// the sound device.
+// the sound device. Where no player can be made (Qt's backend lacks what it
+// needs, no sound output) or a file cannot be played, the players stay
+// silent as the silent players do, and say why once on the error stream.
 namespace zephra::platform {
 
 class QtMediaPlayers : public MediaPlayers {
  public:
-  QtMediaPlayers();
+  // `needsOutput` false makes players on a machine with no sound output too.
+  explicit QtMediaPlayers(bool needsOutput = true);
   ~QtMediaPlayers() override;
   QtMediaPlayers(const QtMediaPlayers&) = delete;
   QtMediaPlayers& operator=(const QtMediaPlayers&) = delete;
@@ -33,7 +38,13 @@ class QtMediaPlayers : public MediaPlayers {
   struct Player;
   Player* Made(int player) const;
   Player* Make(int player);
+  bool CanMakePlayers();
+  void Stop(int player);
+  void TellFileProblem(const std::string& text);
 
+  bool needsOutput_;
+  std::optional<bool> canMake_;
+  bool fileProblemTold_ = false;
   std::array<std::unique_ptr<Player>, kMediaPlayerCount> players_;
   std::array<int, kMediaPlayerCount> volumes_{};
 };

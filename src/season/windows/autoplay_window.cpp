@@ -558,9 +558,18 @@ void BBAUTOPLAY::RunCommand(const std::function<void()>& command) {
   }
   SetRunCarrier({});
   if (!RunState().AutoPlayTimerOn) EndRunScope();
+  if (LeaveToGameScreen()) return;
   DisplaySked();
   DisplayStandings();
-  if (game::Game().GameWindowVisible) hide();
+}
+
+// A game gone to the game screen owns the loaded sides, and drawing the
+// day's tiles loads teams to name their starters: the window hides before
+// anything of it is drawn again.
+bool BBAUTOPLAY::LeaveToGameScreen() {
+  if (!game::Game().GameWindowVisible) return false;
+  hide();
+  return true;
 }
 
 void BBAUTOPLAY::StartTimer() {
@@ -622,11 +631,15 @@ void BBAUTOPLAY::Timer1_Timer() {
     run.AutoPlayTimerOn = false;
     platform::CurrentDialogs().ShowMessage(error.what(), "Scheduled Games");
   }
+  if (!run.AutoPlayTimerOn && game::Game().GameWindowVisible) {
+    EndRunScope();
+    LeaveToGameScreen();
+    return;
+  }
   DisplaySked();
   DisplayStandings();
   if (!run.AutoPlayTimerOn) {
     EndRunDisplay();
-    if (game::Game().GameWindowVisible) hide();
   } else if (!Timer1->isActive()) {
     // A pause in the live frame held the timer; the run goes on.
     Timer1->start();

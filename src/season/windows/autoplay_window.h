@@ -121,6 +121,8 @@ class BBAUTOPLAY : public QDialog {
   void ColourPlayButtons(int pressed);
   void RefreshCounters();
   void RunCommand(const std::function<void()>& command);
+  // Hides the window when a game went to the game screen; true then.
+  bool LeaveToGameScreen();
   void StartTimer();
   void EndRunScope();
   int GameOfTile(int tile) const;

@@ -45,13 +45,30 @@ bool OverLimitAccepted(int count, int limit, const char* what, const char* title
   return Ask(text, title);
 }
 
+// The refusal of an incomplete card says how to complete it. The computer's
+// lineup is made against the opposing starter, so while the other side,
+// the user's too, has none, "Computer Lineup" names only this side's
+// pitcher: the other side's lineup comes first.
+std::string IncompleteLineupText(int side) {
+  const game::GameState& g = game::Game();
+  const int other = side == 1 ? 2 : 1;
+  std::string text = "Your lineup is not complete!\r\n";
+  if (g.Counts.Fielders(other, 1) == 0 && g.LocalInternetSide == 0) {
+    return text +
+           "The computer's lineup is made against the other team's starting pitcher, and that team has none yet: "
+           "press \"View Opponent\" and \"Computer Lineup\" for it, then \"View Opponent\" and \"Computer Lineup\" "
+           "again for this team. Or fill batting spots 1 to 9 yourself.";
+  }
+  return text + "Press \"Computer Lineup\", or fill batting spots 1 to 9 yourself.";
+}
+
 bool CardChecksPass(int side) {
   game::GameState& g = game::Game();
   game::GameCounts& c = g.Counts;
   if (!g.GameUnderWay) {
     for (int spot = 1; spot <= 9; ++spot) {
       if (c.BattingOrder(side, spot) == 0) {
-        Tell("Your lineup is not complete!", "Warning!");
+        Tell(IncompleteLineupText(side), "Warning!");
         return false;
       }
     }

@@ -128,8 +128,9 @@ class HumanExhibitionWindowTest : public test::DataTreeTest {
 
 // Play > Exhibition, both sides the user's. The roster screen opens on the
 // visitors: "Computer Lineup" names their starter only (the home side has
-// none yet), "View Opponent", "Computer Lineup" makes the home lineup whole,
-// "View Opponent", "Computer Lineup" the visitors' whole, "Ok". The game
+// none yet), and "Ok" then says how to go on: "View Opponent", "Computer
+// Lineup" makes the home lineup whole, "View Opponent", "Computer Lineup"
+// the visitors' whole, "Ok". The game
 // window then offers its first call without being clicked; "Play Ball!",
 // a zoom to the end, and the game-over window's "Box Score".
 TEST_F(HumanExhibitionWindowTest, BothSidesSetTheirLineupsOnTheRosterAndTheBoxScoreIsThisGames) {
@@ -173,6 +174,7 @@ TEST_F(HumanExhibitionWindowTest, BothSidesSetTheirLineupsOnTheRosterAndTheBoxSc
                           (lineup.Batters == 9 ? "whole" : "not whole"));
         };
         click("ComputerCommand");
+        click("Command1");
         click("OPPONENTCommand");
         click("ComputerCommand");
         click("OPPONENTCommand");
@@ -194,15 +196,23 @@ TEST_F(HumanExhibitionWindowTest, BothSidesSetTheirLineupsOnTheRosterAndTheBoxSc
   EXPECT_EQ(steps, (std::vector<std::string>{
                        "BBROSTER side 1",
                        "ComputerCommand: side 1, pitcher set, batters not whole",
+                       "Command1: side 1, pitcher set, batters not whole",
                        "OPPONENTCommand: side 2, pitcher none, batters not whole",
                        "ComputerCommand: side 2, pitcher set, batters whole",
                        "OPPONENTCommand: side 1, pitcher set, batters not whole",
                        "ComputerCommand: side 1, pitcher set, batters whole",
                        "Ok",
                    }));
-  for (const std::string& message : refusals) {
-    EXPECT_EQ(message.find("Your lineup is not complete!"), std::string::npos) << message;
-    EXPECT_EQ(message.find("Both teams must select a starting pitcher!"), std::string::npos) << message;
+  // "Ok" on the visitors' card with their starter only is refused with
+  // what to do next; nothing else is refused.
+  ASSERT_FALSE(refusals.empty());
+  EXPECT_EQ(refusals.front(),
+            "Your lineup is not complete!\r\nThe computer's lineup is made against the other team's starting pitcher, "
+            "and that team has none yet: press \"View Opponent\" and \"Computer Lineup\" for it, then \"View "
+            "Opponent\" and \"Computer Lineup\" again for this team. Or fill batting spots 1 to 9 yourself.");
+  for (std::size_t i = 1; i < refusals.size(); ++i) {
+    EXPECT_EQ(refusals[i].find("Your lineup is not complete!"), std::string::npos) << refusals[i];
+    EXPECT_EQ(refusals[i].find("Both teams must select a starting pitcher!"), std::string::npos) << refusals[i];
   }
   game::GameState& g = game::Game();
   EXPECT_EQ(g.GameType, game::GameKind::Exhibition);

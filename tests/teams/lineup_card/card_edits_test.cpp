@@ -60,7 +60,18 @@ TEST_F(CardEditsTest, OkChecksTheCardDuringAGame) {
   const Case cases[] = {
       {"full card", [] {}, true, ""},
       {"a pinch hitter and eight fielders", [] { C().BattingOrderPosition(1, 2) = kPinchHitter; }, true, ""},
-      {"empty spot", [] { C().BattingOrder(1, 5) = 0; }, false, "Your lineup is not complete!"},
+      {"empty spot", [] { C().BattingOrder(1, 5) = 0; }, false,
+       "Your lineup is not complete!\r\nPress \"Computer Lineup\", or fill batting spots 1 to 9 yourself."},
+      // The computer's lineup of this side waits for the other side's starter.
+      {"empty spot, the other side without a starter",
+       [] {
+         C().BattingOrder(1, 5) = 0;
+         C().Fielders(2, 1) = 0;
+       },
+       false,
+       "Your lineup is not complete!\r\nThe computer's lineup is made against the other team's starting pitcher, and "
+       "that team has none yet: press \"View Opponent\" and \"Computer Lineup\" for it, then \"View Opponent\" and "
+       "\"Computer Lineup\" again for this team. Or fill batting spots 1 to 9 yourself."},
       {"two spots", [] { C().BattingOrder(1, 5) = 2; }, false, "Last1x2 is in more than one lineup spot!"},
       {"two catchers", [] { C().BattingOrderPosition(1, 5) = 2; }, false, "You have more than one Catcher in the lineup!"},
       {"no position", [] { C().BattingOrderPosition(1, 5) = 0; }, false, "Invalid position for #5 First Last1x5!"},

@@ -194,7 +194,8 @@ TEST_F(RosterWindowTest, BeforeTheFirstPitchTheLoadedSideShowsAndTheFrameCannotC
     // An empty card is refused; the computer's lineup passes.
     Find<QPushButton>(window, "Command1")->click();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(dialogs_.shown.back().text, "Your lineup is not complete!");
+    EXPECT_EQ(dialogs_.shown.back().text,
+              "Your lineup is not complete!\r\nPress \"Computer Lineup\", or fill batting spots 1 to 9 yourself.");
     Find<QPushButton>(window, "ComputerCommand")->click();
     Find<QPushButton>(window, "Command1")->click();
     if (window->isVisible()) {

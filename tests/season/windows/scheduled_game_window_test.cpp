@@ -1,0 +1,177 @@
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/state.h"
+#include "gamescreen/screen_table.h"
+#include "gamescreen/windows/game_window/game_window.h"
+#include "gamescreen/windows/game_window_test.h"
+#include "platform/qt/qt_control_array.h"
+#include "platform/qt/qt_modal.h"
+#include "shell/state.h"
+#include "store/cursors.h"
+#include "shell/windows/main_window.h"
+#include "store/league/league_tables.h"
+#include "store/league/league_teams.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
+#include "store/sides.h"
+#include "support/data_tree_test.h"
+#include "support/roster_hints_seen.h"
+#include "support/window_shot.h"
+#include "teams/windows/roster_window.h"
+
+namespace zephra::season {
+namespace {
+
+// The route to the first game of the day shown, once its home manager is
+// the user's: its tile's "Play", or "Play Mar 28", which plays the day's
+// computer games first and then stops on it.
+struct Route {
+  const char* Name;
+  const char* Button;
+};
+constexpr Route kRoutes[] = {{"tile", "GamePlayCommand(0)"}, {"day", "PlayDayCommand(1)"}};
+
+class ScheduledGameWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    gamescreen::StartProgramOnDemoLeague(drive_);
+    test::MarkRosterHintsSeen();
+    store::SetupRecord& prefs = store::Setup();
+    prefs.GameWindowEditionSeen = 2026;
+    prefs.GameScreenEditionSeen = 2026;
+    prefs.PlaySpeed = 0;
+    store::SaveSetupFile();
+  }
+  void TearDown() override {
+    delete teams::BBROSTER::Existing();
+    delete gamescreen::BBPLAYGAME::Instance();
+    shell::ResetShellState();
+    DataTreeTest::TearDown();
+  }
+
+  void PlayByRoute(const Route& route) {
+    shell::BBMAIN main;
+    main.resize(1024, 740);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    shell::ActivateBBMAIN();
+
+    std::vector<std::string> steps;
+    int game = 0;
+    platform::ActOnNextModal([&](QWidget* autoplay) {
+      steps.push_back(autoplay->objectName().toStdString());
+      auto* home = platform::FindControl<QPushButton>(autoplay, "HomeGameCoachCommand", 0);
+      ASSERT_NE(home, nullptr);
+      if (home->text() != "H") home->click();
+      auto* start = autoplay->findChild<QPushButton*>(route.Button);
+      ASSERT_NE(start, nullptr);
+      platform::ActOnNextModal([&](QWidget* preferences) {
+        steps.push_back(preferences->objectName().toStdString());
+        game = game::Game().CurrentScheduleGame;
+        auto* ok = preferences->findChild<QPushButton*>("Command1");
+        steps.push_back("button " + ok->text().toStdString());
+        for (int side = 1; side <= 2; ++side) {
+          auto* frame = platform::FindControl<QGroupBox>(preferences, "MANAGERFrame", side);
+          auto* label = platform::FindControl<QWidget>(preferences, "TeamLabel", side);
+          const bool computer = platform::FindControl<QRadioButton>(preferences, "COMPUTEROption", side)->isChecked();
+          const bool shown = frame->isVisible() && frame->isEnabled();
+          const bool club = !label->property("text").toString().trimmed().isEmpty();
+          steps.push_back("side " + std::to_string(side) + (shown ? " shown" : " hidden") +
+                          (club ? ", club" : ", no club") + (computer ? ", computer" : ", human"));
+        }
+        test::SaveWindowShots(*preferences, std::string(route.Name) + "_preferences");
+        platform::ActOnNextModal([&](QWidget* roster) {
+          steps.push_back(roster->objectName().toStdString() + " side " + std::to_string(store::Cursor().CurrentSide));
+          if (roster->objectName() != "BBROSTER") {
+            // Not the roster: the game cannot go on; the window the game
+            // opened instead is left.
+            game::Game().GameInProgress = false;
+            roster->hide();
+            return;
+          }
+          dialogs_.yesNoAnswers.assign(12, true);
+          roster->findChild<QPushButton*>("ComputerCommand")->click();
+          roster->findChild<QPushButton*>("Command1")->click();
+          steps.push_back(roster->isVisible() ? "Ok refused" : "Ok");
+          if (roster->isVisible()) roster->hide();
+        });
+        ok->click();
+        steps.push_back(preferences->isVisible() ? "preferences stayed" : "preferences closed");
+        if (preferences->isVisible()) preferences->hide();
+      });
+      start->click();
+    });
+    main.findChild<QAction*>("SCHEDULEDGAME")->trigger();
+
+    EXPECT_EQ(steps, (std::vector<std::string>{
+                         "BBAUTOPLAY",
+                         "BBGAMESETUP",
+                         "button Play!",
+                         "side 1 shown, club, computer",
+                         "side 2 shown, club, human",
+                         "preferences closed",
+                         "BBROSTER side 2",
+                         "Ok",
+                     }));
+    ASSERT_GT(game, 0);
+    game::GameState& g = game::Game();
+    EXPECT_EQ(g.GameType, game::GameKind::League);
+    EXPECT_EQ(store::Sides().SideTeam[1], store::League().Schedule[game].VisitorTeam);
+    EXPECT_EQ(store::Sides().SideTeam[2], store::League().Schedule[game].HomeTeam);
+    EXPECT_EQ(g.SideManagerType[1], game::ManagerType::Computer);
+    EXPECT_EQ(g.SideManagerType[2], game::ManagerType::Human);
+    ASSERT_TRUE(g.GameUnderWay);
+
+    gamescreen::BBPLAYGAME* window = gamescreen::BBPLAYGAME::Instance();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->findChild<QPushButton*>("PregameCommand")->click();
+    QApplication::processEvents();
+    auto* first = window->findChild<QPushButton*>("Command2(1)");
+    ASSERT_NE(first, nullptr);
+    const auto counts = [&g] {
+      return std::make_tuple(g.Counts.Balls, g.Counts.Strikes, g.Counts.Outs, g.Counts.PlateAppearancePitches);
+    };
+    const auto before = counts();
+    bool pitched = false;
+    for (int call = 0; call < 6 && !pitched; ++call) {
+      ASSERT_TRUE(QTest::qWaitFor([first] { return first->isVisible() && first->isEnabled(); }, 5000)) << call;
+      first->click();
+      QApplication::processEvents();
+      pitched = counts() != before;
+    }
+    EXPECT_TRUE(pitched);
+    test::SaveWindowShots(*window, std::string(route.Name) + "_game");
+  }
+};
+
+// Play > "Scheduled League Game", the first game of the day shown: its home
+// manager made the user's, then each route. The game preferences open over
+// the game window as an exhibition's do: "Play!", the two clubs with their
+// managers as the schedule has them. "Play!", the home lineup by the
+// computer on the roster screen, "Ok", "Play Ball!": the user's calls
+// play the first pitches.
+TEST_F(ScheduledGameWindowTest, AScheduledGameStartsThroughThePreferencesAndItsPitchesArePlayed) {
+  for (const Route& route : kRoutes) {
+    SCOPED_TRACE(route.Name);
+    if (&route != &kRoutes[0]) {
+      TearDown();
+      SetUp();
+    }
+    PlayByRoute(route);
+  }
+}
+
+}  // namespace
+}  // namespace zephra::season
