@@ -121,6 +121,8 @@ constexpr CheckMark kCheckMarks[] = {
 #undef SETTING
 
 // Step 5.
+constexpr double kInningOutFont = 8;
+
 void ShowInningOutBox() {
   ScreenTable& t = GameScreen();
   const game::GameCounts& c = game::Game().Counts;
@@ -132,6 +134,9 @@ void ShowInningOutBox() {
   t.Raise("ExtraInningOutLabel");
   if (t.Get("PitcherBattingLabel").Visible) t.Lower("ExtraInningOutLabel");
   t.SetCaption("ExtraInningOutLabel", "  Inning:" + Spaced(c.Inning) + "   Out:" + Spaced(c.Outs) + "  ");
+  // Drawn in the size it is measured in, whatever the desktop's own font:
+  // a larger one would cut the outs off the end.
+  t.SetFontSize("ExtraInningOutLabel", kInningOutFont);
   FitToCaption("ExtraInningOutLabel");
   t.CentreOn("ExtraInningOutLabel", "BatterLabel2011");
   const double height = t.Get("ExtraInningOutLabel").Rect.Height;

@@ -71,8 +71,10 @@ void ShowRosterMenus() {
   ScreenTable& t = GameScreen();
   t.SetCaption("VISITORLINEUP", City(1) + " Roster");
   t.SetCaption("HOMELINEUP", City(2) + " Roster");
-  t.SetCaption("VisitorBullpenMenu", "Bullpen   ");
-  t.SetCaption("HomeBullpenMenu", "Bullpen        ");
+  // Each bullpen entry names its club, as the roster entries do: two
+  // entries both reading "Bullpen" could not be told apart.
+  t.SetCaption("VisitorBullpenMenu", City(1) + " Bullpen");
+  t.SetCaption("HomeBullpenMenu", City(2) + " Bullpen");
 }
 
 }  // namespace zephra::gamescreen

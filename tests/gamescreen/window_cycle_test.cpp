@@ -83,13 +83,16 @@ TEST_F(WindowCycleTest, GameMovesWithAnyPitchOrRunner) {
   }
 }
 
-TEST_F(WindowCycleTest, BullpenMenusDifferOnlyInTrailingBlanks) {
+TEST_F(WindowCycleTest, RosterAndBullpenMenusNameTheirClubs) {
   store::Teams(3).City.Set("Boston");
+  store::Teams(4).City.Set("Denver");
   store::Sides().SideTeam[1] = 3;
+  store::Sides().SideTeam[2] = 4;
   ShowRosterMenus();
   EXPECT_EQ(GameScreen().Get("VISITORLINEUP").Caption, "Boston Roster");
-  EXPECT_EQ(GameScreen().Get("VisitorBullpenMenu").Caption, "Bullpen   ");
-  EXPECT_EQ(GameScreen().Get("HomeBullpenMenu").Caption, "Bullpen        ");
+  EXPECT_EQ(GameScreen().Get("HOMELINEUP").Caption, "Denver Roster");
+  EXPECT_EQ(GameScreen().Get("VisitorBullpenMenu").Caption, "Boston Bullpen");
+  EXPECT_EQ(GameScreen().Get("HomeBullpenMenu").Caption, "Denver Bullpen");
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ void FillBox(int side, int slot) {
   store::Cursor().CurrentSide = side;
   store::Cursor().PlayerSlot = slot;
   LoadBatterBoxPhoto();
+  ClearNameLineOfPhoto(kNameLine, kPhoto, f);
   for (int i = 1; i <= 6; ++i) t.SetVisible(Label(i), false);
   PlaceRows(f, 0);
   t.SetColors(Label(0), f.Fore, f.Back);

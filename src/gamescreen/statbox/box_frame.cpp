@@ -56,6 +56,19 @@ void PlacePhoto(std::string_view image, const BoxFrame& f) {
   t.Raise(image);
 }
 
+void ClearNameLineOfPhoto(std::string_view name, std::string_view image, const BoxFrame& f) {
+  ScreenTable& t = GameScreen();
+  const ControlEntry& photo = t.Get(image);
+  const double left = photo.Visible ? photo.Rect.Right() + f.U : 0;
+  const double room = f.Width - left;
+  t.SetRect(name, {left, 0, room, f.NameHeight});
+  const ControlEntry& line = t.Get(name);
+  const double width = platform::MeasureText(line.Caption, line.FontName, f.NameFont).Width;
+  double font = f.NameFont;
+  if (width > room && width > 0) font = std::max(0.75 * f.NameFont, f.NameFont * room / width);
+  t.SetFontSize(name, font);
+}
+
 void DrawTeamAbbreviation(std::string_view name, std::string_view image, const BoxFrame& f, int team) {
   ScreenTable& t = GameScreen();
   const TwipsRect photo = t.Get(image).Rect;

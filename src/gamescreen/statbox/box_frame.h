@@ -40,6 +40,11 @@ void DrawNameLine(std::string_view name, const BoxFrame& frame, std::string_view
 
 // The inset photo's place and the team's abbreviation under it.
 void PlacePhoto(std::string_view image, const BoxFrame& frame);
+// The name line after its photo was loaded: while the photo shows, the line
+// starts u right of it, for the photo stands over the line's left end and
+// would hide its first letters; its font then shrinks to fit the shorter
+// line, down to three quarters of its size.
+void ClearNameLineOfPhoto(std::string_view name, std::string_view image, const BoxFrame& frame);
 void DrawTeamAbbreviation(std::string_view name, std::string_view image, const BoxFrame& frame, int team);
 
 // A label as wide and high as its text.

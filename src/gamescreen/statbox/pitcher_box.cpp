@@ -136,6 +136,7 @@ bool FillBox(int side, int slot) {
   store::Cursor().PlayerSlot = slot;
   LoadPitcherBoxPhoto();
   PlacePhoto(kPhoto, f);
+  ClearNameLineOfPhoto(kNameLine, kPhoto, f);
   DrawTeamAbbreviation("PlayerStatBoxNameLabel(3)", kPhoto, f, team);
 
   DrawSplits(Label(11), Label(9), f, splits, f.Width, 1);

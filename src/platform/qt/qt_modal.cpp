@@ -1,5 +1,6 @@
 #include "platform/qt/qt_modal.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
@@ -48,6 +49,7 @@ void RunModal(QWidget* window, const std::function<void()>& activateOpener) {
     return;
   }
   const QPointer<QWidget> guarded(window);
+  const QPointer<QWidget> opener(QApplication::activeWindow());
   window->setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;
   const HideWatcher watcher(window, &loop);
@@ -60,7 +62,16 @@ void RunModal(QWidget* window, const std::function<void()>& activateOpener) {
     });
   }
   if (guarded != nullptr && guarded->isVisible()) loop.exec();
-  if (activateOpener) activateOpener();
+  if (activateOpener) {
+    activateOpener();
+    return;
+  }
+  // The window it was opened from has the keyboard again, unless what ran
+  // in it left another window active. (An opener that runs its activation
+  // itself is left alone: a second activation would run its steps twice.)
+  QWidget* active = QApplication::activeWindow();
+  const bool noneActive = active == nullptr || active == guarded || !active->isVisible();
+  if (opener != nullptr && opener != guarded && opener->isVisible() && noneActive) opener->activateWindow();
 }
 
 void ActOnNextModal(std::function<void(QWidget*)> hook) { NextModalHook() = std::move(hook); }

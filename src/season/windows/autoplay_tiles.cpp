@@ -30,6 +30,7 @@
 #include "season/tile_starters.h"
 #include "season/windows/autoplay_window.h"
 #include "season/windows/day_list_model.h"
+#include "season/windows/fitted_tile_texts.h"
 #include "season/windows/league_colour.h"
 #include "store/cursors.h"
 #include "store/file_error.h"
@@ -51,11 +52,13 @@ namespace zephra::season {
 namespace {
 
 constexpr int kGap = 6;
+constexpr int kLogoSize = 20;
 constexpr int kRowsInView = 4;
 constexpr char kNowPlaying[] = "******** Now Playing ********";
 
-QPushButton* FlatButton(QWidget* parent) {
-  auto* button = new QPushButton(parent);
+template <class Button = QPushButton>
+Button* FlatButton(QWidget* parent) {
+  auto* button = new Button(parent);
   button->setFlat(true);
   button->setStyleSheet("text-align: left; border: none;");
   return button;
@@ -82,7 +85,7 @@ void ShowLogo(QLabel* image, int team) {
   if (error || size <= 10) return;
   QPixmap logo(QString::fromStdString(file.string()));
   if (logo.isNull()) return;
-  image->setPixmap(logo.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  image->setPixmap(logo.scaled(kLogoSize, kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   image->show();
 }
 
@@ -107,8 +110,11 @@ void BBAUTOPLAY::EnsureTiles(int count) {
       auto* frame = box.Add(t, new QFrame(shape));
       auto* row = new QHBoxLayout(frame);
       row->setContentsMargins(2, 0, 2, 0);
-      row->addWidget(image.Add(t, new QLabel(frame)));
-      auto* nameButton = name.Add(t, FlatButton(frame));
+      auto* logo = image.Add(t, new QLabel(frame));
+      logo->setFixedSize(kLogoSize, kLogoSize);
+      logo->setAlignment(Qt::AlignCenter);
+      row->addWidget(logo);
+      auto* nameButton = name.Add(t, FlatButton<FittedTextButton>(frame));
       auto* recordButton = record.Add(t, FlatButton(frame));
       auto* coachButton = coach.Add(t, new QPushButton(side == 1 ? "C" : "H", frame));
       coachButton->setFixedWidth(24);
@@ -128,8 +134,7 @@ void BBAUTOPLAY::EnsureTiles(int count) {
     };
     teamRow(VisitorShape, GameShapeVisitorImage, VisitorLabel, VisitorRecordLabel, VisitorGameCoachCommand, 1);
     teamRow(HomeShape, GameShapeHomeImage, HomeLabel, HomeRecordLabel, HomeGameCoachCommand, 2);
-    auto* label = GameLabel.Add(t, new QLabel(shape));
-    label->setWordWrap(true);
+    auto* label = GameLabel.Add(t, new FittedLinesLabel(shape));
     grid->addWidget(label, 2, 0, 1, 4);
     auto* dayNight = DayNightLabel.Add(t, new QPushButton(" Night ", shape));
     connect(dayNight, &QPushButton::clicked, this, [this, t] { DayNightLabel_Click(t); });
@@ -276,8 +281,7 @@ void BBAUTOPLAY::DrawTile(int t, int game) {
       border = accent < 0 || accent > limit ? QColor(Qt::black) : BgrColor(accent);
       if (border == back) border = text;
     }
-    names[i]->setText(platform::ToQString(nameTexts[i]));
-    names[i]->setToolTip(platform::ToQString("  " + nameTexts[i] + "  "));
+    static_cast<FittedTextButton*>(names[i])->SetCaption(platform::ToQString(nameTexts[i]));
     records[i]->setText(platform::ToQString(recordTexts[i]));
     const QString sheet = QString("color: %1; text-align: left; border: none;").arg(text.name());
     names[i]->setStyleSheet(sheet);
@@ -303,7 +307,7 @@ void BBAUTOPLAY::DrawTile(int t, int game) {
           .arg(GameShape(t)->objectName().replace('(', "\\(").replace(')', "\\)"), texts.Played ? "#C0C0C0" : "white"));
   QLabel* label = GameLabel(t);
   label->setStyleSheet("color: black; background: transparent; border: none; font-weight: normal;");
-  label->setText(platform::ToQString(texts.GameLine));
+  static_cast<FittedLinesLabel*>(label)->SetCaption(platform::ToQString(texts.GameLine));
   label->setVisible(texts.GameLine.size() > 2 && texts.GameLine != "\n");
   QPushButton* dayNight = DayNightLabel(t);
   dayNight->setText(platform::ToQString(texts.DayNight));
@@ -329,7 +333,7 @@ void BBAUTOPLAY::ShowNowPlaying(int game) {
                                   .arg(GameShape(t)->objectName().replace('(', "\\(").replace(')', "\\)")));
   QLabel* label = GameLabel(t);
   label->setStyleSheet("color: black; background-color: white; font-weight: bold;");
-  label->setText(QString("\n") + kNowPlaying);
+  static_cast<FittedLinesLabel*>(label)->SetCaption(QString("\n") + kNowPlaying);
   label->show();
   GamePlayCommand(t)->hide();
   GameAutoCommand(t)->hide();

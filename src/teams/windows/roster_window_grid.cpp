@@ -40,6 +40,12 @@ namespace {
 
 int SelectedSlotOfRow(const RosterGridModel& model, int row) { return model.SlotAt(row); }
 
+// The "Player" menu's caption: the player its commands act on.
+QString PlayerMenuTitle(int side, int slot) {
+  const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+  return platform::ToQString(p.FirstName.Str() + " " + p.LastName.Str());
+}
+
 }  // namespace
 
 void BBROSTER::DisplayRosterGrid() {
@@ -177,6 +183,9 @@ void BBROSTER::RosterGrid_EnterCell(int row) {
     HideCard();
     return;
   }
+  // A row chosen by the keyboard names the menu too, so its caption never
+  // names another player than the one its commands take.
+  playerMenu_->setTitle(PlayerMenuTitle(side, slot));
   dragLabel_->setText(platform::ToQString(" " + PlayerCardLine(side, slot)));
   const store::TeamRecord& team = store::Teams(store::Cursor().CurrentTeam);
   SetControlColors(dragPicture_, team.HomeForeColor, team.HomeBackColor);
@@ -216,18 +225,22 @@ void BBROSTER::RosterGrid_MouseDown(int row, Qt::MouseButton button, QPoint glob
   screen.SelectedPlayerSlot = slot;
   cursor.PlayerSlot = slot;
   if (slot == 0) return;
-  const store::PlayerRecord& p = store::Sides().SidePlayers(cursor.CurrentSide, slot);
-  playerMenu_->setTitle(platform::ToQString(p.FirstName.Str() + " " + p.LastName.Str()));
+  playerMenu_->setTitle(PlayerMenuTitle(cursor.CurrentSide, slot));
   playerMenu_->menuAction()->setVisible(true);
   if (button == Qt::LeftButton) {
     const auto& cells = screen.Grid.Rows[static_cast<std::size_t>(row)];
     screen.PickedPlayerUsageFlag = cells.size() > 1 && cells[1].rfind("Usage", 0) == 0;
   } else if (button == Qt::RightButton) {
+    // The pressed row is the highlighted one while its menu is up.
+    grid_->setCurrentIndex(model_->index(row, grid_->currentIndex().isValid() ? grid_->currentIndex().column() : 1));
+    grid_->selectRow(row);
     playerMenu_->exec(globalPos);
+    // Afterwards no player is picked: none highlighted, no menu naming one.
     cursor.PlayerSlot = 0;
     screen.SelectedPlayerSlot = 0;
-    grid_->setCurrentIndex(model_->index(0, 0));
+    grid_->setCurrentIndex(QModelIndex());
     grid_->clearSelection();
+    HideCard();
   }
 }
 

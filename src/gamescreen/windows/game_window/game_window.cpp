@@ -490,16 +490,17 @@ void BBPLAYGAME::BuildMenus() {
   connect(action(optionsMenu_, "OPTIONSETUP", "Setup"), &QAction::triggered, this, [this] { OpenSetup(false); });
   action(optionsMenu_, "MOUNDTRIPMENU", "Mound Trip");
   action(optionsMenu_, "DeleteLastPlayMenu", "Delete Last Play");
-  action(optionsMenu_, "VISITORLINEUP", "Roster");
-  action(optionsMenu_, "HOMELINEUP", "Roster");
-  action(optionsMenu_, "VisitorBullpenMenu", "Bullpen   ");
-  action(optionsMenu_, "HomeBullpenMenu", "Bullpen        ");
+  action(optionsMenu_, "VISITORLINEUP", "Visitor");
+  action(optionsMenu_, "HOMELINEUP", "Home");
+  action(optionsMenu_, "VisitorBullpenMenu", "Visitor Bullpen");
+  action(optionsMenu_, "HomeBullpenMenu", "Home Bullpen");
   action(optionsMenu_, "EditNarratorTranslationsMenu", "Edit Narrator Translations");
   QMenu* display = menuBar()->addMenu("Display");
   display->setObjectName("DisplayMenu");
   for (const MenuArrayMade& made : OptionMenus()) {
     if (made.Home == MenuHome::Display) options(display, made);
   }
+  action(display, "BallParkLayout", "Park Layout");
   for (const MenuArrayMade& made : OptionMenus()) {
     if (made.Home == MenuHome::MenuBar) options(nullptr, made);
   }
@@ -524,6 +525,7 @@ void BBPLAYGAME::BuildMenus() {
   action(quickMenu_, "QuickShortLongPBP", "Switch to Short PBP (No video)");
   quickOptions("LineupDisplayMain");
   action(quickMenu_, "PitchByPitchMenu", "Pitch-By-Pitch")->setCheckable(true);
+  action(quickMenu_, "BallParkLayoutMenu2", "Park Layout");
   QMenu* zoom = quickMenu_->addMenu("Quick Zoom");
   zoom->menuAction()->setObjectName("QuikZoomMenu");
   for (int i = 1; i <= 31; ++i) {

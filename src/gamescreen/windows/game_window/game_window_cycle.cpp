@@ -131,6 +131,8 @@ bool BBPLAYGAME::ActivateBeforeLineups() {
     st.SkipNextActivation = false;
     return false;
   }
+  // The play list takes the keyboard's calls again, after whatever had it.
+  if (!g.PlayWithoutScreen && !BothComputer()) FocusPlayList();
   t.Resize("Ball", 150, 150);
   t.Resize("BlackBall", 150, 150);
   t.SetVisible("BallMarkerShape", false);

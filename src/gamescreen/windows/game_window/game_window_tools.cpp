@@ -1,6 +1,7 @@
 #include "gamescreen/windows/game_window/game_window_tools.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -10,6 +11,9 @@
 
 #include "engine/saves/highlights.h"
 #include "gamescreen/drawing_routines.h"
+#include "gamescreen/field/base_spots.h"
+#include "gamescreen/game_screen_entry.h"
+#include "gamescreen/options/park_layout_command.h"
 #include "gamescreen/replay/game_tools.h"
 #include "gamescreen/replay/replay_frame.h"
 #include "gamescreen/screen_arrangement.h"
@@ -22,7 +26,11 @@
 #include "reports/windows/analysis/matchup_window.h"
 #include "season/windows/openers.h"
 #include "shell/windows/menu_openers.h"
+#include "store/eras_parks/default_park_layout.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/eras_parks/park_walls.h"
 #include "store/setup/setup_state.h"
+#include "teams/parks/park_layout_edits.h"
 #include "teams/windows/parks/park_openers.h"
 
 namespace zephra::gamescreen {
@@ -47,6 +55,25 @@ void LayOutForDiamond(BBPLAYGAME& window) {
   ArrangeGameScreen();
   window.RefreshGameScreen();
   DisplayOutcomeAnalysis();
+  window.ApplyTable();
+}
+
+// "Park Layout": the layout window on the game's picture, then the screen
+// laid out on the spots it left. The bases moved with the layout, so the
+// animation takes their spots afresh.
+void ParkLayoutClicked(BBPLAYGAME& window) {
+  const bool mayOpen = ParkLayoutMayOpen();
+  window.ApplyTable();
+  if (!mayOpen) {
+    QApplication::beep();
+    return;
+  }
+  store::LayoutChoice().CurrentParkLayout = teams::FindParkLayout(store::Ballparks().ParkImageFile);
+  if (!teams::OpenBBPARKALLIGNForGame()) return;
+  store::SetDefaultParkWalls();
+  ForgetBaseSpots();
+  Relayout(window);
+  LoadParkImage();
   window.ApplyTable();
 }
 
@@ -127,6 +154,10 @@ void AddMenuEntries(BBPLAYGAME& window, QMenu* options, QMenu* quick, QMenu* rep
     season::OpenBBRULESFORM();
     Relayout(window);
   };
+  for (const char* name : {"BallParkLayout", "BallParkLayoutMenu2"}) {
+    QObject::connect(window.findChild<QAction*>(name), &QAction::triggered, &window,
+                     [&window] { ParkLayoutClicked(window); });
+  }
   add(options, "RulesMenu", "Rules", rules);
   add(quick, "QuickRulesMenu", "Rules", rules);
   const auto matchup = [&window] {

@@ -280,11 +280,26 @@ void BBPARKALLIGN::ResetScoreboard() {
   scoreboard_->move(kPictureSize.width() / 2 - scoreboard_->width() / 2, 0);
 }
 
-void OpenBBPARKALLIGN() {
+namespace {
+
+BBPARKALLIGN& LayoutWindow() {
   static BBPARKALLIGN* window = nullptr;
   if (window == nullptr) window = new BBPARKALLIGN();
-  platform::RunModal(window);
+  return *window;
+}
+
+}  // namespace
+
+void OpenBBPARKALLIGN() {
+  platform::RunModal(&LayoutWindow());
   store::LoadParks();
+}
+
+bool OpenBBPARKALLIGNForGame() {
+  BBPARKALLIGN& window = LayoutWindow();
+  if (window.isVisible()) return false;
+  platform::RunModal(&window);
+  return true;
 }
 
 }  // namespace zephra::teams

@@ -8,6 +8,10 @@ void OpenBBERAFORM();
 // From the main window: any picture of the ballpark folder; the parks are
 // read again afterwards.
 void OpenBBPARKALLIGN();
+// From the game window: the game's park picture in its layout entry
+// (`CurrentParkLayout`). False, and nothing opened, while the window is
+// already open.
+bool OpenBBPARKALLIGNForGame();
 // From the game window: the park of the game in progress, read only.
 void OpenBBBALLPARKINFO();
 

@@ -1,0 +1,213 @@
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/state.h"
+#include "gamescreen/screen_table.h"
+#include "gamescreen/windows/exhibition_from_main.h"
+#include "gamescreen/windows/game_window/game_window.h"
+#include "gamescreen/windows/game_window_test.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_modal.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/league/league_teams.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
+#include "store/setup/shipped_files.h"
+#include "support/roster_hints_seen.h"
+#include "support/source_folders.h"
+#include "support/window_shot.h"
+#include "teams/windows/roster_window.h"
+
+// The game window of an exhibition opened from the main window as a person
+// opens it, and what its menus, boxes and keyboard then do.
+namespace zephra::gamescreen {
+namespace {
+
+constexpr int kVisitors = 1;
+constexpr int kHome = 41;
+
+class GameWindowUserRouteTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    StartProgramOnDemoLeague(drive_);
+    store::InstallShippedPictures(zephra::test::ShippedDataFolder() / "pictures");
+    test::MarkRosterHintsSeen();
+    store::SetupRecord& prefs = store::Setup();
+    prefs.GameWindowEditionSeen = 2026;
+    prefs.GameScreenEditionSeen = 2026;
+    prefs.PlaySpeed = 0;
+    store::SaveSetupFile();
+  }
+  void TearDown() override {
+    delete teams::BBROSTER::Existing();
+    delete BBPLAYGAME::Instance();
+    shell::ResetShellState();
+    DataTreeTest::TearDown();
+  }
+
+  // The game window at a screen's size, "Play Ball!" pressed, the visitors'
+  // first call ready.
+  BBPLAYGAME* PlayBall() {
+    main_.resize(1000, 700);
+    main_.show();
+    if (!QTest::qWaitForWindowExposed(&main_)) return nullptr;
+    BBPLAYGAME* window = OpenExhibitionFromMain(main_, dialogs_, kVisitors, kHome);
+    if (window == nullptr) return nullptr;
+    window->resize(1024, 768);
+    window->Activate();
+    QApplication::processEvents();
+    window->findChild<QPushButton*>("PregameCommand")->click();
+    auto* first = window->findChild<QPushButton*>("Command2(1)");
+    if (!QTest::qWaitFor([first] { return first->isVisible() && first->isEnabled(); }, 5000)) return nullptr;
+    return window;
+  }
+
+  static QString City(int team) { return QString::fromStdString(store::Teams(team).City.Str()); }
+
+  shell::BBMAIN main_;
+};
+
+// Options lists one roster and one bullpen entry per club, each named after it.
+TEST_F(GameWindowUserRouteTest, EachRosterAndBullpenEntryNamesItsClub) {
+  BBPLAYGAME* window = PlayBall();
+  ASSERT_NE(window, nullptr);
+  const auto caption = [window](const char* name) { return window->findChild<QAction*>(name)->text(); };
+  EXPECT_EQ(caption("VISITORLINEUP"), City(kVisitors) + " Roster");
+  EXPECT_EQ(caption("HOMELINEUP"), City(kHome) + " Roster");
+  EXPECT_EQ(caption("VisitorBullpenMenu"), City(kVisitors) + " Bullpen");
+  EXPECT_EQ(caption("HomeBullpenMenu"), City(kHome) + " Bullpen");
+  // Every entry of the menu reads differently from the others.
+  QStringList shown;
+  for (QAction* action : window->findChild<QMenu*>("PlayGameOption")->actions()) {
+    if (!action->isSeparator()) shown.push_back(action->text().trimmed());
+  }
+  EXPECT_EQ(shown.removeDuplicates(), 0) << shown.join(", ").toStdString();
+}
+
+// The name line of each stat box starts right of its photo and shows its
+// whole text, first letters included.
+TEST_F(GameWindowUserRouteTest, StatBoxNameLinesShowTheWholeNameBesideThePhoto) {
+  BBPLAYGAME* window = PlayBall();
+  ASSERT_NE(window, nullptr);
+  test::SaveWindowShots(*window);
+  for (int box = 0; box <= 1; ++box) {
+    SCOPED_TRACE(box);
+    auto* line = window->findChild<QLabel*>(QString("PlayerStatBoxNameLabel(%1)").arg(box));
+    auto* photo = window->findChild<QWidget*>(QString("PlayerStatBoxImage(%1)").arg(box));
+    ASSERT_TRUE(line->isVisible());
+    ASSERT_TRUE(photo->isVisible()) << "the demo league's boxes show their photos";
+    EXPECT_GT(line->geometry().left(), photo->geometry().right()) << line->text().toStdString();
+    EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text().trimmed()), line->width())
+        << line->text().toStdString();
+    EXPECT_TRUE(line->text().contains(QString::fromStdString(box == 0 ? "(" : "P")));
+  }
+}
+
+// The box above the play-by-play shows the inning and the outs, whole, in
+// the font it is drawn with, also on a desktop whose own font is large.
+TEST_F(GameWindowUserRouteTest, TheInningAndOutBoxShowsTheOuts) {
+  ASSERT_NE(store::Setup().InningPlusOutBox, 0) << "on in the default preferences";
+  const QFont desktop = QApplication::font();
+  QFont large = desktop;
+  large.setPointSizeF(12);
+  QApplication::setFont(large);
+  struct Restore {
+    QFont font;
+    ~Restore() { QApplication::setFont(font); }
+  } restore{desktop};
+  BBPLAYGAME* window = PlayBall();
+  ASSERT_NE(window, nullptr);
+  window->RefreshGameScreen();
+  auto* box = window->findChild<QLabel*>("ExtraInningOutLabel");
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_EQ(box->text().trimmed(), "Inning: 1   Out: 0");
+  EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text().trimmed()), box->width());
+}
+
+// "Park Layout" of the Display menu and of the Quick menu opens the layout
+// window on the game's park picture; a fielder's label moved there and
+// saved moves him on the game screen.
+TEST_F(GameWindowUserRouteTest, ParkLayoutOfBothMenusEditsTheGamesPicture) {
+  BBPLAYGAME* window = PlayBall();
+  ASSERT_NE(window, nullptr);
+  const std::string picture = store::Ballparks().ParkImageFile;
+  ASSERT_FALSE(picture.empty());
+  const TwipsRect before = GameScreen().Get("Dlab(8)").Rect;
+  for (const char* entry : {"BallParkLayout", "BallParkLayoutMenu2"}) {
+    SCOPED_TRACE(entry);
+    bool opened = false;
+    platform::ActOnNextModal([&](QWidget* layout) {
+      opened = true;
+      EXPECT_EQ(layout->objectName(), "BBPARKALLIGN");
+      EXPECT_EQ(layout->windowTitle().toStdString(), picture);
+      EXPECT_FALSE(layout->findChild<QListWidget*>("ImageFile")->isEnabled()) << "the game's picture only";
+      if (std::string_view(entry) == "BallParkLayout") {
+        auto* centre = layout->findChild<QLabel*>("Dlab(8)");
+        QTest::mousePress(centre, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(centre, Qt::LeftButton, {}, QPoint(5 - 80, 5));
+      }
+      layout->findChild<QPushButton*>("SaveCommand")->click();
+    });
+    window->findChild<QAction*>(entry)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(opened);
+  }
+  EXPECT_LT(GameScreen().Get("Dlab(8)").Rect.Left, before.Left - 60 * 15) << "the centre fielder moved left";
+  EXPECT_EQ(store::Ballparks().ParkImageFile, picture);
+}
+
+// A message box shown from the game window stands over it, and once it is
+// gone the game window has the keyboard again, its play list the focus; so
+// after a modal window opened from its menu.
+TEST_F(GameWindowUserRouteTest, TheWindowHasTheKeyboardAgainAfterAMessageOrAWindowCloses) {
+  BBPLAYGAME* window = PlayBall();
+  ASSERT_NE(window, nullptr);
+  platform::QtDialogs boxes(&main_);
+  platform::InstallDialogs(&boxes);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QWidget* boxParent = nullptr;
+  QTimer::singleShot(0, [&boxParent] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    boxParent = box->parentWidget();
+    box->accept();
+  });
+  // Three chalkboard items are one too many: the game window tells so.
+  store::Setup().ChalkBoardIconPosition = 1;
+  store::Setup().ChalkBoardIconRating = 1;
+  store::Setup().ChalkBoardIconInitials = 0;
+  store::Setup().ChalkBoardIconUniformNumber = 0;
+  window->findChild<QAction*>("DisplayChalkboardLabelsMenu(3)")->trigger();
+  platform::InstallDialogs(&dialogs_);
+  EXPECT_EQ(boxParent, window);
+  EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000));
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "PLAYlist");
+
+  platform::ActOnNextModal([](QWidget* rules) {
+    EXPECT_EQ(rules->objectName(), "BBRULESFORM");
+    rules->hide();
+  });
+  window->findChild<QAction*>("RulesMenu")->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000));
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "PLAYlist");
+}
+
+}  // namespace
+}  // namespace zephra::gamescreen

@@ -1,0 +1,112 @@
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "narration/startup_tables.h"
+#include "platform/qt/qt_control_array.h"
+#include "platform/qt/qt_modal.h"
+#include "season/state.h"
+#include "season/windows/autoplay_window.h"
+#include "season/windows/fitted_tile_texts.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "store/league/league_tables.h"
+#include "store/league/schedule.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/roster_hints_seen.h"
+#include "support/window_shot.h"
+
+// The day view of Play > "Scheduled League Game" after a day is played, at a
+// screen's size: every tile shows both scores and its whole result lines,
+// none of it under the tile's buttons.
+namespace zephra::season {
+namespace {
+
+class DayTilesWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    shell::ResetShellState();
+    ResetSeasonState();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    test::MarkRosterHintsSeen();
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+  }
+  void TearDown() override {
+    ResetSeasonState();
+    shell::ResetShellState();
+    DataTreeTest::TearDown();
+  }
+
+  bool Told(const std::string& text) const {
+    for (const auto& shown : dialogs_.shown) {
+      if (shown.text == text) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(DayTilesWindowTest, APlayedDaysTilesShowBothScoresAndTheirResultLinesAboveTheButtons) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  int checked = 0;
+  platform::ActOnNextModal([&](QWidget* opened) {
+    auto* window = static_cast<BBAUTOPLAY*>(opened);
+    window->resize(1024, 740);
+    QApplication::processEvents();
+    QTest::mouseClick(platform::FindControl<QPushButton>(window, "PlayDayCommand", 1), Qt::LeftButton);
+    auto* timer = window->findChild<QTimer*>("Timer1");
+    timer->stop();
+    for (int tick = 0; tick < 80 && !Told("All requested games have been played."); ++tick) window->Timer1_Timer();
+    ASSERT_TRUE(Told("All requested games have been played."));
+    QApplication::processEvents();
+    test::SaveWindowShots(*window);
+    for (int t = 0;; ++t) {
+      auto* shape = platform::FindControl<QWidget>(window, "GameShape", t);
+      if (shape == nullptr || !shape->isVisible()) break;
+      SCOPED_TRACE(t);
+      for (const char* team : {"VisitorLabel", "HomeLabel"}) {
+        auto* name = platform::FindControl<FittedTextButton>(window, team, t);
+        ASSERT_NE(name, nullptr);
+        const QString score = name->Caption().section(' ', -1);
+        EXPECT_TRUE(name->text().endsWith(" " + score)) << team << ": " << name->text().toStdString();
+        EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width()) << team;
+      }
+      auto* lines = platform::FindControl<FittedLinesLabel>(window, "GameLabel", t);
+      ASSERT_NE(lines, nullptr);
+      ASSERT_TRUE(lines->isVisible());
+      EXPECT_TRUE(lines->Caption().startsWith("W: ") || lines->Caption().contains(" Inn W: "))
+          << lines->Caption().toStdString();
+      const QFontMetrics metrics(lines->font());
+      for (const QString& line : lines->text().split('\n')) {
+        EXPECT_LE(metrics.horizontalAdvance(line), lines->width()) << line.toStdString();
+      }
+      EXPECT_GE(lines->height(), metrics.lineSpacing() * static_cast<int>(lines->text().split('\n').size()));
+      auto* box = platform::FindControl<QWidget>(window, "GameBoxCommand", t);
+      auto* home = platform::FindControl<QWidget>(window, "HomeShape", t);
+      EXPECT_LE(lines->geometry().bottom(), box->geometry().top()) << "the lines end above the buttons";
+      EXPECT_GE(lines->geometry().top(), home->geometry().bottom()) << "and start under the home team";
+      ++checked;
+    }
+    window->hide();
+  });
+  main.findChild<QAction*>("SCHEDULEDGAME")->trigger();
+  EXPECT_GE(checked, 6);
+}
+
+}  // namespace
+}  // namespace zephra::season
