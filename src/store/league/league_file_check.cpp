@@ -125,13 +125,20 @@ std::string ScheduleFileProblem(const fs::path& folder, std::string_view name) {
   const RecordFile schedule(path, kScheduleRecordLength);
   std::vector<ScheduleRecord> games;
   schedule.ReadAll(schedule.CountRecordsWhole(), games);
-  const RecordFile teams(ResolveFileName(folder, kTeamFile), kTeamRecordLength);
-  const int held = teams.CountRecordsWhole();
+  const RecordFile teamFile(ResolveFileName(folder, kTeamFile), kTeamRecordLength);
+  const int held = teamFile.CountRecordsWhole();
+  std::vector<TeamRecord> teams;
+  teamFile.ReadAll(held, teams);
   for (std::size_t n = 0; n < games.size(); ++n) {
     for (const int team : {games[n].VisitorTeam, games[n].HomeTeam}) {
+      const std::string game = " of game " + std::to_string(n + 1) + " of " + std::string(name);
       if (team > held) {
-        return std::string(kTeamFile) + " is cut short: it lacks team " + std::to_string(team) + " of game " +
-               std::to_string(n + 1) + " of " + std::string(name);
+        return std::string(kTeamFile) + " is cut short: it lacks team " + std::to_string(team) + game;
+      }
+      // A game between blank rows names no team; a team whose slot holds
+      // no club could never be played, and the day view would show it blank.
+      if (team > 0 && teams[static_cast<std::size_t>(team - 1)].City.Str().empty()) {
+        return std::string(name) + " names an empty team slot: team " + std::to_string(team) + game;
       }
     }
   }
