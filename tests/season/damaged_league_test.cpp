@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -438,6 +439,40 @@ TEST_F(DamagedLeagueTest, ARunStoppedByAShortRosterSaysWhichGameAndWhy) {
   const std::string city = store::Teams(team).City.Str();
   EXPECT_TRUE(Told("was not played: " + city + " Does Not Have Enough Players!")) << AllTold();
   EXPECT_FALSE(Told("stopped before its end")) << AllTold();
+}
+
+}  // namespace
+}  // namespace zephra::season
+
+namespace zephra::season {
+namespace {
+
+// A league file in another letter case, as a copy from a system that ignores
+// case leaves it, is the league's file: the day's games play, and no second
+// file of that name is made.
+TEST_F(DamagedLeagueTest, ALeagueFileInAnotherLetterCaseIsFoundForReadingAndWriting) {
+  for (const char* file : {"BBPLAYER", "Teamdata", "BBPLAYER2", "SKED.SKD"}) {
+    SCOPED_TRACE(file);
+    test::ResetProgramState();
+    store::Folders().DataRoot = DataRoot();
+    narration::LoadNameTables();
+    store::SeedRandom(7);
+    dialogs_.shown.clear();
+    fs::remove_all(leagueFolder_);
+    test::BuildDemoLeagueTree(folder_.Path() / "program", leagueFolder_, shape_);
+    // Every letter in the other case.
+    std::string renamed = file;
+    for (char& c : renamed) {
+      const auto byte = static_cast<unsigned char>(c);
+      c = static_cast<char>(std::isupper(byte) ? std::tolower(byte) : std::toupper(byte));
+    }
+    fs::rename(leagueFolder_ / file, leagueFolder_ / renamed);
+    AtTheBoundary([this] { OpenTinyLeague(); });
+    AtTheBoundary([this] { PlayFirstDay(); });
+    EXPECT_TRUE(Told("All requested games have been played.")) << AllTold();
+    EXPECT_FALSE(fs::exists(leagueFolder_ / file)) << "a second " << file << " was made";
+    EXPECT_TRUE(fs::exists(leagueFolder_ / renamed));
+  }
 }
 
 }  // namespace
