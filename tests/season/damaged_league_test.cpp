@@ -251,11 +251,15 @@ TEST_F(DamagedLeagueTest, ADamagedFileIsNamedAndNoOtherFileChanges) {
     // that, a save that meets the unwritable file changes nothing.
     if (c.damage == Damage::Unwritable) before = LeagueAndAboveBytes(leagueFolder_);
     const std::vector<int> teams = LeagueTeams();
-    if (c.damage != Damage::Unwritable) {
-      EXPECT_TRUE(Told(std::string(c.file))) << AllTold();
-      EXPECT_EQ(dialogs_.shown.size(), 1u) << "the damage is told once\n" << AllTold();
-    }
+    // A file the user may not write is found at the open too, and the
+    // league opens read-only.
+    EXPECT_TRUE(Told(std::string(c.file))) << AllTold();
+    EXPECT_EQ(dialogs_.shown.size(), 1u) << "the damage is told once\n" << AllTold();
     if (!teams.empty()) AtTheBoundary([&] { SaveFirstRoster(teams.front()); });
+    if (c.damage == Damage::Unwritable) {
+      EXPECT_FALSE(Told("could not be loaded")) << "the roster can be looked at\n" << AllTold();
+      EXPECT_EQ(dialogs_.shown.size(), 1u) << AllTold();
+    }
     AtTheBoundary([this] { PlayFirstDay(); });
     EXPECT_FALSE(game::Game().GameInProgress);
     if (Told("not played") || Told("stopped before its end") || Told("Could not")) {

@@ -134,6 +134,17 @@ void OpenLeague(const LeagueTeamsView& teams) {
       problem = failure.what();
     }
     if (problem.empty() && FolderExists(folder)) problem = LeagueRecordFilesProblem(folder);
+    // A league file the user may not write makes the whole league
+    // read-only, told once: its rosters and games can still be looked at.
+    if (problem.empty() && FolderExists(folder)) {
+      if (const std::string unwritable = UnwritableLeagueFile(folder); !unwritable.empty()) {
+        KeepFolderReadOnly(folder);
+        platform::CurrentDialogs().ShowMessage("The league file " + unwritable + " in " + folder.string() +
+                                                   " cannot be written. The league is open read-only: nothing is"
+                                                   " saved into its folder.",
+                                               "Open League");
+      }
+    }
     // The usual schedule before the open writes anything; one the rules
     // name instead is checked once they are read.
     if (problem.empty() && FolderExists(folder)) problem = ScheduleFileProblem(folder, ChooseScheduleFile("").Name);
