@@ -21,11 +21,18 @@
 #include "store/eras_parks/park_tables.h"
 #include "store/formulas/pitcher_fatigue.h"
 #include "store/league/league_tables.h"
+#include "store/setup/folders_state.h"
+#include "store/league/unfinished_save.h"
+#include "store/league/schedule.h"
+#include "store/league/playoffs.h"
+#include "store/league/league_team_loader.h"
+#include "store/league/game_scores.h"
 #include "store/league/league_teams.h"
 #include "store/league/record_book.h"
 #include "store/league/roster_limits.h"
 #include "store/file_error_report.h"
 #include "store/league_image.h"
+#include "store/save_journal.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "store/team_load/side_fielding.h"
@@ -78,20 +85,44 @@ void EndRun() {
   ReportRefusedGames();
 }
 
+// The game of the run by its number, date and teams, as a message names it.
+std::string TakenGameText() {
+  const store::ScheduleRecord& game = TakenGame();
+  const auto city = [](int team) {
+    return store::IsTeamNumber(team) ? store::Teams(team).City.Str() : "team " + std::to_string(team);
+  };
+  return "Game " + std::to_string(game::Game().CurrentScheduleGame) + " (" + std::to_string(game.Month) + "/" +
+         std::to_string(game.Day) + ", " + city(game.VisitorTeam) + " at " + city(game.HomeTeam) + ")";
+}
+
 // A game stopped before its end (abandoned, or an error of the game) ends
-// the run instead of waiting on a game that will never finish.
-void StopRunOnUnfinishedGame() {
+// the run instead of waiting on a game that will never finish; why, when
+// known, is said in the words an exhibition would use.
+void StopRunOnUnfinishedGame(const std::string& why) {
   store::FlushLeagueImage();
   AutoplayRun& run = RunState();
   run.AutoPlayTimerOn = false;
-  platform::CurrentDialogs().ShowMessage(
-      "Game " + std::to_string(game::Game().CurrentScheduleGame) +
-          " stopped before its end; the run of scheduled games ends.",
-      kRunTitle);
+  const std::string stopped = why.empty() ? " stopped before its end" : " was not played: " + why;
+  platform::CurrentDialogs().ShowMessage(TakenGameText() + stopped + "; the run of scheduled games ends.", kRunTitle);
   ReportRefusedGames();
 }
 
+// The first side of the game that cannot field a team, said as an
+// exhibition says it; empty when both can.
+std::string RosterShortfall() {
+  for (int side = 1; side <= 2; ++side) {
+    if (!store::EnoughPlayers(side)) {
+      return store::Teams(store::Sides().SideTeam[side]).City.Str() + " Does Not Have Enough Players!";
+    }
+  }
+  return {};
+}
+
 void PlayUnattended() {
+  // Every change the game makes, from the teams' fatigue to its posting,
+  // stays only when all of them are written: a failed write leaves the
+  // game unplayed.
+  store::SaveJournal journal;
   game::GameState& g = game::Game();
   const store::ScheduleRecord& game = TakenGame();
   g.Weather.Temperature = 0;
@@ -106,12 +137,13 @@ void PlayUnattended() {
   }
   if (InLeague(game.VisitorTeam) && InLeague(game.HomeTeam)) {
     QuickautoLOADandPLAY();
-    return;
+  } else {
+    // Taken again it would stop every later run on the same game.
+    store::SetStatus(TakenGame(), 'U');
+    RunState().RefusedGames.push_back(g.CurrentScheduleGame);
+    g.GameInProgress = false;
   }
-  // Taken again it would stop every later run on the same game.
-  store::SetStatus(TakenGame(), 'U');
-  RunState().RefusedGames.push_back(g.CurrentScheduleGame);
-  g.GameInProgress = false;
+  journal.Keep();
 }
 
 void OpenOnGameScreen() {
@@ -241,6 +273,22 @@ bool RunStep() {
 
 namespace {
 
+// A failed save left the league's files as before the game it was posting:
+// the tables kept in memory are read again from them, so nothing of that
+// game is written later.
+void ReadLeagueAgain() {
+  try {
+    store::RollBackUnfinishedSave({store::Folders().LeagueFolder, store::Folders().DataRoot});
+    store::LoadLeagueTeams();
+    store::LoadSchedule();
+    store::LoadGameScores();
+    store::LoadPlayoffs();
+    store::LoadRecordBook();
+  } catch (const store::FileError& failure) {
+    store::ShowFileError(failure, kRunTitle);
+  }
+}
+
 // A league file that cannot be written stops the run with a message naming
 // it; the run's held writes then leave the files as they were.
 template <class Work>
@@ -251,6 +299,7 @@ void StoppingOnFileErrors(Work work) {
     RunState().AutoPlayTimerOn = false;
     game::Game().GameInProgress = false;
     store::ShowFileError(failure, kRunTitle);
+    ReadLeagueAgain();
   }
 }
 
@@ -308,6 +357,11 @@ void QuickautoLOADandPLAY() {
     WorkOn(side);
     loading::LoadTeam();
   }
+  if (const std::string shortfall = RosterShortfall(); !shortfall.empty()) {
+    g.GameInProgress = false;
+    StopRunOnUnfinishedGame(shortfall);
+    return;
+  }
   store::Cursor().CurrentSide = 1;
   engine::InitializeGame();
   // The game start does not keep the year.
@@ -337,7 +391,7 @@ void QuickautoLOADandPLAY() {
     // Taken over on the game screen: the game goes on there.
     if (run.GameTakenOver) return;
     if (!finished) {
-      StopRunOnUnfinishedGame();
+      StopRunOnUnfinishedGame({});
       return;
     }
     if (g.GameInProgress) {

@@ -166,6 +166,12 @@ class DiskFiles : public FileLayer {
     fs::remove(path, ec);
   }
 
+  void Truncate(const fs::path& path, std::uint64_t size) override {
+    if (::truncate(path.c_str(), static_cast<off_t>(size)) != 0) {
+      throw FileError(path, "Could not cut the file (" + Reason() + ")");
+    }
+  }
+
   bool IsFolder(const fs::path& folder) override {
     std::error_code ec;
     return fs::is_directory(folder, ec);
@@ -249,6 +255,14 @@ bool FileLayer::CanWrite(const fs::path& path) {
     return false;
   }
   return true;
+}
+
+void FileLayer::Truncate(const fs::path& path, std::uint64_t size) {
+  std::vector<std::uint8_t> bytes;
+  if (Read(path, 0, static_cast<std::size_t>(size), bytes) != ReadStatus::Read) {
+    throw FileError(path, "Could not read the file to cut it");
+  }
+  Replace(path, bytes);
 }
 
 void FileLayer::Rename(const fs::path& from, const fs::path& to) {

@@ -74,6 +74,10 @@ class FileLayer {
   virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
   // Deletes the file; a missing one is no error.
   virtual void Remove(const std::filesystem::path& path) = 0;
+  // Cuts the file to its first size bytes, which needs no room on the
+  // disk. A layer that cannot cut a file in place replaces it whole.
+  // Throws FileError.
+  virtual void Truncate(const std::filesystem::path& path, std::uint64_t size);
   virtual bool IsFolder(const std::filesystem::path& folder) = 0;
   // Creates the folder and its parents; a failure shows at the first write.
   virtual void MakeFolder(const std::filesystem::path& folder) = 0;

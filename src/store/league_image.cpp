@@ -8,7 +8,10 @@
 #include <exception>
 #include <limits>
 
+#include "store/file_error.h"
+#include "store/league/unfinished_save.h"
 #include "store/path_key.h"
+#include "store/setup/folders_state.h"
 
 namespace zephra::store {
 
@@ -68,6 +71,26 @@ void ForEachChangedRun(std::span<const std::uint8_t> held, std::span<const std::
   if (bytes.size() > common) add(common, bytes.size());
   if (open) write(from, to - from);
 }
+
+}  // namespace
+
+namespace {
+
+// A file made while changes are held is opened below only when its bytes
+// go there.
+class LazyFileWriter : public FileWriter {
+ public:
+  LazyFileWriter(FileLayer& below, fs::path path) : below_(below), path_(std::move(path)) {}
+  void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+    if (open_ == nullptr) open_ = below_.OpenForWriting(path_);
+    open_->WriteAt(offset, bytes);
+  }
+
+ private:
+  FileLayer& below_;
+  fs::path path_;
+  std::unique_ptr<FileWriter> open_;
+};
 
 }  // namespace
 
@@ -184,10 +207,8 @@ void LeagueImage::Hold(Kept& kept, std::uint64_t offset, std::span<const std::ui
   if (kept.Written) *kept.Written += std::chrono::nanoseconds(1);
 }
 
-void LeagueImage::FlushFile(Kept& kept) {
-  if (!kept.AnyHeld) return;
-  if (kept.Below == nullptr) kept.Below = below_.OpenForWriting(kept.Path);
-  const std::span<const std::uint8_t> bytes(kept.Bytes);
+std::vector<std::pair<std::size_t, std::size_t>> LeagueImage::HeldRuns(const Kept& kept) {
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
   std::size_t from = 0;
   std::size_t to = 0;
   bool open = false;
@@ -195,20 +216,50 @@ void LeagueImage::FlushFile(Kept& kept) {
     for (std::uint64_t bits = kept.Held[word]; bits != 0; bits &= bits - 1) {
       const std::size_t at = (word * 64 + static_cast<std::size_t>(std::countr_zero(bits))) * kHeldBlock;
       if (open && at > to + kJoinGap) {
-        kept.Below->WriteAt(from, bytes.subspan(from, to - from));
+        runs.emplace_back(from, to - from);
         open = false;
       }
       if (!open) from = at;
       open = true;
-      to = std::min(at + kHeldBlock, bytes.size());
+      to = std::min(at + kHeldBlock, kept.Bytes.size());
     }
   }
-  if (open) kept.Below->WriteAt(from, bytes.subspan(from, to - from));
+  if (open) runs.emplace_back(from, to - from);
+  return runs;
+}
+
+void LeagueImage::FlushFile(Kept& kept) {
+  if (!kept.AnyHeld) return;
+  if (kept.Below == nullptr) kept.Below = below_.OpenForWriting(kept.Path);
+  const std::span<const std::uint8_t> bytes(kept.Bytes);
+  for (const auto& [from, count] : HeldRuns(kept)) kept.Below->WriteAt(from, bytes.subspan(from, count));
   kept.Held.clear();
   kept.AnyHeld = false;
   // The time readers were given stays: the bytes they read are the ones
   // now below, and tables kept in memory by the file's stamp (the players
   // of the league balance, the record book) stay good across the flush.
+}
+
+std::vector<FileBeforeSave> LeagueImage::BeforeFlush() {
+  std::vector<FileBeforeSave> before;
+  for (auto& [key, kept] : files_) {
+    if (!kept.AnyHeld && !kept.MadeHere) continue;
+    FileBeforeSave& file = before.emplace_back();
+    file.Path = kept.Path;
+    const std::optional<std::uint64_t> size = below_.FileSize(kept.Path);
+    file.Existed = size.has_value();
+    file.Size = size.value_or(0);
+    for (const auto& [from, count] : HeldRuns(kept)) {
+      if (from >= file.Size) continue;
+      SavedStretch& stretch = file.Stretches.emplace_back();
+      stretch.Offset = from;
+      const std::size_t old = static_cast<std::size_t>(std::min<std::uint64_t>(count, file.Size - from));
+      if (below_.Read(kept.Path, from, old, stretch.Bytes) != ReadStatus::Read || stretch.Bytes.size() != old) {
+        throw FileError(kept.Path, "Could not read the file before changing it");
+      }
+    }
+  }
+  return before;
 }
 
 void LeagueImage::HoldWrites(bool hold) {
@@ -217,23 +268,41 @@ void LeagueImage::HoldWrites(bool hold) {
 }
 
 void LeagueImage::Flush() {
-  // Every changed file is opened before any is written: a file that cannot
-  // be written leaves the others as they were, not a half-saved league.
-  for (auto& [key, kept] : files_) {
-    if (kept.AnyHeld && kept.Below == nullptr) kept.Below = below_.OpenForWriting(kept.Path);
-  }
-  std::exception_ptr failure;
-  for (auto it = files_.begin(); it != files_.end();) {
+  // The held changes go below together or not at all: what each file will
+  // lose is noted first (and recorded in the league folder, for a program
+  // stopped part way), and a write that fails puts every file back. After
+  // a failure the image forgets what it held: the disk is what counts.
+  try {
+    const std::vector<FileBeforeSave> before = BeforeFlush();
+    if (before.empty()) return;
+    const bool recorded = !saveFolders_.League.empty();
+    if (recorded) BeginUnfinishedSave(below_, saveFolders_, before);
     try {
-      FlushFile(it->second);
-      ++it;
+      // Every changed file is opened before any is written.
+      for (auto& [key, kept] : files_) {
+        if (kept.AnyHeld && kept.Below == nullptr) kept.Below = below_.OpenForWriting(kept.Path);
+        // A file made and left empty is made all the same.
+        if (kept.MadeHere && !kept.AnyHeld && !below_.FileSize(kept.Path)) below_.OpenForWriting(kept.Path);
+      }
+      for (auto& [key, kept] : files_) FlushFile(kept);
     } catch (...) {
-      // What the disk holds now is not known: read it again when asked.
-      if (!failure) failure = std::current_exception();
-      it = files_.erase(it);
+      files_.clear();
+      try {
+        PutBackFiles(below_, before);
+        if (recorded) EndUnfinishedSave(below_, saveFolders_.League);
+      } catch (...) {
+        // The record stays: the league's next open puts the files back.
+      }
+      throw;
     }
+    if (recorded) EndUnfinishedSave(below_, saveFolders_.League);
+  } catch (...) {
+    files_.clear();
+    throw;
   }
-  if (failure) std::rethrow_exception(failure);
+  // Files this image made are not kept past the flush: box files are
+  // written once a game and never read back in a run.
+  std::erase_if(files_, [](const auto& entry) { return entry.second.MadeHere; });
 }
 
 bool LeagueImage::Unlisted(const fs::path& path) const {
@@ -347,7 +416,23 @@ std::unique_ptr<FileWriter> LeagueImage::OpenForWriting(const fs::path& path) {
   // Held, a file written before it is read is kept too: a run writes the
   // schedule and the standings with every game without reading them.
   Kept* kept = holding_ ? Load(path, key) : Find(key);
+  // A file made here is not below yet: it is opened there when its bytes go.
+  if (kept != nullptr && kept->MadeHere && kept->Below == nullptr) {
+    kept->Below = std::make_shared<LazyFileWriter>(below_, path);
+  }
   if (kept != nullptr && kept->Below != nullptr) return std::make_unique<Writer>(*this, std::move(key), kept->Below);
+  // A new file (a game's film) made while changes are held is held with
+  // them: made below only if the game's other changes are written too.
+  if (holding_ && kept != nullptr && !kept->Exists) {
+    kept->Exists = true;
+    kept->MadeHere = true;
+    kept->Path = path;
+    kept->Bytes.clear();
+    kept->Written.reset();
+    kept->Below = std::make_shared<LazyFileWriter>(below_, path);
+    NoteCreated(path);
+    return std::make_unique<Writer>(*this, std::move(key), kept->Below);
+  }
   std::shared_ptr<FileWriter> below = below_.OpenForWriting(path);
   NoteCreated(path);
   // A file created by the opening (a film, written record by record) is
@@ -370,6 +455,35 @@ bool LeagueImage::CanWrite(const fs::path& path) {
 
 void LeagueImage::Replace(const fs::path& path, std::span<const std::uint8_t> bytes) {
   const std::string key = Key(path);
+  // A new file (a game's box file) made while changes are held is held
+  // with them: made below only if the game's other changes are written too.
+  if (holding_ && bytes.size() <= kLargestKept && !FileSize(path)) {
+    if (Kept* made = Find(key)) {
+      made->Exists = true;
+      made->MadeHere = true;
+      made->Path = path;
+      made->Bytes.assign(bytes.begin(), bytes.end());
+      made->Below.reset();
+      made->Written.reset();
+      if (!bytes.empty()) {
+        const std::size_t blocks = (bytes.size() + kHeldBlock - 1) / kHeldBlock;
+        made->Held.assign((blocks + 63) / 64, 0);
+        for (std::size_t block = 0; block < blocks; ++block) made->Held[block / 64] |= std::uint64_t{1} << (block % 64);
+        made->AnyHeld = true;
+      }
+      NoteCreated(path);
+      return;
+    }
+  }
+  // A kept file rewritten whole no shorter (the record book) is held the
+  // same way; one cut shorter goes below at once.
+  if (holding_ && bytes.size() <= kLargestKept) {
+    Kept* kept = Load(path, key);
+    if (kept != nullptr && kept->Exists && bytes.size() >= kept->Bytes.size()) {
+      Hold(*kept, 0, bytes, nullptr);
+      return;
+    }
+  }
   try {
     below_.Replace(path, bytes);
   } catch (...) {
@@ -432,6 +546,13 @@ void LeagueImage::Rename(const fs::path& from, const fs::path& to) {
   NoteMaybeFolder(to);
 }
 
+void LeagueImage::Truncate(const fs::path& path, std::uint64_t size) {
+  // Read again when next asked: the cut goes below at once.
+  if (Kept* kept = Find(Key(path))) FlushFile(*kept);
+  files_.erase(Key(path));
+  below_.Truncate(path, size);
+}
+
 void LeagueImage::Remove(const fs::path& path) {
   files_.erase(Key(path));
   folders_.erase(Key(path));
@@ -490,6 +611,7 @@ LeagueImageScope::LeagueImageScope(Writes writes) : uncaught_(std::uncaught_exce
   below_ = &installed;
   image_ = std::make_unique<LeagueImage>(installed);
   image_->HoldWrites(writes == Writes::Held);
+  image_->RecordSavesIn({Folders().LeagueFolder, Folders().DataRoot});
   InstallFileLayer(image_.get());
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "store/file_layer.h"
+#include "store/league/unfinished_save.h"
 
 // The league's files kept in memory while a run of games owns the league.
 // A file is read from the layer below once and then served from memory;
@@ -45,6 +46,7 @@ class LeagueImage : public FileLayer {
   void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override;
   void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   void Remove(const std::filesystem::path& path) override;
+  void Truncate(const std::filesystem::path& path, std::uint64_t size) override;
   bool IsFolder(const std::filesystem::path& folder) override;
   void MakeFolder(const std::filesystem::path& folder) override;
   std::vector<std::string> FileNames(const std::filesystem::path& folder) override;
@@ -64,6 +66,10 @@ class LeagueImage : public FileLayer {
   // writes fail is dropped from memory and the first failure thrown once
   // every other file is written.
   void Flush();
+  // Where a flush records what it is about to change, so that a program
+  // stopped in the middle of it leaves a league put back at its next open;
+  // an empty league folder records nothing.
+  void RecordSavesIn(SaveFolders folders) { saveFolders_ = std::move(folders); }
 
   // Files larger than this are read from the layer below each time.
   static constexpr std::uint64_t kLargestKept = 64ULL << 20;
@@ -89,6 +95,8 @@ class LeagueImage : public FileLayer {
     // unchanged stretches of a large file a word at a time.
     std::vector<std::uint64_t> Held;
     bool AnyHeld = false;
+    // Made by this image while its changes were held: not below until flushed.
+    bool MadeHere = false;
   };
   static constexpr std::size_t kHeldBlock = 64;
   // Looked up by a view of the path, so a lookup allocates nothing.
@@ -110,6 +118,11 @@ class LeagueImage : public FileLayer {
                     std::span<const std::uint8_t> bytes, ReplacedBytes* replaced);
   void Hold(Kept& kept, std::uint64_t offset, std::span<const std::uint8_t> bytes, ReplacedBytes* replaced);
   void FlushFile(Kept& kept);
+  // The stretches of a file's held blocks as they go below, runs closer
+  // than the join gap joined: (offset, count).
+  static std::vector<std::pair<std::size_t, std::size_t>> HeldRuns(const Kept& kept);
+  // What each file a flush changes holds below now.
+  std::vector<FileBeforeSave> BeforeFlush();
   void NoteCreated(const std::filesystem::path& path);
   // Whether the folder of path is listed and holds no file of its name.
   bool Unlisted(const std::filesystem::path& path) const;
@@ -133,6 +146,7 @@ class LeagueImage : public FileLayer {
   // Folders found, by key: a run asks for the league folder with every load.
   std::unordered_set<std::string, KeyHash, std::equal_to<>> folders_;
   bool holding_ = false;
+  SaveFolders saveFolders_;
 };
 
 // Keeps a league image over the installed layer for its own life, unless

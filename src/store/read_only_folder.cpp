@@ -7,8 +7,10 @@
 #include <string>
 
 #include "store/file_layer.h"
+#include "store/league/record_book.h"
 #include "store/memory_files.h"
 #include "store/path_key.h"
+#include "store/setup/folders_state.h"
 
 namespace zephra::store {
 
@@ -23,7 +25,12 @@ std::string KeyOf(const fs::path& path) {
 
 class HeldFolder : public FileLayer {
  public:
-  HeldFolder(FileLayer& base, const fs::path& folder) : base_(base), folder_(KeyOf(folder)) {}
+  HeldFolder(FileLayer& base, const fs::path& folder)
+      : base_(base),
+        folder_(KeyOf(folder)),
+        // The record books a league's games write outside its folder: the
+        // one beside the league folders and the data root's.
+        outside_{KeyOf(folder.parent_path() / kRecordBookFile), KeyOf(Folders().DataRoot / kRecordBookFile)} {}
   FileLayer& Base() { return base_; }
   const std::string& Folder() const { return folder_; }
 
@@ -85,6 +92,7 @@ class HeldFolder : public FileLayer {
  private:
   bool Inside(const fs::path& path) const {
     const std::string key = KeyOf(path);
+    if (outside_.contains(key)) return true;
     return key == folder_ || (key.size() > folder_.size() && key.compare(0, folder_.size(), folder_) == 0 &&
                               key[folder_.size()] == '/');
   }
@@ -107,6 +115,7 @@ class HeldFolder : public FileLayer {
 
   FileLayer& base_;
   std::string folder_;
+  std::set<std::string> outside_;
   MemoryFiles held_;
   std::set<std::string> removed_;
 };

@@ -7,7 +7,8 @@
 // on as usual but nothing derived from a damaged read reaches the disk.
 namespace zephra::store {
 
-// From now on, writes into folder (and below) are held in memory; reads of
+// From now on, writes into folder (and below), and to the record books
+// beside it and in the data root, are held in memory; reads of
 // a file written here give the held bytes. Replaces any folder kept before.
 // Installed as the file layer over the one installed now.
 void KeepFolderReadOnly(const std::filesystem::path& folder);

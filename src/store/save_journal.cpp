@@ -76,6 +76,10 @@ class JournalLayer : public FileLayer {
     NoteWhole(path);
     base_.Remove(path);
   }
+  void Truncate(const fs::path& path, std::uint64_t size) override {
+    NoteWhole(path);
+    base_.Truncate(path, size);
+  }
   bool IsFolder(const fs::path& folder) override { return base_.IsFolder(folder); }
   void MakeFolder(const fs::path& folder) override { base_.MakeFolder(folder); }
   std::vector<std::string> FileNames(const fs::path& folder) override { return base_.FileNames(folder); }

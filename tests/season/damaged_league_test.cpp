@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,13 +27,16 @@
 #include "store/file_names.h"
 #include "store/league/league_file_check.h"
 #include "store/league/league_tables.h"
+#include "store/league/record_book.h"
 #include "store/read_only_folder.h"
 #include "store/random.h"
 #include "store/records/player_record.h"
+#include "store/records/schedule_record.h"
 #include "store/records/record_file.h"
 #include "store/records/team_record.h"
 #include "store/sides.h"
 #include "support/deadline.h"
+#include "support/failing_disk.h"
 #include "support/unwritable_file.h"
 #include "support/demo_league.h"
 #include "tiny_season_test.h"
@@ -96,6 +101,17 @@ std::map<std::string, Bytes> FolderBytes(const fs::path& folder) {
   std::map<std::string, Bytes> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     if (entry.is_regular_file()) files[entry.path().filename().string()] = ReadDisk(entry.path());
+  }
+  return files;
+}
+
+// The files of the league folder and the record books a league's games
+// write outside it, beside the league folders and in the data root, by path.
+std::map<std::string, Bytes> LeagueAndAboveBytes(const fs::path& league) {
+  std::map<std::string, Bytes> files;
+  for (const auto& [name, bytes] : FolderBytes(league)) files[(league / name).string()] = bytes;
+  for (const fs::path& book : {league.parent_path() / store::kRecordBookFile, store::Folders().DataRoot / store::kRecordBookFile}) {
+    if (fs::exists(book)) files[book.string()] = ReadDisk(book);
   }
   return files;
 }
@@ -226,20 +242,24 @@ TEST_F(DamagedLeagueTest, ADamagedFileIsNamedAndNoOtherFileChanges) {
     fs::remove_all(leagueFolder_);
     test::BuildDemoLeagueTree(folder_.Path() / "program", leagueFolder_, shape_);
     DoDamage(c);
-    std::map<std::string, Bytes> before = FolderBytes(leagueFolder_);
+    std::map<std::string, Bytes> before = LeagueAndAboveBytes(leagueFolder_);
     std::unique_ptr<test::UnwritableFile> unwritable;
     if (c.damage == Damage::Unwritable) unwritable = std::make_unique<test::UnwritableFile>(c.file);
 
     AtTheBoundary([this] { OpenTinyLeague(); });
     // A league whose files read well may be repaired as it opens; past
     // that, a save that meets the unwritable file changes nothing.
-    if (c.damage == Damage::Unwritable) before = FolderBytes(leagueFolder_);
+    if (c.damage == Damage::Unwritable) before = LeagueAndAboveBytes(leagueFolder_);
     const std::vector<int> teams = LeagueTeams();
-    if (c.damage != Damage::Unwritable) {
-      EXPECT_TRUE(Told(std::string(c.file))) << AllTold();
-      EXPECT_EQ(dialogs_.shown.size(), 1u) << "the damage is told once\n" << AllTold();
-    }
+    // A file the user may not write is found at the open too, and the
+    // league opens read-only.
+    EXPECT_TRUE(Told(std::string(c.file))) << AllTold();
+    EXPECT_EQ(dialogs_.shown.size(), 1u) << "the damage is told once\n" << AllTold();
     if (!teams.empty()) AtTheBoundary([&] { SaveFirstRoster(teams.front()); });
+    if (c.damage == Damage::Unwritable) {
+      EXPECT_FALSE(Told("could not be loaded")) << "the roster can be looked at\n" << AllTold();
+      EXPECT_EQ(dialogs_.shown.size(), 1u) << AllTold();
+    }
     AtTheBoundary([this] { PlayFirstDay(); });
     EXPECT_FALSE(game::Game().GameInProgress);
     if (Told("not played") || Told("stopped before its end") || Told("Could not")) {
@@ -250,9 +270,10 @@ TEST_F(DamagedLeagueTest, ADamagedFileIsNamedAndNoOtherFileChanges) {
     unwritable.reset();
     store::EndReadOnlyFolder();
 
-    // A damaged league is read-only: not one of its files changes. Where a
-    // file cannot be written, no save that met it left a file changed.
-    const std::map<std::string, Bytes> after = FolderBytes(leagueFolder_);
+    // A damaged league is read-only: not one of its files changes, nor the
+    // record books outside its folder. Where a file cannot be written, no
+    // save that met it left a file changed.
+    const std::map<std::string, Bytes> after = LeagueAndAboveBytes(leagueFolder_);
     for (const auto& [name, bytes] : before) {
       const auto found = after.find(name);
       ASSERT_NE(found, after.end()) << name << " is gone";
@@ -297,6 +318,165 @@ TEST_F(DamagedLeagueTest, TheShippedDemoLeagueOpensWithNoMessage) {
   EXPECT_TRUE(dialogs_.shown.empty()) << AllTold();
   EXPECT_FALSE(store::KeptReadOnly(store::Folders().LeagueFolder));
   EXPECT_EQ(store::LeagueRecordFilesProblem(store::Folders().LeagueFolder), "");
+}
+
+}  // namespace
+}  // namespace zephra::season
+
+namespace zephra::season {
+namespace {
+
+class InterruptedPostingTest : public DamagedLeagueTest {
+ protected:
+  // A fresh tiny league, opened; its files as the day's run finds them.
+  std::map<std::string, Bytes> FreshLeague() {
+    test::ResetProgramState();
+    store::Folders().DataRoot = DataRoot();
+    narration::LoadNameTables();
+    store::SeedRandom(7);
+    dialogs_.shown.clear();
+    fs::remove_all(leagueFolder_);
+    fs::remove(leagueFolder_.parent_path() / store::kRecordBookFile);
+    fs::remove(DataRoot() / store::kRecordBookFile);
+    test::BuildDemoLeagueTree(folder_.Path() / "program", leagueFolder_, shape_);
+    OpenTinyLeague();
+    EXPECT_TRUE(dialogs_.shown.empty()) << AllTold();
+    return LeagueAndAboveBytes(leagueFolder_);
+  }
+
+  // The program started afresh on the league, as after a restart.
+  void OpenAgain() {
+    test::ResetProgramState();
+    store::Folders().DataRoot = DataRoot();
+    store::Folders().ProgramFolder = folder_.Path() / "program";
+    OpenTinyLeague();
+  }
+
+  // The writes a whole first day makes, as a disk in that mode counts them.
+  std::size_t WritesOfADay(test::FailingDisk::Mode mode) {
+    FreshLeague();
+    const test::FailingDisk disk(std::numeric_limits<std::size_t>::max(), mode);
+    AtTheBoundary([this] { PlayFirstDay(); });
+    EXPECT_TRUE(Told("All requested games have been played.")) << AllTold();
+    return disk.Writes();
+  }
+
+  void ExpectUnchanged(const std::map<std::string, Bytes>& before) {
+    const std::map<std::string, Bytes> after = LeagueAndAboveBytes(leagueFolder_);
+    for (const auto& [name, bytes] : before) {
+      const auto found = after.find(name);
+      ASSERT_NE(found, after.end()) << name << " is gone";
+      EXPECT_TRUE(found->second == bytes) << name << " changed";
+    }
+    for (const auto& [name, bytes] : after) EXPECT_TRUE(before.contains(name)) << name << " was made";
+  }
+};
+
+// A day's posting stopped at any write, by a full disk or by the program
+// dying there, leaves the league as it was before the day's games once the
+// program opens it again; the full disk is named when it happens.
+TEST_F(InterruptedPostingTest, ADayStoppedAtAnyWriteLeavesTheLeagueAsBefore) {
+  for (const test::FailingDisk::Mode mode : {test::FailingDisk::Mode::Full, test::FailingDisk::Mode::Killed}) {
+    const std::size_t writes = WritesOfADay(mode);
+    ASSERT_GT(writes, 4u);
+    for (const std::size_t at : {std::size_t{1}, std::size_t{2}, writes / 2, writes - 1, writes}) {
+      SCOPED_TRACE((mode == test::FailingDisk::Mode::Full ? "full disk at write " : "killed at write ") +
+                   std::to_string(at) + " of " + std::to_string(writes));
+      const std::map<std::string, Bytes> before = FreshLeague();
+      {
+        const test::FailingDisk disk(at, mode);
+        AtTheBoundary([this] { PlayFirstDay(); });
+        EXPECT_TRUE(disk.Failed());
+      }
+      EXPECT_FALSE(Told("All requested games have been played.")) << AllTold();
+      if (mode == test::FailingDisk::Mode::Full) {
+        EXPECT_TRUE(Told("No space left on device")) << AllTold();
+        ExpectUnchanged(before);
+      }
+      OpenAgain();
+      ExpectUnchanged(before);
+    }
+  }
+}
+
+// A schedule that names a team slot holding no club is refused at the open,
+// named with the game and the slot, and the league stays read-only.
+TEST_F(DamagedLeagueTest, AScheduleNamingAnEmptyTeamSlotIsNamedAtTheOpen) {
+  std::vector<store::TeamRecord> teams;
+  store::RecordFile(leagueFolder_ / store::kTeamFile, store::kTeamRecordLength).ReadAll(240, teams);
+  int empty = 0;
+  for (int t = 1; t <= 40 && empty == 0; ++t) {
+    if (teams[static_cast<std::size_t>(t - 1)].City.Str().empty()) empty = t;
+  }
+  ASSERT_NE(empty, 0);
+  store::RecordFile schedule(leagueFolder_ / "SKED.SKD", store::kScheduleRecordLength);
+  store::ScheduleRecord game = schedule.Read<store::ScheduleRecord>(1);
+  game.VisitorTeam = static_cast<decltype(game.VisitorTeam)>(empty);
+  schedule.Write(1, game);
+  dialogs_.shown.clear();
+  OpenTinyLeague();
+  EXPECT_TRUE(Told("SKED.SKD names an empty team slot: team " + std::to_string(empty) + " of game 1")) << AllTold();
+  EXPECT_TRUE(store::KeptReadOnly(leagueFolder_));
+  store::EndReadOnlyFolder();
+}
+
+// A scheduled game one of whose sides cannot field a team stops the run
+// saying which game and why, in the words an exhibition uses.
+TEST_F(DamagedLeagueTest, ARunStoppedByAShortRosterSaysWhichGameAndWhy) {
+  OpenTinyLeague();
+  const int first = FirstDate();
+  int number = 0;
+  for (int n = 1; n <= store::League().ScheduleCount && number == 0; ++n) {
+    const store::ScheduleRecord& g = store::League().Schedule[n];
+    if (g.VisitorTeam != 0 && g.Month * 100 + g.Day == first) number = n;
+  }
+  ASSERT_NE(number, 0);
+  const int team = store::League().Schedule[number].VisitorTeam;
+  // Every player off the visitors' roster but two.
+  store::RecordFile teamFile(leagueFolder_ / store::kTeamFile, store::kTeamRecordLength);
+  store::TeamRecord record = teamFile.Read<store::TeamRecord>(team);
+  for (int slot = 3; slot <= 100; ++slot) record.Roster[slot] = 0;
+  teamFile.Write(team, record);
+  OpenTinyLeague();
+  dialogs_.shown.clear();
+  AtTheBoundary([this] { PlayFirstDay(); });
+  const std::string city = store::Teams(team).City.Str();
+  EXPECT_TRUE(Told("was not played: " + city + " Does Not Have Enough Players!")) << AllTold();
+  EXPECT_FALSE(Told("stopped before its end")) << AllTold();
+}
+
+}  // namespace
+}  // namespace zephra::season
+
+namespace zephra::season {
+namespace {
+
+// A league file in another letter case, as a copy from a system that ignores
+// case leaves it, is the league's file: the day's games play, and no second
+// file of that name is made.
+TEST_F(DamagedLeagueTest, ALeagueFileInAnotherLetterCaseIsFoundForReadingAndWriting) {
+  for (const char* file : {"BBPLAYER", "Teamdata", "BBPLAYER2", "SKED.SKD"}) {
+    SCOPED_TRACE(file);
+    test::ResetProgramState();
+    store::Folders().DataRoot = DataRoot();
+    narration::LoadNameTables();
+    store::SeedRandom(7);
+    dialogs_.shown.clear();
+    fs::remove_all(leagueFolder_);
+    test::BuildDemoLeagueTree(folder_.Path() / "program", leagueFolder_, shape_);
+    // Every letter in the other case.
+    std::string renamed = file;
+    for (char& c : renamed) {
+      const auto byte = static_cast<unsigned char>(c);
+      c = static_cast<char>(std::isupper(byte) ? std::tolower(byte) : std::toupper(byte));
+    }
+    fs::rename(leagueFolder_ / file, leagueFolder_ / renamed);
+    AtTheBoundary([this] { OpenTinyLeague(); });
+    AtTheBoundary([this] { PlayFirstDay(); });
+    EXPECT_TRUE(Told("All requested games have been played.")) << AllTold();
+    EXPECT_FALSE(fs::exists(leagueFolder_ / file)) << "a second " << file << " was made";
+    EXPECT_TRUE(fs::exists(leagueFolder_ / renamed));
+  }
 }
 
 }  // namespace

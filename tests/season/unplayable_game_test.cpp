@@ -72,8 +72,10 @@ TEST_F(UnplayableGameTest, ARunStopsAtAGameNoSideCanField) {
   EXPECT_FALSE(game::Game().GameInProgress);
   EXPECT_FALSE(store::HasStatus(league.Schedule[unplayable], 'P'));
   ASSERT_FALSE(dialogs_.shown.empty());
-  EXPECT_NE(dialogs_.shown.back().text.find("stopped before its end"), std::string::npos)
-      << dialogs_.shown.back().text;
+  // Which game and why, in the words an exhibition uses.
+  const std::string& told = dialogs_.shown.back().text;
+  EXPECT_EQ(told.find("Game " + std::to_string(unplayable) + " ("), 0u) << told;
+  EXPECT_NE(told.find(" Does Not Have Enough Players!; the run of scheduled games ends."), std::string::npos) << told;
   EXPECT_FALSE(Shown("All requested games have been played."));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store/file_names.h"
 #include "store/league/league_players.h"
 #include "store/numbers.h"
 #include "store/records/player_record.h"
@@ -28,7 +29,8 @@ BalancePlayer InputsOf(const store::PlayerRecord& p) {
   return in;
 }
 
-fs::path PlayerFile() { return store::Folders().LeagueFolder / store::kPlayerFile; }
+// The league's player file in whatever letter case it has.
+fs::path PlayerFile() { return store::ResolveFileName(store::Folders().LeagueFolder, store::kPlayerFile); }
 
 bool Matches(const BalanceInputs& cache, const fs::path& path, const store::FileStamp& stamp) {
   return cache.Known && cache.File == path && cache.Stamp == stamp;
@@ -67,7 +69,7 @@ const std::vector<BalancePlayer>& LeagueBalancePlayers() {
 
 void NoteSavingPlayers(const fs::path& leagueFolder) {
   BalanceInputs& cache = BalanceCache();
-  const fs::path path = leagueFolder / store::kPlayerFile;
+  const fs::path path = store::ResolveFileName(leagueFolder, store::kPlayerFile);
   if (!Matches(cache, path, store::StampOf(path))) cache.Known = false;
 }
 

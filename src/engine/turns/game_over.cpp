@@ -22,6 +22,7 @@
 #include "store/cursors.h"
 #include "store/file_names.h"
 #include "store/league/league_teams.h"
+#include "store/league_image.h"
 #include "store/load_services.h"
 #include "store/save_journal.h"
 #include "store/setup/folders_state.h"
@@ -92,7 +93,10 @@ void TellRemote() {
 void SaveBothTeams() {
   game::GameState& g = game::Game();
   if (g.GameType == game::GameKind::Exhibition) return;
-  // Both teams' files and the game's own change together or not at all.
+  // Both teams' files and the game's own change together or not at all,
+  // held until all are written, so a program stopped part way leaves the
+  // league to be put back at its next open.
+  const store::LeagueImageScope image(store::LeagueImageScope::Writes::Held);
   store::SaveJournal journal;
   postgame::WritePendingInjuryHistory();
   g.GameInProgress = true;

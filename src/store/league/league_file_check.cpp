@@ -8,6 +8,15 @@
 #include "store/records/league_rules_record.h"
 #include "store/records/player_record.h"
 #include "store/records/player_record2.h"
+#include "store/league/season_files.h"
+#include "store/records/game_score_record.h"
+#include "store/records/manager_record.h"
+#include "store/records/news_record.h"
+#include "store/records/pitch_count_record.h"
+#include "store/records/player_record3.h"
+#include "store/records/playoff_stats_record.h"
+#include "store/records/playoffs_record.h"
+#include "store/records/team_sounds_record.h"
 #include "store/records/record_file.h"
 #include "store/records/schedule_record.h"
 #include "store/records/team_record.h"
@@ -45,17 +54,6 @@ std::string RulesProblem(const fs::path& path) {
   return {};
 }
 
-// A name the program wrote holds no control bytes (zero bytes stand for
-// a field never written); random bytes almost always do.
-template <std::size_t N>
-bool Readable(const FixedText<N>& text) {
-  for (const char c : text.Raw()) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte > 0 && byte < 0x20) || byte == 0x7F) return false;
-  }
-  return true;
-}
-
 // The team whose roster may hold the player, as the team load reads it.
 int PlayersTeam(const PlayerRecord& p) { return p.TeamMigrated != 251 ? p.OldTeamNumber : p.Team; }
 
@@ -68,7 +66,7 @@ std::string RosterProblem(const fs::path& folder) {
     if (t > kTeamRecordsRead) continue;
     const TeamRecord& team = teams[static_cast<std::size_t>(t - 1)];
     if (team.InLeague != 1) continue;
-    if (!Readable(team.City) || !Readable(team.Nickname)) {
+    if (!team.City.Readable() || !team.Nickname.Readable()) {
       return std::string(kTeamFile) + " record " + std::to_string(t) + " holds an unreadable team name";
     }
     for (int slot = 1; slot <= 100; ++slot) {
@@ -84,7 +82,7 @@ std::string RosterProblem(const fs::path& folder) {
       if (owner != t && owner != t + 100) {
         return std::string(kPlayerFile) + " record " + std::to_string(number) + " is not the player of " + where;
       }
-      if (!Readable(p.LastName) || !Readable(p.FirstName)) {
+      if (!p.LastName.Readable() || !p.FirstName.Readable()) {
         return std::string(kPlayerFile) + " record " + std::to_string(number) + ", the player of " + where +
                ", holds an unreadable name";
       }
@@ -106,6 +104,19 @@ std::string ExtendedPlayersProblem(const fs::path& path) {
 
 }  // namespace
 
+std::string UnwritableLeagueFile(const fs::path& folder) {
+  // The files a league's games and rosters write.
+  static constexpr const char* kWritten[] = {kTeamFile,        kPlayerFile,     kPlayerFile2,      kPlayerFile3,
+                                             kManagerFile,     kPitchCountFile, kGameScoresFile,   kRulesFile,
+                                             kDefaultScheduleFile, kNewsFile,   kTeamSoundsFile,   kPlayoffStatsFile,
+                                             kPlayoffsFile,    kWinLossFile};
+  for (const char* name : kWritten) {
+    const fs::path path = ResolveFileName(folder, name);
+    if (Files().FileSize(path) && !Files().CanWrite(path)) return path.filename().string();
+  }
+  return {};
+}
+
 std::string LeagueRecordFilesProblem(const fs::path& folder) {
   const fs::path teams = ResolveFileName(folder, kTeamFile);
   const fs::path players = ResolveFileName(folder, kPlayerFile);
@@ -125,13 +136,20 @@ std::string ScheduleFileProblem(const fs::path& folder, std::string_view name) {
   const RecordFile schedule(path, kScheduleRecordLength);
   std::vector<ScheduleRecord> games;
   schedule.ReadAll(schedule.CountRecordsWhole(), games);
-  const RecordFile teams(ResolveFileName(folder, kTeamFile), kTeamRecordLength);
-  const int held = teams.CountRecordsWhole();
+  const RecordFile teamFile(ResolveFileName(folder, kTeamFile), kTeamRecordLength);
+  const int held = teamFile.CountRecordsWhole();
+  std::vector<TeamRecord> teams;
+  teamFile.ReadAll(held, teams);
   for (std::size_t n = 0; n < games.size(); ++n) {
     for (const int team : {games[n].VisitorTeam, games[n].HomeTeam}) {
+      const std::string game = " of game " + std::to_string(n + 1) + " of " + std::string(name);
       if (team > held) {
-        return std::string(kTeamFile) + " is cut short: it lacks team " + std::to_string(team) + " of game " +
-               std::to_string(n + 1) + " of " + std::string(name);
+        return std::string(kTeamFile) + " is cut short: it lacks team " + std::to_string(team) + game;
+      }
+      // A game between blank rows names no team; a team whose slot holds
+      // no club could never be played, and the day view would show it blank.
+      if (team > 0 && teams[static_cast<std::size_t>(team - 1)].City.Str().empty()) {
+        return std::string(name) + " names an empty team slot: team " + std::to_string(team) + game;
       }
     }
   }

@@ -18,4 +18,9 @@ std::string LeagueRecordFilesProblem(const std::filesystem::path& folder);
 // whose teams has its record in "Teamdata"; a missing schedule passes.
 std::string ScheduleFileProblem(const std::filesystem::path& folder, std::string_view name);
 
+// The first of the league's record files in folder that is there but may
+// not be written (a file made read-only, a copy the user does not own), or
+// empty when every one may be.
+std::string UnwritableLeagueFile(const std::filesystem::path& folder);
+
 }  // namespace zephra::store

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "platform/dialogs.h"
+#include "store/file_error.h"
 #include "store/file_names.h"
 #include "store/game_facts.h"
 #include "store/league/draft_log_file.h"
 #include "store/league/league_file_check.h"
+#include "store/league/unfinished_save.h"
 #include "store/league/league_services.h"
 #include "store/league/roster_limits.h"
 #include "store/league/schedule_file_name.h"
@@ -120,7 +122,29 @@ void OpenLeague(const LeagueTeamsView& teams) {
   std::string problem;
   if (checked) {
     EndReadOnlyFolder();
-    if (FolderExists(folder)) problem = LeagueRecordFilesProblem(folder);
+    // A save the program was stopped in the middle of is undone first: the
+    // league is then as it was before the game that save was posting.
+    try {
+      if (FolderExists(folder) && RollBackUnfinishedSave({folder, Folders().DataRoot})) {
+        platform::CurrentDialogs().ShowMessage("The last save of the league in " + folder.string() +
+                                                   " was cut short; its files are as they were before it.",
+                                               "Open League");
+      }
+    } catch (const FileError& failure) {
+      problem = failure.what();
+    }
+    if (problem.empty() && FolderExists(folder)) problem = LeagueRecordFilesProblem(folder);
+    // A league file the user may not write makes the whole league
+    // read-only, told once: its rosters and games can still be looked at.
+    if (problem.empty() && FolderExists(folder)) {
+      if (const std::string unwritable = UnwritableLeagueFile(folder); !unwritable.empty()) {
+        KeepFolderReadOnly(folder);
+        platform::CurrentDialogs().ShowMessage("The league file " + unwritable + " in " + folder.string() +
+                                                   " cannot be written. The league is open read-only: nothing is"
+                                                   " saved into its folder.",
+                                               "Open League");
+      }
+    }
     // The usual schedule before the open writes anything; one the rules
     // name instead is checked once they are read.
     if (problem.empty() && FolderExists(folder)) problem = ScheduleFileProblem(folder, ChooseScheduleFile("").Name);

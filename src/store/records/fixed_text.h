@@ -22,6 +22,17 @@ struct FixedText {
 
   std::string_view Raw() const { return std::string_view(bytes.data(), N); }
 
+  // Whether the field could have been written by this program: no control
+  // bytes (zero bytes stand for a field never written). Random bytes almost
+  // always hold some.
+  bool Readable() const {
+    for (const char c : bytes) {
+      const auto byte = static_cast<unsigned char>(c);
+      if ((byte > 0 && byte < 0x20) || byte == 0x7F) return false;
+    }
+    return true;
+  }
+
   // Stores text cut to the width and padded with blanks.
   void Set(std::string_view text) {
     const std::size_t n = text.size() < N ? text.size() : N;

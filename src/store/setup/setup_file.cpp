@@ -1,5 +1,6 @@
 #include "store/setup/setup_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -27,6 +28,18 @@ fs::path SoundsPath() { return ResolveFileName(Folders().DataRoot, SoundSettings
 
 // The first count bytes of a file (fewer when it is shorter, none when it is
 // missing). False when the file is there but cannot be read.
+// Whether the record's texts are ones this program writes.
+bool SetupRecordReadable(const SetupRecord& r) {
+  if (!r.LastLeagueFolder.Readable() || !r.PhraseFileName.Readable() || !r.ExportGamesName.Readable() ||
+      !r.ScreenName.Readable() || !r.EncyclopediaSearchFirstName.Readable() || !r.EncyclopediaSearchLastName.Readable()) {
+    return false;
+  }
+  const auto all = [](const auto& texts) {
+    return std::all_of(texts.begin(), texts.end(), [](const auto& text) { return text.Readable(); });
+  };
+  return all(r.LeaderReportNames) && all(r.ReportLayoutNames) && all(r.EncyclopediaNames);
+}
+
 bool ReadPrefix(const fs::path& path, std::size_t count, std::vector<std::uint8_t>& bytes) {
   return Files().Read(path, 0, count, bytes) != ReadStatus::Failed;
 }
@@ -75,6 +88,20 @@ void LoadSetupFile() {
     return;
   }
   DecodeRecord(setupBytes.data(), setupBytes.size(), s.Record);
+  // A settings file this program did not write (random bytes, another
+  // file in its place) is set aside whole and the defaults used, never
+  // saved back with its bytes partly kept.
+  if (!SetupRecordReadable(s.Record)) {
+    const fs::path aside = fs::path(setupPath).concat(".damaged");
+    Files().Rename(setupPath, aside);
+    platform::CurrentDialogs().ShowMessage("The program settings file " + setupPath.string() +
+                                               " is damaged. It is kept as " + aside.string() +
+                                               " and Zephra starts with its default settings.",
+                                           "Program Settings");
+    setupBytes.clear();
+    s.Record = SetupRecord{};
+    DecodeRecord(setupBytes.data(), setupBytes.size(), s.Record);
+  }
   DecodeRecord(soundBytes.data(), soundBytes.size(), s.Sounds);
   s.SetupPathOnDisk = setupPath;
   s.SetupBytesOnDisk = std::move(setupBytes);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "store/file_layer.h"
+#include "store/file_names.h"
 #include "store/league_image.h"
 #include "store/records/packed_layout.h"
 #include "store/records/record_file.h"
@@ -38,7 +39,8 @@ std::vector<std::span<const std::uint8_t>> Placed(const std::filesystem::path& p
                                                   const std::vector<long>& numbers) {
   const std::size_t size = PackedSize<T>();
   std::optional<std::span<const std::uint8_t>> file;
-  if (LeagueImage* image = Files().Image()) file = image->KeptBytes(path);
+  // The league's file in whatever letter case it has.
+  if (LeagueImage* image = Files().Image()) file = image->KeptBytes(ResolveFilePath(path));
   if (!file) {
     static std::vector<std::uint8_t> buffer;
     return RecordFile(path, recordLength).ReadPlaced(numbers, size, buffer);

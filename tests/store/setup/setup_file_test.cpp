@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -14,6 +15,8 @@
 #include "store/state.h"
 #include "support/data_tree_test.h"
 #include "support/raw_file.h"
+#include "support/recording_dialogs.h"
+#include "support/store_test.h"
 
 namespace zephra::store {
 namespace {
@@ -528,8 +531,30 @@ TEST_F(SetupFileTest, BothRecordsRoundTripByteForByte) {
   EXPECT_EQ(std::string(soundAgain.begin(), soundAgain.end()), soundBytes);
 }
 
+// Random values in every field but the texts, which hold what a program
+// run writes there (here blanks): a settings file this program could have
+// written.
+std::string RandomSettings(unsigned seed) {
+  const std::string raw = PseudoRandomBytes(PackedSize<SetupRecord>(), seed);
+  SetupRecord r;
+  DecodeRecord(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size(), r);
+  r.LastLeagueFolder.Set("");
+  r.PhraseFileName.Set("");
+  r.ExportGamesName.Set("");
+  r.ScreenName.Set("");
+  r.EncyclopediaSearchFirstName.Set("");
+  r.EncyclopediaSearchLastName.Set("");
+  for (auto& text : r.LeaderReportNames) text.Set("");
+  for (auto& text : r.ReportLayoutNames) text.Set("");
+  for (auto& text : r.EncyclopediaNames) text.Set("");
+  const std::vector<std::uint8_t> bytes = EncodeRecord(r);
+  std::string file(bytes.begin(), bytes.end());
+  file.resize(32500, '\0');
+  return file;
+}
+
 TEST_F(SetupFileTest, ASettledRecordLoadsUnchangedAndIsNotRewritten) {
-  const std::string settled = LoadFrom(PseudoRandomBytes(32500, 3));
+  const std::string settled = LoadFrom(RandomSettings(3));
   const std::string sounds = ReadRaw(SoundsPath());
   const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
   fs::last_write_time(SetupPath(), old);
@@ -684,6 +709,32 @@ TEST_F(SetupFileTest, AMissingLeagueFolderIsReportedAndKeptAsTheChoice) {
   EXPECT_FALSE(fs::exists(missing));
   EXPECT_EQ(ReadRaw(DataRoot() / "Baseball-Recent"), list);
   EXPECT_EQ(ReadRaw(SetupPath()).substr(16867, 150), Text(missing, 150));
+}
+
+}  // namespace
+}  // namespace zephra::store
+
+namespace zephra::store {
+namespace {
+
+// A settings file of random bytes is no file this program wrote: it is set
+// aside whole, named, and the program goes on with its defaults.
+TEST_F(SetupFileTest, ADamagedSettingsFileIsSetAsideAndTheDefaultsUsed) {
+  test::RecordingDialogs dialogs;
+  const std::string damaged = PseudoRandomBytes(32500, 5);
+  const std::string saved = LoadFrom(damaged);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_NE(dialogs.shown[0].text.find(SetupPath().string() + " is damaged"), std::string::npos) << dialogs.shown[0].text;
+  EXPECT_EQ(ReadRaw(fs::path(SetupPath()).concat(".damaged")), damaged);
+  // What a first start with no settings file saves, from the same state.
+  test::ResetProgramState();
+  fs::remove(fs::path(SetupPath()).concat(".damaged"));
+  fs::remove(SetupPath());
+  LoadSetupFile();
+  const std::string defaults = ReadRaw(SetupPath());
+  const auto differs = std::mismatch(saved.begin(), saved.end(), defaults.begin(), defaults.end());
+  EXPECT_TRUE(saved.size() == defaults.size() && differs.first == saved.end())
+      << "first difference at byte " << (differs.first - saved.begin());
 }
 
 }  // namespace
