@@ -46,6 +46,7 @@ std::vector<store::PlayerRecord> MakeFreeAgents(const DemoLeagueShape& shape, Na
     store::PlayerRecord p = MakeDemoPlayer(spot, league == 1 ? shape.League1Era : shape.League2Era, context, first,
                                            last, 0);
     p.OldTeamNumber = store::kFreeAgentTeam;
+    p.PreviousTeam.Set(club.Abbreviation);
     p.PlayerId = static_cast<std::int16_t>(firstPlayerNumber + i);
     agents.push_back(p);
   }
