@@ -1,8 +1,11 @@
 #include "generator/demo_league.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <set>
 
+#include "generator/demo_free_agents.h"
 #include "generator/demo_names.h"
 #include "generator/demo_pictures.h"
 #include "generator/demo_players.h"
@@ -28,13 +31,13 @@ namespace {
 
 constexpr std::int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
-// The second league's teams carry a designated hitter; the first league's pitchers bat.
-bool UsesDesignatedHitter(int league) { return league == 2; }
+using Walls = std::array<int, 5>;
 
 DemoTeam Team(int number, const char* city, const char* nickname, const char* abbreviation, const char* manager,
-              std::int32_t back, int park, const char* parkName, int capacity) {
+              std::int32_t back, int park, const char* parkName, int capacity, const Walls& distances,
+              const Walls& heights) {
   return {number, city, nickname, abbreviation, manager, Rgb(255, 255, 255), back,
-          DemoPark{park, parkName, city, capacity}};
+          DemoPark{park, parkName, city, capacity, distances, heights}};
 }
 
 template <class Record>
@@ -67,9 +70,10 @@ std::vector<store::PlayerRecord> MakeTeam(const DemoTeam& team, int league, cons
   const PlayerContext context{shape.Season, league, team.Number, team.Park.Number, !UsesDesignatedHitter(league),
                               team.Abbreviation};
   std::vector<store::PlayerRecord> players;
+  std::set<std::string> lastNames;
   int slot = 1;
   for (const RosterSpot& spot : TeamRosterPlan(UsesDesignatedHitter(league), shape.Reserves)) {
-    const auto [first, last] = names.Next();
+    const auto [first, last] = names.NextOnTeam(lastNames);
     store::PlayerRecord player = MakeDemoPlayer(spot, era, context, first, last, slot);
     const auto number = static_cast<std::int16_t>(firstPlayerNumber + slot - 1);
     player.PlayerId = number;
@@ -108,29 +112,48 @@ std::vector<store::ScheduleRecord> SeasonSchedule(const DemoLeagueShape& shape) 
 
 }  // namespace
 
+bool UsesDesignatedHitter(int league) { return league == 2; }
+
 DemoLeagueShape ShippedDemoLeague(const store::EraRecord& league1Era, const store::EraRecord& league2Era) {
   DemoLeagueShape shape;
+  shape.FreeAgents = 12;
   shape.League1Era = league1Era;
   shape.League2Era = league2Era;
+  // Each park's walls in feet, from the left field line to the right.
   shape.League1 = {
-      Team(1, "Harbor City", "Comets", "HBC", "Walt Brennan", Rgb(0, 40, 110), 2, "Lighthouse Field", 41000),
-      Team(2, "Northgate", "Foxes", "NGT", "Ray Dillard", Rgb(180, 70, 20), 3, "Foxden Park", 38500),
-      Team(3, "Red Mesa", "Miners", "RMS", "Cal Ortega", Rgb(150, 30, 30), 4, "Copper Yard", 36000),
-      Team(4, "Lakeport", "Herons", "LKP", "Gus Whitfield", Rgb(20, 90, 120), 5, "Shoreline Park", 40200),
-      Team(11, "Granite Springs", "Knights", "GRS", "Hal Prescott", Rgb(60, 60, 60), 6, "Quarry Field", 37800),
-      Team(12, "Westbrook", "Stallions", "WBK", "Lou Cardenas", Rgb(90, 50, 20), 7, "Paddock Stadium", 42500),
-      Team(13, "Iron Hill", "Owls", "IRH", "Mort Vance", Rgb(40, 40, 90), 8, "Foundry Park", 35500),
-      Team(14, "Silver Lake", "Voyagers", "SLK", "Abe Lindgren", Rgb(30, 100, 60), 9, "Compass Field", 39000)};
+      Team(1, "Harbor City", "Comets", "HBC", "Walt Brennan", Rgb(0, 40, 110), 2, "Lighthouse Field", 41000,
+           {331, 377, 404, 371, 326}, {10, 8, 8, 8, 12}),
+      Team(2, "Northgate", "Foxes", "NGT", "Ray Dillard", Rgb(180, 70, 20), 3, "Foxden Park", 38500,
+           {318, 364, 400, 368, 322}, {12, 12, 8, 8, 8}),
+      Team(3, "Red Mesa", "Miners", "RMS", "Cal Ortega", Rgb(150, 30, 30), 4, "Copper Yard", 36000,
+           {347, 390, 415, 375, 350}, {8, 8, 8, 8, 14}),
+      Team(4, "Lakeport", "Herons", "LKP", "Gus Whitfield", Rgb(20, 90, 120), 5, "Shoreline Park", 40200,
+           {325, 370, 396, 380, 325}, {16, 16, 8, 8, 8}),
+      Team(11, "Granite Springs", "Knights", "GRS", "Hal Prescott", Rgb(60, 60, 60), 6, "Quarry Field", 37800,
+           {315, 379, 420, 379, 315}, {25, 12, 10, 12, 7}),
+      Team(12, "Westbrook", "Stallions", "WBK", "Lou Cardenas", Rgb(90, 50, 20), 7, "Paddock Stadium", 42500,
+           {335, 385, 405, 385, 335}, {8, 8, 8, 8, 8}),
+      Team(13, "Iron Hill", "Owls", "IRH", "Mort Vance", Rgb(40, 40, 90), 8, "Foundry Park", 35500,
+           {310, 362, 408, 360, 312}, {20, 10, 10, 10, 20}),
+      Team(14, "Silver Lake", "Voyagers", "SLK", "Abe Lindgren", Rgb(30, 100, 60), 9, "Compass Field", 39000,
+           {340, 370, 400, 370, 340}, {9, 9, 9, 9, 9})};
   shape.League2 = {
-      Team(41, "Pine Ridge", "Lumberjacks", "PNR", "Buck Halloran", Rgb(20, 80, 30), 10, "Timber Park", 38000),
-      Team(42, "Coral Point", "Drifters", "CRP", "Sal Moreno", Rgb(220, 110, 90), 11, "Tidewater Field", 40500),
-      Team(43, "Stone Haven", "Wolves", "STH", "Jed Carver", Rgb(70, 70, 80), 12, "Keystone Park", 36500),
-      Team(44, "Fairhaven", "Thunder", "FHV", "Russ Tolliver", Rgb(60, 20, 100), 13, "Stormcrest Stadium", 43000),
-      Team(51, "Maple Crossing", "Hawks", "MPC", "Ned Sorensen", Rgb(160, 40, 20), 14, "Crossroads Field", 37200),
-      Team(52, "Eagle Rock", "Falcons", "EGR", "Vic Amato", Rgb(30, 30, 30), 15, "Summit Park", 41800),
-      Team(53, "Riverton", "Bison", "RVT", "Otis Kimball", Rgb(110, 70, 30), 16, "Ferry Landing Park", 39400),
-      Team(54, "Summit Bay", "Gulls", "SMB", "Dom Falcone", Rgb(0, 60, 140), 17, "Bayfront Field",
-           44000)};
+      Team(41, "Pine Ridge", "Lumberjacks", "PNR", "Buck Halloran", Rgb(20, 80, 30), 10, "Timber Park", 38000,
+           {328, 380, 410, 367, 314}, {11, 11, 19, 11, 7}),
+      Team(42, "Coral Point", "Drifters", "CRP", "Sal Moreno", Rgb(220, 110, 90), 11, "Tidewater Field", 40500,
+           {333, 372, 401, 372, 333}, {7, 7, 7, 7, 7}),
+      Team(43, "Stone Haven", "Wolves", "STH", "Jed Carver", Rgb(70, 70, 80), 12, "Keystone Park", 36500,
+           {320, 388, 412, 365, 318}, {14, 8, 8, 8, 16}),
+      Team(44, "Fairhaven", "Thunder", "FHV", "Russ Tolliver", Rgb(60, 20, 100), 13, "Stormcrest Stadium", 43000,
+           {336, 374, 403, 366, 332}, {10, 10, 12, 10, 10}),
+      Team(51, "Maple Crossing", "Hawks", "MPC", "Ned Sorensen", Rgb(160, 40, 20), 14, "Crossroads Field", 37200,
+           {322, 367, 398, 377, 330}, {8, 12, 12, 12, 8}),
+      Team(52, "Eagle Rock", "Falcons", "EGR", "Vic Amato", Rgb(30, 30, 30), 15, "Summit Park", 41800,
+           {345, 385, 418, 385, 345}, {12, 8, 8, 8, 12}),
+      Team(53, "Riverton", "Bison", "RVT", "Otis Kimball", Rgb(110, 70, 30), 16, "Ferry Landing Park", 39400,
+           {326, 368, 407, 372, 310}, {8, 8, 8, 13, 24}),
+      Team(54, "Summit Bay", "Gulls", "SMB", "Dom Falcone", Rgb(0, 60, 140), 17, "Bayfront Field", 44000,
+           {339, 364, 399, 383, 321}, {9, 13, 9, 13, 9})};
   return shape;
 }
 
@@ -139,6 +162,7 @@ DemoLeagueShape TinyDemoLeague(const store::EraRecord& era) {
   shape.League1.resize(2);
   shape.League2.resize(2);
   shape.Reserves = 1;
+  shape.FreeAgents = 0;
   shape.DivisionGames = 8;
   shape.OtherDivisionGames = 8;
   return shape;
@@ -188,6 +212,9 @@ void BuildDemoLeague(const fs::path& leagueFolder, const DemoLeagueShape& shape)
       store::SaveTeamSounds(team.Number);
     }
   }
+  const std::vector<store::PlayerRecord> agents =
+      MakeFreeAgents(shape, names, static_cast<int>(players.size()) + 1);
+  players.insert(players.end(), agents.begin(), agents.end());
   RateDemoPlayers(players, shape);
 
   store::RecordFile(leagueFolder / store::kPlayerFile, store::kPlayerRecordLength)

@@ -8,7 +8,8 @@
 #include "store/records/era_record.h"
 
 // The fictional demo league, written through the store's records: teams,
-// players with real-season lines and the ratings derived from them, managers, rules, a balanced schedule and
+// players with real-season lines and the ratings derived from them, free
+// agents after the clubs' players, managers, rules, a balanced schedule and
 // empty scores, playoffs, news and record book.
 namespace zephra::generator {
 
@@ -32,6 +33,7 @@ struct DemoLeagueShape {
   std::vector<DemoTeam> League1;
   std::vector<DemoTeam> League2;
   int Reserves = 4;
+  int FreeAgents = 0;           // players of the season on no club (MakeFreeAgents)
   int DivisionGames = 26;       // games between division rivals
   int OtherDivisionGames = 21;  // games between teams of different divisions
   int DivisionMeetings = 8;     // the series those games are split into
@@ -40,11 +42,16 @@ struct DemoLeagueShape {
   store::EraRecord League2Era;
 };
 
-// The sixteen teams of the shipped demo league, in two leagues of two divisions.
+// Whether a league's teams carry a designated hitter: the second's do, the
+// first's pitchers bat.
+bool UsesDesignatedHitter(int league);
+
+// The sixteen teams of the shipped demo league, in two leagues of two
+// divisions, and twelve free agents.
 DemoLeagueShape ShippedDemoLeague(const store::EraRecord& league1Era, const store::EraRecord& league2Era);
 
-// A small league of two teams per league with short rosters and a short
-// schedule, for tests.
+// A small league of two teams per league with short rosters, no free agents
+// and a short schedule, for tests.
 DemoLeagueShape TinyDemoLeague(const store::EraRecord& era);
 
 // The averages of a recent full season, for leagues built without the era file.

@@ -9,8 +9,9 @@
 namespace zephra::generator {
 
 // A ballpark seen from behind home plate, its bases where the demo layouts
-// put the runner and fielder labels; `wallColour` tells the parks apart.
-Picture DrawBallpark(std::uint32_t wallColour);
+// put the runner and fielder labels, its outfield wall as deep and as high
+// as the park's; `wallColour` tells the parks apart further.
+Picture DrawBallpark(const DemoPark& park, std::uint32_t wallColour);
 
 // Writes each demo park's picture and the stock park picture into the
 // shipped ballpark folder.

@@ -14,6 +14,10 @@ namespace {
 
 using store::ParkRecord;
 
+// The mark a park's pictures carry once they are its own, not the setup's
+// default picture given at load to a park without it.
+constexpr std::uint8_t kOwnPictures = 99;
+
 void SetNeutralFactors(ParkRecord& park) {
   for (auto* table : {&park.HitFactors, &park.DoubleFactors, &park.TripleFactors, &park.HomeRunFactors}) {
     for (std::uint8_t& factor : *table) factor = 100;
@@ -84,6 +88,13 @@ void WriteDemoParks(const std::vector<DemoPark>& parks) {
     park.Capacity = demo.Capacity;
     park.FirstYear = 1990;
     park.DayPhoto.Set(DemoParkPicture(demo));
+    park.NightPhoto = park.DayPhoto;
+    park.AlternatePhoto = park.DayPhoto;
+    park.PhotoDefaultMarker = kOwnPictures;
+    for (int wall = 1; wall <= 5; ++wall) {
+      park.WallDistances[wall] = static_cast<std::int16_t>(demo.WallDistances[static_cast<std::size_t>(wall - 1)]);
+      park.WallHeights[wall] = static_cast<std::uint8_t>(demo.WallHeights[static_cast<std::size_t>(wall - 1)]);
+    }
     stock.at(static_cast<std::size_t>(demo.Number - 1)) = park;
   }
   const auto& program = store::Folders().ProgramFolder;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 // The shipped ballparks: the neutral park, the demo league's invented parks
-// with neutral factors, and a screen layout for each park's picture.
+// with neutral factors and walls of their own, and a screen layout for each
+// park's picture.
 namespace zephra::generator {
 
 struct DemoPark {
@@ -12,6 +14,10 @@ struct DemoPark {
   std::string Name;
   std::string City;
   int Capacity = 0;
+  // In feet, from the left field line: left, left-centre, centre,
+  // right-centre and right field. A park given none has the neutral park's.
+  std::array<int, 5> WallDistances = {320, 370, 410, 370, 320};
+  std::array<int, 5> WallHeights = {8, 8, 8, 8, 8};
 };
 
 // The picture name a demo park's layout is keyed by.

@@ -19,7 +19,7 @@ struct ScaledLeagueSize {
 inline constexpr ScaledLeagueSize kThirtyTeamLeague{15, 3, 162};
 
 // The league of `size`. Its first eight teams of each league are the
-// shipped demo league's, the others invented alike. Throws
+// shipped demo league's, the others invented alike; it has no free agents. Throws
 // std::invalid_argument for a size outside the limits above or a season
 // length no equal split over the opponents gives.
 DemoLeagueShape ScaledDemoLeague(const ScaledLeagueSize& size, const store::EraRecord& league1Era,

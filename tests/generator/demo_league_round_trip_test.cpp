@@ -102,7 +102,7 @@ TEST_F(ShippedDemoLeagueTest, OpensWithEveryDerivedRatingInPlace) {
   std::vector<store::PlayerRecord> players;
   const int count = store::CountLeaguePlayers();
   store::RecordFile(playerFile, store::kPlayerRecordLength).ReadAll(count, players);
-  ASSERT_EQ(count, 16 * 30);
+  ASSERT_EQ(count, 16 * 30 + 12) << "the clubs' players and the free agents";
   for (const store::PlayerRecord& p : players) {
     for (std::uint8_t plusHundred : {p.BuntSac, p.BuntHit, p.SBJump}) {
       EXPECT_GE(plusHundred, 100);

@@ -14,6 +14,7 @@
 #include "store/records/schedule_record.h"
 #include "store/records/team_record.h"
 #include "store/league/schedule.h"
+#include "store/league/team_numbers.h"
 #include "store/setup/shipped_files.h"
 
 namespace zephra::generator {
@@ -32,6 +33,13 @@ std::vector<PlayerRecord> ShippedPlayers() {
   const store::RecordFile file(ShippedLeague() / store::kPlayerFile, store::kPlayerRecordLength);
   std::vector<PlayerRecord> players;
   file.ReadAll(file.CountRecordsWhole(), players);
+  return players;
+}
+
+// The players of the clubs, without the free agents.
+std::vector<PlayerRecord> ClubPlayers() {
+  std::vector<PlayerRecord> players = ShippedPlayers();
+  std::erase_if(players, [](const PlayerRecord& p) { return p.Team == store::kFreeAgentTeam; });
   return players;
 }
 
@@ -59,7 +67,8 @@ void ExpectSplitAddsUp(const BattingStatLine& total, const BattingStatLine& left
 // Every line of the shipped demo league is one a real season could give.
 TEST(ShippedLeagueLinesTest, EveryPlayersLinesAgreeWithThemselves) {
   const std::vector<PlayerRecord> players = ShippedPlayers();
-  ASSERT_EQ(players.size(), 16u * 30u);
+  ASSERT_EQ(ClubPlayers().size(), 16u * 30u);
+  ASSERT_GT(players.size(), 16u * 30u) << "and the free agents";
   for (std::size_t i = 0; i < players.size(); ++i) {
     const PlayerRecord& p = players[i];
     SCOPED_TRACE(testing::Message() << "player " << i + 1 << " " << p.FirstName.Str() << " " << p.LastName.Str());
@@ -93,12 +102,13 @@ TEST(ShippedLeagueLinesTest, EveryPlayersLinesAgreeWithThemselves) {
   }
 }
 
-// A league's games are its batters' plate appearances and its pitchers'
-// batters faced alike, and the batters walk as often as the pitchers walk them.
+// A league's games are its clubs' batters' plate appearances and their
+// pitchers' batters faced alike, and the batters walk as often as the
+// pitchers walk them.
 TEST(ShippedLeagueLinesTest, EachLeaguesBattersAndPitchersMeetTheSameTimes) {
   std::map<int, double> battersPA, pitchersBF;
   double batterWalks = 0, pitcherWalks = 0;
-  for (const PlayerRecord& p : ShippedPlayers()) {
+  for (const PlayerRecord& p : ClubPlayers()) {
     battersPA[p.League] += PlateAppearances(p.SeasonBatting);
     pitchersBF[p.League] += PlateAppearances(p.SeasonAgainst);
     batterWalks += p.SeasonBatting.BB;
@@ -138,7 +148,9 @@ TEST(ShippedLeagueLinesTest, TheRulesAgreeWithTheLeague) {
   store::RecordFile(ShippedLeague() / store::kTeamFile, store::kTeamRecordLength).ReadAll(80, teams);
   std::map<int, int> pitcherPlateAppearances;
   for (const PlayerRecord& p : ShippedPlayers()) {
-    if (p.Pitching[1].G > 0) pitcherPlateAppearances[teams[p.Team - 1].League] += PlateAppearances(p.SeasonBatting);
+    // A free agent batted, or not, as the league he played in.
+    const int league = p.Team == store::kFreeAgentTeam ? p.League : teams[p.Team - 1].League;
+    if (p.Pitching[1].G > 0) pitcherPlateAppearances[league] += PlateAppearances(p.SeasonBatting);
   }
   for (int league = 1; league <= 2; ++league) {
     SCOPED_TRACE(testing::Message() << "league " << league);

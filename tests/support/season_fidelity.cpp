@@ -6,6 +6,7 @@
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule.h"
+#include "store/league/team_numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/setup_state.h"
 #include "store/state.h"
@@ -108,7 +109,10 @@ int MarkComputerGames(int limit) {
 }
 
 SeasonFidelity MeasureSeasonFidelity(int games) {
-  const std::vector<store::PlayerRecord> players = LeaguePlayers();
+  std::vector<store::PlayerRecord> players = LeaguePlayers();
+  std::erase_if(players, [](const store::PlayerRecord& p) {
+    return p.Team == store::kFreeAgentTeam && p.BattingExtra[2].G + p.Pitching[2].G == 0;
+  });
   SeasonFidelity f;
   f.Real = SumStatSet(players, 1);
   f.Replay = SumStatSet(players, 2);

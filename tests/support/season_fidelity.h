@@ -59,7 +59,8 @@ struct SeasonFidelity {
   double PitchersNearReal = 0;  // share of regular pitchers within 75..125 % of real innings
 };
 
-// Measures the open league's players after `games` replayed games.
+// Measures the open league's players after `games` replayed games; a free
+// agent who played none of them takes no part.
 SeasonFidelity MeasureSeasonFidelity(int games);
 
 // One measure of a replay, real beside replay.

@@ -42,7 +42,8 @@ class ResumeGameTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     narration::LoadNameTables();
     test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
-    store::SeedRandom(23);
+    // A seed whose game has a substitute in by the middle of the fifth.
+    store::SeedRandom(111);
     game::Game().PlayWithoutScreen = true;
   }
 

@@ -100,7 +100,8 @@ void PlayToTheEnd() {
 // allocate nothing, highlights saved included, and touch no file of the
 // store but the highlights.
 TEST_F(PerPitchResourcesTest, AGameOfPitchesAllocatesNothingAndTouchesNoFile) {
-  store::SeedRandom(5);
+  // A seed whose counted games save highlights.
+  store::SeedRandom(6);
   test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
   store::Ballparks().CurrentPark = store::Teams(41).HomePark;
   PlayToTheEnd();

@@ -33,11 +33,12 @@ class SeededGameLinesTest : public test::DataTreeTest {
     narration::LoadNameTables();
   }
 
-  // Game `n` of the table set up between computer managers, seeded.
+  // Game `n` of the table set up between computer managers, seeded; no
+  // player of these games is hurt in the first inning.
   void SetUpGame(int n) {
     test::ResetProgramState();
     narration::LoadNameTables();
-    store::SeedRandom(1000 + n);
+    store::SeedRandom(2000 + n);
     const Pairing& p = kPairings[static_cast<std::size_t>(n) % kPairings.size()];
     test::SetUpDemoGame(drive_, p.visitors, p.home, game::ManagerType::Computer, p.homeDHRule);
   }

@@ -78,7 +78,9 @@ class BattedBallAnimationWindowTest : public GameWindowTest {
     prefs.Volume0 = 0;
     prefs.ChalkboardSize = 0;
     prefs.PlaySpeed = 0;
-    store::SeedRandom(7);
+    // A seed with which the computer sends no runner in the tests' few
+    // pitches, so the forced results are all that happen.
+    store::SeedRandom(4);
     Drawn();
     platform::InstallWaiter(&recorder_);
   }
@@ -217,7 +219,7 @@ TEST_F(BattedBallAnimationWindowTest, GroundBallHopsAndForcesTheRunner) {
 // runner is forced toward second and the batter ends 30 to 50 % of the way
 // to first.
 TEST_F(BattedBallAnimationWindowTest, GroundBallDoublePlayLeavesTheBatterPartWayToFirst) {
-  constexpr std::uint64_t kDoublePlaySeed = 1;
+  constexpr std::uint64_t kDoublePlaySeed = 8;
   Pitch("W");
   store::SeedRandom(kDoublePlaySeed);
   const std::vector<Frame>& frames = Pitch("GB", "6");

@@ -106,7 +106,9 @@ class FieldingAnimationWindowTest : public GameWindowTest {
     prefs.Volume0 = 0;
     prefs.ChalkboardSize = 0;
     prefs.PlaySpeed = 0;
-    store::SeedRandom(7);
+    // A seed with which the computer sends no runner in the tests' few
+    // pitches, so the forced results are all that happen.
+    store::SeedRandom(4);
     Drawn();
     platform::InstallWaiter(&recorder_);
   }
@@ -162,7 +164,7 @@ int LineWithCode(int first, int last) {
 // first.
 TEST_F(FieldingAnimationWindowTest, DoublePlayEndsWithTheThrowAtFirst) {
   Pitch("W");
-  store::SeedRandom(1);
+  store::SeedRandom(8);
   Pitch("GB", "6");
   ASSERT_TRUE(game::Game().Scoring.DoublePlayRecorded);
   EXPECT_GT(recorder_.Frames, 10);
@@ -206,7 +208,7 @@ TEST_F(FieldingAnimationWindowTest, BobbleHopsOverTheFielder) {
 // the plate): the throw in goes to the cut-off man, his relay to the
 // catcher's place, and the runner is out at home.
 TEST_F(FieldingAnimationWindowTest, ThrowHomeGoesThroughTheCutOffMan) {
-  constexpr std::uint64_t kPlayAtThePlateSeed = 26;
+  constexpr std::uint64_t kPlayAtThePlateSeed = 90;
   Pitch("W");
   store::SeedRandom(kPlayAtThePlateSeed);
   Pitch("D", "8");

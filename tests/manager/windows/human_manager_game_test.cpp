@@ -106,9 +106,10 @@ class HumanManagerGameTest : public test::DataTreeTest {
     prefs.GameWindowEditionSeen = 2026;
     prefs.GameScreenEditionSeen = 2026;
     store::League().LeagueRules.BullpenWarmUp = 1;
-    // A seed whose game puts two on with the pinch runner on first and asks
-    // the home side's base coach.
-    store::SeedRandom(1);
+    // A seed whose game puts two on with the pinch runner on first, whose
+    // steal of second ends in a steal or a runner caught, and that asks the
+    // home side's base coach.
+    store::SeedRandom(6);
   }
   void TearDown() override {
     // The answers re-arm themselves at every window; they end with the test.

@@ -76,7 +76,9 @@ class TeamReportsWindowTest : public test::DataTreeTest {
     store::League().LeagueRules.AutoplayDisplayChoice = 0;
     store::Setup().ComputerGameMode = 0;
     ASSERT_GT(test::MarkFirstScheduledDays(5), 0);
-    store::SeedRandom(144);
+    // A seed whose days leave one batter alone at the top of the column
+    // sorted below, so the first row tells whether the sort survived.
+    store::SeedRandom(145);
     season::StartRun();
     game::Game().GameInProgress = false;
   }

@@ -282,7 +282,8 @@ class EditedTeamWebsiteTest : public test::DataTreeTest {
   }
 
   // The game's box score: the new city, a designated hitter for the home
-  // side, the renamed player by his new short name, the resting one absent.
+  // side, in its batting column the renamed player by his new short name and
+  // not the resting one.
   static void CheckTheBox(const store::ScheduleRecord& game, const std::string& renamed, const std::string& resting) {
     postgame::BoxScoreState& box = postgame::Box();
     box.BoxFileName = std::string(game.BoxFile.Str());
@@ -304,14 +305,20 @@ class EditedTeamWebsiteTest : public test::DataTreeTest {
     ASSERT_NE(column, std::string::npos) << all;
     bool designatedHitter = false;
     bool renamedPlays = false;
+    bool restingPlays = false;
     for (std::size_t i = header + 1; i < lines.size() && lines[i].size() > column; ++i) {
       const std::string batter = lines[i].substr(column);
+      const auto named = [&](const std::string& name) {
+        return batter.starts_with(name + " ") || batter.starts_with(" " + name + " ");
+      };
       designatedHitter = designatedHitter || batter.find(" DH ") != std::string::npos;
-      renamedPlays = renamedPlays || batter.starts_with(renamed + " ") || batter.starts_with(" " + renamed + " ");
+      renamedPlays = renamedPlays || named(renamed);
+      restingPlays = restingPlays || named(resting);
     }
     EXPECT_TRUE(designatedHitter) << all;
     EXPECT_TRUE(renamedPlays) << all;
-    EXPECT_EQ(all.find(resting + " "), std::string::npos) << all;
+    // The visitors may have a player of his name.
+    EXPECT_FALSE(restingPlays) << all;
   }
 
   const test::FixedClock clock_{2026, 1, 15};
