@@ -125,7 +125,8 @@ TEST_F(DefaultRatingsWindowTest, YesWritesTheTickedStepsRatingsAndNothingElse) {
     EXPECT_EQ(written.PitcherType, old.PitcherType);
     EXPECT_EQ(written.Power, old.Power);
     EXPECT_EQ(written.HoldRunners, old.HoldRunners);
-      EXPECT_EQ(written.BuntSac, expected[i].BuntSac) << "player " << i + 1;
+    EXPECT_EQ(written.BuntSac, expected[i].BuntSac) << "player " << i + 1;
+    EXPECT_EQ(written.BuntHit, expected[i].BuntHit) << "player " << i + 1;
     EXPECT_EQ(written.Range, expected[i].Range) << "player " << i + 1;
     EXPECT_EQ(written.Durability, old.Durability);
     EXPECT_EQ(written.ClutchPitching, old.ClutchPitching);
