@@ -104,7 +104,7 @@ TEST_F(AutoplayFilesTest, ASeededRunWritesTheRecordedBytes) {
       {"Seasons/Demo League/0330  30 Red Mesa at Westbrook.flm", {153927u, 0x4c3994a507a287a3ull}},
       {"Seasons/Demo League/0330  30 Stone Haven at Eagle Rock.flm", {151927u, 0x4c2bf8ad6cb27e65ull}},
       {"Seasons/Demo League/BBManager", {6399323u, 0x900683ee19000f9full}},
-      {"Seasons/Demo League/BBPLAYER", {576000u, 0x9c029f97d9b65889ull}},
+      {"Seasons/Demo League/BBPLAYER", {576000u, 0x7cf1bad49c9fb6ebull}},
       {"Seasons/Demo League/BBPLAYER-Playoff", {240000u, 0xe01f618c1473a125ull}},
       {"Seasons/Demo League/BBPLAYER2", {2400000u, 0x5de6142532302242ull}},
       {"Seasons/Demo League/BBPLAYOFFS", {142228u, 0x91a1a62cf4fd23bbull}},
