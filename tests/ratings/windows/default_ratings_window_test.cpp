@@ -148,6 +148,10 @@ TEST_F(DefaultRatingsWindowTest, NoCancelAndAFileErrorLeaveThePlayerFileAsItWas)
 
   dialogs_.shown.clear();
   FromTheMenu([this](QWidget* window) {
+    // Ratings the generation changes, so it has a file to write.
+    store::ReadLeaguePlayers();
+    for (store::PlayerRecord& p : store::PlayerTables().Players) p.BuntSac = 107;
+    store::WriteLeaguePlayers();
     const std::string before = test::ReadRaw(players_);
     // A folder where the rewrite's temporary file would go makes the write fail.
     fs::create_directory(players_.string() + ".zephra-save");
