@@ -13,6 +13,7 @@
 #include "store/file_names.h"
 #include "store/league/address_book.h"
 #include "store/league/league_teams.h"
+#include "store/league/report_members.h"
 #include "store/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr char kUnableToSend[] = "Unable to send box!";
 constexpr int kBoxRecordLength = 30000;
-constexpr int kMembers = 50;
 
 std::string WithLeadingBlank(int value) { return (value >= 0 ? " " : "") + std::to_string(value); }
 
@@ -200,11 +200,8 @@ MailResult SendBoxScoreToMembers(std::string_view subject) {
   message.Subject = subject;
   message.Text = ReportMailText();
   LoadBook();
-  const store::AddressBookRecord& book = store::AddressBooks().AddressBook;
-  for (int member = 1; member <= kMembers; ++member) {
-    if (HasAddress(member) && book.SendGameReports[member] == 1) {
-      message.Recipients.push_back(book.EmailAddress[member].Str());
-    }
+  for (const store::ReportMember& m : store::GameReportMembers()) {
+    if (m.Named()) message.Recipients.push_back(m.Address);
   }
   if (message.Recipients.empty()) return MailResult::NobodyToSend;
   if (platform::CurrentMailer().Send(message)) return MailResult::Sent;
@@ -216,7 +213,7 @@ bool SendGameDataToStatistician(std::string_view boxName) {
   game::GameState& g = game::Game();
   LoadBook();
   const int statistician = store::AddressBooks().AddressBook.StatisticianTeam;
-  if (statistician < 1 || statistician > kMembers || !HasAddress(statistician)) {
+  if (statistician < 1 || statistician > store::kAddressBookMembers || !HasAddress(statistician)) {
     constexpr char kNoStatistician[] = "You must specify a statistician in your league address book!";
     platform::CurrentDialogs().ShowMessage(kNoStatistician, kNoStatistician);
     return false;

@@ -1,5 +1,7 @@
 #include "reports/report_mail.h"
 
+#include <algorithm>
+
 #include "platform/dialogs.h"
 #include "platform/mail.h"
 #include "postgame/state.h"
@@ -8,6 +10,7 @@
 #include "store/file_layer.h"
 #include "store/league/address_book.h"
 #include "store/league/league_teams.h"
+#include "store/league/report_members.h"
 
 namespace zephra::reports {
 
@@ -31,16 +34,10 @@ std::string ReportMailText() {
 }
 
 std::vector<std::string> ReportMailRecipients() {
-  const store::AddressBookRecord& book = store::AddressBooks().AddressBook;
+  const std::vector<store::ReportMember> members = store::GameReportMembers();
   std::vector<std::string> recipients;
-  bool named = false;
-  for (int member = 1; member <= decltype(book.InUse)::kHi; ++member) {
-    const std::string address = book.EmailAddress[member].Str();
-    if (book.InUse[member] != 1 || book.SendGameReports[member] != 1 || address.size() <= 6) continue;
-    recipients.push_back(address);
-    named = named || book.MemberName[member].Str().size() > 2;
-  }
-  if (!named) recipients.clear();
+  if (std::ranges::none_of(members, &store::ReportMember::Named)) return recipients;
+  for (const store::ReportMember& m : members) recipients.push_back(m.Address);
   return recipients;
 }
 

@@ -4,6 +4,9 @@
 #include "narration/startup_tables.h"
 #include "narration/state.h"
 #include "store/league/league_teams.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/state.h"
 #include "support/data_tree_test.h"
@@ -66,6 +69,21 @@ TEST_F(NameTablesTest, TheFreeAgentPoolIsRenamedAndTheReportLayoutsAreRebuilt) {
   // The setup record was reloaded and its layouts named with the positions.
   EXPECT_EQ(store::Setup().ReportLayoutNames[12].Str(), "Fielding: RF");
   EXPECT_EQ(store::Setup().LeaderReportNames[3].Str(), "Fielding:P");
+}
+
+TEST_F(NameTablesTest, TheDriveInUseStaysWhenTheNameTablesAndSettingsLoadAgain) {
+  store::LoadDataDriveMarker();
+  // A drive chosen for this run whose marker could not be saved.
+  const std::filesystem::path chosen = folder_.Path() / "chosen";
+  std::filesystem::create_directories(chosen);
+  store::Folders().DataDrive = chosen;
+  store::CreateDataFolders();
+  narration::LoadNameTables();
+  EXPECT_EQ(store::Folders().DataDrive, chosen);
+  EXPECT_EQ(store::Folders().DataRoot, chosen / "oqsports-data" / "baseball");
+  store::LoadSetupFile();
+  EXPECT_EQ(store::Folders().DataRoot, chosen / "oqsports-data" / "baseball");
+  EXPECT_TRUE(std::filesystem::exists(chosen / "oqsports-data" / "baseball" / "BaseballSetup.dat"));
 }
 
 }  // namespace

@@ -333,8 +333,9 @@ std::string Weather() {
   for (const Spoken& s : kPrecipitation) {
     if (precipitation == s.Kind) text += s.Words;
   }
-  // Written "None", never "NONE": every outdoor weather sentence is closed.
-  if (precipitation != "NONE" || w.WindSpeed > 0) text += ". ";
+  // Written "None", never "NONE": every outdoor weather sentence is closed,
+  // the stop right after its last word (the wind's direction ends in a blank).
+  if (precipitation != "NONE" || w.WindSpeed > 0) text = std::string(platform::RightTrimmed(text)) + ". ";
   return text;
 }
 

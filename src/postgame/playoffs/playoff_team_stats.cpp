@@ -13,7 +13,7 @@ namespace {
 constexpr int kSeasonSet = 2;
 
 void AddPitching(store::TeamPitchingTotals& t, const store::PitchingStatLine& p) {
-  AddIfFits(t.CG, 1 + p.CG);
+  AddIfFits(t.CG, p.CG);
   AddIfFits(t.Sv, p.Sv);
   AddIfFits(t.SvOpp, p.SvOpp);
   AddIfFits(t.Hold, p.Hold);

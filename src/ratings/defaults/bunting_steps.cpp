@@ -78,12 +78,11 @@ double BuntHitRating(PlayerRecord& p, double keep) {
   double r = 5 * (singles / (b.AB + 1.0)) / leagueSingles;
   r = r * runner / 5;
   if (r > 3 && b.H < 10) r = 3;
+  // A batter without sacrifice hits has no bunt-hit rating: the main
+  // window's player pass takes one away at its next opening.
   const double j = b.SH / (b.AB + 1.0);
-  if (j == 0) {
-    r *= 0.5;
-  } else if (j < 0.005) {
-    r *= 0.7;
-  }
+  if (j == 0) return 0;
+  if (j < 0.005) r *= 0.7;
   if (r > runner) r = runner;
   for (const auto& [below, cap] : {std::pair{7.0, 4.0}, {6.0, 3.0}, {5.0, 2.0}, {4.0, 1.0}}) {
     if (runner < below) r = std::min(r, cap);

@@ -86,7 +86,7 @@ std::string AbbreviationOf(const store::PlayerRecord& p) {
   const int code = p.Team;
   if (LeagueTeam(code)) return store::Teams(code).Abbreviation.Str();
   if (PartSeason(code)) return store::Teams(code - 100).Abbreviation.Str();
-  if (code == kFreeAgent) return p.PreviousTeam.Str();
+  if (code == kFreeAgent) return p.OriginalTeam.Str();
   return {};
 }
 
@@ -245,8 +245,8 @@ std::string TeamCell(const store::PlayerRecord& p, int player, int set) {
   if ((LeagueTeam(code) || PartSeason(code)) && store::Teams(ClubOf(code)).InLeague == 1)
     text = std::string(store::Teams(ClubOf(code)).Abbreviation.Raw());
   if (code == kFreeAgent) {
-    const std::string former = p.PreviousTeam.Str();
-    text = former.empty() || former == ":" ? "FA*" : std::string(p.PreviousTeam.Raw()) + "*";
+    const std::string former = p.OriginalTeam.Str();
+    text = former.empty() || former == ":" ? "FA*" : std::string(p.OriginalTeam.Raw()) + "*";
   }
   const std::string& combo = store::Combos().ComboTeamText(player);
   if (set == 2 && !combo.empty()) text = combo;

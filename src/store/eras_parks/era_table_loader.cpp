@@ -145,6 +145,21 @@ void ExtendToLaterSeasons(EraTables& eras) {
   }
 }
 
+// The steps of a load over seasons first..last as read. The built-in rows
+// and the copied later seasons come after the percentages are derived, so
+// a load that read them back would derive those rows again: the steps run a
+// second time over their own result, which no later load changes, and the
+// table is saved settled.
+void DeriveLoadedSeasons(EraTables& eras, int first, int last) {
+  for (int pass = 1; pass <= 2; ++pass) {
+    DeriveSeasons(eras, first, last);
+    ApplyLeagueFiveValues(eras);
+    EstimateEarlyDoublePlays(eras, first, last);
+    DeriveBallInPlayRates(eras, first, last);
+    ExtendToLaterSeasons(eras);
+  }
+}
+
 // The file's seasons of every league: the first rows of the table.
 auto FileRowsOf(EraTables& eras) {
   return std::span(eras.Rows.begin(), eras.Rows.begin() + kEraFileRecords);
@@ -182,11 +197,7 @@ void LoadEraTable() {
   derived.DoublePlayMarker = EraDoublePlayMarker();
   derived.ExtensionMarker = EraExtensionMarker();
   ReadFileRows(eras, kFirstEraSeason, kLastEraFileSeason);
-  DeriveSeasons(eras, kFirstEraSeason, kLastEraFileSeason);
-  ApplyLeagueFiveValues(eras);
-  EstimateEarlyDoublePlays(eras, kFirstEraSeason, kLastEraFileSeason);
-  DeriveBallInPlayRates(eras, kFirstEraSeason, kLastEraFileSeason);
-  ExtendToLaterSeasons(eras);
+  DeriveLoadedSeasons(eras, kFirstEraSeason, kLastEraFileSeason);
   eras.EraLeague = 5;
   try {
     if (SaveEraTable()) return;
@@ -208,11 +219,7 @@ void LoadEraSeasons(int first, int last) {
   EraTables& eras = Eras();
   eras.Derived.Known = false;
   ReadFileRows(eras, first, last);
-  DeriveSeasons(eras, first, last);
-  ApplyLeagueFiveValues(eras);
-  EstimateEarlyDoublePlays(eras, first, last);
-  DeriveBallInPlayRates(eras, first, last);
-  ExtendToLaterSeasons(eras);
+  DeriveLoadedSeasons(eras, first, last);
   eras.EraLeague = 5;
   std::vector<std::pair<long, const EraRecord*>> rows;
   for (int season = first; season <= last; ++season) {

@@ -12,8 +12,10 @@ inline constexpr char kAddressBookFile[] = "BBADDRESSBOOK";
 inline constexpr int kAddressBookRecordLength = 30000;
 inline constexpr int kAddressBookTeamRecordLength = 500;
 inline constexpr int kAddressBookTeams = 240;
+// Members 1..100 of the book; entry 0 is never a member.
+inline constexpr int kAddressBookMembers = 100;
 
-// The league's address book: 101 member entries as parallel columns, then
+// The league's address book: 101 member entries (0..100) as parallel columns, then
 // the league's own fields. Record 1 at record length 30000.
 struct AddressBookRecord {
   Array1<std::uint8_t, 0, 100> InUse;

@@ -192,7 +192,8 @@ void SaveLeagueRules() {
   LeagueRulesRecord& rules = League().LeagueRules;
   if (rules.UseDailyLineups == 1) rules.Suspensions = 0;
   ClearEmptySlots(rules);
-  RecordFile(Folders().LeagueFolder / kRulesFile, kRulesRecordLength).Write(1, rules);
+  // Saved at every open and many a command: written only when it changes.
+  RecordFile(Folders().LeagueFolder / kRulesFile, kRulesRecordLength).WriteChanged(1, rules);
   SetRosterLimits();
 }
 

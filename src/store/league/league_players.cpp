@@ -5,6 +5,7 @@
 #include "store/league/player_write_generation.h"
 #include "store/setup/folders_state.h"
 #include "store/records/record_file.h"
+#include "store/write_if_changed.h"
 
 namespace zephra::store {
 
@@ -44,7 +45,8 @@ void WriteLeaguePlayers() {
   const auto count = std::min(static_cast<std::size_t>(std::max(tables.LeaguePlayerCount, 0)), tables.Players.size());
   if (count == 0) return;
   ++Generation();
-  PlayerFile().RewriteAll(std::span<const PlayerRecord>(tables.Players.data(), count));
+  RecordFile file = PlayerFile();
+  WriteRecordsIfChanged(file, std::span<const PlayerRecord>(tables.Players.data(), count));
 }
 
 PlayerRecord ReadPlayer(int number) { return PlayerFile().Read<PlayerRecord>(number); }

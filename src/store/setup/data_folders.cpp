@@ -47,6 +47,12 @@ void RefreshEditionMarker(const fs::path& path) {
 
 void LoadDataDriveMarker() {
   if (Folders().ProgramFolder.empty()) Folders().ProgramFolder = platform::ProgramFolder();
+  // The drive in use stays for the run: the setup file, which reads the
+  // marker, is loaded again by many windows.
+  if (!Folders().DataDrive.empty()) {
+    ValidateDataDrive();
+    return;
+  }
   const std::vector<std::string> items = ReadItemsFromFile(DriveMarkerPath());
   fs::path drive = items.empty() ? fs::path() : fs::path(items.front());
   if (drive.empty() || !drive.is_absolute()) {

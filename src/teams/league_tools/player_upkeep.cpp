@@ -91,8 +91,8 @@ void ActivateAllPlayers() {
 
 void ClearPreviousTeamAbbreviations() {
   ForEachPlayerRecord([](int, store::PlayerRecord& p) {
-    p.PreviousTeam.Set("");
-    p.TradedFlag = kTagSet;
+    p.OriginalTeam.Set("");
+    p.OriginalTeamMarker = kTagSet;
   });
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "platform/text_helpers.h"
 #include "store/league/draft_log_file.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_team_loader.h"
@@ -78,9 +77,9 @@ void ReleaseAllPlayersToPool() {
   // Only released players are written, so only they keep the team they came from.
   ForEachPlayerRecord([](int, store::PlayerRecord& p) {
     if (!PlaysInLeague(p.Team)) return;
-    if (p.TradedFlag != kTagSet || platform::TrimmedText(p.PreviousTeam.Raw()).empty()) {
-      p.TradedFlag = kTagSet;
-      if (p.Team <= 80) p.PreviousTeam.Set(platform::TrimmedText(store::Teams(p.Team).Abbreviation.Raw()));
+    if (p.OriginalTeamMarker != kTagSet || p.OriginalTeam.Str().empty()) {
+      p.OriginalTeamMarker = kTagSet;
+      if (p.Team <= 80) p.OriginalTeam.Set(store::Teams(p.Team).Abbreviation.Str());
     }
     Release(p);
   });

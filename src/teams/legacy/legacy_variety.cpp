@@ -23,10 +23,10 @@ void Round(T& field, double value) {
   Store(field, StochasticRound(value));
 }
 
-// value + R2 - R2, kept within low..high.
-std::uint8_t Nudged(int value, int low, int high) {
-  const int up = R(2);
-  return static_cast<std::uint8_t>(std::clamp(value + up - R(2), low, high));
+// value + Rk - Rk, kept within low..high; most ratings move by R2 - R2.
+std::uint8_t Nudged(int value, int low, int high, int k = 2) {
+  const int up = R(k);
+  return static_cast<std::uint8_t>(std::clamp(value + up - R(k), low, high));
 }
 
 bool PitchedForReal(const store::PlayerRecord& p, int primary) {
@@ -94,7 +94,7 @@ void VaryPitching(store::PlayerRecord& p, const store::PlayerRecord& o, double t
   Round(a.HBP, before.HBP * x * PlusMinus(0.5));
   Round(a.SH, before.SH * x * PlusMinus(0.1));
   Round(a.SF, before.SF * x * PlusMinus(0.1));
-  p.HoldRunners = Nudged(p.HoldRunners, 1, 10);
+  p.HoldRunners = Nudged(p.HoldRunners, 1, 10, 3);
 }
 
 // Returns the batting quality factor Q.

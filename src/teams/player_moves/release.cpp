@@ -24,7 +24,7 @@ void Release(int side, int slot, int& nextNumber) {
   store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   p.Team = store::kFreeAgentTeam;
   p.OldTeamNumber = store::kFreeAgentTeam;
-  p.PreviousTeam.Set(record.Abbreviation.Str());
+  p.OriginalTeam.Set(record.Abbreviation.Str());
   const bool keepsStatistics = ReplayGames(p) > 0;
   if (!keepsStatistics) record.Roster[slot] = 0;
   ClearManagerSettings(p);

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "narration/state.h"
 #include "platform/text_helpers.h"
-#include "store/file_names.h"
 #include "store/league/team_numbers.h"
 #include "store/numbers.h"
 #include "store/records/record_file.h"
 #include "store/records/team_record.h"
 #include "store/state.h"
+#include "store/stats/encyclopedia_files.h"
 
 namespace zephra::teams {
 
@@ -185,12 +186,9 @@ std::string AllTimeRecordText(int wins, int losses) {
   return " All-Time: " + N(wins) + "-" + N(losses) + " " + F(Ratio(wins, wins + losses), "#.000") + " ";
 }
 
-std::string EncyclopediaTeamFile() {
-  const store::SetupRecord& setup = store::Setup();
-  const int current = setup.CurrentEncyclopedia;
-  if (!setup.EncyclopediaNames.Contains(current)) return "";
-  const std::string name = setup.EncyclopediaNames[current].Str() + "-Team";
-  return store::IsPlainFileName(name) && name.size() > 5 ? name : "";
+std::filesystem::path EncyclopediaTeamFile() {
+  const std::optional<store::EncyclopediaPaths> files = store::CurrentEncyclopediaFiles();
+  return files ? files->Teams : std::filesystem::path();
 }
 
 TeamHistory BuildTeamHistory(const HistoryRequest& request) {
@@ -200,9 +198,9 @@ TeamHistory BuildTeamHistory(const HistoryRequest& request) {
   const int team = cursor.CurrentTeam;
   if (team < 1 || team > 240 || !store::IsTeamNumber(team)) return history;
   LayOut(history, request.View);
-  const std::string fileName = EncyclopediaTeamFile();
-  if (fileName.empty()) return history;
-  const store::RecordFile file(store::ResolveFileName(store::Folders().DataRoot, fileName), store::kTeamRecordLength);
+  const std::filesystem::path teams = EncyclopediaTeamFile();
+  if (teams.empty()) return history;
+  const store::RecordFile file(teams, store::kTeamRecordLength);
   if (!file.Exists()) return history;
   const store::TeamRecord& current = store::Teams(team);
   std::vector<std::string> names = {Upper(current.Abbreviation.Str())};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ std::string AllTimeRecordText(int wins, int losses);
 
 // The team-season file of the chosen encyclopedia; empty when its name is
 // not a plain file name.
-std::string EncyclopediaTeamFile();
+std::filesystem::path EncyclopediaTeamFile();
 
 // Builds the rows for `CurrentTeam` from the encyclopedia's team-season file
 // (a missing file gives no rows); sets `StatSet` to 2.

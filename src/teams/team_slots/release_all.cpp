@@ -31,7 +31,7 @@ bool ReleaseAllPlayers() {
       store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);
       if (team.Roster[slot] < 1 || p.Team != t) continue;
       p.Team = store::kFreeAgentTeam;
-      p.PreviousTeam.Set(team.Abbreviation.Str());
+      p.OriginalTeam.Set(team.Abbreviation.Str());
       p.PreferredBatSpot = {};
       ClearManagerSettings(p);
       released.emplace_back(team.Roster[slot], &p);

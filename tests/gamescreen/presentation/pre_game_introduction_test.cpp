@@ -131,6 +131,11 @@ TEST_F(PreGameIntroductionTest, EachSectionTellsWhatTheGameStateCallsFor) {
        },
        Ordinary, "It's 70 degrees, wind speed 12 miles per hour. " + std::string(game::Text(game::WindDirection::OutToLeft)) +
                      "  and we have light rain. "},
+      {"wind on a dry day", [&] {
+         g().Weather.WindSpeed = 8;
+         g().Weather.Wind = game::WindDirection::OutToLeft;
+       },
+       Ordinary, "It's 70 degrees, wind speed 8 miles per hour. Out to LF. ", "LF ."},
       {"19 wins", [] { store::Sides().SidePlayers(1, 1).Pitching[2].W = 19; }, Ordinary,
        "He's going for his 20th win of the season. He's made 2 starts"},
       {"after the first pitch", [&] { g().Counts.Outs = 1; }, [](Draws&) {}, ""},

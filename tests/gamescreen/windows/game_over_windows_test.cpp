@@ -20,6 +20,7 @@
 #include "postgame/state.h"
 #include "reports/state.h"
 #include "reports/windows/stat_report_window.h"
+#include "store/league/address_book.h"
 #include "store/league/league_teams.h"
 #include "store/random.h"
 #include "store/setup/folders_state.h"
@@ -29,6 +30,7 @@
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/raw_file.h"
+#include "support/recording_mailer.h"
 
 namespace zephra::gamescreen {
 namespace {
@@ -238,6 +240,40 @@ TEST_F(GameOverWindowsTest, WithTheAutomaticBoxTheReportOpensAtOnceAndTheGameDon
   EXPECT_TRUE(view_.showingDuringReport);
   EXPECT_FALSE(postgame::BoxScoreShowing());
   EXPECT_EQ(postgame::Box().BoxViewKind, 1);
+}
+
+TEST_F(GameOverWindowsTest, SendBoxscoreReachesEveryNamedMemberWhoTakesGameReportsPastTheFiftieth) {
+  store::AddressBookRecord& book = store::AddressBooks().AddressBook;
+  const struct {
+    int member;
+    const char* name;
+    const char* address;
+  } members[] = {{3, "Ann Reader", "ann@example.org"}, {57, "Max Late", "max@example.org"},
+                 {58, "Bo", "bo@example.org"},        {100, "Zed Last", "zed@example.org"}};
+  for (const auto& m : members) {
+    book.InUse[m.member] = 1;
+    book.MemberName[m.member] = m.name;
+    book.EmailAddress[m.member] = m.address;
+    book.SendGameReports[m.member] = 1;
+  }
+  store::SaveAddressBook();
+  store::AddressBooks() = {};
+  test::RecordingMailer mailer;
+  bool sendEnabledAfter = true;
+  platform::ActOnNextModal([&](QWidget* box) {
+    platform::ActOnNextModal([&](QWidget* done) {
+      Button(done, "SendBoxScoreCommand")->click();
+      sendEnabledAfter = Button(done, "SendBoxScoreCommand")->isEnabled();
+      Button(done, "Command1")->click();
+    });
+    Button(box, "Command1")->click();
+  });
+  engine::SetPlayBox();
+  ASSERT_EQ(mailer.sent.size(), 1u);
+  EXPECT_EQ(mailer.sent[0].Recipients,
+            (std::vector<std::string>{"ann@example.org", "max@example.org", "zed@example.org"}));
+  EXPECT_EQ(mailer.sent[0].Subject, postgame::Box().GameTitle);
+  EXPECT_FALSE(sendEnabledAfter) << "a box sent is not sent twice";
 }
 
 TEST_F(GameOverWindowsTest, AnExhibitionShowsNoRecordsAndNoMail) {

@@ -72,6 +72,7 @@ TEST_F(PlayoffGameLinesTest, SummingTwiceDoublesAndSkipsOtherTeams) {
     Playoff(2, slot).PlayoffBattingExtra.R = 2;
     Playoff(2, slot).PlayoffFielding[8].A = 1;
     Playoff(2, slot).PlayoffPassedBalls = 1;
+    Playoff(2, slot).PlayoffPitching.CG = static_cast<std::uint8_t>(slot == 1 ? 2 : 0);
   }
   SumTeamPlayoffStats();
   const store::TeamRecord& t = store::PlayoffTeamStats(44);
@@ -80,6 +81,7 @@ TEST_F(PlayoffGameLinesTest, SummingTwiceDoublesAndSkipsOtherTeams) {
   EXPECT_EQ(t.FieldingTotals[2].A, 2);
   EXPECT_EQ(t.OutfieldAssists[2], 2);
   EXPECT_EQ(t.PassedBalls[2], 2);
+  EXPECT_EQ(t.PitchingTotals[2].CG, 2) << "the club's complete games are its pitchers'";
   SumTeamPlayoffStats();
   EXPECT_EQ(store::TeamBatting(t, 2, 2).H, 20);
   EXPECT_EQ(t.BattingTotals[2].R, 8);

@@ -116,7 +116,8 @@ TEST_F(BuntingStepsTest, BuntForHitFromSinglesAndSpeed) {
          p.Fielding(8, 1).G = 0;
          p.Fielding(2, 1).G = 120;
        }), 101},
-      {"no sacrifices halve it", with(10, [](store::PlayerRecord& p) { p.SeasonBatting.SH = 0; }), 107},
+      {"no sacrifices: no rating, as the main window's player pass leaves him",
+       with(10, [](store::PlayerRecord& p) { p.SeasonBatting.SH = 0; }), 100},
       {"very few sacrifices: 0.7 times", with(7, [](store::PlayerRecord& p) { p.SeasonBatting.SH = 2; }), 107},
       {"with base running 6 at most 4", with(6, same), 104},
       {"a pitcher loses 3", with(10, [](store::PlayerRecord& p) { p.Fielding(1, 1).G = 200; }), 107},

@@ -125,7 +125,8 @@ TEST_F(DefaultRatingsWindowTest, YesWritesTheTickedStepsRatingsAndNothingElse) {
     EXPECT_EQ(written.PitcherType, old.PitcherType);
     EXPECT_EQ(written.Power, old.Power);
     EXPECT_EQ(written.HoldRunners, old.HoldRunners);
-      EXPECT_EQ(written.BuntSac, expected[i].BuntSac) << "player " << i + 1;
+    EXPECT_EQ(written.BuntSac, expected[i].BuntSac) << "player " << i + 1;
+    EXPECT_EQ(written.BuntHit, expected[i].BuntHit) << "player " << i + 1;
     EXPECT_EQ(written.Range, expected[i].Range) << "player " << i + 1;
     EXPECT_EQ(written.Durability, old.Durability);
     EXPECT_EQ(written.ClutchPitching, old.ClutchPitching);
@@ -147,6 +148,10 @@ TEST_F(DefaultRatingsWindowTest, NoCancelAndAFileErrorLeaveThePlayerFileAsItWas)
 
   dialogs_.shown.clear();
   FromTheMenu([this](QWidget* window) {
+    // Ratings the generation changes, so it has a file to write.
+    store::ReadLeaguePlayers();
+    for (store::PlayerRecord& p : store::PlayerTables().Players) p.BuntSac = 107;
+    store::WriteLeaguePlayers();
     const std::string before = test::ReadRaw(players_);
     // A folder where the rewrite's temporary file would go makes the write fail.
     fs::create_directory(players_.string() + ".zephra-save");

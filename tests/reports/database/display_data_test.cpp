@@ -125,10 +125,11 @@ TEST_F(DisplayDataTest, RowHoldsNumberNameTeamStatisticsAndPlayerNumber) {
 
 TEST_F(DisplayDataTest, FreeAgentShowsFormerTeamOrFA) {
   store::PlayerRecord former = Batter("Cole", 99);
-  former.PreviousTeam = "CHN";
+  former.OriginalTeam = "CHN";
+  former.PreviousTeam = "BOS";  // traded from, another fact
   store::PlayerRecord none = Batter("Dunn", 99);
   store::PlayerRecord colon = Batter("Earl", 99);
-  colon.PreviousTeam = ":";
+  colon.OriginalTeam = ":";
   League({former, none, colon});
   EXPECT_TRUE(Names("Basic Batting").empty());
   view_.Boxes.FreeAgents = true;

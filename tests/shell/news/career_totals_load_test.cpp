@@ -58,6 +58,15 @@ TEST_F(CareerTotalsLoadTest, TheLeaguesPlayersGetTheirCareersOnlyWhenTheLeagueSh
   EXPECT_EQ(store::CareerOf(1).HomeRuns, 321);
 }
 
+TEST_F(CareerTotalsLoadTest, TheCareerFileIsTheOneOfTheEncyclopediaTheWindowsShow) {
+  store::League().LeagueRules.DisplayCareerStats = 1;
+  // Past the last slot the current encyclopedia is slot 1, as everywhere else.
+  store::Setup().CurrentEncyclopedia = 60;
+  store::Setup().EncyclopediaNames[50] = "Fiftieth";
+  LoadCareerTot();
+  EXPECT_EQ(store::CareerOf(1).HomeRuns, 321);
+}
+
 TEST_F(CareerTotalsLoadTest, AnEncyclopediaNameNeverLeavesTheDataFolder) {
   store::League().LeagueRules.DisplayCareerStats = 1;
   store::Setup().EncyclopediaNames[1] = "Sub/Classic";

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "game/state.h"
@@ -57,6 +58,43 @@ class MainWindowTest : public test::DataTreeTest {
     return text.str();
   }
 };
+
+// Opening the main window twice: a league file is written only when its
+// bytes change, so the second opening writes none.
+TEST_F(MainWindowTest, OpeningTheMainWindowWritesNoLeagueFileWhoseBytesItDoesNotChange) {
+  namespace fs = std::filesystem;
+  const fs::path league = store::Folders().LeagueFolder;
+  const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  const auto open = [] {
+    BBMAIN window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ActivateBBMAIN();
+  };
+  const auto snapshot = [&] {
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+    for (const fs::directory_entry& e : fs::directory_iterator(league)) {
+      if (!e.is_regular_file()) continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      std::ostringstream bytes;
+      bytes << in.rdbuf();
+      files[e.path().filename().string()] = {bytes.str(), e.last_write_time()};
+    }
+    return files;
+  };
+  for (const fs::directory_entry& e : fs::directory_iterator(league)) {
+    if (e.is_regular_file()) fs::last_write_time(e.path(), past);
+  }
+  const auto before = snapshot();
+  open();
+  open();
+  const auto after = snapshot();
+  for (const auto& [name, file] : after) {
+    const auto old = before.find(name);
+    if (old == before.end()) continue;
+    if (old->second.first == file.first) EXPECT_EQ(file.second, past) << name << " rewritten unchanged";
+  }
+}
 
 TEST_F(MainWindowTest, BarMenusLocksAPlaceholderNoticeAndTheCloseBox) {
   BBMAIN window;

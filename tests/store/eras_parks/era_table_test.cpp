@@ -8,6 +8,7 @@
 #include "store/setup/edition.h"
 #include "store/file_error.h"
 #include "store/eras_parks/era_table_loader.h"
+#include "store/numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/setup_markers.h"
 #include "store/state.h"
@@ -223,6 +224,25 @@ TEST_F(EraTableTest, LeagueFiveGetsItsBuiltInSeasons) {
   EXPECT_EQ(EraTable(5, 1920).HitsRate, 0) << "known 1920s rows only replace high hit rates";
 }
 
+TEST_F(EraTableTest, OneLoadSettlesTheTableSoTheNextChangesNoRow) {
+  // A first start: neither the double-play estimate nor the later seasons are done.
+  EraDoublePlayMarker() = 0;
+  EraExtensionMarker() = 0;
+  WriteRow(1, 1940, [](EraRecord& r) { r.ErrorRate = 40; });
+  WriteRow(1, 1932, [](EraRecord& r) { r.HitsRate = 280; r.StrikeoutRate = 60; r.ErrorRate = 45; });
+  WriteRow(1, EditionYear - 1, [](EraRecord& r) { r.HitsRate = 245; r.HomeRunRate = 33; r.WalkRate = 85; });
+  LoadEraTable();
+  const std::string first = ReadRaw(EraPath());
+  const EraRecord row1928 = EraTable(5, 1928);
+  EXPECT_DOUBLE_EQ(row1928.DoublePlayRate, 572 / 29.178) << "the built-in row outlasts the estimate";
+  EXPECT_DOUBLE_EQ(row1928.LeagueAverage, ShownValue(8186 / 29.178 / 1000, 3)) << "derived from the built-in rates";
+  EXPECT_DOUBLE_EQ(EraTable(2, EditionYear).LeagueAverage, 0.245) << "derived from the copied rates";
+
+  LoadEraTable();
+  EXPECT_TRUE(ReadRaw(EraPath()) == first) << "a second load rewrites no row";
+  EXPECT_TRUE(EncodeRecord(EraTable(5, 1928)) == EncodeRecord(row1928));
+}
+
 TEST_F(EraTableTest, AnEmptyOrMissingFileLoadsNeutralRowsWithoutFailing) {
   for (const bool exists : {false, true}) {
     if (exists) std::ofstream(EraPath(), std::ios::binary | std::ios::trunc);
@@ -261,9 +281,7 @@ TEST_F(EraTableTest, ASavedTableReadsBackByteForByteAndIsNotRewrittenUnchanged) 
     out.seekp((EraRecordNumber(1990, 3) - 1) * 300 + 250);
     out << "tail";
   }
-  // The first load completes league 5's built-in seasons, the second derives
-  // their percentages; from then on a load changes nothing.
-  LoadEraTable();
+  // One load settles the table; from then on a load changes nothing.
   LoadEraTable();
   const std::string saved = ReadRaw(EraPath());
   EXPECT_EQ(saved.substr((EraRecordNumber(1990, 3) - 1) * 300 + 250, 4), "tail");
@@ -320,9 +338,9 @@ TEST_F(EraTableTest, ALoadOverAnUnchangedFileEndsAsAFreshDerivation) {
     WriteRow(3, 1900, [](EraRecord& r) { r.HitsRate = 260; r.StrikeoutRate = 100; r.ErrorRate = 50; });
     WriteRow(1, EditionYear - 1, [](EraRecord& r) { r.HitsRate = 245; r.HomeRunRate = 33; });
     WriteRow(2, 2090, [](EraRecord& r) { r.HitsRate = 300; });
-    // League five's built-in seasons settle over two loads; the third finds
+    // The first load settles the table and writes it; the second finds
     // nothing to write, so the next may take its rows.
-    for (int load = 1; load <= 3; ++load) LoadEraTable();
+    for (int load = 1; load <= 2; ++load) LoadEraTable();
     EXPECT_TRUE(Eras().Derived.Known) << c.change;
     c.apply();
     const std::string file = ReadRaw(EraPath());

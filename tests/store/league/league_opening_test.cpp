@@ -5,6 +5,7 @@
 #include <string>
 
 #include "store/league/league_opening.h"
+#include "store/league/league_players.h"
 #include "store/league/schedule_file_name.h"
 #include "store/records/record_file.h"
 #include "store/setup/screen_state.h"
@@ -211,6 +212,34 @@ TEST_F(LeagueOpeningTest, PeerRulesAreClampedLikeALeagueFromDisk) {
   LeagueRulesRecord fresh;  // a peer sending an empty record gets every default
   RecordFile(file, 10000).Write(1, fresh);
   EXPECT_EQ(ReadPeerRules(file, RulesContextFor(TeamsOfSeason(1990))).FullRosterLimit, 100);
+}
+
+TEST_F(LeagueOpeningTest, TheRulesAndThePlayersAreWrittenOnlyWhenTheirBytesChange) {
+  const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  SaveLeagueRules();
+  PlayerTables().Players.assign(3, PlayerRecord{});
+  PlayerTables().Players[1].LastName = "Second";
+  PlayerTables().LeaguePlayerCount = 3;
+  WriteLeaguePlayers();
+  const fs::path rules = LeagueFile(kRulesFile);
+  const fs::path players = LeagueFile(kPlayerFile);
+  const std::string rulesBytes = test::ReadRaw(rules);
+  const std::string playerBytes = test::ReadRaw(players);
+  fs::last_write_time(rules, past);
+  fs::last_write_time(players, past);
+  SaveLeagueRules();
+  WriteLeaguePlayers();
+  EXPECT_EQ(fs::last_write_time(rules), past);
+  EXPECT_EQ(fs::last_write_time(players), past);
+
+  League().LeagueRules.DisplayCareerStats = 1;
+  PlayerTables().Players[2].LastName = "Third";
+  SaveLeagueRules();
+  WriteLeaguePlayers();
+  EXPECT_NE(fs::last_write_time(rules), past);
+  EXPECT_NE(fs::last_write_time(players), past);
+  EXPECT_EQ(RecordFile(players, kPlayerRecordLength).Read<PlayerRecord>(3).LastName.Str(), "Third");
+  EXPECT_EQ(RecordFile(rules, kRulesRecordLength).Read<LeagueRulesRecord>(1).DisplayCareerStats, 1);
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ TEST_F(DataFoldersTest, AnUnusableDriveMarkerIsReplacedByTheDefaultDrive) {
   for (const auto& c : cases) {
     fs::remove_all(drive_);
     if (!c.marker.empty()) WriteRaw(drive_ / "Oqsports-Baseball-Drive", c.marker);
+    Folders().DataDrive.clear();  // a fresh start reads the marker
     LoadDataDriveMarker();
     EXPECT_EQ(Folders().DataDrive, c.drive) << c.name;
     EXPECT_EQ(Folders().DataRoot, c.drive / "oqsports-data" / "baseball") << c.name;

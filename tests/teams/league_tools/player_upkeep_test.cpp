@@ -109,12 +109,17 @@ TEST_F(LeagueToolsTest, InjuriesOfTeamPlayersAreDeleted) {
 
 TEST_F(LeagueToolsTest, PreviousTeamsAreCleared) {
   ChangePlayer(2, [](store::PlayerRecord& p) {
-    p.PreviousTeam.Set("NYY");
+    p.OriginalTeam.Set("NYY");
+    p.OriginalTeamMarker = 0;
+    p.PreviousTeam.Set("BOS");
     p.TradedFlag = 1;
   });
   ClearPreviousTeamAbbreviations();
-  EXPECT_EQ(Player(2).PreviousTeam.Str(), "");
-  EXPECT_EQ(Player(2).TradedFlag, 99);
+  EXPECT_EQ(Player(2).OriginalTeam.Str(), "");
+  EXPECT_EQ(Player(2).OriginalTeamMarker, 99);
+  // The club a trade brought him from is another fact, which stays.
+  EXPECT_EQ(Player(2).PreviousTeam.Str(), "BOS");
+  EXPECT_EQ(Player(2).TradedFlag, 1);
 }
 
 }  // namespace

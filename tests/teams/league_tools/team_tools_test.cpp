@@ -37,6 +37,8 @@ TEST_F(LeagueToolsTest, ReleasingAllPlayersEmptiesRostersAndPicks) {
   store::WriteDraftLog();
   ChangePlayer(n, [](store::PlayerRecord& p) {
     p.DraftRound = 2;
+    p.OriginalTeam.Set("");  // not yet told
+    p.OriginalTeamMarker = 0;
     p.BullpenSpot = 3;
     p.SavedLineupSpot[1] = 4;
   });
@@ -45,7 +47,8 @@ TEST_F(LeagueToolsTest, ReleasingAllPlayersEmptiesRostersAndPicks) {
   ExecuteTeamTools({.ReleaseAll = true});
   const store::PlayerRecord p = Player(n);
   EXPECT_EQ(p.Team, store::kFreeAgentTeam);
-  EXPECT_EQ(p.PreviousTeam.Str(), abbreviation);
+  EXPECT_EQ(p.OriginalTeam.Str(), abbreviation);
+  EXPECT_EQ(p.OriginalTeamMarker, 99);
   EXPECT_EQ(p.DraftRound, 0);
   EXPECT_EQ(p.BullpenSpot, 0);
   EXPECT_EQ(p.SavedLineupSpot[1], 0);

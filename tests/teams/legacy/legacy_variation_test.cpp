@@ -144,6 +144,21 @@ TEST_F(LegacyVariationTest, AVariedPitcherAllowsNoMoreRunsThanEarnedAndStartsNoM
   }
 }
 
+TEST_F(LegacyVariationTest, AVariedPitchersHoldRatingMovesUpToTwoEitherWayAndOtherRatingsUpToOne) {
+  std::set<int> holds;
+  std::set<int> runs;
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    store::SeedRandom(seed);
+    store::PlayerRecord p = Pitcher();
+    p.BaseRun = 5;
+    VaryLegacyPlayer(p);
+    holds.insert(p.HoldRunners);
+    runs.insert(p.BaseRun);
+  }
+  EXPECT_EQ(holds, (std::set<int>{3, 4, 5, 6, 7}));
+  EXPECT_EQ(runs, (std::set<int>{4, 5, 6}));
+}
+
 TEST_F(LegacyVariationTest, RatingsAtTheEdgeOfTheirScaleMoveInwardOrStay) {
   std::set<int> arms;
   std::set<int> jumps;

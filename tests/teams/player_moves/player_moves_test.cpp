@@ -7,13 +7,16 @@
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
+#include "store/records/record_codec.h"
 #include "store/records/team_lineup_record.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
+#include "support/raw_file.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
 #include "support/test_league.h"
+#include "teams/draft/pool_columns.h"
 #include "teams/player_moves/active_roster.h"
 #include "teams/player_moves/player_moves.h"
 #include "teams/player_moves/player_notes.h"
@@ -72,7 +75,7 @@ TEST_F(PlayerMovesTest, ReleasingAPlayerWithReplayGamesKeepsHimAsAFormerPlayer) 
   const store::PlayerRecord agent = store::ReadPlayer(13);
   EXPECT_EQ(agent.LastName.Str(), "Player3");
   EXPECT_EQ(agent.Team, store::kFreeAgentTeam);
-  EXPECT_EQ(agent.PreviousTeam.Str(), "TST");
+  EXPECT_EQ(agent.OriginalTeam.Str(), "TST");
   // Saved with the team, he still counts for it with his statistics.
   loading::SaveTeam();
   Load();
@@ -89,7 +92,29 @@ TEST_F(PlayerMovesTest, ReleasingAPlayerWithoutReplayGamesFreesHisSlot) {
   const store::PlayerRecord stored = store::ReadPlayer(4);
   EXPECT_EQ(stored.Team, store::kFreeAgentTeam);
   EXPECT_EQ(stored.OldTeamNumber, store::kFreeAgentTeam);
-  EXPECT_EQ(stored.PreviousTeam.Str(), "TST");
+  EXPECT_EQ(stored.OriginalTeam.Str(), "TST");
+  EXPECT_EQ(stored.PreviousTeam.Str(), "") << "the traded-from club is not his";
+}
+
+TEST_F(PlayerMovesTest, TheReleasingClubIsThePlayersOriginalTeamWhichTheDraftPoolShows) {
+  const std::filesystem::path file = folder_.Path() / store::kPlayerFile;
+  const std::string before = test::ReadRaw(file).substr(3 * store::kPlayerRecordLength, store::kPlayerRecordLength);
+  Pick(4);
+  dialogs_.yesNoAnswers = {true};
+  ASSERT_TRUE(ReleasePlayerCommand());
+  const std::string after = test::ReadRaw(file).substr(3 * store::kPlayerRecordLength, store::kPlayerRecordLength);
+  // `OriginalTeam` and its marker at 928..931, the traded-from club at 1184..1187.
+  EXPECT_EQ(after.substr(928, 3), "TST");
+  EXPECT_EQ(static_cast<std::uint8_t>(after[931]), 99);
+  EXPECT_EQ(after.substr(1184, 4), before.substr(1184, 4));
+  const store::PlayerRecord stored = store::ReadPlayer(4);
+  const std::vector<std::uint8_t> encoded = store::EncodeRecord(stored);
+  EXPECT_EQ(std::string(encoded.begin(), encoded.end()), after.substr(0, encoded.size())) << "reads back byte for byte";
+
+  std::vector<std::string> cells;
+  PoolRow(PoolColumnSwitches{.OriginalTeam = true}, 1, stored, PoolValues{}, cells);
+  ASSERT_GE(cells.size(), 3u);
+  EXPECT_EQ(cells[2], "TST");
 }
 
 TEST_F(PlayerMovesTest, ReleaseRefusalsChangeNothing) {

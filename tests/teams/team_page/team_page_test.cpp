@@ -5,7 +5,10 @@
 #include "narration/report_names.h"
 #include "store/league/league_teams.h"
 #include "store/records/record_file.h"
+#include "store/setup/folders_state.h"
 #include "store/state.h"
+#include "store/stats/encyclopedia_files.h"
+#include "teams/card/history/history_names.h"
 #include "teams/team_page/games_list.h"
 #include "teams/team_page/team_header.h"
 #include "teams/team_page/team_history.h"
@@ -247,6 +250,33 @@ TEST_F(TeamPageTest, HistoryListsTheFranchiseInSeasonOrderUnderItsOtherAbbreviat
   store::Setup().EncyclopediaNames[1].Set("../Career");
   EXPECT_EQ(EncyclopediaTeamFile(), "");
   EXPECT_TRUE(BuildTeamHistory({}).Rows.empty());
+}
+
+TEST_F(TeamPageTest, TheHistoryTabsReadTheFilesOfTheEncyclopediasFileSet) {
+  const std::filesystem::path root = store::Folders().DataRoot;
+  std::ofstream(root / "classic-team", std::ios::binary) << "x";
+  struct Case {
+    int stored;
+    const char* name;
+    std::filesystem::path teams, seasons;  // empty: none
+  };
+  const Case cases[] = {
+      {1, "Classic", root / "classic-team", root / "Classic"},
+      {0, "Classic", root / "classic-team", root / "Classic"},  // a stored 0 is slot 1
+      {60, "Classic", root / "classic-team", root / "Classic"},  // so is one past the last slot
+      {1, "../Classic", {}, {}},
+      {1, "", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stored) + " " + c.name);
+    store::Setup().CurrentEncyclopedia = static_cast<std::uint8_t>(c.stored);
+    store::Setup().EncyclopediaNames[1].Set(c.name);
+    EXPECT_EQ(EncyclopediaTeamFile(), c.teams);
+    EXPECT_EQ(EncyclopediaSeasonFile(), c.seasons);
+    const std::optional<store::EncyclopediaPaths> files = store::CurrentEncyclopediaFiles();
+    EXPECT_EQ(EncyclopediaTeamFile(), files ? files->Teams : std::filesystem::path());
+    EXPECT_EQ(EncyclopediaSeasonFile(), files ? files->Players : std::filesystem::path());
+  }
 }
 
 void WriteBytes(const std::filesystem::path& path, std::size_t count) {

@@ -364,7 +364,8 @@ TEST_F(SlotToolsTest, ReleasingAllPlayersTwiceReleasesNobodyTheSecondTime) {
   EXPECT_EQ(LastMessage(), "All Players Released!");
   const store::PlayerRecord released = store::ReadPlayer(player);
   EXPECT_EQ(released.Team, store::kFreeAgentTeam);
-  EXPECT_EQ(released.PreviousTeam.Str(), abbreviation);
+  EXPECT_EQ(released.OriginalTeam.Str(), abbreviation);
+  EXPECT_EQ(released.PreviousTeam.Str(), "");
   for (int t : store::kTeamNumbers) {
     if (store::Teams(t).InLeague != 1) continue;
     for (int k = 1; k <= store::kRosterSlots; ++k) EXPECT_EQ(FileTeam(t).Roster[k], 0) << t;

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "store/file_names.h"
 #include "store/records/player_record.h"
 #include "store/records/record_file.h"
-#include "store/setup/folders_state.h"
-#include "store/setup/setup_state.h"
+#include "store/stats/encyclopedia_files.h"
 
 namespace zephra::teams {
 
@@ -52,12 +50,8 @@ void Build(NameIndex& index, const std::filesystem::path& path) {
 }  // namespace
 
 std::filesystem::path EncyclopediaSeasonFile() {
-  const store::SetupRecord& setup = store::Setup();
-  const int current = setup.CurrentEncyclopedia;
-  if (!setup.EncyclopediaNames.Contains(current)) return {};
-  const std::string name = setup.EncyclopediaNames[current].Str();
-  if (!store::IsPlainFileName(name)) return {};
-  return store::ResolveFileName(store::Folders().DataRoot, name);
+  const std::optional<store::EncyclopediaPaths> files = store::CurrentEncyclopediaFiles();
+  return files ? files->Players : std::filesystem::path();
 }
 
 std::string HistoryNameKey(std::string_view firstName15, std::string_view lastName15) {
