@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QListWidget>
 
 #include <filesystem>
 
@@ -12,14 +13,19 @@
 #include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/substitutions/substitution_state.h"
 #include "narration/startup_tables.h"
+#include "platform/waits.h"
 #include "shell/state.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
+#include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "store/league/league_teams.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/roster_hints_seen.h"
 #include "support/store_test.h"
+#include "teams/windows/roster_window.h"
 
 namespace zephra::gamescreen {
 
@@ -41,6 +47,43 @@ inline void StartProgramOnDemoLeague(const std::filesystem::path& drive) {
   store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
   store::SaveRecentLeagues();
 }
+
+// The program on the demo league, for a test that starts a game the way a
+// user does, from the main window: the first-run notices seen, no pause
+// between plays. A test's own settings go in ChooseSettings, what it plays
+// before them in PrepareLeague. The roster and game windows go after each
+// test, so the next one opens its own.
+class ProgramGameTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    StartProgramOnDemoLeague(drive_);
+    test::MarkRosterHintsSeen();
+    PrepareLeague();
+    store::SetupRecord& prefs = store::Setup();
+    prefs.GameWindowEditionSeen = 2026;
+    prefs.GameScreenEditionSeen = 2026;
+    prefs.PlaySpeed = 0;
+    ChooseSettings(prefs);
+    store::SaveSetupFile();
+  }
+  void TearDown() override {
+    platform::InstallWaiter(nullptr);
+    delete teams::BBROSTER::Existing();
+    delete BBPLAYGAME::Instance();
+    shell::ResetShellState();
+    DataTreeTest::TearDown();
+  }
+  virtual void PrepareLeague() {}
+  virtual void ChooseSettings(store::SetupRecord&) {}
+
+  // The row of a team in a list of team names, or -1.
+  static int Row(QListWidget* list, int team) {
+    const QList<QListWidgetItem*> found =
+        list->findItems(QString::fromStdString(store::Teams(team).City.Str()), Qt::MatchExactly);
+    return found.isEmpty() ? -1 : list->row(found.front());
+  }
+};
 
 // A game window over the game a test set up: shown at a fixed size, and
 // deleted after each test so the next one loads its own.

@@ -39,25 +39,9 @@ namespace {
 constexpr int kVisitors = 1;
 constexpr int kHome = 41;
 
-class GameWindowUserRouteTest : public test::DataTreeTest {
+class GameWindowUserRouteTest : public ProgramGameTest {
  protected:
-  void SetUp() override {
-    DataTreeTest::SetUp();
-    StartProgramOnDemoLeague(drive_);
-    store::InstallShippedPictures(zephra::test::ShippedDataFolder() / "pictures");
-    test::MarkRosterHintsSeen();
-    store::SetupRecord& prefs = store::Setup();
-    prefs.GameWindowEditionSeen = 2026;
-    prefs.GameScreenEditionSeen = 2026;
-    prefs.PlaySpeed = 0;
-    store::SaveSetupFile();
-  }
-  void TearDown() override {
-    delete teams::BBROSTER::Existing();
-    delete BBPLAYGAME::Instance();
-    shell::ResetShellState();
-    DataTreeTest::TearDown();
-  }
+  void PrepareLeague() override { store::InstallShippedPictures(zephra::test::ShippedDataFolder() / "pictures"); }
 
   // The game window at a screen's size, "Play Ball!" pressed, the visitors'
   // first call ready.

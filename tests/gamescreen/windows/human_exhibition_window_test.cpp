@@ -85,32 +85,12 @@ std::string Trim(std::string_view text) {
 
 // An exhibition whose two sides both are the user's, from the main window's
 // Play menu to the box score.
-class HumanExhibitionWindowTest : public test::DataTreeTest {
+class HumanExhibitionWindowTest : public ProgramGameTest {
  protected:
-  void SetUp() override {
-    DataTreeTest::SetUp();
-    StartProgramOnDemoLeague(drive_);
-    test::MarkRosterHintsSeen();
-    store::SetupRecord& prefs = store::Setup();
-    prefs.GameWindowEditionSeen = 2026;
-    prefs.GameScreenEditionSeen = 2026;
-    prefs.PlaySpeed = 0;
+  void ChooseSettings(store::SetupRecord& prefs) override {
     prefs.BoxScoreExtraOption = 0;
     prefs.EndOfGameStuffReport = 1;
     prefs.StartingPitcherGameScore = 1;
-    store::SaveSetupFile();
-  }
-  void TearDown() override {
-    delete teams::BBROSTER::Existing();
-    delete BBPLAYGAME::Instance();
-    shell::ResetShellState();
-    DataTreeTest::TearDown();
-  }
-
-  static int Row(QListWidget* list, int team) {
-    const QList<QListWidgetItem*> found =
-        list->findItems(QString::fromStdString(store::Teams(team).City.Str()), Qt::MatchExactly);
-    return found.isEmpty() ? -1 : list->row(found.front());
   }
 
   // The starters' lineups as the roster screen's "Ok" leaves them.

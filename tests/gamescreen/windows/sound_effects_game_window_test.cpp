@@ -106,32 +106,12 @@ int Count(const std::string& text, const std::string& part) {
   return n;
 }
 
-class SoundEffectsGameWindowTest : public test::DataTreeTest {
+class SoundEffectsGameWindowTest : public ProgramGameTest {
  protected:
-  void SetUp() override {
-    DataTreeTest::SetUp();
-    StartProgramOnDemoLeague(drive_);
-    test::MarkRosterHintsSeen();
-    store::SetupRecord& prefs = store::Setup();
-    prefs.GameWindowEditionSeen = 2026;
-    prefs.GameScreenEditionSeen = 2026;
-    prefs.PlaySpeed = 0;
+  void ChooseSettings(store::SetupRecord& prefs) override {
     prefs.SoundEffectsOn = 1;
     prefs.Volume2 = 50;
     prefs.Volume3 = 50;
-    store::SaveSetupFile();
-  }
-  void TearDown() override {
-    delete teams::BBROSTER::Existing();
-    delete BBPLAYGAME::Instance();
-    shell::ResetShellState();
-    DataTreeTest::TearDown();
-  }
-
-  static int Row(QListWidget* list, int team) {
-    const QList<QListWidgetItem*> found =
-        list->findItems(QString::fromStdString(store::Teams(team).City.Str()), Qt::MatchExactly);
-    return found.isEmpty() ? -1 : list->row(found.front());
   }
 
   // Every sound effect the settings name, as a file of the sound folder.

@@ -53,37 +53,20 @@ constexpr int kFilmTab = 9;
 // A week of the demo league's schedule played by the computer, then an
 // exhibition from the main window's Play menu played to its end on the game
 // window, and its box score opened from the game-over window.
-class ExhibitionBoxWindowTest : public test::DataTreeTest {
+class ExhibitionBoxWindowTest : public gamescreen::ProgramGameTest {
  protected:
-  void SetUp() override {
-    DataTreeTest::SetUp();
-    gamescreen::StartProgramOnDemoLeague(drive_);
-    test::MarkRosterHintsSeen();
+  // A week of league games first, so the league's last box has a headline.
+  void PrepareLeague() override {
     store::LoadSchedule();
     ASSERT_GT(test::MarkFirstScheduledGames(12), 0);
     store::SeedRandom(5);
     season::StartRun();
-    store::SetupRecord& prefs = store::Setup();
-    prefs.GameWindowEditionSeen = 2026;
-    prefs.GameScreenEditionSeen = 2026;
-    prefs.PlaySpeed = 0;
+  }
+  void ChooseSettings(store::SetupRecord& prefs) override {
     prefs.BoxStyleChoice = 1;
     prefs.BoxReportStyleChoice = 0;
     prefs.BoxScoreViewMarker = 99;
     prefs.BoxScoreView = 1;
-    store::SaveSetupFile();
-  }
-  void TearDown() override {
-    delete teams::BBROSTER::Existing();
-    delete gamescreen::BBPLAYGAME::Instance();
-    shell::ResetShellState();
-    DataTreeTest::TearDown();
-  }
-
-  static int Row(QListWidget* list, int team) {
-    const QList<QListWidgetItem*> found =
-        list->findItems(QString::fromStdString(store::Teams(team).City.Str()), Qt::MatchExactly);
-    return found.isEmpty() ? -1 : list->row(found.front());
   }
 
   // Plays the exhibition and runs `check` on the box score's report window.

@@ -41,24 +41,8 @@ struct Route {
 };
 constexpr Route kRoutes[] = {{"tile", "GamePlayCommand(0)"}, {"day", "PlayDayCommand(1)"}};
 
-class ScheduledGameWindowTest : public test::DataTreeTest {
+class ScheduledGameWindowTest : public gamescreen::ProgramGameTest {
  protected:
-  void SetUp() override {
-    DataTreeTest::SetUp();
-    gamescreen::StartProgramOnDemoLeague(drive_);
-    test::MarkRosterHintsSeen();
-    store::SetupRecord& prefs = store::Setup();
-    prefs.GameWindowEditionSeen = 2026;
-    prefs.GameScreenEditionSeen = 2026;
-    prefs.PlaySpeed = 0;
-    store::SaveSetupFile();
-  }
-  void TearDown() override {
-    delete teams::BBROSTER::Existing();
-    delete gamescreen::BBPLAYGAME::Instance();
-    shell::ResetShellState();
-    DataTreeTest::TearDown();
-  }
 
   void PlayByRoute(const Route& route) {
     shell::BBMAIN main;

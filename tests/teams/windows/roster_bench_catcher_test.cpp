@@ -43,25 +43,8 @@ constexpr int kHome = 41;
 constexpr int kHomeSide = 2;
 constexpr int kCatcher = 2;
 
-class RosterBenchCatcherTest : public test::DataTreeTest {
+class RosterBenchCatcherTest : public gamescreen::ProgramGameTest {
  protected:
-  void SetUp() override {
-    DataTreeTest::SetUp();
-    gamescreen::StartProgramOnDemoLeague(drive_);
-    test::MarkRosterHintsSeen();
-    store::SetupRecord& prefs = store::Setup();
-    prefs.GameWindowEditionSeen = 2026;
-    prefs.GameScreenEditionSeen = 2026;
-    prefs.PlaySpeed = 0;
-    store::SaveSetupFile();
-  }
-  void TearDown() override {
-    platform::InstallWaiter(nullptr);
-    delete BBROSTER::Existing();
-    delete gamescreen::BBPLAYGAME::Instance();
-    shell::ResetShellState();
-    DataTreeTest::TearDown();
-  }
 
   // "Play Ball!" pressed on the game window of the exhibition.
   gamescreen::BBPLAYGAME* PlayBall() {
