@@ -207,7 +207,7 @@ void LeagueImage::Hold(Kept& kept, std::uint64_t offset, std::span<const std::ui
   if (kept.Written) *kept.Written += std::chrono::nanoseconds(1);
 }
 
-std::vector<std::pair<std::size_t, std::size_t>> LeagueImage::HeldRuns(const Kept& kept) {
+std::vector<std::pair<std::size_t, std::size_t>> LeagueImage::HeldRuns(const Kept& kept, std::size_t joinGap) {
   std::vector<std::pair<std::size_t, std::size_t>> runs;
   std::size_t from = 0;
   std::size_t to = 0;
@@ -215,7 +215,7 @@ std::vector<std::pair<std::size_t, std::size_t>> LeagueImage::HeldRuns(const Kep
   for (std::size_t word = 0; word < kept.Held.size(); ++word) {
     for (std::uint64_t bits = kept.Held[word]; bits != 0; bits &= bits - 1) {
       const std::size_t at = (word * 64 + static_cast<std::size_t>(std::countr_zero(bits))) * kHeldBlock;
-      if (open && at > to + kJoinGap) {
+      if (open && at > to + joinGap) {
         runs.emplace_back(from, to - from);
         open = false;
       }
@@ -232,7 +232,7 @@ void LeagueImage::FlushFile(Kept& kept) {
   if (!kept.AnyHeld) return;
   if (kept.Below == nullptr) kept.Below = below_.OpenForWriting(kept.Path);
   const std::span<const std::uint8_t> bytes(kept.Bytes);
-  for (const auto& [from, count] : HeldRuns(kept)) kept.Below->WriteAt(from, bytes.subspan(from, count));
+  for (const auto& [from, count] : HeldRuns(kept, kJoinGap)) kept.Below->WriteAt(from, bytes.subspan(from, count));
   kept.Held.clear();
   kept.AnyHeld = false;
   // The time readers were given stays: the bytes they read are the ones
@@ -249,7 +249,9 @@ std::vector<FileBeforeSave> LeagueImage::BeforeFlush() {
     const std::optional<std::uint64_t> size = below_.FileSize(kept.Path);
     file.Existed = size.has_value();
     file.Size = size.value_or(0);
-    for (const auto& [from, count] : HeldRuns(kept)) {
+    // Only the changed blocks: the bytes a joined write passes over go back
+    // as they were, and the record stays the size of the day's changes.
+    for (const auto& [from, count] : HeldRuns(kept, 0)) {
       if (from >= file.Size) continue;
       SavedStretch& stretch = file.Stretches.emplace_back();
       stretch.Offset = from;

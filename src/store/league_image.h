@@ -118,9 +118,9 @@ class LeagueImage : public FileLayer {
                     std::span<const std::uint8_t> bytes, ReplacedBytes* replaced);
   void Hold(Kept& kept, std::uint64_t offset, std::span<const std::uint8_t> bytes, ReplacedBytes* replaced);
   void FlushFile(Kept& kept);
-  // The stretches of a file's held blocks as they go below, runs closer
-  // than the join gap joined: (offset, count).
-  static std::vector<std::pair<std::size_t, std::size_t>> HeldRuns(const Kept& kept);
+  // The stretches of a file's held blocks, runs closer than joinGap
+  // joined: (offset, count).
+  static std::vector<std::pair<std::size_t, std::size_t>> HeldRuns(const Kept& kept, std::size_t joinGap);
   // What each file a flush changes holds below now.
   std::vector<FileBeforeSave> BeforeFlush();
   void NoteCreated(const std::filesystem::path& path);
