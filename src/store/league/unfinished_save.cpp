@@ -134,21 +134,20 @@ void BeginUnfinishedSave(FileLayer& layer, const SaveFolders& folders, std::span
   RollBack(layer, folders);
   Bytes out;
   Put(out, kMagic);
-  std::vector<std::pair<Place, std::string>> places;
+  // Each file recorded with its place, worked out once.
+  std::vector<std::pair<const FileBeforeSave*, std::pair<Place, std::string>>> recorded;
   for (const FileBeforeSave& file : files) {
-    if (const auto place = PlaceOf(folders, file.Path)) places.push_back(*place);
+    if (auto place = PlaceOf(folders, file.Path)) recorded.emplace_back(&file, std::move(*place));
   }
-  Put(out, places.size(), 4);
-  for (const FileBeforeSave& file : files) {
-    const auto place = PlaceOf(folders, file.Path);
-    if (!place) continue;
-    Put(out, static_cast<std::uint8_t>(place->first), 1);
-    Put(out, place->second.size(), 2);
-    Put(out, place->second);
-    Put(out, file.Existed ? 1 : 0, 1);
-    Put(out, file.Size, 8);
-    Put(out, file.Stretches.size(), 4);
-    for (const SavedStretch& stretch : file.Stretches) {
+  Put(out, recorded.size(), 4);
+  for (const auto& [file, place] : recorded) {
+    Put(out, static_cast<std::uint8_t>(place.first), 1);
+    Put(out, place.second.size(), 2);
+    Put(out, place.second);
+    Put(out, file->Existed ? 1 : 0, 1);
+    Put(out, file->Size, 8);
+    Put(out, file->Stretches.size(), 4);
+    for (const SavedStretch& stretch : file->Stretches) {
       Put(out, stretch.Offset, 8);
       Put(out, stretch.Bytes.size(), 4);
       out.insert(out.end(), stretch.Bytes.begin(), stretch.Bytes.end());
