@@ -47,11 +47,11 @@ void PrepareLeague(const std::filesystem::path& folder) {
 void BM_LoadAndSaveTeam(benchmark::State& state) {
   test::TempFolder folder;
   PrepareLeague(folder.Path());
-  loading::LoadTeam();
-  loading::SaveTeam();
+  loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
+  loading::SaveTeam(store::Cursor().CurrentSide);
   for (auto _ : state) {
-    loading::LoadTeam();
-    loading::SaveTeam();
+    loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
+    loading::SaveTeam(store::Cursor().CurrentSide);
     benchmark::DoNotOptimize(Sides().SidePlayers(1, 1).Team);
   }
   ResetStoreState();
@@ -68,7 +68,7 @@ void BM_FirstLoadOfFreshTeam(benchmark::State& state) {
     state.PauseTiming();
     test::WriteTestTeam(folder.Path(), kTeam, 1, kPlayers);
     state.ResumeTiming();
-    loading::LoadTeam();
+    loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
     benchmark::DoNotOptimize(Managers(kTeam).ManagerDefaultsStamp);
   }
   ResetStoreState();

@@ -29,7 +29,7 @@ void BM_AllTeamsViewPrint(benchmark::State& state) {
     reports.Include.fill(true);
     reports.AllTeams = true;
     reports.StatSetChoice = 2;
-    ViewPrintTeamReport([] { loading::LoadTeam(); });
+    ViewPrintTeamReport([](int team, int side) { loading::LoadTeam(team, side); });
   }
   state.counters["clubs"] = static_cast<double>(TeamReports().TeamListNumbers.size());
   test::ResetProgramState();

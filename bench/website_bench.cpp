@@ -38,7 +38,7 @@ void BM_WebsiteOfADemoSeason(benchmark::State& state) {
   }
   const WebsiteChoices all{true, true, true, true, true, true, true, true, 6};
   for (auto _ : state) {
-    if (!BuildWebsite(all, [] { loading::LoadTeam(); })) state.SkipWithError("the site was not finished");
+    if (!BuildWebsite(all, [](int team, int side) { loading::LoadTeam(team, side); })) state.SkipWithError("the site was not finished");
   }
   state.counters["games"] = static_cast<double>(store::League().GameScoreCount);
   test::ResetProgramState();

@@ -65,7 +65,7 @@ LeagueImage SettledStart() {
   store::InstallFileLayer(&image.Files);
   if (store::Teams(kLoadedTeam).Season != kLoadedSeason) throw std::runtime_error("the loaded team is of another season");
   LoadGameSide();
-  loading::SaveTeam();
+  loading::SaveTeam(store::Cursor().CurrentSide);
   LoadGameSide();
   store::InstallFileLayer(nullptr);
   KeepLoadedTeam();

@@ -12,7 +12,7 @@ void LoadGameSide() {
   store::Cursor().CurrentTeam = kLoadedTeam;
   store::Cursor().CurrentSide = 1;
   store::Sides().SideTeam[1] = kLoadedTeam;
-  loading::LoadTeam();
+  loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
 }
 
 void WriteFirstScores() {

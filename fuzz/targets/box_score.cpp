@@ -21,7 +21,7 @@ void LoadSide(int side, int team) {
   store::Cursor().CurrentTeam = team;
   store::Cursor().CurrentSide = side;
   store::Sides().SideTeam[side] = team;
-  loading::LoadTeam();
+  loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
 }
 
 // A computer game between two demo teams played to its end, its box written

@@ -3,6 +3,8 @@
 #include "engine/outcome/pitch_count_model.h"
 #include "game/run_flags.h"
 #include "postgame/game_done_flags.h"
+#include "store/cursors.h"
+#include "store/sides.h"
 
 namespace zephra::loading {
 
@@ -15,6 +17,10 @@ store::FatigueFacts CurrentFatigueFacts() {
   return facts;
 }
 
-void UpdateTeamFatigue() { store::UpdateTeamFatigue(CurrentFatigueFacts()); }
+void UpdateTeamFatigue(int side) {
+  if (side < 1 || side > store::kSideCount) return;
+  const store::TeamSideScope working(store::Sides().SideTeam[side], side);
+  store::UpdateTeamFatigue(CurrentFatigueFacts());
+}
 
 }  // namespace zephra::loading

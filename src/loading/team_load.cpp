@@ -40,6 +40,8 @@ void WriteSide(const std::filesystem::path& folder) {
   store::WriteSideRest(folder);
 }
 
+bool IsSide(int side) { return side >= 1 && side <= store::kSideCount; }
+
 }  // namespace
 
 store::PlayerRepairServices RepairServices() {
@@ -65,16 +67,17 @@ void RebuildTeamLineupsKeepingGame() {
   manager::Lineups().OpposingPitcherHand = opposingHand;
 }
 
-void LoadTeam() {
+void LoadTeam(int team, int side) {
   store::CheckLeagueFolder();
-  LoadTeam(store::Folders().LeagueFolder);
+  LoadTeam(store::Folders().LeagueFolder, team, side);
 }
 
-void LoadTeam(const std::filesystem::path& leagueFolder) {
-  if (!store::IsTeamNumber(store::Cursor().CurrentTeam)) return;
-  const int side = store::Cursor().CurrentSide;
-  if (side < 1 || side > store::kSideCount) return;
-  if (teams::PhotoWindowVisible()) return;
+void LoadTeam(const std::filesystem::path& leagueFolder, int team, int side) {
+  if (!IsSide(side)) return;
+  store::Sides().SideTeam[side] = team;
+  if (!store::IsTeamNumber(team) || teams::PhotoWindowVisible()) return;
+  // The steps read the team and side from the cursor.
+  const store::TeamSideScope working(team, side);
   store::Screen().RefreshBlocked = false;
   // The load's repairs reach the team's files together or not at all.
   store::SaveJournal journal;
@@ -85,7 +88,9 @@ void LoadTeam(const std::filesystem::path& leagueFolder) {
   journal.Keep();
 }
 
-void SaveTeam() {
+void SaveTeam(int side) {
+  if (!IsSide(side)) return;
+  const store::TeamSideScope working(store::Sides().SideTeam[side], side);
   if (!store::MaySaveSide()) return;
   // The team's files, and a posted game's, change together or not at all.
   store::SaveJournal journal;

@@ -131,9 +131,9 @@ void PlayUnattended() {
   g.CurrentMonth = game.Month;
   g.CurrentDay = game.Day;
   for (int side = 1; side <= 2; ++side) {
+    store::SetRecentGameDates(side);
+    loading::UpdateTeamFatigue(side);
     WorkOn(side);
-    store::SetRecentGameDates();
-    loading::UpdateTeamFatigue();
   }
   if (InLeague(game.VisitorTeam) && InLeague(game.HomeTeam)) {
     QuickautoLOADandPLAY();
@@ -159,8 +159,8 @@ void OpenOnGameScreen() {
   g.PlayWithoutScreen = false;
   g.GameInProgress = true;
   for (int side = 1; side <= 2; ++side) {
+    loading::LoadTeam(store::Sides().SideTeam[side], side);
     WorkOn(side);
-    loading::LoadTeam();
     if (!store::EnoughPlayers(side)) {
       platform::CurrentDialogs().ShowMessage(store::Teams(store::Sides().SideTeam[side]).City.Str() +
                                                  " Does Not Have Enough Players!",
@@ -354,8 +354,8 @@ void QuickautoLOADandPLAY() {
   g.GameType = game::GameKind::League;
   g.GameUnderWay = g.GameOver = g.GameDoneShown = false;
   for (int side = 1; side <= 2; ++side) {
+    loading::LoadTeam(store::Sides().SideTeam[side], side);
     WorkOn(side);
-    loading::LoadTeam();
   }
   if (const std::string shortfall = RosterShortfall(); !shortfall.empty()) {
     g.GameInProgress = false;
@@ -367,9 +367,9 @@ void QuickautoLOADandPLAY() {
   // The game start does not keep the year.
   g.Records.CurrentYear = store::League().LeagueRules.ScheduleSeasonYear;
   for (int side = 1; side <= 2; ++side) {
+    store::SetRecentGameDates(side);
+    loading::UpdateTeamFatigue(side);
     WorkOn(side);
-    store::SetRecentGameDates();
-    loading::UpdateTeamFatigue();
   }
   SetGamePark(game);
   ClearGameTables();
@@ -396,8 +396,8 @@ void QuickautoLOADandPLAY() {
     }
     if (g.GameInProgress) {
       for (int side = 1; side <= 2; ++side) {
+        loading::SaveTeam(side);
         WorkOn(side);
-        loading::SaveTeam();
       }
     }
     g.GameInProgress = false;

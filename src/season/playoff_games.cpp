@@ -94,8 +94,8 @@ void LoadSides(const store::PlayoffsRecord& b, int s, int n) {
   store::Sides().SideTeam[2] = roadHosts ? b.SeriesTeamB[s] : b.SeriesTeamA[s];
   store::League().PlayoffsLoadSuspended = true;
   for (int side = 1; side <= 2; ++side) {
+    loading::LoadTeam(store::Sides().SideTeam[side], side);
     WorkOn(side);
-    loading::LoadTeam();
   }
   store::League().PlayoffsLoadSuspended = false;
 }
@@ -173,8 +173,8 @@ PlayoffGameResult AutoPlayPlayoffGame() {
   const bool finished = PlayToTheEnd();
   if (finished) {
     for (int side = 1; side <= 2; ++side) {
+      loading::SaveTeam(side);
       WorkOn(side);
-      loading::SaveTeam();
     }
   }
   store::SavePlayoffs();

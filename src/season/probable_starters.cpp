@@ -56,15 +56,14 @@ std::string PitcherLine(const std::string& name, const store::PitchingStatLine& 
 std::string ManagerStarterLine(int side, int team, const std::string& separator) {
   const DisplayDraws draws;
   game::GameState& g = game::Game();
-  store::Cursor().CurrentSide = side;
-  store::Sides().SideTeam[side] = team;
-  store::Cursor().CurrentTeam = team;
   g.GameInProgress = true;
-  loading::LoadTeam();
+  loading::LoadTeam(team, side);
+  // The starter is chosen for this side.
+  store::PointCursorAt(team, side);
   g.GameUnderWay = false;
   g.GameType = game::GameKind::League;
   game::Run().AutoPlayActive = true;
-  loading::UpdateTeamFatigue();
+  loading::UpdateTeamFatigue(side);
   game::Run().NewsRefreshed = true;
   manager::SetStartingLineup();
   game::Run().NewsRefreshed = false;

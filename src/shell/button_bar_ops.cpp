@@ -56,7 +56,7 @@ void ResaveAllTeamsOnce() {
   for (const int team : store::kTeamNumbers) {
     if (!InLeague(team)) continue;
     LoadIntoSideOne(team);
-    loading::SaveTeam();
+    loading::SaveTeam(1);
   }
   rules.TeamsResavedMark = kTeamsResaved;
   store::SaveLeagueRules();
@@ -67,10 +67,9 @@ void ResaveAllTeamsOnce() {
 bool InLeague(int team) { return store::IsTeamNumber(team) && store::Teams(team).InLeague == 1; }
 
 void LoadIntoSideOne(int team) {
-  store::Cursor().CurrentSide = 1;
-  store::Sides().SideTeam[1] = team;
-  store::Cursor().CurrentTeam = team;
-  loading::LoadTeam();
+  loading::LoadTeam(team, 1);
+  // What follows works on side 1.
+  store::PointCursorAt(team, 1);
 }
 
 bool BeginBarClick(bool busyPointer) {

@@ -14,7 +14,6 @@
 #include "game/run_flags.h"
 #include "game/services.h"
 #include "game/state.h"
-#include "gamescreen/sound_defaults.h"
 #include "gamescreen/team_sounds.h"
 #include "loading/derived_ratings.h"
 #include "loading/team_fatigue.h"
@@ -33,12 +32,7 @@
 #include "narration/team_time_zone.h"
 #include "postgame/game_done_flags.h"
 #include "postgame/game_posting.h"
-#include "ratings/defaults/default_rating_steps.h"
-#include "ratings/ratings.h"
-#include "ratings/stat_corrections.h"
-#include "ratings/state.h"
 #include "reports/encyclopedia/league_copy.h"
-#include "reports/encyclopedia_caches.h"
 #include "season/autoplay_state.h"
 #include "season/live_frame.h"
 #include "season/schedule_builder/schedule_order.h"
@@ -51,7 +45,7 @@
 #include "shell/second_screen_services.h"
 #include "store/cursors.h"
 #include "store/load_services.h"
-#include "teams/card/history/history_names.h"
+#include "store/sides.h"
 #include "teams/card/replay_averages.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/league_tools/tool_services.h"
@@ -106,6 +100,15 @@ void InstallRosterScreenServices() {
   r.LeagueResetToolsVisible = [] { return teams::LeagueTools().ResetToolsVisible; };
 }
 
+// The team file calls from below the load; a save or fatigue of a side that
+// holds another team is refused, as the save's own check refuses it.
+void ServeTeamFile(store::TeamFileCall call, int team, int side) {
+  if (call == store::TeamFileCall::Load) return loading::LoadTeam(team, side);
+  if (side < 1 || side > store::kSideCount || store::Sides().SideTeam[side] != team) return;
+  if (call == store::TeamFileCall::Save) return loading::SaveTeam(side);
+  loading::UpdateTeamFatigue(side);
+}
+
 }  // namespace
 
 void InstallServices() {
@@ -119,40 +122,11 @@ void InstallServices() {
   InstallHostStartServices();
   InstallAllStarVoting();
   store::LoadServices& s = store::LoadServiceTable();
-  s.LoadTeam = loading::LoadTeam;
-  s.SaveTeam = loading::SaveTeam;
-  s.UpdateTeamFatigue = loading::UpdateTeamFatigue;
+  s.TeamFile = ServeTeamFile;
   s.DefaultDerivedRatings = loading::DefaultDerivedRatings;
   s.SetTeamTimeZone = narration::SetTeamTimeZone;
   s.LoadReportNames = narration::LoadReportNames;
-  s.DefaultSounds = gamescreen::DefaultSounds;
-  s.ForgetEncyclopediaCaches = [] {
-    reports::ForgetEncyclopediaCaches();
-    teams::ForgetHistoryNameCache();
-  };
   teams::LeagueToolServiceTable().AddLeagueToEncyclopedia = reports::AddLeagueToEncyclopedia;
-  s.RatingSalaryWAR = [](int player) {
-    store::Cursors& cursor = store::Cursor();
-    const int slot = cursor.PlayerSlot;
-    const int set = cursor.StatSet;
-    cursor.PlayerSlot = player;
-    cursor.StatSet = 1;
-    ratings::SetRatingSalaryWAR();
-    ratings::LeagueValueTables& values = ratings::LeagueValues();
-    values.MakeRoomFor(player);
-    const store::PlayerValues out{values.LeagueRatingValues(player), values.LeagueSalaryValues(player),
-                                  values.LeagueWARValues(player)};
-    cursor.PlayerSlot = slot;
-    cursor.StatSet = set;
-    return out;
-  };
-  s.CalcLeagueDurability = [](int player) {
-    store::Cursors& cursor = store::Cursor();
-    const int slot = cursor.PlayerSlot;
-    cursor.PlayerSlot = player;
-    ratings::CalcLeagueDurability();
-    cursor.PlayerSlot = slot;
-  };
   s.PlayoffLinesAtGameStart = [](int side, int slot) -> const store::Array1<store::BattingStatLine, 1, 2>& {
     return game::GameStart().PlayoffStatsAtGameStart(side, slot);
   };

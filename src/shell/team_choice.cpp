@@ -46,16 +46,14 @@ using platform::Tell;
 // league's. A load that fails is told; the side is left empty and the team
 // number's records in the league tables as they were.
 bool LoadTeamFrom(int side, int team, const fs::path& folder) {
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentSide = side;
-  cursor.CurrentTeam = team;
-  store::Sides().SideTeam[side] = team;
   const store::TeamRecord teamRecord = store::Teams(team);
   const store::ManagerRecord manager = store::Managers(team);
   const store::TeamLineupRecord lineups = store::TeamLineups(team);
   const store::TeamSoundsRecord sounds = store::TeamSounds(team);
   try {
-    loading::LoadTeam(folder);
+    loading::LoadTeam(folder, team, side);
+    // The game's set-up goes on with this side.
+    store::PointCursorAt(team, side);
     return true;
   } catch (const std::exception& failure) {
     store::Teams(team) = teamRecord;

@@ -19,4 +19,30 @@ struct Cursors {
 
 Cursors& Cursor();
 
+// Makes team `team` in side `side` the one the cursor's readers work on.
+inline void PointCursorAt(int team, int side) {
+  Cursor().CurrentTeam = team;
+  Cursor().CurrentSide = side;
+}
+
+// Points the cursor at one team and side for the steps of a call that read
+// them there, and gives the caller's pair back when the call ends.
+class TeamSideScope {
+ public:
+  TeamSideScope(int team, int side) : team_(Cursor().CurrentTeam), side_(Cursor().CurrentSide) {
+    Cursor().CurrentTeam = team;
+    Cursor().CurrentSide = side;
+  }
+  ~TeamSideScope() {
+    Cursor().CurrentTeam = team_;
+    Cursor().CurrentSide = side_;
+  }
+  TeamSideScope(const TeamSideScope&) = delete;
+  TeamSideScope& operator=(const TeamSideScope&) = delete;
+
+ private:
+  int team_;
+  int side_;
+};
+
 }  // namespace zephra::store

@@ -5,13 +5,8 @@
 
 namespace zephra::store {
 
-// A league player's rating (0..100), value (units of 10,000) and wins above
-// replacement, from his real season.
-struct PlayerValues {
-  int Rating = 0;
-  int Salary = 0;
-  double War = 0;
-};
+// The team file calls the callers below the team load make.
+enum class TeamFileCall { Load, Save, UpdateFatigue };
 
 // The calls of the store into areas above it that cannot move out of it.
 // Start-up installs the real ones (shell::InstallServices); until then each
@@ -19,43 +14,28 @@ struct PlayerValues {
 // The team load's and save's sequence runs in src/loading, above the areas it
 // calls; each entry here says why it stays.
 struct LoadServices {
-  // The team load and save (loading::LoadTeam, loading::SaveTeam) for the
-  // callers that stand below the sequence because it calls them: the
-  // roster screen, league reset, player moves, manager file and the draft's
-  // computer pick (teams), the game over and the restore from a box score
-  // (engine), the reference tables' reload (narration), and the store's new
-  // team.
-  void (*LoadTeam)() = [] {};
-  void (*SaveTeam)() = [] {};
-  // The fatigue with the run's and engine's facts (loading::UpdateTeamFatigue),
-  // for the roster screen and daily lineups (teams) and the game start
-  // (engine).
-  void (*UpdateTeamFatigue)() = [] {};
+  // The team load, save and fatigue of team `team` in side `side`
+  // (loading::LoadTeam, loading::SaveTeam, loading::UpdateTeamFatigue) for
+  // the callers that stand below the sequence because it calls them: the
+  // league reset (teams), the manager profiles (manager), the historical
+  // colours (narration), the game start, the game over and the restore from
+  // a box score (engine), and the store's new team. A save or fatigue of a
+  // side that holds another team does nothing.
+  void (*TeamFile)(TeamFileCall call, int team, int side) = [](TeamFileCall, int, int) {};
 
   // The league open (store::OpenLeague, run by teams, manager and the game
   // screen as well as by the shell) re-derives the ratings the player file
-  // lacks (loading::DefaultDerivedRatings: ratings) and forgets the
-  // encyclopedia's caches when the league's encyclopedia changes (reports).
+  // lacks (loading::DefaultDerivedRatings: ratings).
   void (*DefaultDerivedRatings)() = [] {};
-  void (*ForgetEncyclopediaCaches)() = [] {};
 
   // The setup file's load (store::LoadSetupFile, run by most areas, the
-  // league open among them) names the reports (narration) and fills the
-  // default sounds once (gamescreen).
+  // league open among them) names the reports (narration).
   void (*LoadReportNames)() = [] {};
-  void (*DefaultSounds)() = [] {};
 
   // The time zone of a team's city, from narration's reference tables, for
   // the league team table's one-time manager upgrade and the home team's
   // facts.
   void (*SetTeamTimeZone)(int team) = [](int) {};
-
-  // The player database's Rating, Value and WAR columns (reports) value a
-  // league player with ratings::SetRatingSalaryWAR, which stands above them.
-  PlayerValues (*RatingSalaryWAR)(int player) = [](int) { return PlayerValues{}; };
-  // Its "Durability" column recomputes the league player's durability in
-  // his record first (ratings::CalcLeagueDurability).
-  void (*CalcLeagueDurability)(int player) = [](int) {};
 
   // The batting line (store::CalcBattingLine, used by every area) leaves out
   // a side's player's two playoff lines as they stood when the game started;

@@ -88,10 +88,8 @@ void DropDepartedPlayers() {
   store::LoadedSides& sides = store::Sides();
   for (int team : store::kTeamNumbers) {
     if (store::Teams(team).InLeague != 1) continue;
-    store::Cursor().CurrentSide = 1;
-    sides.SideTeam[1] = team;
-    store::Cursor().CurrentTeam = team;
-    store::LoadServiceTable().LoadTeam();
+    store::LoadServiceTable().TeamFile(store::TeamFileCall::Load, team, 1);
+    store::PointCursorAt(team, 1);
     store::TeamRecord& record = store::Teams(team);
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       store::PlayerRecord& player = sides.SidePlayers(1, slot);
@@ -99,7 +97,7 @@ void DropDepartedPlayers() {
       record.Roster[slot] = 0;
       player.Team = 0;
     }
-    store::LoadServiceTable().SaveTeam();
+    store::LoadServiceTable().TeamFile(store::TeamFileCall::Save, team, 1);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "gamescreen/sound_defaults.h"
+#include "store/setup/sound_defaults.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include "gamescreen/team_sounds.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
-#include "store/load_services.h"
 #include "store/setup/edition.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
@@ -22,7 +21,7 @@ class SoundDefaultsTest : public test::DataTreeTest {};
 std::string Entry(int effect, int slot) { return store::SoundSettings().SoundEffectFiles(effect, slot).Str(); }
 
 TEST_F(SoundDefaultsTest, EachEffectHandsItsVariantsToTheSlotsInTurn) {
-  DefaultSounds();
+  store::DefaultSounds();
   const std::string empty(40, '-');
   struct Case {
     int effect;
@@ -37,16 +36,12 @@ TEST_F(SoundDefaultsTest, EachEffectHandsItsVariantsToTheSlotsInTurn) {
                         {56, 3, "Umpire Strike 3 You're Out 4.mp3"}, {21, 0, empty},
                         {70, 9, empty}};
   for (const Case& c : cases) EXPECT_EQ(Entry(c.effect, c.slot), c.file) << c.effect << " " << c.slot;
-  EXPECT_EQ(SoundEffects().size(), 44u);
-  EXPECT_EQ(SoundEffects()[42].Name, "Umpire - Time");
+  EXPECT_EQ(store::SoundEffects().size(), 44u);
+  EXPECT_EQ(store::SoundEffects()[42].Name, "Umpire - Time");
 }
 
 TEST_F(SoundDefaultsTest, ANewInstallationWritesTheDefaultsMarkedW) {
-  store::LoadServices& services = store::LoadServiceTable();
-  const store::LoadServices kept = services;
-  services.DefaultSounds = DefaultSounds;
   store::LoadSetupFile();
-  services = kept;
   const std::string file =
       test::ReadRaw(DataRoot() / store::SoundSettingsFileName(store::EditionYear));
   ASSERT_GE(file.size(), 28401u);
@@ -58,7 +53,7 @@ TEST_F(SoundDefaultsTest, ANewInstallationWritesTheDefaultsMarkedW) {
 }
 
 TEST_F(SoundDefaultsTest, ATeamsTableStartsFromTheCustomEffectsOfItsSlots) {
-  DefaultSounds();
+  store::DefaultSounds();
   store::Cursor().CurrentTeam = 12;
   InitTeamSounds();
   const auto team = [](int teamSlot, int variant) { return store::TeamSounds(12).Sounds(teamSlot, variant).Raw(); };

@@ -50,8 +50,8 @@ class ShippedDemoLeagueTest : public test::DataTreeTest {
       store::Cursor().CurrentTeam = team;
       store::Cursor().CurrentSide = 1;
       store::Sides().SideTeam[1] = team;
-      loading::LoadTeam();
-      loading::SaveTeam();
+      loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
+      loading::SaveTeam(store::Cursor().CurrentSide);
     }
   }
 
@@ -84,7 +84,7 @@ TEST_F(ShippedDemoLeagueTest, EveryTeamLoadsAndSavesBackUnchanged) {
   store::Cursor().CurrentTeam = 41;
   store::Cursor().CurrentSide = 2;
   store::Sides().SideTeam[2] = 41;
-  loading::LoadTeam();
+  loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
   int teamPlayers = 0;
   for (int slot = 1; slot <= 100; ++slot) teamPlayers += store::IsTeamPlayer(2, slot);
   EXPECT_EQ(teamPlayers, 30);

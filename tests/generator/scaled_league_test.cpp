@@ -137,7 +137,7 @@ TEST_F(ThirtyTeamLeagueTest, OpensWithEveryTeamInItsDivisionAndLoadsEachTeam) {
     store::Cursor().CurrentTeam = team;
     store::Cursor().CurrentSide = 1;
     store::Sides().SideTeam[1] = team;
-    loading::LoadTeam();
+    loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
     int players = 0;
     for (int slot = 1; slot <= 100; ++slot) {
       if (!store::IsTeamPlayer(1, slot)) continue;

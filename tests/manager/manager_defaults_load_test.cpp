@@ -26,7 +26,7 @@ void LoadIntoSide1(int team) {
   store::Cursor().CurrentTeam = team;
   store::Cursor().CurrentSide = 1;
   store::Sides().SideTeam[1] = team;
-  loading::LoadTeam();
+  loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
 }
 
 class DemoTeamDefaultsTest : public test::DataTreeTest {
@@ -79,14 +79,14 @@ TEST_F(DemoTeamDefaultsTest, AFreshTeamGetsItsManagerDefaultsOnce) {
   EXPECT_EQ(written.ManagerDefaultsStamp, m.ManagerDefaultsStamp) << "the defaults are written at once";
   EXPECT_EQ(written.Tendencies[7], 4);
 
-  loading::SaveTeam();
+  loading::SaveTeam(store::Cursor().CurrentSide);
   const auto managers = store::RecordFile(managerFile, 1).ReadWhole();
   const auto writtenAt = fs::last_write_time(managerFile);
   const auto players = store::RecordFile(store::Folders().LeagueFolder / store::kPlayerFile, 1).ReadWhole();
   LoadIntoSide1(kTeam);
   EXPECT_EQ(fs::last_write_time(managerFile), writtenAt) << "a second load writes no manager record";
   EXPECT_TRUE(store::RecordFile(managerFile, 1).ReadWhole() == managers);
-  loading::SaveTeam();
+  loading::SaveTeam(store::Cursor().CurrentSide);
   EXPECT_TRUE(store::RecordFile(store::Folders().LeagueFolder / store::kPlayerFile, 1).ReadWhole() == players)
       << "the second load changed no player";
 }
@@ -153,7 +153,7 @@ TEST_F(DemoTeamDefaultsTest, AResetRequestWaitsForALoadOutsideTheGame) {
   store::Cursor().CurrentTeam = kHome;
   store::Cursor().CurrentSide = 3;
   store::Sides().SideTeam[3] = kHome;
-  loading::LoadTeam();
+  loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
   EXPECT_EQ(store::Managers(kHome).ResetRequest, 0);
   EXPECT_EQ(managers.Read<store::ManagerRecord>(kHome).ResetRequest, 0) << "written at once";
   EXPECT_TRUE(sameLineup(1)) << "the game's sides are left alone";

@@ -28,7 +28,7 @@ class TeamLoadRatingsTest : public test::RatingsTest {
     store::Cursor().CurrentTeam = kTeam;
     store::Cursor().CurrentSide = side;
     store::Sides().SideTeam[side] = kTeam;
-    loading::LoadTeam();
+    loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
   }
 
   static constexpr int kTeam = 5;

@@ -192,8 +192,8 @@ class DamagedLeagueTest : public test::TinySeasonTest {
     store::Cursor().CurrentSide = 1;
     store::Cursor().CurrentTeam = team;
     store::Sides().SideTeam[1] = team;
-    loading::LoadTeam();
-    loading::SaveTeam();
+    loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
+    loading::SaveTeam(store::Cursor().CurrentSide);
   }
 
   // "Play Day" on the schedule's first date, every game unattended.

@@ -48,7 +48,7 @@ void LoadTeamIntoSide(int side, int team) {
   store::Cursor().CurrentTeam = team;
   store::Cursor().CurrentSide = side;
   store::Sides().SideTeam[side] = team;
-  loading::LoadTeam();
+  loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
 }
 
 void LoadSideWithLineup(int side, int team) {

@@ -152,11 +152,8 @@ bool RestoreSide(int side) {
   const BoxScoreRecord& r = box.CurrentBoxScore;
   const int team = r.Header.SideTeam[side];
   if (team == 0) return false;
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentSide = side;
-  cursor.CurrentTeam = team;
-  store::Sides().SideTeam[side] = team;
-  store::LoadServiceTable().LoadTeam();
+  store::LoadServiceTable().TeamFile(store::TeamFileCall::Load, team, side);
+  store::PointCursorAt(team, side);
   g.GameInProgress = true;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) teams::ZeroPlayer(side, slot, 3);
   SlotTables(r, box.CurrentBoxScoreText, side);

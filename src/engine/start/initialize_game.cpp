@@ -167,12 +167,12 @@ void SetCompatibilityMode() {
 }
 
 void PrepareSides() {
-  store::Cursors& cursor = store::Cursor();
   for (int side = 1; side <= 2; ++side) {
-    cursor.CurrentSide = side;
-    cursor.CurrentTeam = store::Sides().SideTeam[side];
-    store::SetRecentGameDates();
-    store::LoadServiceTable().UpdateTeamFatigue();
+    const int team = store::Sides().SideTeam[side];
+    store::SetRecentGameDates(side);
+    store::LoadServiceTable().TeamFile(store::TeamFileCall::UpdateFatigue, team, side);
+    // The game's start goes on with the cursor on the last side prepared.
+    store::PointCursorAt(team, side);
   }
   store::SetDefaultParkWalls();
 }

@@ -101,8 +101,9 @@ void SaveBothTeams() {
   postgame::WritePendingInjuryHistory();
   g.GameInProgress = true;
   for (int side = 1; side <= 2; ++side) {
+    store::LoadServiceTable().TeamFile(store::TeamFileCall::Save, store::Sides().SideTeam[side], side);
+    // The text box score is written with the cursor on the last side saved.
     WorkOn(side);
-    store::LoadServiceTable().SaveTeam();
   }
   postgame::WriteTextBoxScore();
   journal.Keep();

@@ -12,7 +12,7 @@
 
 #include "gamescreen/preference_windows.h"
 #include "gamescreen/presentation/sound_files.h"
-#include "gamescreen/sound_defaults.h"
+#include "store/setup/sound_defaults.h"
 #include "platform/dialogs.h"
 #include "platform/folder_files.h"
 #include "platform/media_players.h"
@@ -47,7 +47,7 @@ BbSoundCustom::BbSoundCustom(QWidget* parent) : QDialog(parent) {
 
   effects_ = new QListWidget(this);
   effects_->setObjectName("SoundEffectList");
-  for (const SoundEffect& effect : SoundEffects()) effects_->addItem(platform::ToQString(effect.Name));
+  for (const store::SoundEffect& effect : store::SoundEffects()) effects_->addItem(platform::ToQString(effect.Name));
   effects_->setMinimumWidth(230);
   columns->addWidget(effects_);
   connect(effects_, &QListWidget::currentRowChanged, this, [this](int row) { EffectChosen(row); });
@@ -130,7 +130,7 @@ void BbSoundCustom::DisplaySound() {
 }
 
 void BbSoundCustom::EffectChosen(int row) {
-  const auto effects = SoundEffects();
+  const auto effects = store::SoundEffects();
   if (row >= 0 && row < static_cast<int>(effects.size())) selectedSoundEffect_ = effects[static_cast<std::size_t>(row)].Effect;
   DisplaySound();
 }
@@ -162,7 +162,7 @@ void BbSoundCustom::TestSound(int row) {
 // until "Save" or the next save of the settings.
 void BbSoundCustom::RestoreDefaults() {
   if (!platform::CurrentDialogs().AskYesNo("Restore Default Sounds?", kTitle)) return;
-  DefaultSounds();
+  store::DefaultSounds();
   DisplaySound();
 }
 

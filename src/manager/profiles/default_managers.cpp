@@ -133,10 +133,9 @@ void GenerateAllManagers(const DefaultManagerChoices& choices) {
   store::Cursors& cursor = store::Cursor();
   const int slot = cursor.PlayerSlot;
   for (int team : LeagueClubsByNumber()) {
-    cursor.CurrentTeam = team;
-    cursor.CurrentSide = 1;
-    store::Sides().SideTeam[1] = team;
-    store::LoadServiceTable().LoadTeam();
+    store::LoadServiceTable().TeamFile(store::TeamFileCall::Load, team, 1);
+    // The manager's steps work on side 1.
+    store::PointCursorAt(team, 1);
     if (choices.IsTicked(ManagerStep::PlayerUsage)) {
       for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
         cursor.PlayerSlot = slot;
@@ -144,7 +143,7 @@ void GenerateAllManagers(const DefaultManagerChoices& choices) {
       }
     }
     GenerateClubManager(choices);
-    store::LoadServiceTable().SaveTeam();
+    store::LoadServiceTable().TeamFile(store::TeamFileCall::Save, team, 1);
   }
   cursor.PlayerSlot = slot;
 }

@@ -195,7 +195,7 @@ void SaveManagerSettings() {
   const int team = cursor.CurrentTeam;
   TakeControls(Record(), team);
   store::SaveManagerRecords(team);
-  if (!editor.FromRoster && store::Sides().SideTeam[cursor.CurrentSide] == team) store::LoadServiceTable().SaveTeam();
+  if (!editor.FromRoster) store::LoadServiceTable().TeamFile(store::TeamFileCall::Save, team, cursor.CurrentSide);
 }
 
 void DisplayBbManager() {
@@ -277,12 +277,11 @@ void SwitchManagerClub(int team) {
   ManagerEditorState& editor = ManagerEditor();
   store::Cursors& cursor = store::Cursor();
   if (cursor.CurrentTeam > 0) SaveManagerSettings();
-  cursor.CurrentTeam = team;
   if (!editor.FromRoster) {
+    store::LoadServiceTable().TeamFile(store::TeamFileCall::Load, team, 1);
     cursor.CurrentSide = 1;
-    store::Sides().SideTeam[1] = team;
-    store::LoadServiceTable().LoadTeam();
   }
+  cursor.CurrentTeam = team;
   editor.Filling = true;
   LineupPreferenceDefaults(Record());
   ClampNextLineups(Record());

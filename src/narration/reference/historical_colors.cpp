@@ -148,13 +148,10 @@ std::optional<std::string> ColorsFileText(const std::filesystem::path& path) {
 int UpdateTeams(const std::vector<ColorRow>& rows) {
   int updated = 0;
   store::LoadLeagueTeams();
-  store::Cursors& cursor = store::Cursor();
   for (int number : store::kTeamNumbers) {
     if (store::Teams(number).InLeague != 1) continue;
-    cursor.CurrentTeam = number;
-    cursor.CurrentSide = 1;
-    store::Sides().SideTeam[1] = number;
-    store::LoadServiceTable().LoadTeam();
+    store::LoadServiceTable().TeamFile(store::TeamFileCall::Load, number, 1);
+    store::PointCursorAt(number, 1);
     store::TeamRecord& team = store::Teams(number);
     if (const ColorRow* row = RowForTeam(rows, team)) {
       ++updated;
@@ -164,7 +161,7 @@ int UpdateTeams(const std::vector<ColorRow>& rows) {
       team.RoadForeColor = row->RoadFore;
       store::Managers(number).ThirdColor = row->Third;
     }
-    store::LoadServiceTable().SaveTeam();
+    store::LoadServiceTable().TeamFile(store::TeamFileCall::Save, number, 1);
   }
   store::SaveTeamRecord();
   return updated;

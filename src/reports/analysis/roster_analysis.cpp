@@ -109,18 +109,15 @@ std::vector<int> RosterAnalysisTeams() {
 
 void ClearRosterProfiles() { store::RosterProfile() = store::RosterProfileTables{}; }
 
-void TallyLeagueRosterProfiles(const RosterTeamLoader& load) {
+void TallyLeagueRosterProfiles(const TeamLoader& load) {
   store::Cursors& cursor = store::Cursor();
   const int team = cursor.CurrentTeam;
   const int side = cursor.CurrentSide;
   ClearRosterProfiles();
   for (int t : store::kTeamNumbers) {
     if (store::Teams(t).InLeague != 1) continue;
-    cursor.CurrentTeam = t;
-    cursor.CurrentSide = 1;
-    load();
-    cursor.CurrentTeam = t;
-    cursor.CurrentSide = 1;
+    load(t, 1);
+    store::PointCursorAt(t, 1);
     store::TallyTeamRosterProfile();
   }
   cursor.CurrentTeam = team;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reports/team/team_grid.h"
+#include "reports/team_loader.h"
 
 // The roster analyses without their windows: the figures of a team's tallied
 // roster, the league table `BbRosterAnalysis` with its sort and text report,
@@ -26,13 +27,10 @@ std::vector<int> RosterAnalysisTeams();
 // Empties the roster tallies.
 void ClearRosterProfiles();
 
-// Loads team `CurrentTeam` into side 1 (the team load stands above reports).
-using RosterTeamLoader = std::function<void()>;
-
 // The main menu's opening: the tallies emptied, then every in-league team
 // loaded into side 1 and tallied. `CurrentTeam` and `CurrentSide` are
 // restored.
-void TallyLeagueRosterProfiles(const RosterTeamLoader& load);
+void TallyLeagueRosterProfiles(const TeamLoader& load);
 
 struct RosterAnalysisState {
   TeamGrid Grid;               // row 0 the headings, a row per team

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "store/grid_table.h"
-#include "store/load_services.h"
+#include "ratings/league_player_ratings.h"
 #include "store/records/playoff_stats_record.h"
 
 // The player database window's working state while it is loaded: the
@@ -88,8 +88,10 @@ struct DatabaseView {
   bool NotAllPlayersDisplayed = false;
   // Rating, value and WAR by player number, valued once and kept while the
   // league's players stay as they were (store::PlayerWriteGeneration).
-  std::unordered_map<int, store::PlayerValues> ValuesByPlayer;
+  std::unordered_map<int, ratings::PlayerValues> ValuesByPlayer;
   std::uint64_t ValuesGeneration = 0;
+  // What values a player for those columns.
+  ratings::PlayerValues (*ValuePlayer)(int player) = ratings::LeaguePlayerValues;
   // The replay season's league rates by league group 1 and 2 (entry 0
   // unused), as the opening screen worked them out; the window hands them in.
   std::array<LeagueRates, 3> ReplayRates{};

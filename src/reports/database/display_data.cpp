@@ -19,7 +19,7 @@
 #include "store/league/player_write_generation.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
-#include "store/load_services.h"
+#include "ratings/league_player_ratings.h"
 #include "store/numbers.h"
 #include "store/stats/combo_tables.h"
 
@@ -269,14 +269,14 @@ std::string PositionCell(const store::PlayerRecord& p) {
 
 // Valued from his real season whichever set the columns show; the valuation
 // is slow, so each player's is kept until a player is written.
-const store::PlayerValues& ValuesOf(DatabaseView& view, int player) {
+const ratings::PlayerValues& ValuesOf(DatabaseView& view, int player) {
   const std::uint64_t generation = store::PlayerWriteGeneration();
   if (generation != view.ValuesGeneration) {
     view.ValuesByPlayer.clear();
     view.ValuesGeneration = generation;
   }
   if (const auto found = view.ValuesByPlayer.find(player); found != view.ValuesByPlayer.end()) return found->second;
-  return view.ValuesByPlayer.emplace(player, store::LoadServiceTable().RatingSalaryWAR(player)).first->second;
+  return view.ValuesByPlayer.emplace(player, view.ValuePlayer(player)).first->second;
 }
 
 void WriteRow(DatabaseView& view, const store::SetupRecord& setup, const Listing& l, int player) {
@@ -292,7 +292,7 @@ void WriteRow(DatabaseView& view, const store::SetupRecord& setup, const Listing
   if (boxes.Year) grid.Cell(row, col++) = std::to_string(p.Season);
   if (boxes.Age) grid.Cell(row, col++) = std::to_string(p.Age);
   if (boxes.Rating || boxes.Value || boxes.War) {
-    const store::PlayerValues& values = ValuesOf(view, player);
+    const ratings::PlayerValues& values = ValuesOf(view, player);
     if (boxes.Rating) grid.Cell(row, col++) = store::FormatNumber(values.Rating / 10.0, "#0.0");
     if (boxes.Value)
       grid.Cell(row, col++) = view.SalaryScale == 0

@@ -6,7 +6,7 @@
 #include "reports/database/cell_lines.h"
 #include "reports/database/stat_cells.h"
 #include "store/league/league_players.h"
-#include "store/load_services.h"
+#include "ratings/league_player_ratings.h"
 
 namespace zephra::reports {
 
@@ -81,7 +81,7 @@ void AddRatingCells(CellCatalogue& cells) {
   cells["DURABILITY"] = [](const CellInput& in) {
     store::PlayerRecord* loaded = Loaded(in);
     if (!loaded) return CountCell(in.P.Durability);
-    store::LoadServiceTable().CalcLeagueDurability(in.Player);
+    ratings::CalcLeagueDurability(in.Player);
     return CountCell(loaded->Durability);
   };
   cells["BATTER TYPE"] = [](const CellInput& in) {

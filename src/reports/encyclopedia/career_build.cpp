@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "reports/encyclopedia_caches.h"
 #include "store/display_random.h"
 #include "store/numbers.h"
 #include "store/records/record_file.h"
@@ -197,7 +196,7 @@ void CareerBuilder::Add(store::PlayerRecord season, const store::PlayerRecord2& 
 }
 
 void BuildCareerEnc(const EncyclopediaProgress& progress) {
-  ForgetOpeningScreenCareers();
+  store::ForgetOpeningScreenCareers();
   Show(progress, kWaitText);
   Encyclopedia().CareerTable.clear();
   CareerBuilder builder;

@@ -2,10 +2,8 @@
 
 #include "platform/dialogs.h"
 #include "reports/encyclopedia/career_build.h"
-#include "reports/encyclopedia_caches.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_tables.h"
-#include "store/load_services.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/stats/encyclopedia_files.h"
@@ -23,12 +21,12 @@ constexpr int kRebuildNoteEdition = 2024;
 void ChooseEncyclopedia(int k) {
   store::SetupRecord& setup = store::Setup();
   if (k != setup.CurrentEncyclopedia) {
-    ForgetOpeningScreenCareers();
+    store::ForgetOpeningScreenCareers();
     store::OpenLeague();
     store::League().LeagueRules.LeagueEncyclopedia = static_cast<std::uint8_t>(k);
     store::SaveLeagueRules();
   }
-  store::LoadServiceTable().ForgetEncyclopediaCaches();
+  store::ForgetEncyclopediaCaches();
   store::Setup().CurrentEncyclopedia = static_cast<std::int16_t>(k);
   store::SaveSetupFile();
 }

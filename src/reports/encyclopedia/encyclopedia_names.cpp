@@ -5,7 +5,6 @@
 
 #include "platform/text_helpers.h"
 #include "store/file_names.h"
-#include "store/load_services.h"
 #include "store/records/career_record.h"
 #include "store/records/setup_record.h"
 #include "store/setup/data_folders.h"
@@ -14,6 +13,7 @@
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "store/stats/encyclopedia_files.h"
 
 namespace zephra::reports {
 
@@ -129,7 +129,7 @@ void SaveEncyclopediaNames(const EncyclopediaNameList& typed, const Encyclopedia
   }
   if (renamed) {
     store::SaveSetupFile();
-    store::LoadServiceTable().ForgetEncyclopediaCaches();
+    store::ForgetEncyclopediaCaches();
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include "store/file_names.h"
 #include "store/league/league_teams.h"
-#include "store/load_services.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
@@ -34,7 +33,7 @@ void AddLeagueToEncyclopedia() {
   store::AppendPlayerSeasons(*paths, seasons);
   store::CareerFileCurrent(store::CurrentEncyclopediaNumber()) = 0;
   store::SaveSetupFile();
-  store::LoadServiceTable().ForgetEncyclopediaCaches();
+  store::ForgetEncyclopediaCaches();
 }
 
 }  // namespace zephra::reports

@@ -10,7 +10,6 @@
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
-#include "store/load_services.h"
 #include "store/numbers.h"
 #include "store/records/career_record.h"
 #include "store/records/record_file.h"
@@ -29,7 +28,7 @@ constexpr int kRenamedCareers = 35000;
 void SeasonsRemoved() {
   store::CareerFileCurrent(store::CurrentEncyclopediaNumber()) = 0;
   store::SaveSetupFile();
-  store::LoadServiceTable().ForgetEncyclopediaCaches();
+  store::ForgetEncyclopediaCaches();
 }
 
 // Both questions of a tool, each with its own text as title.
@@ -143,7 +142,7 @@ std::string Number(int n) { return std::to_string(n); }
 }  // namespace
 
 bool DeleteFoundRecords(const std::vector<std::int32_t>& found, bool fromPlayerSeasons) {
-  store::LoadServiceTable().ForgetEncyclopediaCaches();
+  store::ForgetEncyclopediaCaches();
   if (found.empty() || !fromPlayerSeasons) {
     platform::Tell("No records found to delete!");
     return false;
@@ -272,7 +271,7 @@ bool DeletePartialSeasons(const EncyclopediaProgress& progress) {
 }
 
 bool CompressEncyclopedia() {
-  store::LoadServiceTable().ForgetEncyclopediaCaches();
+  store::ForgetEncyclopediaCaches();
   const std::optional<store::EncyclopediaPaths> paths = store::CurrentEncyclopediaFiles();
   if (!paths) return false;
   RebuildPlayerSeasons(*paths, true, [](const std::vector<store::PlayerRecord>& records) {
@@ -293,7 +292,7 @@ bool CleanEncyclopedia(const EncyclopediaProgress& progress) {
     return false;
   }
   if (progress) progress(" Cleaning Please Wait..");
-  store::LoadServiceTable().ForgetEncyclopediaCaches();
+  store::ForgetEncyclopediaCaches();
   const std::optional<store::EncyclopediaPaths> paths = store::CurrentEncyclopediaFiles();
   if (!paths) return false;
   bool removed = false;
@@ -327,7 +326,7 @@ bool CleanEncyclopedia(const EncyclopediaProgress& progress) {
 }
 
 bool EraseEncyclopedia() {
-  store::LoadServiceTable().ForgetEncyclopediaCaches();
+  store::ForgetEncyclopediaCaches();
   const std::string name = store::EncyclopediaName(store::CurrentEncyclopediaNumber());
   if (!Confirmed("Delete the entire encyclopedia: " + name + "?",
                  "Confirm...Delete the entire encyclopedia: " + name + "?")) {
@@ -389,7 +388,7 @@ bool RenamePlayer(const PlayerRename& r) {
         careerRecords.back().LastName = newLast;
       });
   WriteAt(careers, careerNumbers, careerRecords);
-  store::LoadServiceTable().ForgetEncyclopediaCaches();
+  store::ForgetEncyclopediaCaches();
   platform::Tell("Modification Complete!");
   return true;
 }
@@ -431,7 +430,7 @@ bool ChangeAbbreviation(const AbbreviationChange& change) {
         teamSeasons.back().Abbreviation = change.NewText;
       });
   WriteAt(teams, teamNumbers, teamSeasons);
-  store::LoadServiceTable().ForgetEncyclopediaCaches();
+  store::ForgetEncyclopediaCaches();
   if (numbers.empty() && teamNumbers.empty()) {
     platform::Tell("No matches found!");
   } else {

@@ -6,7 +6,6 @@
 
 #include "platform/dialogs.h"
 #include "postgame/playoffs/playoff_team_stats.h"
-#include "reports/encyclopedia_caches.h"
 #include "reports/encyclopedia/career_build.h"
 #include "reports/encyclopedia/seasons_list.h"
 #include "store/cursors.h"
@@ -15,7 +14,6 @@
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
-#include "store/load_services.h"
 #include "store/numbers.h"
 #include "store/records/league_rules_record.h"
 #include "store/records/manager_record.h"
@@ -363,7 +361,7 @@ bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& p
   }
   const std::optional<store::EncyclopediaPaths> paths = store::CurrentEncyclopediaFiles();
   if (!paths) return false;
-  ForgetEncyclopediaCaches();
+  store::ForgetEncyclopediaCaches();
   store::CountEncyclopediaSeasons();
   if (choices.DeleteCurrentFirst) {
     if (!platform::Ask("Delete Current Encyclopedia?", "Please Confirm!")) return false;
@@ -377,7 +375,7 @@ bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& p
   Show(progress, "");
   // The player card's name index and the opening screen's totals read the
   // encyclopedia afresh.
-  store::LoadServiceTable().ForgetEncyclopediaCaches();
+  store::ForgetEncyclopediaCaches();
   BuildSeasonsIncludedList(false);
   const bool rebuild = choices.RebuildCareer ||
                        platform::Ask("Encyclopedia Update Complete!\n\nWould you like to rebuild your Career "

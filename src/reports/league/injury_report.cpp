@@ -77,12 +77,10 @@ std::vector<std::string> InjuryReportLines(const std::function<std::vector<Injur
   return lines;
 }
 
-void InjuryReport(const std::function<void()>& load) {
+void InjuryReport(const TeamLoader& load) {
   WriteReportFile(InjuryReportLines([&load](int team) {
-    store::Cursor().CurrentSide = 1;
-    store::Cursor().CurrentTeam = team;
-    store::Sides().SideTeam[1] = team;
-    load();
+    load(team, 1);
+    store::PointCursorAt(team, 1);
     return InjuredOfLoadedTeam(team);
   }));
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "reports/team_loader.h"
 
 // The league injury report.
 namespace zephra::reports {
@@ -11,7 +12,7 @@ namespace zephra::reports {
 // team load of the program, which stands above reports) and replaces the
 // report file with the injured players under their count per team.
 // Suspended players are not listed.
-void InjuryReport(const std::function<void()>& load);
+void InjuryReport(const TeamLoader& load);
 
 // One injured player: his name, position and team; his return and injury.
 struct InjuredPlayer {

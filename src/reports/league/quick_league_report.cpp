@@ -67,7 +67,7 @@ void PreviousDayScores(int filter) {
 // The replay batting, pitching and fielding grids of the pass's league,
 // each in its own order: batting by average, pitching by earned run
 // average, fielding by percentage.
-void TeamRankings(int filter, const std::function<void()>& load) {
+void TeamRankings(int filter, const TeamLoader& load) {
   LeagueReportsState& state = LeagueReports();
   std::vector<std::string> lines{"", kSeparator, ""};
   state.StatsIndex = 1;
@@ -149,7 +149,7 @@ void ActivateQuickReport() {
   q.FromDay = q.ToDay = facts.CurrentDay;
 }
 
-void QuickLeagueReportRoutine(const std::function<void()>& load) {
+void QuickLeagueReportRoutine(const TeamLoader& load) {
   QuickReportState& q = QuickReport();
   const int filter = q.QuickReportLeague;
   Standings().LeagueFilter = filter;
@@ -160,7 +160,7 @@ void QuickLeagueReportRoutine(const std::function<void()>& load) {
   if (q.BoxScores) BoxScores(filter);
 }
 
-bool BuildQuickLeagueReport(const std::function<void()>& load) {
+bool BuildQuickLeagueReport(const TeamLoader& load) {
   QuickReportState& q = QuickReport();
   if (!q.LeagueChecks[1] && !q.LeagueChecks[2] && !q.LeagueChecks[3]) {
     platform::Tell("You must select at least one league!", "You must select at least one league!");

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "store/records/indexed_array.h"
+#include "reports/team_loader.h"
 
 // The quick league report `BBQuickLeagueReport` without its window: one
 // report over one or both leagues with the chosen sections.
@@ -34,11 +35,11 @@ void ActivateQuickReport();
 
 // `QuickLeagueReportRoutine`: appends one pass for `QuickReportLeague`.
 // `load` loads `CurrentTeam` into side 1 (for the playoff grids).
-void QuickLeagueReportRoutine(const std::function<void()>& load);
+void QuickLeagueReportRoutine(const TeamLoader& load);
 
 // "Build Report": refuses with a message when no league is ticked; else
 // empties the report file, runs a pass per ticked league and shows the
 // report as "QUICKLEAGUE". False when refused.
-bool BuildQuickLeagueReport(const std::function<void()>& load);
+bool BuildQuickLeagueReport(const TeamLoader& load);
 
 }  // namespace zephra::reports

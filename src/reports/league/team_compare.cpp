@@ -323,7 +323,7 @@ std::vector<std::string> LeagueListEntries() {
   return entries;
 }
 
-void DISPLAYgrid(const CompareTeamLoader& load) {
+void DISPLAYgrid(const TeamLoader& load) {
   LeagueReportsState& state = LeagueReports();
   if (state.StatsIndex < 0) return;
   const auto kind = static_cast<CompareKind>(std::clamp(state.ReportIndex, 0, 3));
@@ -344,10 +344,8 @@ void DISPLAYgrid(const CompareTeamLoader& load) {
     store::RecordFile file(store::ResolveFileName(store::Folders().LeagueFolder, kPlayoffTeamFile), store::kTeamRecordLength);
     for (int team : store::kTeamNumbers) {
       if (flags[team] != 1) continue;
-      store::Cursor().CurrentSide = 1;
-      store::Cursor().CurrentTeam = team;
-      store::Sides().SideTeam[1] = team;
-      load();
+      load(team, 1);
+      store::PointCursorAt(team, 1);
       postgame::SumTeamPlayoffStats();
       store::TeamRecord& totals = store::PlayoffTeamStats(team);
       totals.City.Set(CityOf(store::Teams(team)).substr(0, 15));

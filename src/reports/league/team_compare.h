@@ -7,6 +7,7 @@
 
 #include "reports/csv_save.h"
 #include "reports/team/team_grid.h"
+#include "reports/team_loader.h"
 
 // The league reports `BBLEAGUEreports` without their window: the team
 // comparison grid with its footer, its text and its sort.
@@ -41,14 +42,11 @@ LeagueReportsState& LeagueReports();
 // league name "-" division name.
 std::vector<std::string> LeagueListEntries();
 
-// Loads team `CurrentTeam` into side 1 (the team load stands above reports).
-using CompareTeamLoader = std::function<void()>;
-
 // `DISPLAYgrid`: rebuilds the grid and its footer from the lists. The
 // playoff view loads each chosen team once to sum its players' playoff
 // lines and writes the club totals to "TeamPlf"; the league's team table
 // is left as it was.
-void DISPLAYgrid(const CompareTeamLoader& load);
+void DISPLAYgrid(const TeamLoader& load);
 
 // `PrintTeamCompare`: the grid as report lines, the footer after an empty
 // line under "Average/Team".

@@ -35,11 +35,8 @@ namespace zephra::reports {
 namespace {
 
 void LoadSideOne(int team, const TeamLoader& load) {
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentTeam = team;
-  cursor.CurrentSide = 1;
-  store::Sides().SideTeam[1] = team;
-  load();
+  load(team, 1);
+  store::PointCursorAt(team, 1);
 }
 
 // In the playoff set a team's kinds are printed only when it has played in

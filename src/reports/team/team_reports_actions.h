@@ -5,13 +5,10 @@
 #include <vector>
 
 #include "reports/csv_save.h"
+#include "reports/team_loader.h"
 
 // What the team reports window's controls do, without the window.
 namespace zephra::reports {
-
-// Loads team `CurrentTeam` into side `CurrentSide` (the team load of the
-// program, which stands above the reports).
-using TeamLoader = std::function<void()>;
 
 // The in-league teams 1..80, 201..240 sorted by their 15-character city,
 // and each one's `TeamList` text.

@@ -132,7 +132,7 @@ std::vector<std::string> IndexPageLines(const WebsiteChoices& choices, const std
   return page.Lines();
 }
 
-bool BuildWebsite(const WebsiteChoices& choices, const std::function<void()>& load) {
+bool BuildWebsite(const WebsiteChoices& choices, const TeamLoader& load) {
   try {
     store::LoadAddressBook(store::Teams(1).Season, store::Teams(1).InLeague == 1);
     const std::filesystem::path folder = WebsiteFolder();
@@ -159,10 +159,8 @@ bool BuildWebsite(const WebsiteChoices& choices, const std::function<void()>& lo
     if (choices.InjuryReport) {
       InjuryHtml(InjuryReportLines([&injured, &load](int team) {
         if (const auto found = injured.find(team); found != injured.end()) return found->second;
-        store::Cursor().CurrentSide = 1;
-        store::Cursor().CurrentTeam = team;
-        store::Sides().SideTeam[1] = team;
-        load();
+        load(team, 1);
+        store::PointCursorAt(team, 1);
         return InjuredOfLoadedTeam(team);
       }));
     }

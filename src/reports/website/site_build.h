@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "reports/website/box_pages.h"
+#include "reports/team_loader.h"
 
 // The league web site `BBCREATEWEBSITE` without its window: the choices,
 // the index page and the build.
@@ -37,6 +38,6 @@ std::vector<std::string> IndexPageLines(const WebsiteChoices& choices, const std
 // every box read once. Tells "Website finished!" and the site's start
 // page "index.htm" in its folder; a page that cannot be
 // written stops the build and the user is told which. True when finished.
-bool BuildWebsite(const WebsiteChoices& choices, const std::function<void()>& load);
+bool BuildWebsite(const WebsiteChoices& choices, const TeamLoader& load);
 
 }  // namespace zephra::reports

@@ -24,7 +24,7 @@ void AppendChartText(const TeamGrid& grid, std::vector<std::string>& out) {
   }
 }
 
-void BuildTeamCompare(const CompareTeamLoader& load) {
+void BuildTeamCompare(const TeamLoader& load) {
   const std::string title = Html(store::AddressBooks().LeagueTitle);
   LeagueReportsState& state = LeagueReports();
   state.StatsIndex = 1;

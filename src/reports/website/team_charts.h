@@ -5,6 +5,7 @@
 
 #include "reports/league/team_compare.h"
 #include "reports/team/team_grid.h"
+#include "reports/team_loader.h"
 
 namespace zephra::reports {
 
@@ -16,6 +17,6 @@ void AppendChartText(const TeamGrid& grid, std::vector<std::string>& out);
 // "Batting+" and "Pitching" grids of the league reports, with their
 // team, season and totals choices as they stand (`load` serves the
 // playoff view). Throws store::FileError.
-void BuildTeamCompare(const CompareTeamLoader& load);
+void BuildTeamCompare(const TeamLoader& load);
 
 }  // namespace zephra::reports

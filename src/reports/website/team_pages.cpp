@@ -172,15 +172,13 @@ std::vector<int> TeamsByCity() {
   return teams;
 }
 
-void TeamhtmL(const std::function<void()>& load, const std::function<void(int)>& loaded) {
+void TeamhtmL(const TeamLoader& load, const std::function<void(int)>& loaded) {
   store::Cursors& cursor = store::Cursor();
   TeamReportsState& reports = TeamReports();
   for (int team : TeamsByCity()) {
     if (store::Teams(team).InLeague != 1) continue;
-    cursor.CurrentSide = 1;
-    cursor.CurrentTeam = team;
-    store::Sides().SideTeam[1] = team;
-    load();
+    load(team, 1);
+    store::PointCursorAt(team, 1);
     loaded(team);
     cursor.StatSet = 2;
     reports.StatSetChoice = 2;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "reports/team/team_grid.h"
+#include "reports/team_loader.h"
 
 // The site's team pages: each league team's replay batter and pitcher
 // grids, in name order, with the team totals.
@@ -30,6 +31,6 @@ std::vector<int> TeamsByCity();
 // `load` loads `CurrentTeam` into side 1; `loaded(team)` is told after each
 // load, so the caller can read the team's roster while it is there. Throws
 // store::FileError when a page cannot be written.
-void TeamhtmL(const std::function<void()>& load, const std::function<void(int)>& loaded);
+void TeamhtmL(const TeamLoader& load, const std::function<void(int)>& loaded);
 
 }  // namespace zephra::reports

@@ -18,7 +18,6 @@
 #include "reports/encyclopedia/season_add.h"
 #include "reports/encyclopedia/seasons_list.h"
 #include "store/file_names.h"
-#include "store/load_services.h"
 #include "store/setup/data_folders.h"
 #include "store/stats/encyclopedia_files.h"
 
@@ -181,7 +180,7 @@ void BBENCYCLOPEDIAADD::showEvent(QShowEvent* event) {
   Label1->setText(platform::ToQString("Select the seasons and data types you would like to add to '" + name +
                                       "' and press Add Data."));
   // The player card's name index is rebuilt after this window.
-  store::LoadServiceTable().ForgetEncyclopediaCaches();
+  store::ForgetEncyclopediaCaches();
   BuildSeasonsIncludedList(false);
   FillSeasonsIncludedList();
   FolderList->setFocus();

@@ -13,7 +13,7 @@
 #include "platform/qt/qt_text.h"
 #include "reports/encyclopedia/encyclopedia_names.h"
 #include "reports/encyclopedia/encyclopedia_state.h"
-#include "store/load_services.h"
+#include "store/stats/encyclopedia_files.h"
 
 namespace zephra::reports {
 
@@ -79,7 +79,7 @@ void BBEncEditNames::Command1_Click() {
 void ShowBBEncEditNames() {
   Encyclopedia().OldEncyclopediaNames = TrimmedEncyclopediaNames();
   // The player card rebuilds its name index after the editor.
-  store::LoadServiceTable().ForgetEncyclopediaCaches();
+  store::ForgetEncyclopediaCaches();
   static QPointer<BBEncEditNames> loaded;
   if (loaded == nullptr) loaded = new BBEncEditNames(QApplication::activeWindow());
   platform::RunModal(loaded);

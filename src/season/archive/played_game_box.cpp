@@ -94,10 +94,9 @@ void LoadBoxTeams() {
   for (int s = 1; s <= 2; ++s) {
     const int team = box.CurrentBoxScore.Header.SideTeam[s];
     store::Sides().SideTeam[s] = team;
-    cursor.CurrentTeam = team;
-    cursor.CurrentSide = s;
-    if (store::IsTeamNumber(team)) loading::LoadTeam();
+    if (store::IsTeamNumber(team)) loading::LoadTeam(team, s);
   }
+  cursor.CurrentTeam = box.CurrentBoxScore.Header.SideTeam[2];
   cursor.CurrentSide = side;
 }
 
@@ -133,10 +132,9 @@ void OpenPlayedGameBox(const std::string& boxFile, int layoutMarker, const Playe
   reports::Report().ReportKind = "BOX";
   reports::StatReportXXX();
   if (!choice.ReloadOwnTeam) return;
-  cursor.CurrentSide = 1;
-  cursor.CurrentTeam = before.CurrentTeam;
   store::Sides().SideTeam[1] = before.CurrentTeam;
-  if (store::IsTeamNumber(before.CurrentTeam)) loading::LoadTeam();
+  if (store::IsTeamNumber(before.CurrentTeam)) loading::LoadTeam(before.CurrentTeam, 1);
+  store::PointCursorAt(before.CurrentTeam, 1);
   cursor.PlayerSlot = before.PlayerSlot;
 }
 

@@ -68,15 +68,12 @@ bool AnyTeamHasPlayed() {
 
 bool SetAllComputerGMs(bool on) {
   if (game::Game().GameInProgress) return false;
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentSide = 1;
   for (int team : store::kTeamNumbers) {
     if (store::Teams(team).InLeague != 1) continue;
-    cursor.CurrentTeam = team;
-    store::Sides().SideTeam[1] = team;
-    loading::LoadTeam();
+    loading::LoadTeam(team, 1);
     store::Managers(team).ComputerGM = on ? 1 : 0;
-    loading::SaveTeam();
+    loading::SaveTeam(1);
+    store::PointCursorAt(team, 1);
   }
   return true;
 }

@@ -459,15 +459,14 @@ void BBAUTOPLAY::TeamLabel_Click(int tile, int side) {
   const store::ScheduleRecord& g = store::League().Schedule[game];
   const int team = side == 1 ? g.VisitorTeam : g.HomeTeam;
   if (!store::IsTeamNumber(team)) return;
-  store::Cursor().CurrentSide = 1;
-  store::Sides().SideTeam[1] = team;
-  store::Cursor().CurrentTeam = team;
   game::Game().GameInProgress = false;
   game::Game().GameUnderWay = false;
   game::Game().Counts.BattingOrderPosition = {};
   game::Game().Counts.Fielders = {};
   game::Game().Counts.BattingOrder = {};
-  loading::LoadTeam();
+  loading::LoadTeam(team, 1);
+  // The roster screen opens on it.
+  store::PointCursorAt(team, 1);
   teams::OpenBBROSTER();
 }
 

@@ -263,12 +263,10 @@ void BBplayerGAMELOGS::TEAMList_Click(int index) {
   logs_ = {};
   ShowLogs();
   if (index < 0 || index >= static_cast<int>(TeamListNumbers.size())) return;
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentTeam = TeamListNumbers[static_cast<std::size_t>(index)];
-  cursor.CurrentSide = 1;
-  store::Sides().SideTeam[1] = cursor.CurrentTeam;
-  loading::LoadTeam();
-  PlayerListSlots = GameLogPlayerSlots(cursor.CurrentTeam);
+  const int team = TeamListNumbers[static_cast<std::size_t>(index)];
+  loading::LoadTeam(team, 1);
+  store::PointCursorAt(team, 1);
+  PlayerListSlots = GameLogPlayerSlots(team);
   for (const int slot : PlayerListSlots) PLAYERlist->addItem(platform::ToQString(GameLogPlayerEntry(slot)));
   PLAYERlist->setCurrentIndex(-1);
 }

@@ -79,9 +79,8 @@ bool StartUpcomingGame(int scheduleGame) {
   g.CurrentDay = game.Day;
   g.GameInProgress = true;
   for (int side = 1; side <= 2; ++side) {
-    cursor.CurrentSide = side;
-    cursor.CurrentTeam = store::Sides().SideTeam[side];
-    loading::LoadTeam();
+    loading::LoadTeam(store::Sides().SideTeam[side], side);
+    store::PointCursorAt(store::Sides().SideTeam[side], side);
     if (PlayablePlayers(side) < kFewestPlayers) {
       platform::CurrentDialogs().ShowMessage(
           store::Teams(store::Sides().SideTeam[side]).City.Str() + " Does Not Have Enough Players!", "Invalid Roster!");

@@ -16,11 +16,9 @@ namespace zephra::shell {
 
 void OpenTeamRoster(int team, bool skipNextReload, void (*openRoster)()) {
   game::Game().GameUnderWay = false;
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentTeam = team;
-  cursor.CurrentSide = 1;
-  store::Sides().SideTeam[1] = team;
-  loading::LoadTeam();
+  loading::LoadTeam(team, 1);
+  // The roster screen opens on it.
+  store::PointCursorAt(team, 1);
   season::RunState().AutoPlayTimerOn = false;
   store::ScreenState& screen = store::Screen();
   screen.RefreshBlocked = true;

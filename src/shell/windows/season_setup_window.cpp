@@ -157,13 +157,10 @@ void BBSETUPFORM::RecentListDoubleClick() {
 }
 
 void BBSETUPFORM::Finish() {
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentSide = 1;
   for (const int team : store::kTeamNumbers) {
     if (store::Teams(team).InLeague != 1) continue;
-    store::Sides().SideTeam[1] = team;
-    loading::LoadTeam();
-    loading::SaveTeam();
+    loading::LoadTeam(team, 1);
+    loading::SaveTeam(1);
   }
   accept();
 }

@@ -78,10 +78,9 @@ PitcherWorkload WorkloadOf(int side, int slot) {
 
 }  // namespace
 
-void SetRecentGameDates() {
+void SetRecentGameDates(int side) {
   const GameFacts& g = CurrentGameFacts();
   if (!g.GameInProgress) return;
-  const int side = Cursor().CurrentSide;
   const LeagueTables& league = League();
   bool playedToday = false;
   if ((side == 1 || side == 2) && !CurrentGameFacts().IsInternetClient) {
@@ -102,7 +101,7 @@ void SetRecentGameDates() {
 
 void UpdateTeamFatigue(const FatigueFacts& facts) {
   if (facts.Frozen || CurrentGameFacts().IsInternetClient) return;
-  SetRecentGameDates();
+  SetRecentGameDates(Cursor().CurrentSide);
   SideFatigueTables& f = FatigueTables();
   for (int i = 1; i <= 4; ++i) {
     if (f.RecentDateMonth[i] < 1 || f.RecentDateDay[i] < 1) return;

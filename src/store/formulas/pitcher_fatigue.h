@@ -15,9 +15,9 @@ struct FatigueFacts {
 };
 
 // The four calendar dates before the game date into RecentDateMonth and
-// RecentDateDay (the game date itself first when the side's team already
-// played on it). Only while a game is in progress.
-void SetRecentGameDates();
+// RecentDateDay (the game date itself first when the team of side `side`
+// already played on it). Only while a game is in progress.
+void SetRecentGameDates(int side);
 
 // Each pitcher's estimated pitch count and today's limit on the side
 // CurrentSide, from his workload and the pitches he threw on the recent

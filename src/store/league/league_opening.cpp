@@ -13,7 +13,6 @@
 #include "store/league/league_services.h"
 #include "store/league/roster_limits.h"
 #include "store/league/schedule_file_name.h"
-#include "store/load_services.h"
 #include "store/read_only_folder.h"
 #include "store/save_journal.h"
 #include "store/records/record_file.h"
@@ -22,6 +21,7 @@
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "store/state.h"
+#include "store/stats/encyclopedia_files.h"
 
 namespace zephra::store {
 
@@ -68,7 +68,7 @@ void ApplyOpeningDefaults(const LeagueTeamsView& teams) {
   ApplyRuleDefaults(rules, RulesContextFor(teams));
   league.PhotoHeightRatio = PhotoHeightRatioOf(rules.PhotoHeightChoice, league.PhotoHeightRatio);
   if (SetupCurrentEncyclopedia() != rules.LeagueEncyclopedia) {
-    LoadServiceTable().ForgetEncyclopediaCaches();
+    ForgetEncyclopediaCaches();
     // Another encyclopedia: the opening screen repaints at once.
     Screen().RefreshSkipOnce = false;
     Screen().RefreshBlocked = false;

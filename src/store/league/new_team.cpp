@@ -66,7 +66,7 @@ void AddTeamToSlot() {
   manager.DHRuleStamp = 99;
 
   try {
-    LoadServiceTable().SaveTeam();
+    LoadServiceTable().TeamFile(TeamFileCall::Save, t, 1);
   } catch (const FileError& error) {
     platform::CurrentDialogs().ShowMessage(error.what(), "Add Team");
   }

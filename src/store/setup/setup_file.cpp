@@ -7,13 +7,13 @@
 #include "platform/dialogs.h"
 #include "store/file_layer.h"
 #include "store/file_names.h"
-#include "store/load_services.h"
+#include "store/records/stamp_marker.h"
 #include "store/records/record_file.h"
-#include "store/service_waits.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/edition.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_upgrades.h"
+#include "store/setup/sound_defaults.h"
 #include "store/state.h"
 
 namespace zephra::store {
@@ -108,7 +108,8 @@ void LoadSetupFile() {
   s.SoundsPathOnDisk = soundsPath;
   s.SoundsBytesOnDisk = std::move(soundBytes);
 
-  if (StampOnceServed(s.Sounds.SoundSettingsMarker, kSoundDefaultsApplied, [] { LoadServiceTable().DefaultSounds(); })) {
+  if (StampOnce(s.Sounds.SoundSettingsMarker, kSoundDefaultsApplied)) {
+    DefaultSounds();
     WriteSoundRecord();
   }
 

@@ -7,7 +7,9 @@
 #include "store/numbers.h"
 #include "store/records/career_record.h"
 #include "store/records/team_record.h"
+#include "store/stats/career_records.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/screen_state.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::store {
@@ -145,5 +147,28 @@ void ForgetEncyclopediaFileCaches() {
   EncSeasonCounts() = EncyclopediaSeasonCounts{};
   SeasonCache() = PlayerSeasonCache{};
 }
+
+namespace {
+
+int& Generation() {
+  static int generation = 0;
+  return generation;
+}
+
+}  // namespace
+
+void ForgetOpeningScreenCareers() {
+  CareerTotalsLoaded() = false;
+  Screen().RefreshSkipOnce = false;
+  Screen().RefreshBlocked = false;
+}
+
+void ForgetEncyclopediaCaches() {
+  ForgetOpeningScreenCareers();
+  ForgetEncyclopediaFileCaches();
+  ++Generation();
+}
+
+int EncyclopediaCacheGeneration() { return Generation(); }
 
 }  // namespace zephra::store

@@ -114,4 +114,15 @@ const std::vector<PlayerRecord>& CachedPlayerSeasons(const std::filesystem::path
 // Forgets what the file set keeps of the current encyclopedia.
 void ForgetEncyclopediaFileCaches();
 
+// Forgets what every reader keeps of the current encyclopedia, for code that
+// changes it or opens another: the file set's caches, the opening screen's
+// career totals (it repaints at once), and, by a new generation, the caches
+// kept above the store (the player card's index of history names).
+void ForgetEncyclopediaCaches();
+// The opening screen reloads its career totals at its next refresh.
+void ForgetOpeningScreenCareers();
+// Counts the forgettings: a cache of the encyclopedia kept elsewhere holds
+// the generation it was built in and rebuilds when that has passed.
+int EncyclopediaCacheGeneration();
+
 }  // namespace zephra::store

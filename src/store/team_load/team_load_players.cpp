@@ -226,7 +226,7 @@ void RepairRosterRecords(TeamRecord& team, const PlayerRepairContext& context) {
 }
 
 void SetRosterFatigueValues(const TeamRecord& team, const FatigueFacts& facts) {
-  SetRecentGameDates();
+  SetRecentGameDates(Cursor().CurrentSide);
   UpdateTeamFatigue(facts);
   PrepareGameInjuryValues(0);
   MarkTiredCatchers();

@@ -1,5 +1,6 @@
 #include "teams/daily/roster_date.h"
 
+#include "loading/team_fatigue.h"
 #include "game/state.h"
 #include "manager/lineups/actual_lineup_corrections.h"
 #include "narration/word_lists.h"
@@ -9,7 +10,6 @@
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/roster_limits.h"
-#include "store/load_services.h"
 #include "store/sides.h"
 #include "store/team_load/availability_dates.h"
 #include "store/team_load/played_games_cache.h"
@@ -116,7 +116,7 @@ void ResetDate() {
   }
   RosterScreen().RosterDateBusy = false;
   store::RefreshGameScores();
-  if (!PlayedSinceRecentDates(sides.SideTeam[side])) store::LoadServiceTable().UpdateTeamFatigue();
+  if (!PlayedSinceRecentDates(sides.SideTeam[side])) loading::UpdateTeamFatigue(side);
 }
 
 void RosterSaveDailyLineup() {

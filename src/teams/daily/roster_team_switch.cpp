@@ -1,9 +1,9 @@
 #include "teams/daily/roster_team_switch.h"
 
+#include "loading/team_load.h"
 #include "game/state.h"
 #include "store/cursors.h"
 #include "store/sides.h"
-#include "store/load_services.h"
 #include "teams/daily/roster_date.h"
 #include "teams/roster/roster_session.h"
 #include "teams/roster/roster_state.h"
@@ -26,11 +26,13 @@ void SwitchRosterTeam(int index) {
   if (game::Game().GameInProgress) return;
   if (index < 0 || index >= static_cast<int>(screen.TeamListTeams.size())) return;
   store::Cursors& cursor = store::Cursor();
-  if (cursor.CurrentTeam != 0 && store::Sides().SideTeam[cursor.CurrentSide] == cursor.CurrentTeam) store::LoadServiceTable().SaveTeam();
-  cursor.CurrentTeam = screen.TeamListTeams[static_cast<std::size_t>(index)];
-  cursor.CurrentSide = 1;
-  store::Sides().SideTeam[1] = cursor.CurrentTeam;
-  store::LoadServiceTable().LoadTeam();
+  if (cursor.CurrentTeam != 0 && store::Sides().SideTeam[cursor.CurrentSide] == cursor.CurrentTeam) {
+    loading::SaveTeam(cursor.CurrentSide);
+  }
+  const int team = screen.TeamListTeams[static_cast<std::size_t>(index)];
+  loading::LoadTeam(team, 1);
+  // The roster screen shows it.
+  store::PointCursorAt(team, 1);
   screen.RosterEventsSuspended = false;
   screen.RosterDateBusy = false;
   screen.SelectedLineupRow = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "loading/team_load.h"
 #include "narration/reference_tables.h"
 #include "narration/word_lists.h"
 #include "ratings/ratings.h"
@@ -12,7 +13,6 @@
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
-#include "store/load_services.h"
 #include "store/records/record_file.h"
 #include "store/report_file.h"
 #include "store/setup/folders_state.h"
@@ -41,20 +41,10 @@ std::string RightIn(const std::string& text, std::size_t width) {
 std::string BlankLed(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
 // Loads `team` into `side` as the team load does, the pool entries it
-// rates over kept, with the current team and side put back afterwards.
+// rates over kept.
 void LoadIntoSide(int team, int side) {
-  store::Cursors& cursor = store::Cursor();
-  const int currentTeam = cursor.CurrentTeam;
-  const int currentSide = cursor.CurrentSide;
-  cursor.CurrentSide = side;
-  cursor.CurrentTeam = team;
-  store::Sides().SideTeam[side] = team;
-  {
-    const PoolEntriesKept pool;
-    store::LoadServiceTable().LoadTeam();
-  }
-  cursor.CurrentTeam = currentTeam;
-  cursor.CurrentSide = currentSide;
+  const PoolEntriesKept pool;
+  loading::LoadTeam(team, side);
 }
 
 std::string LastName12(const store::PlayerRecord& p) { return std::string(p.LastName.Raw().substr(0, 12)); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "loading/team_load.h"
 #include "manager/general_manager/roster_trim.h"
 #include "manager/roster_counts.h"
 #include "manager/state.h"
@@ -11,7 +12,6 @@
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
 #include "store/league/league_players.h"
-#include "store/load_services.h"
 #include "store/random.h"
 #include "store/sides.h"
 #include "teams/draft/pool_entries_kept.h"
@@ -51,14 +51,12 @@ bool WantsMore(int regulars, int secondBase) {
 }  // namespace
 
 TeamJudgement JudgeDraftingTeam(int team) {
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentSide = 1;
-  cursor.CurrentTeam = team;
-  store::Sides().SideTeam[1] = team;
   {
     const PoolEntriesKept pool;
-    store::LoadServiceTable().LoadTeam();
+    loading::LoadTeam(team, 1);
   }
+  // The roster counts read side 1.
+  store::PointCursorAt(team, 1);
   manager::CountRosterByGroup();
   manager::EvaluateDraftNeeds();
 

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "loading/team_load.h"
 #include "manager/default_settings.h"
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
@@ -15,7 +16,6 @@
 #include "store/league/league_team_loader.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
-#include "store/load_services.h"
 #include "store/records/manager_record.h"
 #include "store/records/record_file.h"
 #include "store/records/team_lineup_record.h"
@@ -147,7 +147,7 @@ void BuildTeam(const AllStarTeam& a, const AllStarBallot& ballot, int season, So
   for (++slot; slot <= store::kSpareSlot; ++slot) sides.SidePlayers(a.Side, slot) = {};
   manager::SetDefaultPositionDepthCharts();
   manager::SetDefaultPitchingDepthChart();
-  store::LoadServiceTable().SaveTeam();
+  loading::SaveTeam(a.Side);
 }
 
 }  // namespace

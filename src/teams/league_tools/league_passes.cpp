@@ -3,13 +3,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "loading/team_load.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
-#include "store/load_services.h"
 #include "store/records/daily_lineup_entries.h"
 #include "store/records/record_pass.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
+#include "store/cursors.h"
 
 namespace zephra::teams {
 
@@ -50,10 +51,9 @@ void ClearDailyLineupEntries(store::ManagerRecord& manager, store::TeamLineupRec
 }
 
 void LoadTeamIntoSideOne(int team) {
-  store::Cursor().CurrentSide = 1;
-  store::Cursor().CurrentTeam = team;
-  store::Sides().SideTeam[1] = team;
-  store::LoadServiceTable().LoadTeam();
+  loading::LoadTeam(team, 1);
+  // The changes that follow work on side 1.
+  store::PointCursorAt(team, 1);
 }
 
 void ForEachLeagueTeamLoaded(const std::function<void(int team)>& change) {
@@ -62,7 +62,7 @@ void ForEachLeagueTeamLoaded(const std::function<void(int team)>& change) {
     if (store::Teams(team).InLeague != 1) continue;
     LoadTeamIntoSideOne(team);
     change(team);
-    store::LoadServiceTable().SaveTeam();
+    loading::SaveTeam(1);
   }
 }
 

@@ -9,7 +9,6 @@
 #include "store/league/league_players.h"
 #include "store/league/league_teams.h"
 #include "store/league/team_numbers.h"
-#include "store/load_services.h"
 #include "store/records/record_file.h"
 #include "store/records/record_pass.h"
 #include "store/records/team_record.h"

@@ -14,7 +14,6 @@
 #include "store/league/league_teams.h"
 #include "store/league/record_book.h"
 #include "store/league/team_numbers.h"
-#include "store/load_services.h"
 #include "store/records/leader_tables_record.h"
 #include "store/records/news_record.h"
 #include "store/records/ticker_record.h"

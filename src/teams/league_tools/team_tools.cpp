@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "loading/team_load.h"
 #include "platform/dialogs.h"
 #include "store/league/draft_log_file.h"
 #include "store/league/league_tables.h"
@@ -9,7 +10,6 @@
 #include "store/league/league_teams.h"
 #include "store/league/schedule.h"
 #include "store/league/team_numbers.h"
-#include "store/load_services.h"
 #include "store/records/manager_record.h"
 #include "store/sides.h"
 #include "teams/empty_league_file.h"
@@ -109,7 +109,7 @@ void DeleteAllTeams() {
       store::Managers(team).CurrentMonth = 0;
       store::Managers(team).CurrentDay = 0;
       ClearDailyLineupsOf(team);
-      store::LoadServiceTable().SaveTeam();
+      loading::SaveTeam(1);
     }
   }
   store::SaveTeamRecord();

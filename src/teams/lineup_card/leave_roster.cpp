@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "store/load_services.h"
+#include "loading/team_load.h"
 #include "game/state.h"
 #include "manager/roster_counts.h"
 #include "manager/state.h"
@@ -55,13 +55,13 @@ bool RemoteLineupComplete(int side) {
 
 LeaveResult LeaveOutsideGame() {
   store::Cursors& cursor = store::Cursor();
-  cursor.CurrentSide = 1;
   try {
-    store::LoadServiceTable().SaveTeam();
+    if (cursor.CurrentTeam == store::Sides().SideTeam[1]) loading::SaveTeam(1);
   } catch (const store::FileError& error) {
     Tell(error.what(), "File Error!");
     return LeaveResult::StayOpen;
   }
+  cursor.CurrentSide = 1;
   store::ResolvePlayerPhotos();
   for (int slot = 1; slot <= store::kSpareSlot; ++slot) store::Sides().SidePlayers(1, slot) = store::PlayerRecord{};
   cursor.PlayerSlot = 0;
@@ -226,8 +226,8 @@ bool ExitRoster() {
   store::Cursors& cursor = store::Cursor();
   if (game::Game().GameInProgress) return LeaveRoster() == LeaveResult::Close;
   if (cursor.CurrentTeam != store::Sides().SideTeam[cursor.CurrentSide]) return false;
+  if (cursor.CurrentTeam == store::Sides().SideTeam[1]) loading::SaveTeam(1);
   cursor.CurrentSide = 1;
-  store::LoadServiceTable().SaveTeam();
   store::LoadedSides& sides = store::Sides();
   for (int slot = 1; slot <= store::kSpareSlot; ++slot) sides.SidePlayers(1, slot) = store::PlayerRecord{};
   screen.SelectedPlayerSlot = 0;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "store/load_services.h"
+#include "loading/team_load.h"
 #include "platform/dialogs.h"
 #include "store/file_layer.h"
 #include "store/file_names.h"
@@ -107,18 +107,15 @@ ManagerImportResult ImportManagerFile(const std::filesystem::path& path, int exp
   // lineup record and the players the settings kept there.
   const bool hasLineupRecord =
       file.ByteLength() >= 2 * static_cast<std::uint64_t>(store::kManagerRecordLength);
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentSide = 1;
-  cursor.CurrentTeam = team;
-  store::Sides().SideTeam[1] = team;
-  store::LoadServiceTable().LoadTeam();
+  loading::LoadTeam(team, 1);
+  store::PointCursorAt(team, 1);
   store::TeamLineupRecord lineups =
       hasLineupRecord ? file.Read<store::TeamLineupRecord>(2) : store::TeamLineups(team);
   ClampImportedCodes(manager, lineups);
   ImportCoachTables(manager, lineups, 1, hasLineupRecord);
   store::Managers(team) = manager;
   store::TeamLineups(team) = lineups;
-  store::LoadServiceTable().SaveTeam();
+  loading::SaveTeam(1);
   store::Files().Remove(path);
   const std::string message = city + " manager is updated.";
   dialogs.ShowMessage(message, message);

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "store/cursors.h"
+#include "loading/team_load.h"
 #include "store/league/league_opening.h"
 #include "store/league/league_players.h"
 #include "store/league/league_teams.h"
-#include "store/load_services.h"
 #include "store/sides.h"
 #include "teams/lineup_card/card_facts.h"
 #include "teams/player_moves/move_steps.h"
@@ -16,9 +16,12 @@ namespace zephra::teams {
 
 namespace {
 
+// The roster screen's team, in its side.
 void SaveAndReload() {
-  store::LoadServiceTable().SaveTeam();
-  store::LoadServiceTable().LoadTeam();
+  const int team = store::Cursor().CurrentTeam;
+  const int side = store::Cursor().CurrentSide;
+  if (store::Sides().SideTeam[side] == team) loading::SaveTeam(side);
+  loading::LoadTeam(team, side);
 }
 
 // A slot takes a new player when it is empty or holds nobody whose

@@ -1,5 +1,6 @@
 #include "teams/roster_views/roster_grid.h"
 
+#include "loading/team_fatigue.h"
 #include "game/state.h"
 #include "store/cursors.h"
 #include "store/formulas/fielding_values.h"
@@ -7,7 +8,6 @@
 #include "store/formulas/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
-#include "store/load_services.h"
 #include "store/setup/setup_state.h"
 #include "store/sides.h"
 #include "store/stats/career_records.h"
@@ -57,7 +57,7 @@ void RefreshRecentPitchCounts(int side, int team) {
       }
     }
   }
-  store::LoadServiceTable().UpdateTeamFatigue();
+  loading::UpdateTeamFatigue(side);
 }
 
 bool HasRealGamesAt(const store::PlayerRecord& p, int position) {

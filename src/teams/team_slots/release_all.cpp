@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "loading/team_load.h"
 #include "platform/dialogs.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
-#include "store/load_services.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
@@ -17,15 +17,12 @@ namespace zephra::teams {
 bool ReleaseAllPlayers() {
   if (!platform::Ask("Release all players?")) return false;
   if (!platform::Ask("Please confirm..Release all players?")) return false;
-  store::Cursors& cursor = store::Cursor();
   store::RecordFile players(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);
   for (int t : store::kTeamNumbers) {
     store::TeamRecord& team = store::Teams(t);
     if (team.InLeague != 1) continue;
-    cursor.CurrentTeam = t;
-    cursor.CurrentSide = 1;
-    store::Sides().SideTeam[1] = t;
-    store::LoadServiceTable().LoadTeam();
+    loading::LoadTeam(t, 1);
+    store::PointCursorAt(t, 1);
     std::vector<std::pair<long, const store::PlayerRecord*>> released;
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);
@@ -39,7 +36,7 @@ bool ReleaseAllPlayers() {
     }
     players.WriteEach(released);
     if (!released.empty()) ClearDailyLineups(t);
-    store::LoadServiceTable().SaveTeam();
+    loading::SaveTeam(1);
   }
   ClearPick();
   platform::Tell("All Players Released!");

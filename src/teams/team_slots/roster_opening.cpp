@@ -1,11 +1,11 @@
 #include "teams/team_slots/roster_opening.h"
 
+#include "loading/team_load.h"
 #include "game/state.h"
 #include "platform/dialogs.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
-#include "store/load_services.h"
 #include "store/sides.h"
 
 namespace zephra::teams {
@@ -41,8 +41,9 @@ bool PrepareRosterOpening(int team) {
   g.Counts.Fielders = {};
   g.Counts.BattingOrder = {};
   g.Counts.BattingOrderPosition = {};
-  cursor.CurrentTeam = team;
-  store::LoadServiceTable().LoadTeam();
+  loading::LoadTeam(team, 1);
+  // The roster screen opens on it.
+  store::PointCursorAt(team, 1);
   store::ManagerRecord& manager = store::Managers(team);
   if (manager.CurrentMonth == 0) {
     const int date = EarliestUnplayedDate(team);

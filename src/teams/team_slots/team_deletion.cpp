@@ -2,14 +2,15 @@
 
 #include <utility>
 
+#include "loading/team_load.h"
 #include "platform/dialogs.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_team_loader.h"
 #include "store/league/league_teams.h"
 #include "store/league/schedule.h"
-#include "store/load_services.h"
 #include "store/records/record_file.h"
+#include "teams/stat_resets.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
 #include "teams/league_services.h"
@@ -37,11 +38,10 @@ void FreeTeamPlayers(int team) {
 }
 
 void EmptyTeam(int team) {
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentTeam = team;
-  cursor.CurrentSide = 1;
-  store::Sides().SideTeam[1] = team;
-  store::LoadServiceTable().LoadTeam();
+  loading::LoadTeam(team, 1);
+  // Its emptying works on side 1, with the replay statistics.
+  store::PointCursorAt(team, 1);
+  store::Cursor().StatSet = 2;
   FreeTeamPlayers(team);
   store::TeamRecord& record = store::Teams(team);
   record.InLeague = 0;
@@ -49,9 +49,8 @@ void EmptyTeam(int team) {
   record.Nickname.Set("");
   record.Abbreviation.Set("");
   record.ManagerName.Set("");
-  cursor.StatSet = 2;
-  ZeroTeam();
-  store::LoadServiceTable().SaveTeam();
+  ZeroTeamRecords(record, store::TeamLineups(team));
+  loading::SaveTeam(1);
 }
 
 // Every scheduled game of the teams is marked deleted and the schedule

@@ -5,11 +5,11 @@
 #include <span>
 #include <utility>
 
+#include "loading/team_load.h"
 #include "store/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_team_loader.h"
 #include "store/league/league_teams.h"
-#include "store/load_services.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/sides.h"
@@ -144,10 +144,9 @@ bool MoveTeam(int from, int to) {
   store::TeamRecord& old = store::Teams(from);
   old.InLeague = 0;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) old.Roster[slot] = 0;
-  store::Cursor().CurrentSide = 1;
-  store::Cursor().CurrentTeam = from;
   store::Sides().SideTeam[1] = from;
-  store::LoadServiceTable().SaveTeam();
+  loading::SaveTeam(1);
+  store::PointCursorAt(from, 1);
   store::LoadLeagueTeams();
   return true;
 }

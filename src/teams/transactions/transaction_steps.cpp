@@ -1,26 +1,24 @@
 #include "teams/transactions/transaction_steps.h"
 
+#include "loading/team_load.h"
 #include "platform/dialogs.h"
 #include "store/cursors.h"
 #include "store/league/league_teams.h"
-#include "store/load_services.h"
 #include "store/sides.h"
 #include "teams/player_moves/move_steps.h"
 
 namespace zephra::teams {
 
+// The moves that follow a load or save work on its side.
 void LoadSide(int side, int team) {
-  store::Cursor().CurrentSide = side;
-  store::Cursor().CurrentTeam = team;
-  store::Sides().SideTeam[side] = team;
-  store::LoadServiceTable().LoadTeam();
+  loading::LoadTeam(team, side);
+  store::PointCursorAt(team, side);
 }
 
 void SaveSide(int side, int team) {
-  store::Cursor().CurrentSide = side;
-  store::Cursor().CurrentTeam = team;
   store::Sides().SideTeam[side] = team;
-  store::LoadServiceTable().SaveTeam();
+  loading::SaveTeam(side);
+  store::PointCursorAt(team, side);
 }
 
 std::string TeamCity(int team) { return store::IsTeamNumber(team) ? store::Teams(team).City.Str() : std::string(); }

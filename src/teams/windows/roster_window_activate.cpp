@@ -241,15 +241,15 @@ void OpenBBROSTER() {
   g.Counts.BattingOrder = {};
   g.Counts.BattingOrderPosition = {};
   g.Counts.Fielders = {};
-  if (store::TeamLeagueByNumber(cursor.CurrentTeam) == 0 || store::Teams(cursor.CurrentTeam).City.Str().empty()) {
+  int team = cursor.CurrentTeam;
+  if (store::TeamLeagueByNumber(team) == 0 || store::Teams(team).City.Str().empty()) {
     FillRosterTeamList();
     const std::vector<int>& teams = RosterScreen().TeamListTeams;
     if (teams.empty()) return;
-    cursor.CurrentTeam = teams.front();
+    team = teams.front();
   }
-  cursor.CurrentSide = 1;
-  store::Sides().SideTeam[1] = cursor.CurrentTeam;
-  loading::LoadTeam();
+  loading::LoadTeam(team, 1);
+  store::PointCursorAt(team, 1);
   platform::RunModal(&BBROSTER::Instance());
 }
 

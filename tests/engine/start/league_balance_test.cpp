@@ -209,7 +209,7 @@ void GiveReplaySeason(int side, int hitsPerHundred) {
 void Save(int side) {
   store::Cursor().CurrentSide = side;
   store::Cursor().CurrentTeam = store::Sides().SideTeam[side];
-  loading::SaveTeam();
+  loading::SaveTeam(store::Cursor().CurrentSide);
 }
 
 std::vector<double> Factors() {

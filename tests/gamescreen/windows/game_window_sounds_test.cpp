@@ -10,7 +10,7 @@
 #include "game/state.h"
 #include "gamescreen/presentation/narrator_state.h"
 #include "gamescreen/presentation/sound_state.h"
-#include "gamescreen/sound_defaults.h"
+#include "store/setup/sound_defaults.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "platform/game_timers.h"
@@ -28,7 +28,7 @@ class GameWindowSoundsTest : public GameWindowTest {
  protected:
   void SetUp() override {
     SetUpTwoPeoplesDemoGame();
-    DefaultSounds();
+    store::DefaultSounds();
     game::GameState& g = game::Game();
     g.GameUnderWay = true;
     g.Counts.Inning = 6;

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "gamescreen/sound_defaults.h"
+#include "store/setup/sound_defaults.h"
 #include "gamescreen/windows/plate_music_window.h"
 #include "platform/qt/qt_modal.h"
 #include "shell/state.h"
@@ -44,7 +44,7 @@ class SoundWindowsTest : public test::DataTreeTest {
     shell::ResetShellState();
     test::OpenShippedDemoLeague(drive_);
     store::Folders().SoundFolder = DataRoot() / "Sounds/";
-    DefaultSounds();
+    store::DefaultSounds();
     store::SaveSoundSettings();
     for (const std::string& name : {std::string("Cheer A.mp3"), std::string("Organ B.wav"), kLongName}) {
       test::WriteRaw(store::Folders().SoundFolder / name, "sound " + name);

@@ -36,13 +36,13 @@ class ReferenceLoadTest : public test::StoreTest {
     store::Cursor().CurrentTeam = kTeam;
     store::Cursor().CurrentSide = 1;
     store::Sides().SideTeam[1] = kTeam;
-    loading::LoadTeam();
+    loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
   }
 
   void Save() {
     store::Cursor().CurrentTeam = kTeam;
     store::Cursor().CurrentSide = 1;
-    loading::SaveTeam();
+    loading::SaveTeam(store::Cursor().CurrentSide);
   }
 
   void ChangePlayer(int number, const std::function<void(PlayerRecord&)>& edit) {

@@ -99,7 +99,7 @@ TEST_F(ProcessGameOverTest, AFinishedGameIsPostedOnceForBothSides) {
   for (int side = 1; side <= 2; ++side) {
     store::Cursor().CurrentSide = side;
     store::Cursor().CurrentTeam = store::Sides().SideTeam[side];
-    loading::SaveTeam();
+    loading::SaveTeam(store::Cursor().CurrentSide);
     ProcessGameOver();
   }
   EXPECT_EQ(test::ReadRaw(League("BBSCORES")).size(), 57744u);

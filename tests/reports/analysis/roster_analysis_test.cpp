@@ -138,9 +138,8 @@ TEST_F(RosterAnalysisTest, TheLeagueTableListsInLeagueTeamsByCityAndSortsByAHead
   store::Teams(4).InLeague = 0;
   // Each team's one player is paid by the team's number: 1,000 .. 202,000.
   int calls = 0;
-  TallyLeagueRosterProfiles([&calls] {
+  TallyLeagueRosterProfiles([&calls](int team, int) {
     ++calls;
-    const int team = store::Cursor().CurrentTeam;
     for (int slot = 1; slot <= 100; ++slot) store::Sides().SidePlayers(1, slot) = store::PlayerRecord{};
     Player(1, team, 20, 1000 * team);
   });

@@ -11,7 +11,7 @@
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/league_teams.h"
-#include "store/load_services.h"
+#include "ratings/league_player_ratings.h"
 #include "store/setup/folders_state.h"
 #include "store/stats/combo_tables.h"
 
@@ -33,11 +33,6 @@ class DisplayDataTest : public DatabaseTest {
     for (const int code : {1, 2, 101, 102, 701, 702, 777}) flags[code] = 1;
     store::PlayerTables() = {};
     view_.WindowWidth = view_.DesignWidth = 100;
-    savedService_ = store::LoadServiceTable().RatingSalaryWAR;
-  }
-  void TearDown() override {
-    store::LoadServiceTable().RatingSalaryWAR = savedService_;
-    DatabaseTest::TearDown();
   }
 
   // A batter of team 1 with real and replay at-bats.
@@ -100,7 +95,6 @@ class DisplayDataTest : public DatabaseTest {
     return names;
   }
 
-  store::PlayerValues (*savedService_)(int) = nullptr;
 };
 
 using Rows = std::vector<std::string>;
@@ -174,8 +168,8 @@ TEST_F(DisplayDataTest, RoadLayoutSwitchesToReplay) {
 }
 
 TEST_F(DisplayDataTest, ValuesComeFromTheServiceWhileColumnsShowReplay) {
-  store::LoadServiceTable().RatingSalaryWAR = [](int player) {
-    return store::PlayerValues{75, 12, player * 1.25};
+  view_.ValuePlayer = [](int player) {
+    return ratings::PlayerValues{75, 12, player * 1.25};
   };
   League({Batter("Rated")});
   view_.Boxes.Rating = view_.Boxes.Value = view_.Boxes.War = true;
@@ -302,9 +296,9 @@ TEST_F(DisplayDataTest, BattingMinimums) {
 TEST_F(DisplayDataTest, ValuesAreAskedOncePerPlayerUntilAPlayerIsWritten) {
   static int calls;
   calls = 0;
-  store::LoadServiceTable().RatingSalaryWAR = [](int player) {
+  view_.ValuePlayer = [](int player) {
     ++calls;
-    return store::PlayerValues{10 * player + calls, 0, 0};
+    return ratings::PlayerValues{10 * player + calls, 0, 0};
   };
   store::Folders().LeagueFolder = folder_.Path();
   League({Batter("Adams"), Batter("Baker", 2)});

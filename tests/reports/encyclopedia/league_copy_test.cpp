@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "encyclopedia_test.h"
-#include "reports/encyclopedia_caches.h"
 #include "store/league/league_teams.h"
 #include "store/records/player_record2.h"
 #include "store/setup/screen_state.h"
 #include "store/stats/career_records.h"
+#include "store/stats/encyclopedia_files.h"
 
 namespace zephra::reports {
 namespace {
@@ -53,7 +53,7 @@ TEST_F(LeagueCopyTest, ForgettingTheCachesMakesTheOpeningScreenReloadItsCareers)
   store::Screen().RefreshSkipOnce = true;
   store::Screen().RefreshBlocked = true;
   store::CountEncyclopediaSeasons();
-  ForgetEncyclopediaCaches();
+  store::ForgetEncyclopediaCaches();
   EXPECT_FALSE(store::CareerTotalsLoaded());
   EXPECT_FALSE(store::Screen().RefreshSkipOnce);
   EXPECT_FALSE(store::Screen().RefreshBlocked);

@@ -63,8 +63,8 @@ TEST_F(InjuryReportTest, CountsPerTeamAndListsEachInjuredPlayer) {
     store::Teams(t).Abbreviation.Set("T" + std::to_string(t));
   }
   std::vector<int> loaded;
-  InjuryReport([&loaded] {
-    const int team = store::Sides().SideTeam[1];
+  InjuryReport([&loaded](int team, int side) {
+    store::Sides().SideTeam[side] = team;
     loaded.push_back(team);
     if (team == 2) {
       std::vector<Absent> absent{{"Ames", 6, 15, 0, 0, 0}, {"Bell", 7, 4, 3, 0, 6}, {"Cole", 5, 1, 0, 1, 2},
@@ -89,7 +89,7 @@ TEST_F(InjuryReportTest, CountsPerTeamAndListsEachInjuredPlayer) {
 
 // With no team in the league the total line stands alone.
 TEST_F(InjuryReportTest, NoTeamGivesTheTotalAlone) {
-  InjuryReport([] {});
+  InjuryReport([](int, int) {});
   EXPECT_EQ(ReadReportFileLines(), (std::vector<std::string>{"League Injury Report", "", "Total: 0"}));
 }
 

@@ -81,7 +81,7 @@ TEST_F(QuickLeagueReportTest, PreviousDayScoresRunOnePassPerTickedLeague) {
   q.PreviousDayScores = true;
   q.LeagueChecks[2] = true;
   q.LeagueChecks[3] = true;
-  ASSERT_TRUE(BuildQuickLeagueReport([] {}));
+  ASSERT_TRUE(BuildQuickLeagueReport([](int, int) {}));
   const std::string separator(140, '_');
   const std::vector<std::string> expected{
       separator, "May 2 Results", "", std::string("Elmwood 4 Harbor 4").append(17, ' ') + "Game 3" + std::string(52, ' '),
@@ -94,7 +94,7 @@ TEST_F(QuickLeagueReportTest, PreviousDayScoresRunOnePassPerTickedLeague) {
 TEST_F(QuickLeagueReportTest, NoLeagueTickedIsRefused) {
   WriteReportFile({"kept"});
   QuickReport().Standings = true;
-  EXPECT_FALSE(BuildQuickLeagueReport([] {}));
+  EXPECT_FALSE(BuildQuickLeagueReport([](int, int) {}));
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].text, "You must select at least one league!");
   EXPECT_EQ(ReadReportFileLines(), std::vector<std::string>{"kept"});

@@ -63,7 +63,7 @@ TEST_F(TeamCompareTest, RealPitchingHidesTheStarterAndRelieverColumnsEverywhere)
   t.PitchingTotals[1].StarterReliefStamp = 99;
   LeagueReports().ReportIndex = static_cast<int>(CompareKind::Pitching);
   LeagueReports().StatsIndex = 0;
-  DISPLAYgrid([] {});
+  DISPLAYgrid([](int, int) {});
   const TeamGrid& grid = LeagueReports().Grid;
   ASSERT_EQ(grid.Cols(), 24);
   EXPECT_EQ(grid.Widths[static_cast<std::size_t>(Column("ERA-SP"))], 0);
@@ -78,7 +78,7 @@ TEST_F(TeamCompareTest, RealPitchingHidesTheStarterAndRelieverColumnsEverywhere)
   EXPECT_EQ(text[1].substr(0, 21), "Elmwood              ");
 
   LeagueReports().StatsIndex = 1;
-  DISPLAYgrid([] {});
+  DISPLAYgrid([](int, int) {});
   EXPECT_GT(LeagueReports().Grid.Widths[static_cast<std::size_t>(Column("ERA-SP"))], 10);
   EXPECT_NE(Text()[0].find("RA-SP"), std::string::npos);
 }
@@ -92,7 +92,7 @@ TEST_F(TeamCompareTest, FooterAveragesCountsAndRecomputesRates) {
   store::TeamBatting(a, 1, 2).HR = 3;
   Team(2, "Fairport", 4, 11);
   LeagueReports().ReportIndex = static_cast<int>(CompareKind::Batting);
-  DISPLAYgrid([] {});
+  DISPLAYgrid([](int, int) {});
   EXPECT_EQ(Cell("Fairport", "AVG"), ".000");
   EXPECT_EQ(Cell("Elmwood", "AVG"), ".300");
   const TeamGrid& grid = LeagueReports().Grid;
@@ -107,7 +107,7 @@ TEST_F(TeamCompareTest, FooterAveragesCountsAndRecomputesRates) {
   EXPECT_TRUE(text[4].starts_with("Average              "));
 
   LeagueReports().TotalsIndex = 1;
-  DISPLAYgrid([] {});
+  DISPLAYgrid([](int, int) {});
   EXPECT_EQ(LeagueReports().Grid.Footer[static_cast<std::size_t>(Column("AB"))], "100");
   EXPECT_EQ(Text().size(), 3u);
 }
@@ -122,8 +122,8 @@ TEST_F(TeamCompareTest, PlayoffViewListsOnlyPlayoffTeamsAndKeepsTheTeamTable) {
   store::Managers(1).PlayoffLosses = 1;
   const store::TeamRecord before = store::Teams(1);
   std::vector<int> loads;
-  const auto load = [&loads] {
-    const int team = store::Sides().SideTeam[1];
+  const auto load = [&loads](int team, int side) {
+    store::Sides().SideTeam[side] = team;
     loads.push_back(team);
     store::PlayerRecord& p = store::Sides().SidePlayers(1, 1);
     p = store::PlayerRecord{};
@@ -159,7 +159,7 @@ TEST_F(TeamCompareTest, BattingPlusShowsReplayTeamsAndClicksAlternateTheSort) {
   Team(3, "Glenview", 0, 0);
   LeagueReports().ReportIndex = static_cast<int>(CompareKind::BattingPlus);
   LeagueReports().StatsIndex = 0;
-  DISPLAYgrid([] {});
+  DISPLAYgrid([](int, int) {});
   EXPECT_EQ(LeagueReports().StatsIndex, 1);
   const TeamGrid& grid = LeagueReports().Grid;
   ASSERT_EQ(grid.Rows(), 3);
@@ -188,7 +188,7 @@ TEST_F(TeamCompareTest, TeamListChoosesLeaguesAndDivisions) {
   } cases[] = {{0, 3}, {1, 1}, {2, 2}, {3, 1}, {9, 1}, {13, 0}, {14, 1}};
   for (const auto& c : cases) {
     LeagueReports().TeamsIndex = c.entry;
-    DISPLAYgrid([] {});
+    DISPLAYgrid([](int, int) {});
     EXPECT_EQ(LeagueReports().Grid.Rows() - 1, c.rows) << "entry " << c.entry;
   }
   EXPECT_EQ(LeagueListEntries().size(), 15u);

@@ -28,7 +28,7 @@ TEST_F(TeamActivationTest, TheStoredStatSetIsCorrectedAndSaved) {
     store::League().LeagueRules.HideRealStats = c.hideReal ? 1 : 0;
     State() = TeamReportsState{};
     int loads = 0;
-    EXPECT_EQ(ActivateTeamReports([&loads] { ++loads; }), Activation::Rebuilt);
+    EXPECT_EQ(ActivateTeamReports([&loads](int, int) { ++loads; }), Activation::Rebuilt);
     EXPECT_EQ(loads, 1) << "the first team of the list is loaded";
     EXPECT_EQ(State().StatSetChoice, c.shown) << c.stored;
     store::Setup().TeamReportsZChoice = 9;
@@ -41,7 +41,7 @@ TEST_F(TeamActivationTest, TheStoredStatSetIsCorrectedAndSaved) {
 // View/Print does nothing.
 TEST_F(TeamActivationTest, KeptAndSkippedActivationsLoadNoTeam) {
   int loads = 0;
-  const TeamLoader load = [&loads] { ++loads; };
+  const TeamLoader load = [&loads](int, int) { ++loads; };
   State().KeepOnActivate = true;
   EXPECT_EQ(ActivateTeamReports(load), Activation::Kept);
   State().SkipActivate = true;

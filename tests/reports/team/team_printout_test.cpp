@@ -59,7 +59,7 @@ class TeamPrintoutTest : public TeamReportsTest {
 
   std::string Printed(int statSet) {
     State().StatSetChoice = statSet;
-    ViewPrintTeamReport([] {});
+    ViewPrintTeamReport([](int, int) {});
     std::ifstream in(store::Folders().LeagueFolder / store::kReportFile, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

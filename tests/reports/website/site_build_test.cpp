@@ -67,7 +67,7 @@ class SiteBuildTest : public test::StoreTest {
 // Nothing chosen: the index holds the standings, an empty line, an empty
 // link row, a rule and the foot, and no other page is written.
 TEST_F(SiteBuildTest, NothingChosenWritesTheIndexAlone) {
-  ASSERT_TRUE(BuildWebsite(WebsiteChoices{}, [] {}));
+  ASSERT_TRUE(BuildWebsite(WebsiteChoices{}, [](int, int) {}));
   const std::string title = store::AddressBooks().LeagueTitle;
   ASSERT_FALSE(title.empty());
   std::vector<std::string> expected{"<htmL>", "<HEAD>", "<TITLE>    " + title + "</TITLE>", "</HEAD>", "<HR>", "<FONT  COLOR=BLUE>",
@@ -92,7 +92,7 @@ TEST_F(SiteBuildTest, RecentGamesLinkOnlyThePagesWritten) {
   for (int n = 1; n <= 25; ++n) Played(n <= 22 ? "BOX" + std::to_string(n) : "GAME" + std::to_string(n));
   WebsiteChoices choices;
   choices.GameList = 2;
-  ASSERT_TRUE(BuildWebsite(choices, [] {}));
+  ASSERT_TRUE(BuildWebsite(choices, [](int, int) {}));
   int pages = 0;
   for (const auto& entry : fs::directory_iterator(WebsiteFolder())) pages += entry.path().filename().string().starts_with("box");
   EXPECT_EQ(pages, 17);

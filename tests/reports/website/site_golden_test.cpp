@@ -63,7 +63,7 @@ class SiteGoldenTest : public test::TinySeasonTest {
 
   static bool Build() {
     const WebsiteChoices all{true, true, true, true, true, true, true, true, 1};
-    return BuildWebsite(all, [] { loading::LoadTeam(); });
+    return BuildWebsite(all, [](int team, int side) { loading::LoadTeam(team, side); });
   }
 
   test::FixedClock clock_{2026, 10, 1};

@@ -487,21 +487,18 @@ TEST_F(SetupFileTest, AnAllZeroRecordLoadsToEveryDefault) {
   EXPECT_EQ(sounds.substr(1, 40), Text("ZVQ Large Stadium Crowd.mp3", 40));
 }
 
-// Once the sound defaults are a real service, the first load stamps them
-// and writes the file; the next load leaves it alone.
-TEST_F(SetupFileTest, TheSoundDefaultsAreStampedOnceDone) {
-  LoadServices& services = LoadServiceTable();
-  const LoadServices kept = services;
-  services.DefaultSounds = [] { SoundSettings().SoundEffectFiles(0, 0).Set("Crack.wav"); };
+// The defaults are given once: a file already marked keeps what the user
+// chose, however it differs from them.
+TEST_F(SetupFileTest, TheSoundDefaultsAreStampedOnce) {
   LoadFrom(std::string(32500, '\0'));
-  const std::string sounds = ReadRaw(SoundsPath());
-  services.DefaultSounds = [] { SoundSettings().SoundEffectFiles(0, 0).Set("Other.wav"); };
-  LoadSetupFile();
-  services = kept;
+  std::string sounds = ReadRaw(SoundsPath());
   ASSERT_EQ(sounds.size(), 28401u);
   EXPECT_EQ(sounds[0], 87);
-  EXPECT_EQ(sounds.substr(1, 40), Text("Crack.wav", 40));
+  sounds.replace(1, 40, Text("Crack.wav", 40));
+  WriteRaw(SoundsPath(), sounds);
+  LoadSetupFile();
   EXPECT_EQ(ReadRaw(SoundsPath()), sounds);
+  EXPECT_EQ(SoundSettings().SoundEffectFiles(0, 0).Str(), "Crack.wav");
 }
 
 

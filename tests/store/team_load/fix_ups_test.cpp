@@ -43,7 +43,7 @@ class FixUpRowsTest : public test::StoreTest {
       Cursor().CurrentTeam = team_;
       Cursor().CurrentSide = kind.side;
       Sides().SideTeam[kind.side] = team_;
-      loading::LoadTeam();
+      loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
       side_ = kind.side;
       kind.check(*this, matching);
     }
@@ -340,7 +340,7 @@ TEST_F(FixUpRowsTest, AMissingPlayerIsMadeAfterTheLastRecordOnce) {
                         << "the side is written at once";
 
                     // At the next load he is on the team and no second record is made.
-                    loading::LoadTeam();
+                    loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
                     EXPECT_EQ(t.Player(kPlayers + 1).Team, 5);
                     EXPECT_EQ(t.Player(kPlayers + 1).FirstName.Str(), "Newt");
                     EXPECT_EQ(players.CountRecordsWhole(), kPlayers + 1);

@@ -27,7 +27,7 @@ class TeamLoadRefreshTest : public test::StoreTest {
 // The opening screen holds off its repaint in one flag, which loading or
 // saving a team clears.
 TEST_F(TeamLoadRefreshTest, LoadingOrSavingATeamLetsTheOpeningScreenRepaint) {
-  for (void (*step)() : {+[] { loading::LoadTeam(); }, &loading::SaveTeam}) {
+  for (void (*step)() : {+[] { loading::LoadTeam(kTeam, 1); }, +[] { loading::SaveTeam(1); }}) {
     Screen().RefreshBlocked = true;
     step();
     EXPECT_FALSE(Screen().RefreshBlocked);

@@ -137,7 +137,7 @@ class TeamLoadValuesTest : public test::StoreTest {
 
 TEST_F(TeamLoadValuesTest, PitchCountsOfTheDay) {
   SeedRandom(1);
-  loading::UpdateTeamFatigue();
+  loading::UpdateTeamFatigue(store::Cursor().CurrentSide);
   const SideFatigueTables& f = Fatigue();
   EXPECT_EQ(f.RecentDateMonth[1], 6);
   EXPECT_EQ(f.RecentDateDay[1], 9);
@@ -171,7 +171,7 @@ TEST_F(TeamLoadValuesTest, PitchCountsOfTheDay) {
 TEST_F(TeamLoadValuesTest, SecondGameOfTheDayCountsTodayFirst) {
   PlayedToday();
   SeedRandom(2);
-  loading::UpdateTeamFatigue();
+  loading::UpdateTeamFatigue(store::Cursor().CurrentSide);
   EXPECT_EQ(Fatigue().RecentDateDay[1], 10);
   EXPECT_EQ(Sides().SidePlayers(kSide, kDoubleheader).RecentPitchCounts[1], 80);
   // 80 pitches today cap his fallback at 15, raised to the floor of 20.
@@ -185,7 +185,7 @@ TEST_F(TeamLoadValuesTest, PitchesOfFebruary29CountAsRecentWork) {
   game::Game().CurrentDay = 1;
   PitchesOn(kAce, 2, 29) = 90;
   PitchesOn(kAce, 2, 25) = 40;  // five days back: no longer recent
-  loading::UpdateTeamFatigue();
+  loading::UpdateTeamFatigue(store::Cursor().CurrentSide);
   const PlayerRecord& ace = Sides().SidePlayers(kSide, kAce);
   EXPECT_EQ(Fatigue().RecentDateMonth[1], 2);
   EXPECT_EQ(Fatigue().RecentDateDay[1], 29);
@@ -197,14 +197,14 @@ TEST_F(TeamLoadValuesTest, PitchesOfFebruary29CountAsRecentWork) {
 TEST_F(TeamLoadValuesTest, NothingWithoutAGameDate) {
   game::Game().GameInProgress = false;
   FatigueTables().EstimatedPitchCount(kSide, kAce) = 55;
-  loading::UpdateTeamFatigue();
+  loading::UpdateTeamFatigue(store::Cursor().CurrentSide);
   EXPECT_EQ(Fatigue().EstimatedPitchCount(kSide, kAce), 55);
 }
 
 TEST_F(TeamLoadValuesTest, SameSeedSameTables) {
   const auto run = [&](std::uint64_t seed) {
     SeedRandom(seed);
-    loading::UpdateTeamFatigue();
+    loading::UpdateTeamFatigue(store::Cursor().CurrentSide);
     PrepareGameInjuryValues(0);
     std::vector<double> values;
     for (int slot = 1; slot <= kStranger; ++slot) {

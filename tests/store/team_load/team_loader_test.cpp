@@ -34,7 +34,7 @@ class TeamLoaderTest : public test::StoreTest {
     Cursor().CurrentTeam = team;
     Cursor().CurrentSide = side;
     Sides().SideTeam[side] = team;
-    loading::LoadTeam();
+    loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
   }
 
   std::map<std::string, std::vector<std::uint8_t>> Files() const {
@@ -72,10 +72,10 @@ TEST_F(TeamLoaderTest, ATeamLoadsIntoEachSideAndSavesBackUnchangedOnceUpgraded) 
     Load(side);
     EXPECT_EQ(Sides().SidePlayers(side, 1).LastName.Str(), "Player1") << side;
     EXPECT_EQ(Sides().SidePlayers(side, kPlayers).Team, kTeam) << side;
-    loading::SaveTeam();
+    loading::SaveTeam(store::Cursor().CurrentSide);
     const auto settled = Files();
     Load(side);
-    loading::SaveTeam();
+    loading::SaveTeam(store::Cursor().CurrentSide);
     EXPECT_EQ(Files(), settled) << "side " << side << ": a second load and save changes nothing";
   }
 }
@@ -92,7 +92,7 @@ TEST_F(TeamLoaderTest, OldStampsAreUpgradedOnceAndThenKeptAsSaved) {
   EXPECT_EQ(Sides().SidePlayers(1, 1).UniformMarker, 99);
   EXPECT_EQ(Sides().SidePlayers(1, 1).Uniform, 101) << "an unmarked player without a table number has none";
   EXPECT_EQ(Sides().SidePlayers3(1, 1).TablesStamp, 91);
-  loading::SaveTeam();
+  loading::SaveTeam(store::Cursor().CurrentSide);
 
   // The user's own choices after the upgrade are not undone by later loads.
   Change<ManagerRecord>(kManagerFile, kManagerRecordLength, kTeam, [](ManagerRecord& m) {
@@ -169,7 +169,7 @@ TEST_F(TeamLoaderTest, AnExhibitionGameSaveWritesNothing) {
   const auto loaded = Files();
   Teams(kTeam).Wins = 50;
   Sides().SidePlayers(1, 2).Age = 41;
-  loading::SaveTeam();
+  loading::SaveTeam(store::Cursor().CurrentSide);
   EXPECT_EQ(Files(), loaded);
 }
 

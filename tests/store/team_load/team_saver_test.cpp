@@ -13,6 +13,7 @@
 #include "store/state.h"
 #include "support/store_test.h"
 #include "support/test_league.h"
+#include "store/load_services.h"
 
 namespace zephra::store {
 namespace {
@@ -65,7 +66,7 @@ class TeamSaverTest : public test::StoreTest {
 
 TEST_F(TeamSaverTest, AnUnchangedSideSavesBackUnchanged) {
   const auto before = Files();
-  loading::SaveTeam();
+  loading::SaveTeam(store::Cursor().CurrentSide);
   auto after = Files();
   EXPECT_EQ(after[kManagerFile].size(), before.at(kManagerFile).size());
   EXPECT_EQ(Managers(kTeam).SaveStamp, 33) << "the save stamp marks the manager record";
@@ -74,7 +75,7 @@ TEST_F(TeamSaverTest, AnUnchangedSideSavesBackUnchanged) {
   unchanged.erase(kManagerFile);
   EXPECT_EQ(after, unchanged);
   const auto once = Files();
-  loading::SaveTeam();
+  loading::SaveTeam(store::Cursor().CurrentSide);
   EXPECT_EQ(Files(), once) << "a second save rewrites the same records";
 }
 
@@ -102,7 +103,8 @@ TEST_F(TeamSaverTest, CasesThatWriteNothing) {
     Cursor().CurrentTeam = c.currentTeam;
     Teams(kTeam).Wins = 99;
     Sides().SidePlayers(1, 1).Age = 44;
-    loading::SaveTeam();
+    // Through the entry the callers below the save use, which names the team.
+    LoadServiceTable().TeamFile(TeamFileCall::Save, c.currentTeam, 1);
     EXPECT_EQ(Files(), before) << c.what;
   }
 }
@@ -117,7 +119,7 @@ TEST_F(TeamSaverTest, CityStarBecomesXAndEarnedRunsNeverExceedRuns) {
   PitchingStatLine& line = Sides().SidePlayers(1, 2).Pitching[3];
   line.ER = 3;
   line.R = 2;
-  loading::SaveTeam();
+  loading::SaveTeam(store::Cursor().CurrentSide);
   EXPECT_EQ(RecordFile(folder_ / kTeamFile, kTeamRecordLength).Read<TeamRecord>(kTeam).City.Str(), "Starvillex");
   EXPECT_EQ(SavedPlayer(2).Pitching[3].ER, 2);
 }
@@ -129,7 +131,7 @@ TEST_F(TeamSaverTest, RecordsAreWrittenByRosterEntryAndPitchCountsOnlyForTeamPla
   Sides().SidePitchCounts(1, 3).PitchesOnDate(6, 2) = 77;
   Sides().SidePitchCounts(1, 4).PitchesOnDate(6, 2) = 55;
   Teams(kTeam).Roster[12] = -4;
-  loading::SaveTeam();
+  loading::SaveTeam(store::Cursor().CurrentSide);
   EXPECT_EQ(SavedPlayer(3).Age, 40) << "a former player keeps his roster entry and is saved";
   RecordFile counts(folder_ / kPitchCountFile, kPitchCountRecordLength);
   EXPECT_EQ(counts.Read<PitchCountRecord>(3).PitchesOnDate(6, 2), 0);

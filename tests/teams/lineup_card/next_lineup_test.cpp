@@ -23,7 +23,7 @@ class NextLineupTest : public test::StoreTest {
     store::Cursor().CurrentTeam = kTeam;
     store::Cursor().CurrentSide = 1;
     store::Sides().SideTeam[1] = kTeam;
-    loading::LoadTeam();
+    loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
   }
 };
 
@@ -37,7 +37,7 @@ TEST_F(NextLineupTest, AnEmptyNextLineupIsSkippedWhenTheTeamLoads) {
   store::ManagerRecord& manager = store::Managers(kTeam);
   manager.NextLineupVsLeft = 2;
   manager.AdvanceNextLineup = 1;
-  loading::SaveTeam();
+  loading::SaveTeam(store::Cursor().CurrentSide);
   Load();
   EXPECT_EQ(store::Sides().SavedLineupFill(2, 1), 0);
   EXPECT_EQ(store::Sides().SavedLineupFill(3, 1), 9);

@@ -27,7 +27,7 @@ TEST(ClubManagerFileNameTest, CityAndDate) {
 TEST_F(ClubManagerFileTest, ExportedRecordsComeBackUnchanged) {
   store::Teams(kTeam).City = "Boston";
   store::Managers(kTeam).Tendencies[2] = 5;
-  loading::SaveTeam();  // the import saves the club: its save mark is in the file already
+  loading::SaveTeam(store::Cursor().CurrentSide);  // the import saves the club: its save mark is in the file already
   const std::filesystem::path folder = drive_ / "exports";
   std::filesystem::create_directories(folder);
   const std::string name = ExportClubManager(1, kTeam, folder);

@@ -62,7 +62,7 @@ TEST_F(ManagerFileTest, ImportWithoutTheFlagBlockClearsTheFiveFlags) {
   store::PlayerRecord2& p2 = Player2(slot);
   p2.DeactivateOverTargetAB = p2.DeactivateOverTargetIP = p2.ConservativeBaseRunning = p2.InjuryExempt =
       p2.NoComputerGMActivate = 1;
-  loading::SaveTeam();
+  loading::SaveTeam(store::Cursor().CurrentSide);
   const std::filesystem::path path = Export();
   store::RecordFile file(path, store::kManagerRecordLength);
   store::TeamLineupRecord lineups = file.Read<store::TeamLineupRecord>(2);
@@ -93,7 +93,7 @@ TEST_F(ManagerFileTest, ImportSetsOutOfRangeRanksAndCodesToNone) {
   manager.NextLineupVsLeft = 9;
   file.Write(1, manager);
   Player2(slot).PullStarterOpener = 3;
-  loading::SaveTeam();
+  loading::SaveTeam(store::Cursor().CurrentSide);
   dialogs_.yesNoAnswers = {true};
   ASSERT_EQ(ImportManagerFile(path, kTeam), ManagerImportResult::Updated);
   Reload();
@@ -144,7 +144,7 @@ TEST_F(ManagerFileTest, AMailedFileKeepsTheTeamsLineupRecord) {
   Player(slot).DepthRank(5, 1) = 0;
   Player2(slot).InjuryExempt = 1;
   store::TeamLineups(kTeam).LineupNames[2].Set("Kept Name");
-  loading::SaveTeam();
+  loading::SaveTeam(store::Cursor().CurrentSide);
   dialogs_.yesNoAnswers = {true};
   ASSERT_EQ(ImportManagerFile(path, kTeam), ManagerImportResult::Updated);
   Reload();

@@ -44,7 +44,7 @@ class PlayerMovesTest : public test::StoreTest {
     store::Cursor().CurrentTeam = kTeam;
     store::Cursor().CurrentSide = 1;
     store::Sides().SideTeam[1] = kTeam;
-    loading::LoadTeam();
+    loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
   }
 
   static store::PlayerRecord& Player(int slot) { return store::Sides().SidePlayers(1, slot); }
@@ -77,7 +77,7 @@ TEST_F(PlayerMovesTest, ReleasingAPlayerWithReplayGamesKeepsHimAsAFormerPlayer) 
   EXPECT_EQ(agent.Team, store::kFreeAgentTeam);
   EXPECT_EQ(agent.OriginalTeam.Str(), "TST");
   // Saved with the team, he still counts for it with his statistics.
-  loading::SaveTeam();
+  loading::SaveTeam(store::Cursor().CurrentSide);
   Load();
   EXPECT_EQ(Player(3).Team, kTeam + 100);
   EXPECT_EQ(Player(3).BattingExtra[2].G, 1);
@@ -146,7 +146,7 @@ TEST_F(PlayerMovesTest, ReleasingAllPlayersKeepsTheStatisticsOfThoseWithReplayGa
 
 TEST_F(PlayerMovesTest, APlayerWithReplayGamesMayNotBeDeleted) {
   Player(6).BattingExtra[2].G = 1;
-  loading::SaveTeam();
+  loading::SaveTeam(store::Cursor().CurrentSide);
   Pick(6);
   EXPECT_FALSE(DeletePlayerCommand());
   EXPECT_EQ(LastText(), "Player6 has already played games and may not be deleted!");

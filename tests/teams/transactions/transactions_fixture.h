@@ -56,13 +56,13 @@ class TransactionsTest : public test::StoreTest {
     store::Cursor().CurrentSide = side;
     store::Cursor().CurrentTeam = team;
     store::Sides().SideTeam[side] = team;
-    loading::LoadTeam();
+    loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
   }
   static void Save(int side, int team) {
     store::Cursor().CurrentSide = side;
     store::Cursor().CurrentTeam = team;
     store::Sides().SideTeam[side] = team;
-    loading::SaveTeam();
+    loading::SaveTeam(store::Cursor().CurrentSide);
   }
   static store::PlayerRecord& Player(int side, int slot) { return store::Sides().SidePlayers(side, slot); }
   static std::uint8_t& Daily(int team, int month, int day, int entry, int game) {

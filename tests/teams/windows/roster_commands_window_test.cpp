@@ -224,7 +224,7 @@ TEST_F(RosterMovesWindowTest, ReleasingAPlayerWithReplayGamesLeavesHisFormerPlay
   // Saved and loaded again, the team keeps him and his games.
   store::Cursor().CurrentSide = 1;
   store::Sides().SideTeam[1] = kVisitors;
-  loading::LoadTeam();
+  loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
   EXPECT_EQ(store::Sides().SidePlayers(1, released).Team, kVisitors + 100);
   EXPECT_EQ(store::Sides().SidePlayers(1, released).BattingExtra[2].G, games);
   EXPECT_NE(store::Teams(kVisitors).Roster[released], 0);

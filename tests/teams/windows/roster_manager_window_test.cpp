@@ -119,7 +119,7 @@ TEST_F(RosterManagerWindowTest, SettingsMadeInTheGridsSurviveLeavingAndReopening
   store::Cursor().CurrentSide = 1;
   store::Cursor().CurrentTeam = 1;
   store::Sides().SideTeam[1] = 1;
-  loading::LoadTeam();
+  loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
   EXPECT_EQ(store::Sides().SidePlayers(1, closer).CloserRank[1], 5);
   EXPECT_EQ(store::Sides().SidePlayers(1, catcher).DepthRank(2, 1), 7);
 

@@ -94,14 +94,14 @@ class RosterWindowTest : public test::DataTreeTest {
       store::Cursor().CurrentTeam = team;
       store::Cursor().CurrentSide = 1;
       store::Sides().SideTeam[1] = team;
-      loading::LoadTeam();
+      loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
       RenameBlankLineupNames(team);
       PickDisplayDate();
       UpdateCalendarDates();
       RosterScreen().WindowVisible = true;
       FillRosterGrid();
       RosterScreen().WindowVisible = false;
-      loading::SaveTeam();
+      loading::SaveTeam(store::Cursor().CurrentSide);
     }
     return LeagueFiles();
   }

@@ -415,7 +415,7 @@ TEST_F(SeasonFromWindowsTest, ARosterSetBeforeTheNextGameKeepsItsChangesAndSends
   for (const Spot& s : lineup) store::Sides().SidePlayers(1, s.first) = store::PlayerRecord{};
   store::LoadManagerRecords(kTeam);
   store::Sides().SideTeam[1] = kTeam;
-  loading::LoadTeam();
+  loading::LoadTeam(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
   const store::ManagerRecord& manager = store::Managers(kTeam);
   EXPECT_EQ(manager.NeverAlterPresetLineups, 1);
   EXPECT_EQ(manager.NextLineupVsLeft, 1);

@@ -64,9 +64,8 @@ QVBoxLayout* Labelled(QWidget* parent, const char* label, QWidget* control) {
 }
 
 void LoadIntoSide(int side, int team) {
-  store::Cursor().CurrentSide = side;
-  store::Cursor().CurrentTeam = team;
-  loading::LoadTeam();
+  loading::LoadTeam(team, side);
+  store::PointCursorAt(team, side);
 }
 
 // The header in the team's two colours.

@@ -177,7 +177,7 @@ void BbRosterAnalysisTEAM::FitColumns() {
 
 void OpenBbRosterAnalysis() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  TallyLeagueRosterProfiles([] { loading::LoadTeam(); });
+  TallyLeagueRosterProfiles([](int team, int side) { loading::LoadTeam(team, side); });
   QApplication::restoreOverrideCursor();
   static QPointer<BbRosterAnalysis> loaded;
   if (loaded == nullptr) loaded = new BbRosterAnalysis(QApplication::activeWindow());

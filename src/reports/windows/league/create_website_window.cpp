@@ -99,7 +99,7 @@ void BBCREATEWEBSITE::Build() {
   choices.UpcomingGames = sked_->isChecked();
   choices.GameList = gameList_->currentIndex();
   // The build tells the user when it is finished, or which page failed.
-  BuildWebsite(choices, [] { loading::LoadTeam(); });
+  BuildWebsite(choices, [](int team, int side) { loading::LoadTeam(team, side); });
   hide();
 }
 

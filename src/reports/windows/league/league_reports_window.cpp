@@ -156,7 +156,7 @@ void BBLEAGUEreports::Refresh() {
   state.TeamsIndex = std::max(leagueList_->currentIndex(), 0);
   state.TotalsIndex = totalsList_->currentIndex();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  DISPLAYgrid([] { loading::LoadTeam(); });
+  DISPLAYgrid([](int team, int side) { loading::LoadTeam(team, side); });
   QApplication::restoreOverrideCursor();
   // "Batting+" switches the statistics to the replay season.
   zlist_->setCurrentIndex(state.StatsIndex);

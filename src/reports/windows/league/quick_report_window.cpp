@@ -125,7 +125,7 @@ void BBQuickLeagueReport::BuildReport() {
   q.ToMonth = stopMonth_->currentIndex() + 1;
   q.ToDay = stopDay_->currentIndex() + 1;
   try {
-    BuildQuickLeagueReport([] { loading::LoadTeam(); });
+    BuildQuickLeagueReport([](int team, int side) { loading::LoadTeam(team, side); });
   } catch (const store::FileError& failure) {
     store::ShowFileError(failure, "Quick League Report");
   }

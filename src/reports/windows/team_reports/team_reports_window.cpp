@@ -125,7 +125,7 @@ QTableWidget* Grid(QWidget* parent, const char* name, bool footer) {
   return grid;
 }
 
-void Load() { loading::LoadTeam(); }
+void Load(int team, int side) { loading::LoadTeam(team, side); }
 
 // Form_Load's size: 0.9 of the screen's height at the design's shape, or
 // the design size when that does not fit.
@@ -407,10 +407,8 @@ void BBTEAMREPORTS::OpenBox(int row) {
   facts.GameInProgress = false;
   facts.CurrentScheduleGame = box->Game;
   season::OpenPlayedGameBox(box->BoxFile, box->Year, {.ShortTextFirst = false, .KeepCurrentTeam = true});
-  cursor.CurrentSide = 1;
-  cursor.CurrentTeam = team;
-  store::Sides().SideTeam[1] = team;
-  Load();
+  Load(team, 1);
+  store::PointCursorAt(team, 1);
   FormActivate();
 }
 

@@ -17,6 +17,7 @@ constexpr long kRecordsPerRead = 1024;
 
 struct NameIndex {
   bool Loaded = false;  // `HistoryNameCacheLoaded`
+  int Generation = 0;   // of the encyclopedia's caches it was built in
   std::filesystem::path File;
   int Count = 0;  // `HistoryRecordCount`
   std::unordered_map<std::string, std::vector<int>> Records;
@@ -31,6 +32,7 @@ void Build(NameIndex& index, const std::filesystem::path& path) {
   index.Records.clear();
   index.File = path;
   index.Loaded = true;
+  index.Generation = store::EncyclopediaCacheGeneration();
   const store::RecordFile file(path, store::kPlayerRecordLength);
   index.Count = file.Exists() ? file.CountRecordsRounded() : 0;
   const std::size_t length = store::kPlayerRecordLength;
@@ -71,7 +73,9 @@ std::string HistoryNameKey(std::string_view firstName15, std::string_view lastNa
 const std::vector<int>& HistoryRecordsNamed(const std::filesystem::path& file, const std::string& key) {
   static const std::vector<int> kNone;
   NameIndex& index = Index();
-  if (!index.Loaded || index.File != file) Build(index, file);
+  if (!index.Loaded || index.File != file || index.Generation != store::EncyclopediaCacheGeneration()) {
+    Build(index, file);
+  }
   const auto found = index.Records.find(key);
   return found == index.Records.end() ? kNone : found->second;
 }

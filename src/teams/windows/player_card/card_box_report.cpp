@@ -51,10 +51,7 @@ class SavedCardState {
     for (int side = 1; side <= 2; ++side) {
       const int team = sides_->SideTeam[side];
       if (!store::IsTeamNumber(team) || team == store::Sides().SideTeam[side]) continue;
-      store::Sides().SideTeam[side] = team;
-      cursor.CurrentSide = side;
-      cursor.CurrentTeam = team;
-      loading::LoadTeam();
+      loading::LoadTeam(team, side);
     }
     store::Sides() = *sides_;
     cursor.CurrentSide = cursor_.CurrentSide;
@@ -87,7 +84,10 @@ bool ClicksIgnored() {
 void ShowBox(const std::string& boxFile, int gameYear, int scheduleGame) {
   const SavedCardState saved;
   // The roster's own edits reach its files before the sides are reused.
-  if (RosterScreen().WindowVisible) loading::SaveTeam();
+  const store::Cursors& cursor = store::Cursor();
+  if (RosterScreen().WindowVisible && store::Sides().SideTeam[cursor.CurrentSide] == cursor.CurrentTeam) {
+    loading::SaveTeam(cursor.CurrentSide);
+  }
   if (scheduleGame > 0) store::CurrentGameFacts().CurrentScheduleGame = scheduleGame;
   season::OpenPlayedGameBox(boxFile, gameYear, {.BeforeReport = [] { PlayerCard().SkipNextActivate = true; }});
   saved.Restore();

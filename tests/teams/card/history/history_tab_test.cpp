@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "store/file_names.h"
-#include "store/load_services.h"
 #include "store/report_file.h"
 #include "store/stats/career_records.h"
 #include "store/records/record_file.h"
@@ -15,6 +14,7 @@
 #include "teams/card/history/history_names.h"
 #include "teams/card/history/history_report.h"
 #include "teams/card/history/history_state.h"
+#include "store/stats/encyclopedia_files.h"
 
 namespace zephra::teams {
 namespace {
@@ -200,7 +200,7 @@ TEST_F(HistoryTabTest, TheLeagueOpeningsCacheDropKeepsNoStaleNames) {
   store::RecordFile(File(), store::kPlayerRecordLength).Write(2, Season(1987, 27, 280));
   DisplayHistory();
   EXPECT_EQ(Found(), "Records Found: 1");  // the index still holds one record
-  store::LoadServiceTable().ForgetEncyclopediaCaches();
+  store::ForgetEncyclopediaCaches();
   DisplayHistory();
   EXPECT_EQ(Found(), "Records Found: 2");
 }

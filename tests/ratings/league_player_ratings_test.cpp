@@ -1,3 +1,5 @@
+#include "ratings/league_player_ratings.h"
+
 #include <gtest/gtest.h>
 
 #include "ratings/ratings.h"
@@ -6,10 +8,9 @@
 #include "store/cursors.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
-#include "store/load_services.h"
 #include "support/ratings_test.h"
 
-namespace zephra::shell {
+namespace zephra::ratings {
 namespace {
 
 constexpr int kPlayer = 150;  // past the roster slots, so no side table moves
@@ -32,7 +33,7 @@ store::PlayerRecord Shortstop() {
   return p;
 }
 
-class RatingServiceTest : public test::RatingsTest {
+class LeaguePlayerValuesTest : public test::RatingsTest {
  protected:
   void SetUp() override {
     RatingsTest::SetUp();
@@ -44,7 +45,7 @@ class RatingServiceTest : public test::RatingsTest {
   }
 
   // The valuation run straight on the stat set given.
-  static store::PlayerValues ValuedDirectly(int set) {
+  static ratings::PlayerValues ValuedDirectly(int set) {
     store::PlayerTables().LeaguePlayers(kPlayer) = Shortstop();
     store::Cursor().PlayerSlot = kPlayer;
     store::Cursor().StatSet = set;
@@ -54,10 +55,10 @@ class RatingServiceTest : public test::RatingsTest {
   }
 };
 
-TEST_F(RatingServiceTest, ValuesTheRealSeasonAndPutsTheCursorsBack) {
-  const store::PlayerValues real = ValuedDirectly(1);
+TEST_F(LeaguePlayerValuesTest, ValuesTheRealSeasonAndPutsTheCursorsBack) {
+  const ratings::PlayerValues real = ValuedDirectly(1);
   // The replay season values differently, so the set the service uses shows.
-  const store::PlayerValues replay = ValuedDirectly(2);
+  const ratings::PlayerValues replay = ValuedDirectly(2);
   ASSERT_NE(real.Salary, replay.Salary);
   struct Case {
     int slot, set;
@@ -66,7 +67,7 @@ TEST_F(RatingServiceTest, ValuesTheRealSeasonAndPutsTheCursorsBack) {
     store::PlayerTables().LeaguePlayers(kPlayer) = Shortstop();
     store::Cursor().PlayerSlot = c.slot;
     store::Cursor().StatSet = c.set;
-    const store::PlayerValues got = store::LoadServiceTable().RatingSalaryWAR(kPlayer);
+    const ratings::PlayerValues got = ratings::LeaguePlayerValues(kPlayer);
     EXPECT_EQ(got.Rating, real.Rating) << c.slot << " " << c.set;
     EXPECT_EQ(got.Salary, real.Salary) << c.slot << " " << c.set;
     EXPECT_DOUBLE_EQ(got.War, real.War) << c.slot << " " << c.set;
@@ -76,4 +77,4 @@ TEST_F(RatingServiceTest, ValuesTheRealSeasonAndPutsTheCursorsBack) {
 }
 
 }  // namespace
-}  // namespace zephra::shell
+}  // namespace zephra::ratings

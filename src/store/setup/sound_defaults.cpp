@@ -1,4 +1,4 @@
-#include "gamescreen/sound_defaults.h"
+#include "store/setup/sound_defaults.h"
 
 #include <array>
 #include <string>
@@ -6,7 +6,7 @@
 
 #include "store/setup/setup_state.h"
 
-namespace zephra::gamescreen {
+namespace zephra::store {
 
 namespace {
 
@@ -64,7 +64,7 @@ constexpr int kSlots = 10;
 std::span<const SoundEffect> SoundEffects() { return kEffectDefaults; }
 
 void DefaultSounds() {
-  auto& table = store::SoundSettings().SoundEffectFiles;
+  auto& table = SoundSettings().SoundEffectFiles;
   for (int effect = 0; effect <= 70; ++effect) {
     for (int slot = 0; slot < kSlots; ++slot) table(effect, slot).Set(std::string(40, '-'));
   }
@@ -78,4 +78,4 @@ void DefaultSounds() {
   }
 }
 
-}  // namespace zephra::gamescreen
+}  // namespace zephra::store

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-namespace zephra::gamescreen {
+namespace zephra::store {
 
 // A sound effect in use: its number in the sound table, its name in the
 // custom sounds' list, and its built-in files, "base n.ext" for variants
@@ -25,4 +25,4 @@ std::span<const SoundEffect> SoundEffects();
 // built-in names. The caller writes the record afterwards.
 void DefaultSounds();
 
-}  // namespace zephra::gamescreen
+}  // namespace zephra::store
