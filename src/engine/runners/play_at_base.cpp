@@ -11,6 +11,7 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
+#include "game/helpers/review_base.h"
 #include "game/parts/play_lines.h"
 #include "game/game_view.h"
 #include "game/state.h"
@@ -350,9 +351,13 @@ void MarkForReview(Call kind) {
     return;
   }
   const bool safe = Safe();
+  // The code and the review's lines name the base the runner was played at;
+  // the throw's own target is not kept up to date on every throw.
+  const int base = a.PlayAtBaseTarget;
   play.ReviewPlayCode = std::string_view(safe ? "BASEPLAY-SAFE-" : "BASEPLAY-OUT-");
-  const char digit[] = {static_cast<char>('0' + a.ThrowTargetBase % 10)};
+  const char digit[] = {static_cast<char>('0' + base % 10)};
   play.ReviewPlayCode += std::string_view(digit, 1);
+  play.ReviewBaseText = game::ReviewBaseName(base);
   play.ReviewPlayerSlot = safe ? g.Counts.FieldingSide : g.Counts.BattingSide;
   if (play.ReviewPlayerSlot != 0) {
     DecideReplayChallenge();

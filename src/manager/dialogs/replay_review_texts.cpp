@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/helpers/review_base.h"
 #include "game/state.h"
 #include "manager/dialogs/dialog_facts.h"
 #include "platform/text_helpers.h"
@@ -14,12 +15,6 @@ namespace {
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
 std::string Trimmed(std::string_view raw) { return std::string(platform::TrimmedText(raw)); }
-
-// A play at a base names the base by the code's last digit.
-std::string_view BaseOfCode(std::string_view code) {
-  const char base = code.empty() ? '2' : code.back();
-  return base == '3' ? "3rd" : base == '4' ? "home" : "2nd";
-}
 
 // The man the call is about: the runner who stood on first for a steal,
 // the batter for a play at first and a ball near the line, the runner of a
@@ -40,8 +35,8 @@ std::string RulingCall(std::string_view code) {
   if (code == "BANGBANG-OUT") return " out at 1st";
   if (code == "BANGBANG-SAFE") return " safe at 1st";
   if (code == "FOUL-D" || code == "FOUL-T" || code == "FOUL-HR") return " hit a fair ball";
-  if (StartsWith(code, "BASEPLAY-OUT")) return " out at " + std::string(BaseOfCode(code));
-  if (StartsWith(code, "BASEPLAY-SAFE")) return " safe at " + std::string(BaseOfCode(code));
+  if (StartsWith(code, "BASEPLAY-OUT")) return " out at " + std::string(game::ReviewBaseNameOfCode(code));
+  if (StartsWith(code, "BASEPLAY-SAFE")) return " safe at " + std::string(game::ReviewBaseNameOfCode(code));
   return "";
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/runners/play_at_base.h"
 #include "game/parts/play_lines.h"
+#include "store/league/league_tables.h"
 #include "store/random.h"
 #include "support/scripted_draws.h"
 #include "support/single_test.h"
@@ -98,6 +99,49 @@ TEST_F(PlayAtBaseTest, AThrowThatGotAwayTellsTheRunnerSafeWithoutACall) {
     EXPECT_TRUE(last == "Twoman is safe" || last == "Twoman will be safe") << last;
     EXPECT_FALSE(AnyLineIs("safe!"));
     EXPECT_TRUE(game::Game().Play.BallMarkerCaption.Empty());
+  }
+}
+
+// A close call overturned by replay names the base the runner was played
+// at, whatever the throw's target was left at by an earlier throw.
+TEST_F(PlayAtBaseTest, AnOverturnedCloseCallNamesItsBase) {
+  store::League().LeagueRules.AllowReplayReviews = 1;
+  game::GameState& g = game::Game();
+  g.PlayWithoutScreen = true;
+  g.Counts.Inning = 5;
+  g.Play.ChanceResult = game::ResultCode::Single;
+  struct Case {
+    int target;
+    bool safe;
+    std::string_view line;
+  };
+  const Case cases[] = {{2, true, "Oneman is out at 2nd"},
+                        {3, false, "Twoman is safe at 3rd"},
+                        {4, true, "Threeman is out at home"},
+                        {4, false, "Threeman is safe at home"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    int overturns = 0;
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+      PutRunners(game::BaseState::Loaded);
+      store::SeedRandom(seed);
+      game::CurrentPlay& play = g.Play;
+      play.ReviewTaken = false;
+      play.ReviewOverturnChance = 99;
+      g.Rules.ChallengesLeft[1] = g.Rules.ChallengesLeft[2] = 2;
+      play.PlayLineCount = 0;
+      play.Advance.PlayAtBaseTarget = c.target;
+      play.Advance.ThrowTargetBase = 1;
+      play.Advance.PlayAtBaseChance = 50;
+      play.RelayPosition = c.target == 4 ? 2 : 5;
+      play.RunnerSafe = std::string_view(c.safe ? "Y" : "N");
+      ResolvePlayAtBase();
+      if (!AnyLineIs("REPLAY: Replay review overturned the call!")) continue;
+      ++overturns;
+      EXPECT_TRUE(AnyLineIs(c.line)) << seed;
+      EXPECT_EQ(play.ReviewBaseText.View(), c.line.substr(c.line.rfind(' ') + 1));
+    }
+    EXPECT_GT(overturns, 0);
   }
 }
 

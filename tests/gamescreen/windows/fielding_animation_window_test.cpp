@@ -230,6 +230,9 @@ TEST_F(FieldingAnimationWindowTest, ThrowHomeGoesThroughTheCutOffMan) {
   EXPECT_NEAR(relay.Ball.Top, relay.Target.Top, 1);
   EXPECT_GT(Distance(relay.Ball, in.Ball), 1000);
   EXPECT_LT(Distance(relay.Fielder[cutoff], in.Fielder[cutoff]), 1);
+  // The catcher kept to the plate while the ball was at the wall, so the
+  // throw home ends there.
+  EXPECT_LT(Distance(relay.Ball, Base(4)), 2 * Animation().DisplayValue);
 }
 
 // A rundown: the throw to the catcher ends where he is sent, and the

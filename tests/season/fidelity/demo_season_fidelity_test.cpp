@@ -66,6 +66,15 @@ struct Bound {
   double within;
 };
 
+// Measures the replay does not yet bring to real, held where they stand:
+// the mean over the seeds within `within` of `today` (a share of it), and
+// each seed within twice that, so a change that moves them is seen.
+struct Held {
+  const char* name;
+  double today;
+  double within;
+};
+
 // Measures without a real value (the regulars' correlation and playing
 // time): the mean over the seeds, and each seed, at least `atLeast`.
 struct Floor {
@@ -81,15 +90,21 @@ struct Floor {
 // stray by 3 % either way), and no one replay strays twice as far. The
 // table of every seed is printed.
 TEST_F(DemoSeasonFidelityTest, TheReplayedDemoSeasonFollowsTheRealOne) {
-  // Complete games (+29 %), intentional walks (-14 %) and caught stealing
-  // (+12 %) are not yet where the replay should bring them, nor walks within
-  // 2 % or the regulars' OPS correlation at 0.85 on each seed: they are
-  // printed, and held to no closer bound than they meet.
+  // Complete games (+28 %), intentional walks (-15 %) and caught stealing
+  // (+8 %) are not yet where the replay should bring them: they are held at
+  // the replay's mean of today. Nor are walks within 2 % or the regulars' OPS
+  // correlation at 0.85 on each seed: they are held to no closer bound than
+  // they meet.
   const Bound bounds[] = {
       {"AVG", 0.03},   {"OBP", 0.03},     {"SLG", 0.03},   {"HR/PA", 0.03}, {"BB/PA", 0.03},
       {"SO/PA", 0.03}, {"1B/PA", 0.04},   {"2B/PA", 0.06}, {"3B/PA", 0.2},  {"HBP/PA", 0.1},
       {"GIDP/PA", 0.1}, {"SB/PA", 0.1},   {"E/PA", 0.1},   {"WP/PA", 0.1},  {"saves", 0.15},
       {"runs/team game", 0.05},
+  };
+  const Held held[] = {
+      {"complete games", 85.5, 0.1},
+      {"IBB/PA", 0.00277, 0.1},
+      {"CS/PA", 0.01149, 0.1},
   };
   const Floor floors[] = {
       {"regular batters OPS r", 0.7},
@@ -114,6 +129,12 @@ TEST_F(DemoSeasonFidelityTest, TheReplayedDemoSeasonFollowsTheRealOne) {
     for (const test::SeedFidelity& seed : seeds) {
       const test::FidelityRow one = row(seed.Rows, b.name);
       EXPECT_NEAR(one.Replay / one.Real, 1.0, 2 * b.within) << b.name << ", seed " << seed.Seed;
+    }
+  }
+  for (const Held& h : held) {
+    EXPECT_NEAR(row(mean, h.name).Replay / h.today, 1.0, h.within) << h.name;
+    for (const test::SeedFidelity& seed : seeds) {
+      EXPECT_NEAR(row(seed.Rows, h.name).Replay / h.today, 1.0, 2 * h.within) << h.name << ", seed " << seed.Seed;
     }
   }
   for (const Floor& f : floors) {

@@ -115,6 +115,23 @@ double RunnerPace(int i) {
   return 1;
 }
 
+// The catcher runs down a ball that got away from him; any other ball he
+// follows over his own ground behind the plate, a few steps and no more: a
+// ball at the wall does not take him from the plate, and a later throw home
+// finds him there.
+constexpr double kCatcherReach = 2;  // in display units from his spot
+
+Point CatcherFollowTarget() {
+  const Point ball = Place("Ball");
+  if (Code() == kRunnersOnly && play::LooseBallKind(game::Game().Play.Result)) return ball;
+  const Point spot = play::Spot(2);
+  const double reach = kCatcherReach * Animation().DisplayValue;
+  const double away = Distance(ball, spot);
+  if (away <= reach) return ball;
+  const double share = reach / away;
+  return {spot.Left + (ball.Left - spot.Left) * share, spot.Top + (ball.Top - spot.Top) * share};
+}
+
 void StepFielders() {
   const game::GameState& g = game::Game();
   AnimationState& a = Animation();
@@ -136,8 +153,11 @@ void StepFielders() {
     }
   }
   if (code == kRunnersOnly && a.LooseBallRerun) return;
+  // A line that sends the catcher somewhere (the plate for a throw home, his
+  // end of a rundown) takes him there and no farther.
+  if (code != kRunnersOnly && FielderEnd(2).Left > 0) return;
   const MarkerControls& catcher = FielderMarker(2);
-  const Point ball = Place("Ball");
+  const Point ball = CatcherFollowTarget();
   const double top = t.Get(catcher.Picture).Rect.Top + (ball.Top - a.FielderStartTop[2]) / n;
   if (top <= 20) return;
   a.MarkerMoveLeft = t.Get(catcher.Label).Rect.Left + (ball.Left - a.FielderStartLeft[2]) / n;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "gamescreen/presentation/marker_names.h"
 #include "gamescreen/presentation/play_fixture.h"
@@ -142,6 +144,65 @@ TEST_F(BasePlayTest, RunnerPaceByThePlayAtTheBase) {
       } else {
         EXPECT_LT(end, home.Left - 0.15 * (home.Left - third.Left)) << draw;
       }
+    }
+  }
+}
+
+// The catcher runs down a ball that got away from him; a ball at the wall
+// or a throw to third draws him a few steps from his spot and no farther;
+// a line that sends him to the plate ends with him on it.
+TEST_F(BasePlayTest, TheCatcherFollowsTheBallOverHisOwnGround) {
+  struct Case {
+    const char* name;
+    int code;
+    ResultCode result;
+    play::Point ball;
+    bool sentHome;
+    bool reachesBall;
+  };
+  const play::Point spot = play::Spot(2);
+  const play::Point wall = play::FenceFoot(70);
+  const play::Point third = play::Base(3);
+  const play::Point behind{spot.Left + 500, spot.Top + 500};
+  const Case cases[] = {
+      {"ball at the wall", 129, ResultCode::Double, wall, false, false},
+      {"throw to third", 103, ResultCode::Single, third, false, false},
+      {"throw home", 104, ResultCode::Single, wall, true, false},
+      {"passed ball run down", 13, ResultCode::PassedBall, behind, false, true},
+  };
+  const double reach = 2 * Animation().DisplayValue;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    G().Play = {};
+    G().Play.Result = c.result;
+    Line(c.code);
+    const std::string catcher = FielderMarker(2).Picture;
+    GameScreen().Move(catcher, spot.Left, spot.Top);
+    GameScreen().Move(FielderMarker(2).Label, spot.Left, spot.Top);
+    GameScreen().Move("Ball", c.ball.Left, c.ball.Top);
+    test::SteadyDisplayDraws draws;
+    ASSERT_TRUE(PlanBasePlay());
+    const play::Point home = play::Base(4);
+    if (c.sentHome) {
+      View().Cues.PlayThrowLeft(kLine, 2) = play::Whole(home.Left);
+      View().Cues.PlayThrowTop(kLine, 2) = play::Whole(home.Top);
+    }
+    // The ball stays where it is: the catcher's steps alone are measured.
+    Animation().MoveTargetLeft = Animation().MoveTargetTop = 0;
+    Animation().AnimStepCount = 8;
+    MoveBasePlay();
+    const play::Point at = Place(catcher);
+    const double fromSpot = std::hypot(at.Left - spot.Left, at.Top - spot.Top);
+    if (c.sentHome) {
+      EXPECT_NEAR(at.Left, home.Left, 1);
+      EXPECT_NEAR(at.Top, home.Top, 1);
+    } else if (c.reachesBall) {
+      EXPECT_NEAR(at.Left, c.ball.Left, 1);
+      EXPECT_NEAR(at.Top, c.ball.Top, 1);
+    } else {
+      EXPECT_NEAR(fromSpot, reach, 1) << "a few steps toward the ball";
+      const double toBall = std::hypot(c.ball.Left - spot.Left, c.ball.Top - spot.Top);
+      EXPECT_NEAR(std::hypot(c.ball.Left - at.Left, c.ball.Top - at.Top), toBall - reach, 1) << "straight at it";
     }
   }
 }
