@@ -10,7 +10,7 @@
 #include "season/archive/box_search.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "season_schedule.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "reports/encyclopedia/career_build.h"
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"

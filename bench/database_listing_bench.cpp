@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "narration/report_names.h"
+#include "narration/vocabulary/report_names.h"
 #include "narration/startup_tables.h"
 #include "reports/database/database_layouts.h"
 #include "reports/database/display_data.h"
 #include "shell/service_install.h"
 #include "store/league/league_players.h"
 #include "store/setup/setup_state.h"
-#include "store/stats/combo_tables.h"
+#include "store/stats/teams/combo_tables.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"

@@ -9,9 +9,9 @@
 #include "ratings/state.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::ratings {
 namespace {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "reports/encyclopedia/maintenance.h"
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
+#include "reports/encyclopedia/tools/maintenance.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "store/stats/encyclopedia_files.h"
+#include "store/stats/careers/encyclopedia_files.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "reports/encyclopedia/player_records.h"
+#include "reports/encyclopedia/records/player_records.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "store/stats/encyclopedia_files.h"
+#include "store/stats/careers/encyclopedia_files.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "narration/report_names.h"
+#include "narration/vocabulary/report_names.h"
 #include "narration/startup_tables.h"
-#include "reports/encyclopedia/season_search.h"
-#include "store/records/player_record.h"
+#include "reports/encyclopedia/grids/season_search.h"
+#include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "store/stats/encyclopedia_files.h"
+#include "store/stats/careers/encyclopedia_files.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"
 

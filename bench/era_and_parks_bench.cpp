@@ -6,10 +6,10 @@
 #include "store/eras_parks/park_loader.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/eras_parks/park_walls.h"
-#include "store/records/park_layout_record.h"
+#include "store/records/league/park_layout_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/setup_markers.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/temp_folder.h"
 
 namespace zephra::store {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "store/cursors.h"
-#include "store/records/player_record.h"
+#include "store/state/cursors.h"
+#include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"
 #include "teams/card/card_display.h"

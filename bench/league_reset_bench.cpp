@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "store/league/league_teams.h"
-#include "store/league/team_files.h"
-#include "store/records/game_score_record.h"
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
-#include "store/records/player_record3.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
+#include "store/records/league/game_score_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/players/player_record3.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/raw_file.h"
 #include "support/temp_folder.h"
 #include "support/test_league.h"

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "store/league/league_team_loader.h"
+#include "store/league/teams/league_team_loader.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/temp_folder.h"
 
 namespace zephra::store {

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "store/league/league_opening.h"
-#include "store/league/league_team_loader.h"
+#include "store/league/open/league_opening.h"
+#include "store/league/teams/league_team_loader.h"
 #include "support/demo_league.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"

@@ -7,7 +7,7 @@
 #include "reports/analysis/matchup_grids.h"
 #include "reports/analysis/matchup_measure.h"
 #include "reports/analysis/matchup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "store/league/league_teams.h"
-#include "store/league/team_files.h"
-#include "store/records/player_record.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
+#include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/raw_file.h"
 #include "support/temp_folder.h"
 #include "support/test_league.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/raw_file.h"
 #include "support/temp_folder.h"
 #include "teams/league_tools/photos/photo_import.h"

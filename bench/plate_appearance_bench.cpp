@@ -3,7 +3,7 @@
 #include "allocation_count.h"
 #include "engine/outcome/find_pitch_result.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"

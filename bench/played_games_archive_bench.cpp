@@ -10,7 +10,7 @@
 #include "season/archive/game_log_builder.h"
 #include "season/archive/games_summary.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "season_schedule.h"
 #include "support/store_test.h"

@@ -5,7 +5,7 @@
 
 #include "store/league/league_players.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/temp_folder.h"
 
 namespace zephra::store {

@@ -2,7 +2,7 @@
 
 #include "allocation_count.h"
 #include "engine/outcome/find_pitch_result.h"
-#include "engine/outcome/matchup_projection.h"
+#include "engine/outcome/adjustments/matchup_projection.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "manager/dialogs/bullpen_rows.h"

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/outcome/find_pitch_result.h"
-#include "engine/outcome/matchup_projection.h"
+#include "engine/outcome/adjustments/matchup_projection.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "manager/dialogs/matchup_projection.h"

@@ -2,8 +2,8 @@
 
 #include "game/state.h"
 #include "narration/startup_tables.h"
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/demo_league_tree.h"
 #include "support/temp_folder.h"
 

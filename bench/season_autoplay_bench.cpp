@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include "season/autoplay_run.h"
-#include "store/league/schedule.h"
-#include "store/random.h"
+#include "season/autoplay/autoplay_run.h"
+#include "store/league/schedule/schedule.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
 #include "support/demo_league.h"
 #include "support/recording_dialogs.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "store/records/schedule_record.h"
+#include "store/records/league/schedule_record.h"
 
 namespace zephra::bench {
 

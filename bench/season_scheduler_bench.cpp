@@ -5,9 +5,9 @@
 #include "season/schedule_builder/schedule_order.h"
 #include "season/schedule_builder/scheduler.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/folders_state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/temp_folder.h"
 
 namespace zephra::season {

@@ -5,7 +5,7 @@
 #include "gamescreen/second_monitor/dual_game_page.h"
 #include "gamescreen/second_monitor/dual_reports.h"
 #include "narration/startup_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"

@@ -12,7 +12,7 @@
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/demo_league.h"
 #include "support/temp_folder.h"
 

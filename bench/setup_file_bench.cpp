@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "store/setup/setup_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/temp_folder.h"
 
 namespace zephra::store {

@@ -5,7 +5,7 @@
 #include "engine/step/steal_chances.h"
 #include "game/state.h"
 #include "manager/lineups/starting_lineups.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"

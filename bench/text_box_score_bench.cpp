@@ -6,7 +6,7 @@
 #include "postgame/state.h"
 #include "postgame/text_box_score.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"

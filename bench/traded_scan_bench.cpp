@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "store/stats/combo_player_scan.h"
-#include "store/league/league_teams.h"
+#include "store/stats/teams/combo_player_scan.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/temp_folder.h"
 
 namespace zephra::store {

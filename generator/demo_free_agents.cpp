@@ -6,7 +6,7 @@
 
 #include "generator/demo_players.h"
 #include "generator/draws.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/team_numbers.h"
 
 namespace zephra::generator {
 

@@ -4,7 +4,7 @@
 
 #include "generator/demo_league.h"
 #include "generator/demo_names.h"
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The demo league's free agents: last season's players whom no club has
 // signed, the draft's pool.

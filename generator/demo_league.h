@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "generator/demo_parks.h"
-#include "store/records/era_record.h"
+#include "store/records/league/era_record.h"
 
 // The fictional demo league, written through the store's records: teams,
 // players with real-season lines and the ratings derived from them, free

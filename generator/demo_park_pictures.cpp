@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "store/records/setup_record.h"
+#include "store/records/league/setup_record.h"
 
 namespace zephra::generator {
 

@@ -3,10 +3,10 @@
 #include <fstream>
 
 #include "store/eras_parks/park_defaults.h"
-#include "store/records/park_layout_record.h"
-#include "store/records/park_record.h"
+#include "store/records/league/park_layout_record.h"
+#include "store/records/league/park_record.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::generator {
 

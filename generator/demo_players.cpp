@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "generator/draws.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::generator {
 

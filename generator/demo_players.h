@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "store/records/era_record.h"
-#include "store/records/player_record.h"
+#include "store/records/league/era_record.h"
+#include "store/records/players/player_record.h"
 
 // The demo league's simple talent model: each player's real-season
 // statistics are drawn around the league season's rates by his role.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "generator/demo_league.h"
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 namespace zephra::generator {
 

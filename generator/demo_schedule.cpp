@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "store/league/playoffs.h"
-#include "store/league/team_numbers.h"
+#include "store/league/schedule/playoffs.h"
+#include "store/league/teams/team_numbers.h"
 
 namespace zephra::generator {
 

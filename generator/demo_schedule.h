@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "store/records/schedule_record.h"
+#include "store/records/league/schedule_record.h"
 
 // A balanced schedule: every team plays only its own league, its division
 // rivals as often as each other and the other divisions' teams as often as

@@ -4,7 +4,7 @@
 #include <optional>
 #include <random>
 
-#include "store/random.h"
+#include "store/basics/random.h"
 
 // Draws of the generator, all from the program's one seeded generator, so a
 // given seed always builds the same league.

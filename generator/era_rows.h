@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "generator/teams_csv.h"
-#include "store/records/era_record.h"
+#include "store/records/league/era_record.h"
 
 namespace zephra::generator {
 

@@ -7,7 +7,7 @@
 #include "generator/demo_names.h"
 #include "generator/demo_players.h"
 #include "generator/draws.h"
-#include "store/file_names.h"
+#include "store/files/file_names.h"
 #include "store/records/record_codec.h"
 
 namespace zephra::generator {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "store/records/era_record.h"
+#include "store/records/league/era_record.h"
 
 // The program's file of historical player seasons, invented: what the legacy
 // roll draws rookies and later seasons from until a real one is shipped.

@@ -18,9 +18,9 @@
 #include "shell/service_install.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/data_folders.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "teams/legacy/rookie_table.h"
 
 int main(int argc, char* argv[]) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generator/demo_league.h"
-#include "store/records/era_record.h"
+#include "store/records/league/era_record.h"
 
 // The demo league at any size: two leagues of equal divisions, numbered so
 // that the store's rule places each team (league 1's divisions hold teams

@@ -9,7 +9,7 @@
 #include "fuzz/harness/quiet_state.h"
 #include "loading/team_load.h"
 #include "shell/startup.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::fuzz {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/memory_files.h"
+#include "store/files/memory_files.h"
 #include "store/setup/folders_state.h"
 
 // The data tree every fuzz target starts from, held in memory.

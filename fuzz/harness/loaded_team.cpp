@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fuzz/harness/program_steps.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::fuzz {
 

@@ -4,7 +4,7 @@
 #include "store/eras_parks/park_factors.h"
 #include "store/eras_parks/park_layouts.h"
 #include "store/eras_parks/park_loader.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::fuzz {
 

@@ -1,10 +1,10 @@
 #include "fuzz/harness/program_steps.h"
 
 #include "loading/team_load.h"
-#include "store/league/schedule.h"
-#include "store/records/game_score_record.h"
+#include "store/league/schedule/schedule.h"
+#include "store/records/league/game_score_record.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::fuzz {
 

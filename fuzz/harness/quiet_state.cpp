@@ -5,8 +5,8 @@
 #include "narration/state.h"
 #include "platform/dialogs.h"
 #include "shell/service_install.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::fuzz {
 

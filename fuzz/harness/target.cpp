@@ -7,12 +7,12 @@
 
 #include "fuzz/harness/league_image.h"
 #include "fuzz/harness/quiet_state.h"
-#include "store/file_error.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
-#include "store/overlay_files.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/files/file_error.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
+#include "store/files/overlay_files.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::fuzz {
 

@@ -10,7 +10,7 @@
 #include "postgame/box_file/box_lines.h"
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::fuzz {
 namespace {

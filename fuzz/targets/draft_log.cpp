@@ -1,8 +1,8 @@
 // "DRAFTLOG": the draft log and draft preferences, read and rewritten when
 // the league opens.
 #include "fuzz/harness/target.h"
-#include "store/league/league_opening.h"
-#include "store/records/draft_log_record.h"
+#include "store/league/open/league_opening.h"
+#include "store/records/league/draft_log_record.h"
 
 namespace zephra::fuzz {
 namespace {

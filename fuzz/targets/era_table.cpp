@@ -3,7 +3,7 @@
 // the rest of the file stays as shipped, so inputs stay small.
 #include "fuzz/harness/target.h"
 #include "store/eras_parks/era_table_loader.h"
-#include "store/records/era_record.h"
+#include "store/records/league/era_record.h"
 
 namespace zephra::fuzz {
 namespace {

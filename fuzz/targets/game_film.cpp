@@ -14,12 +14,12 @@
 #include "postgame/saves/game_film.h"
 #include "postgame/saves/save_names.h"
 #include "postgame/viewers/film_viewer.h"
-#include "store/file_layer.h"
-#include "store/league/league_teams.h"
+#include "store/files/file_layer.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::fuzz {
 namespace {

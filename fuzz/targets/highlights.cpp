@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/parts/highlight_record.h"
+#include "game/parts/league_files/highlight_record.h"
 #include "engine/saves/highlights.h"
 #include "fuzz/harness/target.h"
 #include "postgame/viewers/highlight_package.h"
 #include "game/state.h"
-#include "store/file_layer.h"
+#include "store/files/file_layer.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 

@@ -3,7 +3,7 @@
 // game. (The league table's read of it runs in the managers target.)
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/records/manager_record.h"
+#include "store/records/teams/manager_record.h"
 
 namespace zephra::fuzz {
 namespace {

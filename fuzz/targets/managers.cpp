@@ -2,8 +2,8 @@
 // table and again when the team is loaded for a game.
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/league/league_team_loader.h"
-#include "store/records/manager_record.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/records/teams/manager_record.h"
 
 namespace zephra::fuzz {
 namespace {

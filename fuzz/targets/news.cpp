@@ -1,7 +1,7 @@
 // The league news file, read whole at its item count.
 #include "fuzz/harness/target.h"
 #include "store/league/news.h"
-#include "store/records/news_record.h"
+#include "store/records/league/news_record.h"
 
 namespace zephra::fuzz {
 namespace {

@@ -2,7 +2,7 @@
 // park of a game.
 #include "fuzz/harness/park_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/records/park_layout_record.h"
+#include "store/records/league/park_layout_record.h"
 
 namespace zephra::fuzz {
 namespace {

@@ -3,7 +3,7 @@
 // parks, the neutral park and the loaded team's among them.
 #include "fuzz/harness/park_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/records/park_record.h"
+#include "store/records/league/park_record.h"
 
 namespace zephra::fuzz {
 namespace {

@@ -1,10 +1,10 @@
 // "IntRules": the host's rules as the remote side of an internet game
 // receives them, clamped like the league's own.
 #include "fuzz/harness/target.h"
-#include "store/league/league_opening.h"
-#include "store/records/league_rules_record.h"
+#include "store/league/open/league_opening.h"
+#include "store/records/league/league_rules_record.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::fuzz {
 namespace {

@@ -1,9 +1,9 @@
 // The play-by-play phrase file ("BasePbp.BBp"): the phrase table filled,
 // fixed up and written back. The input is the phrases of the first ids.
 #include "fuzz/harness/target.h"
-#include "narration/phrase_table.h"
+#include "narration/phrases/phrase_table.h"
 #include "narration/startup_tables.h"
-#include "store/records/setup_record.h"
+#include "store/records/league/setup_record.h"
 
 namespace zephra::fuzz {
 namespace {

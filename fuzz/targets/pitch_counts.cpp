@@ -2,7 +2,7 @@
 // used for fatigue and rest.
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/records/pitch_count_record.h"
+#include "store/records/players/pitch_count_record.h"
 
 namespace zephra::fuzz {
 namespace {

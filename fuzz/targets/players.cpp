@@ -6,8 +6,8 @@
 #include "fuzz/harness/target.h"
 #include "game/state.h"
 #include "store/league/league_players.h"
-#include "store/league/team_numbers.h"
-#include "store/records/player_record.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/records/players/player_record.h"
 
 namespace zephra::fuzz {
 namespace {

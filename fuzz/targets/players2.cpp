@@ -1,7 +1,7 @@
 // "BBPLAYER2": the extended records of a roster, repaired at load.
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/records/player_record2.h"
+#include "store/records/players/player_record2.h"
 
 namespace zephra::fuzz {
 namespace {

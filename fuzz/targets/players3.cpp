@@ -1,7 +1,7 @@
 // "BBPlayer3": the opponent tables of a roster's players.
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/records/player_record3.h"
+#include "store/records/players/player_record3.h"
 
 namespace zephra::fuzz {
 namespace {

@@ -2,7 +2,7 @@
 // repairs read.
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/records/playoff_stats_record.h"
+#include "store/records/players/playoff_stats_record.h"
 
 namespace zephra::fuzz {
 namespace {

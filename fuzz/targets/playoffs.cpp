@@ -1,8 +1,8 @@
 // "BBPLAYOFFS": the five brackets, repaired and re-seeded at load, then
 // matched against the played games. The input is the first bracket.
 #include "fuzz/harness/target.h"
-#include "store/league/game_scores.h"
-#include "store/league/playoffs.h"
+#include "store/league/schedule/game_scores.h"
+#include "store/league/schedule/playoffs.h"
 
 namespace zephra::fuzz {
 namespace {

@@ -2,9 +2,9 @@
 // date; the schedule and the team loader act on them.
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/league/league_opening.h"
-#include "store/league/schedule.h"
-#include "store/records/league_rules_record.h"
+#include "store/league/open/league_opening.h"
+#include "store/league/schedule/schedule.h"
+#include "store/records/league/league_rules_record.h"
 
 namespace zephra::fuzz {
 namespace {

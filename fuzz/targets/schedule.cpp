@@ -1,7 +1,7 @@
 // The schedule file named by the rules: read, repaired and completed.
 #include "fuzz/harness/target.h"
-#include "store/league/schedule.h"
-#include "store/records/schedule_record.h"
+#include "store/league/schedule/schedule.h"
+#include "store/records/league/schedule_record.h"
 
 namespace zephra::fuzz {
 namespace {

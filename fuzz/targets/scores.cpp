@@ -2,8 +2,8 @@
 // their results, and by the team loader for the days a team played.
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/league/schedule.h"
-#include "store/records/game_score_record.h"
+#include "store/league/schedule/schedule.h"
+#include "store/records/league/game_score_record.h"
 
 namespace zephra::fuzz {
 namespace {

@@ -2,7 +2,7 @@
 // and report layouts they shape, and the phrase file they name.
 #include "fuzz/harness/target.h"
 #include "narration/startup_tables.h"
-#include "store/records/setup_record.h"
+#include "store/records/league/setup_record.h"
 
 namespace zephra::fuzz {
 namespace {

@@ -1,7 +1,7 @@
 // The sound settings of this edition ("BaseballSounds<edition>.dat"),
 // loaded with the program settings.
 #include "fuzz/harness/target.h"
-#include "store/records/setup_record.h"
+#include "store/records/league/setup_record.h"
 #include "store/setup/edition.h"
 #include "store/setup/setup_file.h"
 

@@ -1,7 +1,7 @@
 // "BBTeamSounds": the home-stadium sounds of a team loaded for a game.
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/records/team_sounds_record.h"
+#include "store/records/teams/team_sounds_record.h"
 
 namespace zephra::fuzz {
 namespace {

@@ -1,8 +1,8 @@
 // "Teamdata": the league's team table, then one team loaded for a game.
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/league/league_team_loader.h"
-#include "store/records/team_record.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/records/teams/team_record.h"
 
 namespace zephra::fuzz {
 namespace {

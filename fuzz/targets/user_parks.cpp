@@ -2,7 +2,7 @@
 // input is the first parks of the file.
 #include "fuzz/harness/park_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/records/park_record.h"
+#include "store/records/league/park_record.h"
 
 namespace zephra::fuzz {
 namespace {

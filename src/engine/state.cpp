@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/manual_entry/entry_panel.h"
-#include "engine/outcome/defence_quality.h"
-#include "engine/outcome/pitch_count_model.h"
+#include "engine/outcome/adjustments/defence_quality.h"
+#include "engine/outcome/pitch_model/pitch_count_model.h"
 #include "engine/start/balance_inputs.h"
 #include "engine/turns/zoom_hand_back.h"
 #include "game/state.h"

@@ -1,7 +1,7 @@
 #include "game/decision_provider.h"
 
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::game {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "game/parts/animation_marks.h"
+#include "game/parts/lines/animation_marks.h"
 #include "game/parts/game_start_snapshot.h"
-#include "game/parts/play_line_marks.h"
+#include "game/parts/lines/play_line_marks.h"
 #include "game/run_flags.h"
 #include "game/services.h"
 

@@ -6,17 +6,17 @@
 
 #include "game/state.h"
 #include "platform/dialogs.h"
-#include "platform/mail.h"
-#include "platform/zip.h"
-#include "store/file_error.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
+#include "platform/desktop/mail.h"
+#include "platform/files/zip.h"
+#include "store/files/file_error.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
 #include "store/league/address_book.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/league/report_members.h"
-#include "store/report_file.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

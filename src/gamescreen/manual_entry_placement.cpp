@@ -2,8 +2,8 @@
 
 #include "game/state.h"
 #include "gamescreen/drawing_routines.h"
-#include "gamescreen/screen_arrangement.h"
-#include "gamescreen/screen_refresh.h"
+#include "gamescreen/drawing/screen_arrangement.h"
+#include "gamescreen/drawing/screen_refresh.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"

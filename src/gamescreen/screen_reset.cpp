@@ -10,8 +10,8 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/substitutions/substitution_state.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 

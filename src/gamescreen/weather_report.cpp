@@ -4,7 +4,7 @@
 
 #include "game/parts/degree_mark.h"
 #include "game/state.h"
-#include "store/display_random.h"
+#include "store/basics/display_random.h"
 
 namespace zephra::gamescreen {
 

@@ -1,8 +1,8 @@
-#include "engine/outcome/pitch_count_model.h"
+#include "engine/outcome/pitch_model/pitch_count_model.h"
 #include "loading/team_fatigue.h"
 #include "loading/team_load_steps.h"
 #include "ratings/ratings.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "store/team_load/team_load_steps.h"
 
 namespace zephra::loading {

@@ -1,10 +1,10 @@
 #include "loading/team_fatigue.h"
 
-#include "engine/outcome/pitch_count_model.h"
+#include "engine/outcome/pitch_model/pitch_count_model.h"
 #include "game/run_flags.h"
 #include "postgame/game_done_flags.h"
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 
 namespace zephra::loading {
 

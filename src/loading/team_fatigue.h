@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/formulas/pitcher_fatigue.h"
+#include "store/formulas/fatigue/pitcher_fatigue.h"
 
 namespace zephra::loading {
 

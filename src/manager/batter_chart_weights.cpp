@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "store/numbers.h"
-#include "store/state.h"
+#include "store/basics/numbers.h"
+#include "store/state/state.h"
 #include "store/stats/batting_line.h"
 
 namespace zephra::manager {

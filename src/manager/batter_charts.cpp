@@ -4,7 +4,7 @@
 #include "manager/batter_chart_weights.h"
 #include "manager/default_settings.h"
 #include "manager/depth_ranking.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -10,8 +10,8 @@
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::manager {
 

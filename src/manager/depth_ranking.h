@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "store/records/indexed_array.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 // The steps the default depth charts share: a role's weights per roster
 // slot are evened out across the roster, then the slots are ordered by them.

@@ -1,5 +1,5 @@
 #include "manager/default_settings.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

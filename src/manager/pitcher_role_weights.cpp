@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "manager/depth_ranking.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::manager {
 

@@ -1,8 +1,8 @@
 #include "manager/default_settings.h"
 #include "manager/depth_ranking.h"
 #include "manager/pitcher_role_weights.h"
-#include "store/numbers.h"
-#include "store/state.h"
+#include "store/basics/numbers.h"
+#include "store/state/state.h"
 #include "store/stats/pitching_line.h"
 
 namespace zephra::manager {

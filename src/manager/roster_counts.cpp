@@ -2,7 +2,7 @@
 
 #include "game/state.h"
 #include "manager/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "manager/screen_services.h"
 
 namespace zephra::manager {

@@ -5,8 +5,8 @@
 
 #include "store/formulas/run_rate_formula.h"
 #include "store/formulas/runs_created.h"
-#include "store/numbers.h"
-#include "store/state.h"
+#include "store/basics/numbers.h"
+#include "store/state/state.h"
 #include "store/stats/batting_counts.h"
 #include "store/stats/batting_line.h"
 #include "store/stats/stat_line_modes.h"

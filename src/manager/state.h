@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "store/records/indexed_array.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 // The computer manager's program-wide tables, one instance of each struct.
 namespace zephra::manager {

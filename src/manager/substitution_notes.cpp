@@ -4,7 +4,7 @@
 
 #include "game/state.h"
 #include "platform/dialogs.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

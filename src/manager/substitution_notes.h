@@ -4,7 +4,7 @@
 
 #include "platform/text_helpers.h"
 #include "store/records/fixed_text.h"
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // What the game keeps of a substitution the computer manager makes, and the
 // question that lets a person refuse one.

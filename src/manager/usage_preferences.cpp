@@ -2,8 +2,8 @@
 #include "manager/usage_preference_tables.h"
 #include "store/formulas/fielding_values.h"
 #include "store/formulas/side_fielding_tables.h"
-#include "store/numbers.h"
-#include "store/state.h"
+#include "store/basics/numbers.h"
+#include "store/state/state.h"
 #include "store/stats/batting_line.h"
 
 namespace zephra::manager {

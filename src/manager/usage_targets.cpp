@@ -1,6 +1,6 @@
 #include "manager/default_settings.h"
-#include "store/numbers.h"
-#include "store/state.h"
+#include "store/basics/numbers.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -6,10 +6,10 @@
 #include "game/helpers/play_people.h"
 #include "game/parts/fixed_line.h"
 #include "game/parts/number_text.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/side_names.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::narration {
 

@@ -1,9 +1,9 @@
 #include "narration/side_names.h"
 
 #include "game/parts/fixed_line.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::narration {
 

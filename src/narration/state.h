@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "narration/league_ticker.h"
-#include "narration/phrase_table.h"
+#include "narration/ticker/league_ticker.h"
+#include "narration/phrases/phrase_table.h"
 #include "store/records/indexed_array.h"
 
 // The narration's program-wide tables, one instance of each struct.

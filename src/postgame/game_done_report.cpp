@@ -9,12 +9,12 @@
 #include "postgame/inning_log.h"
 #include "postgame/state.h"
 #include "postgame/text_box_score.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
-#include "store/report_file.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

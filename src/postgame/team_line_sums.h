@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/records/stat_lines.h"
-#include "store/records/team_record.h"
+#include "store/records/players/stat_lines.h"
+#include "store/records/teams/team_record.h"
 
 namespace zephra::postgame {
 

@@ -7,9 +7,9 @@
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
-#include "store/state.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
+#include "store/state/state.h"
 
 namespace zephra::ratings {
 

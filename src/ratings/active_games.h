@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/records/era_record.h"
-#include "store/records/player_record.h"
+#include "store/records/league/era_record.h"
+#include "store/records/players/player_record.h"
 
 namespace zephra::ratings {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/records/era_record.h"
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
+#include "store/records/league/era_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
 
 namespace zephra::ratings {
 

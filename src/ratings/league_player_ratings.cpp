@@ -2,7 +2,7 @@
 
 #include "ratings/ratings.h"
 #include "ratings/state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 
 namespace zephra::ratings {
 

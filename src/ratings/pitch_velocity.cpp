@@ -7,8 +7,8 @@
 #include "ratings/ratings.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_players.h"
-#include "store/numbers.h"
-#include "store/state.h"
+#include "store/basics/numbers.h"
+#include "store/state/state.h"
 
 namespace zephra::ratings {
 

@@ -1,6 +1,6 @@
 #include "ratings/ratings.h"
 #include "ratings/stat_corrections.h"
-#include "store/service_waits.h"
+#include "store/state/service_waits.h"
 
 namespace zephra::ratings {
 

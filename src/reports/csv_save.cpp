@@ -6,11 +6,11 @@
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "reports/line_shapes.h"
-#include "store/file_error.h"
-#include "store/file_error_report.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
-#include "store/numbers.h"
+#include "store/files/file_error.h"
+#include "store/files/file_error_report.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::reports {
 

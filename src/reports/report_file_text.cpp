@@ -3,9 +3,9 @@
 #include <span>
 
 #include "reports/report_lines.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
-#include "store/report_file.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
+#include "store/basics/report_file.h"
 
 namespace zephra::reports {
 

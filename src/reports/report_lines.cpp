@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "reports/state.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
-#include "store/report_file.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::reports {

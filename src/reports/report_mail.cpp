@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "platform/dialogs.h"
-#include "platform/mail.h"
+#include "platform/desktop/mail.h"
 #include "postgame/state.h"
 #include "reports/report_lines.h"
 #include "reports/state.h"
-#include "store/file_layer.h"
+#include "store/files/file_layer.h"
 #include "store/league/address_book.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/league/report_members.h"
 
 namespace zephra::reports {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "platform/printer.h"
+#include "platform/desktop/printer.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "reports/line_shapes.h"

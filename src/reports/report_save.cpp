@@ -6,10 +6,10 @@
 #include "reports/html_report.h"
 #include "reports/line_shapes.h"
 #include "reports/state.h"
-#include "store/file_error.h"
-#include "store/file_error_report.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
+#include "store/files/file_error.h"
+#include "store/files/file_error_report.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
 
 namespace zephra::reports {
 

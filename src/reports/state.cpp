@@ -7,7 +7,7 @@
 #include "reports/league/all_star_voting.h"
 #include "reports/league/quick_league_report.h"
 #include "reports/league/team_compare.h"
-#include "reports/leader_boards/custom_reports.h"
+#include "reports/leader_boards/custom/custom_reports.h"
 #include "reports/leaders_by_date/leaders_by_date.h"
 #include "reports/team/team_reports_state.h"
 #include "reports/website/site_build.h"

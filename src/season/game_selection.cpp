@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 
 namespace zephra::season {
 

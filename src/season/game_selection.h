@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/schedule_record.h"
+#include "store/records/league/schedule_record.h"
 
 namespace zephra::season {
 

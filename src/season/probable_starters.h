@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "store/records/schedule_record.h"
+#include "store/records/league/schedule_record.h"
 
 // The probable starting pitchers of an unplayed game, as the screens that
 // list upcoming games show them: name, wins-losses, then the replay earned

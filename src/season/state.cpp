@@ -1,9 +1,9 @@
 #include "season/state.h"
 
 #include "game/run_flags.h"
-#include "season/autoplay_state.h"
+#include "season/autoplay/autoplay_state.h"
 #include "season/archive/played_game_box.h"
-#include "season/tile_starters.h"
+#include "season/schedule_screen/tile_starters.h"
 
 namespace zephra::season {
 

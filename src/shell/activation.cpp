@@ -4,7 +4,7 @@
 #include "platform/dialogs.h"
 #include "shell/main_window.h"
 #include "shell/run_state_marker.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 

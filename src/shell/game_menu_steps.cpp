@@ -4,9 +4,9 @@
 #include "game/state.h"
 #include "gamescreen/screen_state.h"
 #include "store/eras_parks/park_loader.h"
-#include "store/league/game_scores.h"
+#include "store/league/schedule/game_scores.h"
 #include "store/setup/screen_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::shell {
 

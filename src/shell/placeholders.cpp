@@ -2,10 +2,10 @@
 
 #include "shell/database_load.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/stats/combo_player_scan.h"
-#include "store/stats/combo_tables.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/stats/teams/combo_player_scan.h"
+#include "store/stats/teams/combo_tables.h"
 
 namespace zephra::shell {
 

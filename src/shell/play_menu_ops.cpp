@@ -3,9 +3,9 @@
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "store/eras_parks/park_loader.h"
-#include "store/league/playoffs.h"
+#include "store/league/schedule/playoffs.h"
 #include "store/setup/screen_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::shell {
 

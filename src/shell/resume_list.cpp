@@ -7,8 +7,8 @@
 #include "platform/dialogs.h"
 #include "platform/upper_case.h"
 #include "postgame/state.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::shell {

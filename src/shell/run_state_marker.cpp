@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 
 namespace zephra::shell {
 

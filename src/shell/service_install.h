@@ -3,7 +3,7 @@
 namespace zephra::shell {
 
 // Fills the tables through which lower areas call higher ones: the store's
-// load services (store/load_services.h: ratings, manager defaults,
+// load services (store/state/load_services.h: ratings, manager defaults,
 // reference tables, windows' state, game tables, posting) and the game's
 // services (game/services.h: the engine's outcome decision and steal
 // chances, the main window). Start-up runs it first; so do the tests,

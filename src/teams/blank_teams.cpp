@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
 
 namespace zephra::teams {
 

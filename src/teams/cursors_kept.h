@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 
 namespace zephra::teams {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "store/file_layer.h"
-#include "store/file_names.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::teams {

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "platform/dialogs.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/league/league_players.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "teams/state.h"

@@ -5,9 +5,9 @@
 
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
-#include "store/file_error.h"
-#include "store/file_names.h"
-#include "store/league/league_opening.h"
+#include "store/files/file_error.h"
+#include "store/files/file_names.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/league_tables.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"

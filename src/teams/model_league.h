@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // A new league for the next season on the model of an old one: the old
 // league's teams and manager records one season later, the players of a

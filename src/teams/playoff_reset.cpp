@@ -1,6 +1,6 @@
 #include "store/records/record_pass.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 #include "teams/stat_lines_reset.h"
 #include "teams/stat_resets.h"
 

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 #include "teams/league_services.h"
 
 namespace zephra::teams {

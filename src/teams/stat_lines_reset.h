@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/records/player_record2.h"
-#include "store/records/player_record3.h"
-#include "store/records/stat_lines.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/players/player_record3.h"
+#include "store/records/players/stat_lines.h"
 
 // Zeroing the counters of the statistics lines and tables that the resets
 // share. Texts kept inside a line stay as they are.

@@ -3,12 +3,12 @@
 #include <functional>
 #include <string_view>
 
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
-#include "store/records/player_record3.h"
-#include "store/records/playoff_stats_record.h"
-#include "store/records/team_lineup_record.h"
-#include "store/records/team_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/players/player_record3.h"
+#include "store/records/players/playoff_stats_record.h"
+#include "store/records/teams/team_lineup_record.h"
+#include "store/records/teams/team_record.h"
 
 // Putting statistics back to zero: one player's stat set, his playoff lines,
 // a team's replay season, and a whole league's replay season on disk.

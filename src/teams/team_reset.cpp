@@ -1,6 +1,6 @@
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/state.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/state.h"
 #include "teams/league_services.h"
 #include "teams/stat_resets.h"
 

@@ -1,5 +1,5 @@
 #include "tools/import_windows.h"
-#include "store/service_waits.h"
+#include "store/state/service_waits.h"
 #include "tools/player_id_correction.h"
 
 namespace zephra::tools {

@@ -4,7 +4,7 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "store/setup/setup_file.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 
 namespace zephra::test {

@@ -1,14 +1,14 @@
-#include "gamescreen/park_choices.h"
+#include "gamescreen/preferences/park_choices.h"
 
 #include <gtest/gtest.h>
 
 #include "game/state.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/raw_file.h"
 #include "support/scripted_draws.h"

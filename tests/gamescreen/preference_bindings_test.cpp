@@ -1,4 +1,4 @@
-#include "gamescreen/preference_bindings.h"
+#include "gamescreen/preferences/preference_bindings.h"
 
 #include <gtest/gtest.h>
 

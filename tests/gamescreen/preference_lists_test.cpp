@@ -1,4 +1,4 @@
-#include "gamescreen/preference_lists.h"
+#include "gamescreen/preferences/preference_lists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gamescreen/preference_rules.h"
+#include "gamescreen/preferences/preference_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gamescreen/screen_arrangement.h"
+#include "gamescreen/drawing/screen_arrangement.h"
 
 #include <gtest/gtest.h>
 

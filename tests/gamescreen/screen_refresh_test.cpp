@@ -1,4 +1,4 @@
-#include "gamescreen/screen_refresh.h"
+#include "gamescreen/drawing/screen_refresh.h"
 
 #include <gtest/gtest.h>
 
@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "game/state.h"
-#include "gamescreen/screen_arrangement.h"
-#include "gamescreen/screen_caption.h"
+#include "gamescreen/drawing/screen_arrangement.h"
+#include "gamescreen/drawing/screen_caption.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
 #include "store/setup/edition.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 
 namespace zephra::gamescreen {

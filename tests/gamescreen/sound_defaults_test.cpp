@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "gamescreen/team_sounds.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
+#include "gamescreen/sounds/team_sounds.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/edition.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"

@@ -1,11 +1,11 @@
-#include "gamescreen/team_logo.h"
+#include "gamescreen/preferences/team_logo.h"
 
 #include <gtest/gtest.h>
 
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/raw_file.h"
 

@@ -5,7 +5,7 @@
 
 #include "game/state.h"
 #include "gamescreen/weather_report.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/store_test.h"
 
 namespace zephra::gamescreen {

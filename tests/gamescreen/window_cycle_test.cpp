@@ -5,8 +5,8 @@
 #include "game/state.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 
 namespace zephra::gamescreen {

@@ -7,13 +7,13 @@
 
 #include "support/source_folders.h"
 #include "loading/team_load.h"
-#include "store/league/league_opening.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/shipped_files.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 

@@ -2,13 +2,13 @@
 
 #include "game/state.h"
 #include "generator/demo_league.h"
-#include "store/league/league_opening.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/league_teams.h"
-#include "store/league/roster_limits.h"
-#include "store/league/schedule.h"
+#include "store/league/open/league_opening.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/open/roster_limits.h"
+#include "store/league/schedule/schedule.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/tiny_league_test.h"
 
 namespace zephra::generator {

@@ -5,7 +5,7 @@
 #include "ratings/defaults/default_routine.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_players.h"
-#include "store/league/league_team_loader.h"
+#include "store/league/teams/league_team_loader.h"
 #include "store/records/record_file.h"
 #include "support/tiny_league_test.h"
 

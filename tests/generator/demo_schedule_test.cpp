@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "generator/demo_schedule.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/team_numbers.h"
 
 namespace zephra::generator {
 namespace {

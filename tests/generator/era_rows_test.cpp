@@ -4,9 +4,9 @@
 #include "generator/era_rows.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/records/record_codec.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 
 namespace zephra::generator {

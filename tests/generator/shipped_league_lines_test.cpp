@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "support/source_folders.h"
-#include "store/league/league_teams.h"
-#include "store/records/league_rules_record.h"
-#include "store/records/player_record.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/league/league_rules_record.h"
+#include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
-#include "store/records/schedule_record.h"
-#include "store/records/team_record.h"
-#include "store/league/schedule.h"
-#include "store/league/team_numbers.h"
+#include "store/records/league/schedule_record.h"
+#include "store/records/teams/team_record.h"
+#include "store/league/schedule/schedule.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/shipped_files.h"
 
 namespace zephra::generator {

@@ -9,16 +9,16 @@
 
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/data_folders.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/source_folders.h"
-#include "teams/draft/draft_pool.h"
-#include "teams/draft/pool_list.h"
+#include "teams/draft/pool/draft_pool.h"
+#include "teams/draft/pool/pool_list.h"
 #include "teams/draft_window_visible.h"
 
 namespace zephra::generator {

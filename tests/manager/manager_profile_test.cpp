@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "manager/default_settings.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 
 namespace zephra::manager {

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "store/formulas/run_rate_formula.h"
-#include "store/numbers.h"
-#include "store/random.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
 #include "store/stats/batting_line.h"
 #include "store/stats/stat_line_modes.h"
 #include "support/store_test.h"

@@ -1,4 +1,4 @@
-#include "narration/league_ticker.h"
+#include "narration/ticker/league_ticker.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "engine/start/start_time.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "support/box_game_test.h"
 #include "support/play_view_recorder.h"

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "narration/name_tables.h"
+#include "narration/vocabulary/name_tables.h"
 #include "narration/startup_tables.h"
 #include "narration/state.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/data_tree_test.h"
 
 namespace zephra::narration {

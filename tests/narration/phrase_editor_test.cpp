@@ -1,14 +1,14 @@
-#include "narration/phrase_editor.h"
+#include "narration/phrases/phrase_editor.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "narration/phrase_file.h"
+#include "narration/phrases/phrase_file.h"
 #include "narration/startup_tables.h"
 #include "narration/state.h"
 #include "store/setup/setup_state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
 

@@ -3,13 +3,13 @@
 #include <chrono>
 #include <string>
 
-#include "narration/phrase_file.h"
+#include "narration/phrases/phrase_file.h"
 #include "narration/startup_tables.h"
 #include "narration/state.h"
 #include "platform/text_helpers.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/raw_file.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"

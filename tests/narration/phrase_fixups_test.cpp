@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "narration/phrase_defaults.h"
-#include "narration/phrase_fixups.h"
+#include "narration/phrases/phrase_defaults.h"
+#include "narration/phrases/phrase_fixups.h"
 #include "support/store_test.h"
 
 namespace zephra::narration {

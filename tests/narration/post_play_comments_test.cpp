@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/play_commentary.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
 #include "support/box_game_test.h"
 

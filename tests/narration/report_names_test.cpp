@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "narration/report_names.h"
-#include "narration/stat_names.h"
+#include "narration/vocabulary/report_names.h"
+#include "narration/vocabulary/stat_names.h"
 #include "narration/state.h"
 #include "store/setup/setup_state.h"
 #include "support/store_test.h"

@@ -7,7 +7,7 @@
 
 #include "support/source_folders.h"
 #include "narration/startup_tables.h"
-#include "narration/stat_names.h"
+#include "narration/vocabulary/stat_names.h"
 #include "narration/state.h"
 #include "support/store_test.h"
 

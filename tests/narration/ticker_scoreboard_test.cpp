@@ -1,12 +1,12 @@
-#include "narration/ticker_scoreboard.h"
+#include "narration/ticker/ticker_scoreboard.h"
 
 #include <gtest/gtest.h>
 
 #include "game/state.h"
-#include "narration/league_ticker.h"
-#include "store/game_facts.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "narration/ticker/league_ticker.h"
+#include "store/state/game_facts.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 
 namespace zephra::narration {

@@ -1,4 +1,4 @@
-#include "platform/folder_files.h"
+#include "platform/files/folder_files.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 
 namespace zephra::platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/mail.h"
+#include "platform/desktop/mail.h"
 #include "support/raw_file.h"
 #include "support/temp_folder.h"
 

@@ -6,7 +6,7 @@
 #include "ratings/state.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/ratings_test.h"
 
 namespace zephra::ratings {

@@ -5,8 +5,8 @@
 #include "ratings/ratings.h"
 #include "ratings/state.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/state.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/state.h"
 #include "support/ratings_test.h"
 
 namespace zephra::ratings {

@@ -5,7 +5,7 @@
 #include "ratings/ratings.h"
 #include "ratings/state.h"
 #include "ratings/value/run_weights.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
 #include "support/ratings_test.h"

@@ -9,7 +9,7 @@
 #include "ratings/hard_throwers.h"
 #include "ratings/ratings.h"
 #include "store/league/league_players.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/ratings_test.h"
 
 namespace zephra::ratings {

@@ -5,7 +5,7 @@
 #include "ratings/value/run_weights.h"
 #include "store/league/league_tables.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/ratings_test.h"
 #include "support/test_league.h"
 

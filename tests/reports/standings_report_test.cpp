@@ -7,10 +7,10 @@
 
 #include "reports/standings_report.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/records/manager_record.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/teams/manager_record.h"
 #include "store/records/record_file.h"
-#include "store/report_file.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "support/store_test.h"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "season/autoplay_run.h"
-#include "store/file_error.h"
-#include "store/file_layer.h"
+#include "season/autoplay/autoplay_run.h"
+#include "store/files/file_error.h"
+#include "store/files/file_layer.h"
 #include "store/league/league_tables.h"
-#include "store/league/schedule.h"
-#include "store/random.h"
+#include "store/league/schedule/schedule.h"
+#include "store/basics/random.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"

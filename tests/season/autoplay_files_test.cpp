@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "season/autoplay_run.h"
-#include "store/league/schedule.h"
-#include "store/random.h"
+#include "season/autoplay/autoplay_run.h"
+#include "store/league/schedule/schedule.h"
+#include "store/basics/random.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "season/autoplay_run.h"
-#include "season/autoplay_state.h"
-#include "season/day_tiles.h"
-#include "season/game_marking.h"
-#include "season/playoff_bracket.h"
-#include "season/playoff_games.h"
-#include "season/standings_panel.h"
+#include "season/autoplay/autoplay_run.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/schedule_screen/day_tiles.h"
+#include "season/autoplay/game_marking.h"
+#include "season/playoffs/playoff_bracket.h"
+#include "season/playoffs/playoff_games.h"
+#include "season/schedule_screen/standings_panel.h"
 #include "season/state.h"
-#include "season/tile_starters.h"
-#include "store/league/league_teams_view.h"
-#include "store/random.h"
+#include "season/schedule_screen/tile_starters.h"
+#include "store/league/teams/league_teams_view.h"
+#include "store/basics/random.h"
 #include "support/fixed_clock.h"
 #include "tiny_season_test.h"
 

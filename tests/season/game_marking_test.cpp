@@ -3,11 +3,11 @@
 #include <string>
 
 #include "game/state.h"
-#include "season/autoplay_state.h"
-#include "season/game_marking.h"
+#include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/game_marking.h"
 #include "season/schedule_fixture.h"
 #include "season/state.h"
-#include "season/unattended_game.h"
+#include "season/autoplay/unattended_game.h"
 #include "store/league/league_tables.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "season/game_selection.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/store_test.h"
 #include "season/schedule_fixture.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "season/highlights.h"
-#include "season/leader_lists.h"
+#include "season/schedule_screen/highlights.h"
+#include "season/schedule_screen/leader_lists.h"
 #include "store/league/news.h"
 #include "tiny_season_test.h"
 

@@ -1,4 +1,4 @@
-#include "season/leader_photo.h"
+#include "season/schedule_screen/leader_photo.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/store_test.h"
 
 namespace zephra::season {

@@ -1,4 +1,4 @@
-#include "season/live_frame.h"
+#include "season/autoplay/live_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "game/services.h"
-#include "season/autoplay_run.h"
-#include "season/autoplay_state.h"
+#include "season/autoplay/autoplay_run.h"
+#include "season/autoplay/autoplay_state.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/schedule.h"
-#include "store/random.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/schedule/schedule.h"
+#include "store/basics/random.h"
 #include "season/live_frame_fixture.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "season/highlights.h"
+#include "season/schedule_screen/highlights.h"
 #include "store/league/league_players.h"
 #include "support/store_test.h"
 

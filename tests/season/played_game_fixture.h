@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "season/autoplay_run.h"
+#include "season/autoplay/autoplay_run.h"
 #include "store/league/league_tables.h"
-#include "store/league/schedule.h"
-#include "store/random.h"
+#include "store/league/schedule/schedule.h"
+#include "store/basics/random.h"
 #include "support/demo_league.h"
 
 namespace zephra::test {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "season/playoff_bracket.h"
-#include "season/playoff_dates.h"
-#include "season/playoff_formats.h"
+#include "season/playoffs/playoff_bracket.h"
+#include "season/playoffs/playoff_dates.h"
+#include "season/playoffs/playoff_formats.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "support/recording_dialogs.h"

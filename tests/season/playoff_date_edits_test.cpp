@@ -1,4 +1,4 @@
-#include "season/playoff_date_edits.h"
+#include "season/playoffs/playoff_date_edits.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "store/league/league_tables.h"
-#include "store/records/schedule_record.h"
+#include "store/records/league/schedule_record.h"
 
 namespace zephra::test {
 

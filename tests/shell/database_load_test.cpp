@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_files.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
 #include "store/setup/folders_state.h"
 #include "support/store_test.h"
 #include "support/test_league.h"

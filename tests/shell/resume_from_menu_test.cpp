@@ -13,8 +13,8 @@
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/state.h"
 #include "shell/state.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 

@@ -9,7 +9,7 @@
 #include "ratings/state.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/setup/setup_state.h"
 #include "support/data_tree_test.h"

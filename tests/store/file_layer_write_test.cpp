@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "store/file_error.h"
-#include "store/file_layer.h"
-#include "store/memory_files.h"
+#include "store/files/file_error.h"
+#include "store/files/file_layer.h"
+#include "store/files/memory_files.h"
 #include "support/temp_folder.h"
 
 namespace zephra::store {

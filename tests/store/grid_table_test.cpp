@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store/grid_table.h"
+#include "store/basics/grid_table.h"
 
 namespace zephra::store {
 namespace {

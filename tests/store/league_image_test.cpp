@@ -1,12 +1,12 @@
-#include "store/league_image.h"
+#include "store/files/league_image.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "store/file_error.h"
-#include "store/file_names.h"
-#include "store/memory_files.h"
+#include "store/files/file_error.h"
+#include "store/files/file_names.h"
+#include "store/files/memory_files.h"
 #include "store/records/record_file.h"
 #include "support/raw_file.h"
 #include "support/temp_folder.h"

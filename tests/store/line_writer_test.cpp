@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store/line_writer.h"
+#include "store/basics/line_writer.h"
 
 namespace zephra::store {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "store/file_error.h"
-#include "store/file_names.h"
-#include "store/memory_files.h"
+#include "store/files/file_error.h"
+#include "store/files/file_names.h"
+#include "store/files/memory_files.h"
 #include "store/records/record_file.h"
 #include "store/setup/text_items.h"
 

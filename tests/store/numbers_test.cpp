@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::store {
 namespace {

@@ -1,10 +1,10 @@
-#include "store/overlay_files.h"
+#include "store/files/overlay_files.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/records/record_file.h"
 
 namespace zephra::store {

@@ -1,4 +1,4 @@
-#include "store/path_key.h"
+#include "store/files/path_key.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "store/display_random.h"
-#include "store/random.h"
+#include "store/basics/display_random.h"
+#include "store/basics/random.h"
 
 namespace zephra::store {
 namespace {

@@ -1,13 +1,13 @@
-#include "store/save_journal.h"
+#include "store/files/save_journal.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "store/file_error.h"
-#include "store/league_image.h"
-#include "store/memory_files.h"
+#include "store/files/file_error.h"
+#include "store/files/league_image.h"
+#include "store/files/memory_files.h"
 #include "store/records/record_file.h"
 
 namespace zephra::store {

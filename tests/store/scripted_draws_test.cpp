@@ -3,7 +3,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::test {
 namespace {

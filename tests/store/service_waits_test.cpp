@@ -1,4 +1,4 @@
-#include "store/service_waits.h"
+#include "store/state/service_waits.h"
 
 #include <gtest/gtest.h>
 

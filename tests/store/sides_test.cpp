@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

@@ -6,8 +6,8 @@
 #include "narration/state.h"
 #include "postgame/state.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 #include "support/fixed_clock.h"
 #include "support/store_test.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "store/file_layer.h"
+#include "store/files/file_layer.h"
 
 namespace zephra::test {
 

@@ -11,15 +11,15 @@
 #include "store/eras_parks/park_loader.h"
 #include "store/formulas/fielding_values.h"
 #include "store/formulas/side_fielding_tables.h"
-#include "store/league/league_opening.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/real_season_league.h"
-#include "store/records/schedule_record.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/open/real_season_league.h"
+#include "store/records/league/schedule_record.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/shipped_files.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 
 namespace zephra::test {
 

@@ -2,8 +2,8 @@
 
 #include "generator/demo_parks.h"
 #include "generator/scaled_league.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::test {
 

@@ -6,7 +6,7 @@
 
 #include "store/league/draft_log_file.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/folders_state.h"
 #include "support/ratings_test.h"
 #include "support/recording_dialogs.h"

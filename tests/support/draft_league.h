@@ -5,11 +5,11 @@
 #include <string>
 
 #include "store/league/league_tables.h"
-#include "store/league/team_files.h"
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
+#include "store/league/teams/team_files.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
 #include "store/records/record_file.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/team_numbers.h"
 #include "support/test_league.h"
 
 // A small league for the draft: teams 1..teams of `perTeam` players each

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "store/file_error.h"
-#include "store/file_layer.h"
+#include "store/files/file_error.h"
+#include "store/files/file_layer.h"
 
 namespace zephra::test {
 

@@ -2,7 +2,7 @@
 
 #include "game/helpers/game_lines.h"
 #include "game/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::test {
 

@@ -4,8 +4,8 @@
 
 #include "game/state.h"
 #include "manager/state.h"
-#include "narration/name_tables.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "narration/vocabulary/name_tables.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/formulas/side_injury_tables.h"
 #include "store/league/league_tables.h"
 #include "support/outcome_test.h"

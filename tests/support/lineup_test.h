@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/manager_roster_test.h"
 
 namespace zephra::test {

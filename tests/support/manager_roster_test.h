@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 
 namespace zephra::test {

@@ -4,9 +4,9 @@
 #include "generator/demo_league.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/formulas/side_fielding_tables.h"
-#include "store/league/league_teams.h"
-#include "store/records/player_record.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/players/player_record.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 
 namespace zephra::test {

@@ -5,8 +5,8 @@
 
 #include "game/state.h"
 #include "manager/state.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 #include "support/lineup_test.h"
 
 namespace zephra::test {

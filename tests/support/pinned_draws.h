@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::test {
 

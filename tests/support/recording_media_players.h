@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media_players.h"
+#include "platform/playback/media_players.h"
 
 namespace zephra::test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
+#include "platform/desktop/printer.h"
 
 namespace zephra::test {
 

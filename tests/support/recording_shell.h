@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/shell_open.h"
+#include "platform/desktop/shell_open.h"
 
 namespace zephra::test {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/speech.h"
+#include "platform/playback/speech.h"
 
 namespace zephra::test {
 

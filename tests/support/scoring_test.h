@@ -5,7 +5,7 @@
 #include "engine/runs/runner_positions.h"
 #include "engine/runs/score_runner.h"
 #include "game/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/outcome_test.h"
 
 namespace zephra::test {

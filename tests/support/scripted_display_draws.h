@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/display_random.h"
+#include "store/basics/display_random.h"
 #include "support/scripted_draws.h"
 
 namespace zephra::test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::test {
 

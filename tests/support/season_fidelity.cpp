@@ -5,11 +5,11 @@
 
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/schedule.h"
-#include "store/league/team_numbers.h"
+#include "store/league/schedule/schedule.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/setup_state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/demo_league.h"
 
 namespace zephra::test {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 #include "store/stats/batting_counts.h"
 
 namespace zephra::test {

@@ -1,9 +1,9 @@
 #include "support/season_folder.h"
 
-#include "store/league/team_numbers.h"
-#include "store/records/league_rules_record.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_record2.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/records/league/league_rules_record.h"
+#include "store/records/teams/manager_record.h"
+#include "store/records/players/player_record2.h"
 #include "store/records/record_file.h"
 
 namespace zephra::test {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "store/records/player_record.h"
-#include "store/records/playoff_stats_record.h"
-#include "store/records/team_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/playoff_stats_record.h"
+#include "store/records/teams/team_record.h"
 
 namespace zephra::test {
 

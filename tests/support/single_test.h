@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/parts/animation_marks.h"
-#include "game/parts/play_lines.h"
-#include "game/parts/scoresheet.h"
+#include "game/parts/lines/animation_marks.h"
+#include "game/parts/lines/play_lines.h"
+#include "game/parts/box_score/scoresheet.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/formulas/side_fielding_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/scoring_test.h"
 
 namespace zephra::test {

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "store/league/league_teams.h"
-#include "store/records/manager_record.h"
-#include "store/records/pitch_count_record.h"
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
-#include "store/records/player_record3.h"
-#include "store/records/playoff_stats_record.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/teams/manager_record.h"
+#include "store/records/players/pitch_count_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/players/player_record3.h"
+#include "store/records/players/playoff_stats_record.h"
 #include "store/records/record_file.h"
-#include "store/records/team_lineup_record.h"
-#include "store/records/team_record.h"
-#include "store/records/team_sounds_record.h"
+#include "store/records/teams/team_lineup_record.h"
+#include "store/records/teams/team_record.h"
+#include "store/records/teams/team_sounds_record.h"
 
 namespace zephra::test {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "store/file_error.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
+#include "store/files/file_error.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
 
 namespace zephra::test {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "store/league/league_opening.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/league_teams.h"
+#include "store/league/open/league_opening.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "support/raw_file.h"
 #include "support/tiny_league_test.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "store/league/league_opening.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/league_teams.h"
-#include "store/league/playoffs.h"
+#include "store/league/open/league_opening.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/schedule/playoffs.h"
 #include "store/league/season_files.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/raw_file.h"
 #include "support/tiny_league_test.h"
 #include "teams/stat_resets.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "store/records/manager_record.h"
-#include "store/records/player_record2.h"
+#include "store/records/teams/manager_record.h"
+#include "store/records/players/player_record2.h"
 #include "store/records/record_file.h"
-#include "store/records/team_lineup_record.h"
-#include "store/records/team_record.h"
+#include "store/records/teams/team_lineup_record.h"
+#include "store/records/teams/team_record.h"
 #include "support/raw_file.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "game/state.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_codec.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 #include "teams/league_services.h"
 #include "teams/state.h"

@@ -7,8 +7,8 @@
 #include "fuzz/harness/target.h"
 #include "loading/team_load_steps.h"
 #include "manager/default_settings.h"
-#include "store/records/player_record.h"
-#include "store/state.h"
+#include "store/records/players/player_record.h"
+#include "store/state/state.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/team_saver.h"
 

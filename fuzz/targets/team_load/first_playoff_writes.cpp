@@ -5,7 +5,7 @@
 #include "fuzz/harness/loaded_team.h"
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/records/playoffs_record.h"
+#include "store/records/league/playoffs_record.h"
 #include "store/team_load/team_load_steps.h"
 
 namespace zephra::fuzz {

@@ -9,9 +9,9 @@
 #include "fuzz/harness/target.h"
 #include "loading/team_load_steps.h"
 #include "store/eras_parks/era_table_loader.h"
-#include "store/league/league_team_loader.h"
-#include "store/records/era_record.h"
-#include "store/state.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/records/league/era_record.h"
+#include "store/state/state.h"
 #include "store/team_load/team_load_steps.h"
 
 namespace zephra::fuzz {

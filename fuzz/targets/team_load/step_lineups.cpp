@@ -5,7 +5,7 @@
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
 #include "loading/team_load_steps.h"
-#include "store/records/manager_record.h"
+#include "store/records/teams/manager_record.h"
 #include "store/team_load/team_load_steps.h"
 
 namespace zephra::fuzz {

@@ -6,8 +6,8 @@
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
 #include "loading/team_load_steps.h"
-#include "store/records/player_record.h"
-#include "store/state.h"
+#include "store/records/players/player_record.h"
+#include "store/state/state.h"
 #include "store/team_load/team_load_steps.h"
 
 namespace zephra::fuzz {

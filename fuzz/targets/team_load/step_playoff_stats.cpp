@@ -3,8 +3,8 @@
 #include "fuzz/harness/loaded_team.h"
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/records/playoff_stats_record.h"
-#include "store/state.h"
+#include "store/records/players/playoff_stats_record.h"
+#include "store/state/state.h"
 #include "store/team_load/team_load_steps.h"
 
 namespace zephra::fuzz {

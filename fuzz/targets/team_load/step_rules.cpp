@@ -7,9 +7,9 @@
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
 #include "loading/team_load_steps.h"
-#include "store/league/league_opening.h"
-#include "store/records/league_rules_record.h"
-#include "store/state.h"
+#include "store/league/open/league_opening.h"
+#include "store/records/league/league_rules_record.h"
+#include "store/state/state.h"
 #include "store/team_load/team_load_steps.h"
 
 namespace zephra::fuzz {

@@ -5,9 +5,9 @@
 #include "fuzz/harness/loaded_team.h"
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/records/game_score_record.h"
-#include "store/state.h"
-#include "store/team_load/manager_upkeep.h"
+#include "store/records/league/game_score_record.h"
+#include "store/state/state.h"
+#include "store/team_load/upkeep/manager_upkeep.h"
 #include "store/team_load/team_load_steps.h"
 
 namespace zephra::fuzz {

@@ -5,8 +5,8 @@
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
 #include "loading/team_load_steps.h"
-#include "store/league/team_files.h"
-#include "store/records/team_sounds_record.h"
+#include "store/league/teams/team_files.h"
+#include "store/records/teams/team_sounds_record.h"
 #include "store/team_load/team_load_steps.h"
 
 namespace zephra::fuzz {

@@ -5,8 +5,8 @@
 
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
-#include "store/league/league_team_loader.h"
-#include "store/records/manager_record.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/records/teams/manager_record.h"
 
 namespace zephra::fuzz {
 namespace {

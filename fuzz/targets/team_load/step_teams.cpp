@@ -8,9 +8,9 @@
 #include "fuzz/harness/program_steps.h"
 #include "fuzz/harness/target.h"
 #include "loading/team_load_steps.h"
-#include "store/league/league_team_loader.h"
-#include "store/records/team_record.h"
-#include "store/state.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/records/teams/team_record.h"
+#include "store/state/state.h"
 #include "store/team_load/team_load_steps.h"
 
 namespace zephra::fuzz {

@@ -4,7 +4,7 @@
 #include "fuzz/harness/park_steps.h"
 #include "fuzz/harness/target.h"
 #include "store/eras_parks/park_loader.h"
-#include "store/records/park_record.h"
+#include "store/records/league/park_record.h"
 
 namespace zephra::fuzz {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "game/helpers/matchup_players.h"
 #include "store/league/league_tables.h"
-#include "store/numbers.h"
-#include "store/random.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

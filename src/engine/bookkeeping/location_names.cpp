@@ -4,7 +4,7 @@
 
 #include "game/state.h"
 #include "narration/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -2,7 +2,7 @@
 
 #include "game/state.h"
 #include "narration/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -5,14 +5,14 @@
 #include "engine/bookkeeping/replay_snapshot.h"
 #include "engine/services.h"
 #include "game/helpers/matchup_players.h"
-#include "game/parts/animation_marks.h"
+#include "game/parts/lines/animation_marks.h"
 #include "game/helpers/starting_weather.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

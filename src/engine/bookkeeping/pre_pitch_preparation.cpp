@@ -12,10 +12,10 @@
 #include "engine/events/runner_start.h"
 #include "engine/services.h"
 #include "game/helpers/matchup_players.h"
-#include "game/parts/play_line_marks.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "game/parts/lines/play_line_marks.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::engine {

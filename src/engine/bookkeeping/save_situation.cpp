@@ -1,7 +1,7 @@
 #include "engine/bookkeeping/save_situation.h"
 
 #include "game/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -4,10 +4,10 @@
 #include "engine/services.h"
 #include "game/state.h"
 #include "platform/text_helpers.h"
-#include "store/cursors.h"
-#include "store/formulas/side_fatigue_tables.h"
-#include "store/numbers.h"
-#include "store/random.h"
+#include "store/state/cursors.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

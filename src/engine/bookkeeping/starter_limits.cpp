@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/state.h"
-#include "store/cursors.h"
-#include "store/formulas/side_fatigue_tables.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -4,8 +4,8 @@
 #include "game/parts/number_text.h"
 #include "game/state.h"
 #include "platform/dialogs.h"
-#include "store/league/team_numbers.h"
-#include "store/sides.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -5,7 +5,7 @@
 #include "engine/credits/credit_guards.h"
 #include "game/helpers/matchup_players.h"
 #include "game/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

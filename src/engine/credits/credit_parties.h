@@ -3,10 +3,10 @@
 #include <optional>
 #include <string_view>
 
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
-#include "store/records/player_record3.h"
-#include "store/records/playoff_stats_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/players/player_record3.h"
+#include "store/records/players/playoff_stats_record.h"
 
 namespace zephra::engine {
 

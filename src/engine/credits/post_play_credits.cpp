@@ -4,7 +4,7 @@
 
 #include "engine/credits/credit_guards.h"
 #include "game/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -7,11 +7,11 @@
 #include "engine/credits/credit_guards.h"
 #include "engine/credits/credit_parties.h"
 #include "engine/runners/runner_advance.h"
-#include "game/parts/scoresheet.h"
+#include "game/parts/box_score/scoresheet.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -4,11 +4,11 @@
 #include "engine/step/computer_decisions.h"
 #include "game/state.h"
 #include "manager/game_decisions.h"
-#include "store/cursors.h"
-#include "store/random.h"
+#include "store/state/cursors.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 
 namespace zephra::engine {
 

@@ -7,8 +7,8 @@
 #include "game/state.h"
 #include "manager/lineup_change.h"
 #include "manager/substitution_notes.h"
-#include "narration/word_lists.h"
-#include "store/sides.h"
+#include "narration/vocabulary/word_lists.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -6,9 +6,9 @@
 #include "game/game_view.h"
 #include "game/state.h"
 #include "manager/pinch_run/pinch_run.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -7,10 +7,10 @@
 #include "game/helpers/matchup_players.h"
 #include "game/state.h"
 #include "manager/game_decisions.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 
 namespace zephra::engine {
 

@@ -8,11 +8,11 @@
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/pinch_run/pinch_run.h"
 #include "manager/state.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/formulas/side_fielding_tables.h"
-#include "store/random.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 
 namespace zephra::engine {
 

@@ -3,7 +3,7 @@
 #include "engine/step/computer_decisions.h"
 #include "game/helpers/matchup_players.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

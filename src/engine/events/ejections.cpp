@@ -2,12 +2,12 @@
 
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/game_notes.h"
+#include "game/parts/box_score/game_notes.h"
 #include "game/parts/number_text.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
-#include "narration/word_lists.h"
+#include "narration/phrases/phrase_draw.h"
+#include "narration/vocabulary/word_lists.h"
 #include "store/league/league_tables.h"
 
 namespace zephra::engine {

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/outcome/era_rates.h"
+#include "engine/outcome/pitch_model/era_rates.h"
 #include "game/helpers/matchup_players.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

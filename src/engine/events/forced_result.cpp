@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "game/state.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::engine {
 

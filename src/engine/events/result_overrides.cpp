@@ -1,10 +1,10 @@
 #include "engine/events/result_overrides.h"
 
-#include "engine/outcome/pitch_chances.h"
+#include "engine/outcome/pitch_model/pitch_chances.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::engine {

@@ -1,7 +1,7 @@
 #include "engine/events/runner_start.h"
 
 #include "game/helpers/matchup_players.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -5,7 +5,7 @@
 #include "engine/frame/scorebook_notation.h"
 #include "engine/runs/runner_positions.h"
 #include "game/helpers/matchup_players.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/state.h"
 

@@ -1,6 +1,6 @@
 #include "engine/frame/scorebook_notation.h"
 
-#include "game/parts/scoresheet.h"
+#include "game/parts/box_score/scoresheet.h"
 #include "platform/text_helpers.h"
 
 namespace zephra::engine {

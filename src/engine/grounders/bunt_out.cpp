@@ -6,16 +6,16 @@
 #include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/grounders/grounder_steps.h"
-#include "engine/outs/throw_errors.h"
-#include "engine/outs/throw_phrases.h"
+#include "engine/outs/throws/throw_errors.h"
+#include "engine/outs/throws/throw_phrases.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
-#include "narration/phrase_draw.h"
+#include "narration/phrases/phrase_draw.h"
 #include "narration/play_commentary.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -6,8 +6,8 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
 #include "game/state.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

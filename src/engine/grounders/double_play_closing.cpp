@@ -6,11 +6,11 @@
 #include "engine/grounders/grounder_steps.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

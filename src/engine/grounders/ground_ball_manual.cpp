@@ -9,7 +9,7 @@
 #include "engine/frame/scorebook_notation.h"
 #include "engine/grounders/ground_ball_steps.h"
 #include "engine/runs/runner_positions.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/state.h"
 

@@ -4,11 +4,11 @@
 #include "engine/grounders/throw_to_first.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -11,10 +11,10 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
-#include "store/random.h"
+#include "narration/phrases/phrase_draw.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

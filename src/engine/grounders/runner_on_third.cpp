@@ -6,9 +6,9 @@
 #include "engine/grounders/grounder_steps.h"
 #include "engine/grounders/throw_to_first.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -6,7 +6,7 @@
 #include "engine/grounders/grounder_steps.h"
 #include "game/helpers/play_people.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

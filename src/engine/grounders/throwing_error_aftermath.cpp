@@ -7,13 +7,13 @@
 #include "engine/frame/scorebook_notation.h"
 #include "engine/grounders/field_positions.h"
 #include "engine/grounders/grounder_steps.h"
-#include "engine/outs/throw_errors.h"
+#include "engine/outs/throws/throw_errors.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
-#include "game/parts/scoresheet.h"
+#include "game/parts/lines/play_lines.h"
+#include "game/parts/box_score/scoresheet.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

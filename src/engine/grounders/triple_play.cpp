@@ -4,10 +4,10 @@
 #include "engine/outs/out_resolvers.h"
 #include "game/helpers/crowd_reactions.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/animation_marks.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/animation_marks.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
+#include "narration/phrases/phrase_draw.h"
 #include "narration/play_commentary.h"
 
 namespace zephra::engine {

@@ -3,13 +3,13 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/number_text.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

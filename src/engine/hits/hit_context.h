@@ -5,8 +5,8 @@
 #include "engine/outcome/batted_ball_placement.h"
 #include "game/parts/fixed_line.h"
 #include "game/state.h"
-#include "store/records/stat_lines.h"
-#include "store/records/team_record.h"
+#include "store/records/players/stat_lines.h"
+#include "store/records/teams/team_record.h"
 
 // What the hit resolvers read of the batter, the park and the ball beyond
 // the frame: his stat lines summed over both hands, the walls, the shared

@@ -8,9 +8,9 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/number_text.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -6,15 +6,15 @@
 #include "engine/frame/scorebook_notation.h"
 #include "engine/hits/single_aftermath.h"
 #include "engine/hits/single_steps.h"
-#include "engine/outcome/era_rates.h"
+#include "engine/outcome/pitch_model/era_rates.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "narration/phrases/phrase_draw.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

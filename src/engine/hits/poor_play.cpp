@@ -3,7 +3,7 @@
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -9,7 +9,7 @@
 #include "engine/runs/runner_positions.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/state.h"
 #include "store/league/league_tables.h"

@@ -5,9 +5,9 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/number_text.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
+#include "narration/phrases/phrase_draw.h"
 
 namespace zephra::engine {
 

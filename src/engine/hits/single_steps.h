@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/parts/batted_ball.h"
+#include "game/parts/play/batted_ball.h"
 
 // The steps of ResolveSingle, each in its own file, in the order the single
 // takes them. They share the play's state (the single's own values are

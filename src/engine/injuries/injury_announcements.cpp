@@ -3,13 +3,13 @@
 #include <array>
 #include <string_view>
 
-#include "game/parts/game_notes.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/box_score/game_notes.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "postgame/injuries/injury_history.h"
 #include "postgame/injuries/injury_type.h"
-#include "store/cursors.h"
-#include "store/random.h"
+#include "store/state/cursors.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -10,11 +10,11 @@
 #include "engine/services.h"
 #include "engine/step/play_next_pitch.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/state.h"
 #include "platform/dialogs.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -3,9 +3,9 @@
 #include "engine/outcome/fielder_choice.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/formulas/side_fielding_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

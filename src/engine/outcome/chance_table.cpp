@@ -4,7 +4,7 @@
 
 #include "game/helpers/matchup_players.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "game/helpers/matchup_players.h"
-#include "store/numbers.h"
-#include "store/random.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

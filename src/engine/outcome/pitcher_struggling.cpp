@@ -2,9 +2,9 @@
 
 #include "game/state.h"
 #include "narration/phrase_builders.h"
-#include "store/cursors.h"
-#include "store/formulas/side_fatigue_tables.h"
-#include "store/random.h"
+#include "store/state/cursors.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

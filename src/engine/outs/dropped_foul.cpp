@@ -6,12 +6,12 @@
 #include "engine/outs/out_resolvers.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
-#include "narration/word_lists.h"
+#include "narration/phrases/phrase_draw.h"
+#include "narration/vocabulary/word_lists.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -5,9 +5,9 @@
 #include "engine/outs/out_resolvers.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::engine {

@@ -5,7 +5,7 @@
 #include "game/helpers/play_people.h"
 #include "game/parts/number_text.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

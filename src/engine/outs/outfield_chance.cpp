@@ -7,11 +7,11 @@
 #include "engine/outs/out_resolvers.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
-#include "narration/phrase_draw.h"
-#include "store/random.h"
+#include "narration/phrases/phrase_draw.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -11,7 +11,7 @@
 #include "game/parts/number_text.h"
 #include "game/state.h"
 #include "platform/text_helpers.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

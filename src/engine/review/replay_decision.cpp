@@ -7,7 +7,7 @@
 #include "game/helpers/game_flags.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

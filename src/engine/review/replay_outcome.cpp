@@ -5,9 +5,9 @@
 #include "engine/review/replay_review.h"
 #include "engine/review/review_outcome_steps.h"
 #include "game/game_view.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/play_by_play.h"
+#include "narration/play_display/play_by_play.h"
 
 namespace zephra::engine {
 

@@ -3,7 +3,7 @@
 #include "engine/review/replay_review.h"
 #include "game/helpers/matchup_players.h"
 #include "game/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/credits/fielding_credits.h"
-#include "engine/outcome/era_rates.h"
+#include "engine/outcome/pitch_model/era_rates.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runs/runner_positions.h"
 #include "game/decision_provider.h"
@@ -11,13 +11,13 @@
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/number_text.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
-#include "narration/play_by_play.h"
+#include "narration/phrases/phrase_draw.h"
+#include "narration/play_display/play_by_play.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::engine {

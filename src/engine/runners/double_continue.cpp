@@ -11,15 +11,15 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
-#include "game/parts/scoresheet.h"
+#include "game/parts/lines/play_lines.h"
+#include "game/parts/box_score/scoresheet.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
-#include "narration/play_by_play.h"
+#include "narration/phrases/phrase_draw.h"
+#include "narration/play_display/play_by_play.h"
 #include "store/league/league_tables.h"
-#include "store/numbers.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -1,6 +1,6 @@
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/outs/line_out_steps.h"
+#include "engine/outs/line_pop/line_out_steps.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/double_steps.h"
 #include "engine/runners/play_at_base.h"
@@ -8,13 +8,13 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
-#include "narration/phrase_draw.h"
-#include "narration/play_by_play.h"
+#include "narration/phrases/phrase_draw.h"
+#include "narration/play_display/play_by_play.h"
 #include "narration/play_commentary.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

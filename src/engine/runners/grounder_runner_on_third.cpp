@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "engine/grounders/grounder_resolvers.h"
-#include "engine/outs/line_out_steps.h"
+#include "engine/outs/line_pop/line_out_steps.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/grounder_steps.h"
 #include "engine/runners/runner_advance.h"
@@ -9,12 +9,12 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
-#include "narration/play_by_play.h"
-#include "store/numbers.h"
-#include "store/random.h"
+#include "narration/phrases/phrase_draw.h"
+#include "narration/play_display/play_by_play.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -3,7 +3,7 @@
 #include "engine/credits/fielding_credits.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
-#include "engine/outs/line_out_steps.h"
+#include "engine/outs/line_pop/line_out_steps.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/outfield_chance_steps.h"
 #include "engine/runners/runner_advance.h"
@@ -11,10 +11,10 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
-#include "store/random.h"
+#include "narration/phrases/phrase_draw.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

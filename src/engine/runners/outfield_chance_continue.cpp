@@ -5,7 +5,7 @@
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/hits/hit_context.h"
-#include "engine/outs/line_out_steps.h"
+#include "engine/outs/line_pop/line_out_steps.h"
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/outfield_chance_steps.h"
 #include "engine/runners/runner_advance.h"
@@ -13,12 +13,12 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
 #include "narration/play_commentary.h"
-#include "store/numbers.h"
-#include "store/random.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

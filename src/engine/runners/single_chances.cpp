@@ -4,9 +4,9 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
 #include "game/state.h"
-#include "store/numbers.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

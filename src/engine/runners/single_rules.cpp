@@ -5,10 +5,10 @@
 #include "game/helpers/play_people.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -1,15 +1,15 @@
 #include <algorithm>
 
-#include "engine/outs/fly_out_steps.h"
+#include "engine/outs/fly_balls/fly_out_steps.h"
 #include "engine/runners/tag_up_steps.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
 #include "game/state.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -4,7 +4,7 @@
 #include "engine/runners/tag_up_steps.h"
 #include "game/helpers/play_people.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

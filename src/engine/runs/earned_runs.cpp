@@ -8,7 +8,7 @@
 #include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

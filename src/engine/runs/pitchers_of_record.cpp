@@ -3,7 +3,7 @@
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_guards.h"
 #include "game/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

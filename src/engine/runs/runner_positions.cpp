@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -1,7 +1,7 @@
 #include "engine/runs/runs_batted_in.h"
 
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

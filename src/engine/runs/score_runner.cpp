@@ -10,7 +10,7 @@
 #include "engine/saves/highlights.h"
 #include "game/parts/number_text.h"
 #include "game/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -5,12 +5,12 @@
 
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_guards.h"
-#include "game/parts/game_notes.h"
+#include "game/parts/box_score/game_notes.h"
 #include "game/parts/number_text.h"
 #include "game/parts/player_names.h"
 #include "game/state.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

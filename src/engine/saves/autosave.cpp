@@ -12,8 +12,8 @@
 #include "postgame/saves/game_film.h"
 #include "postgame/saves/save_names.h"
 #include "postgame/state.h"
-#include "store/file_error.h"
-#include "store/sides.h"
+#include "store/files/file_error.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

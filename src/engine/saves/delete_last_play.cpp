@@ -16,8 +16,8 @@
 #include "postgame/saves/save_names.h"
 #include "postgame/state.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 

@@ -7,12 +7,12 @@
 #include <span>
 
 #include "engine/saves/autosave.h"
-#include "game/parts/highlight_record.h"
+#include "game/parts/league_files/highlight_record.h"
 #include "game/state.h"
-#include "store/file_error.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
-#include "store/numbers.h"
+#include "store/files/file_error.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
+#include "store/basics/numbers.h"
 #include "store/records/record_codec.h"
 #include "store/setup/folders_state.h"
 

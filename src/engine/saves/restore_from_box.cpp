@@ -1,15 +1,15 @@
 #include "engine/saves/restore_from_box.h"
 
 #include "engine/saves/restore_season_lines.h"
-#include "game/parts/counter_families.h"
+#include "game/parts/box_score/counter_families.h"
 #include "game/state.h"
 #include "postgame/box_file/box_values.h"
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/state.h"
-#include "store/file_error.h"
-#include "store/cursors.h"
-#include "store/load_services.h"
-#include "store/sides.h"
+#include "store/files/file_error.h"
+#include "store/state/cursors.h"
+#include "store/state/load_services.h"
+#include "store/state/sides.h"
 #include "teams/stat_resets.h"
 
 namespace zephra::engine {

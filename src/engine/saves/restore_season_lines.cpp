@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "game/helpers/matchup_players.h"
-#include "game/parts/counter_families.h"
+#include "game/parts/box_score/counter_families.h"
 #include "game/state.h"
-#include "store/league/team_numbers.h"
-#include "store/sides.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

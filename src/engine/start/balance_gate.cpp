@@ -3,11 +3,11 @@
 #include "engine/start/league_balance_factors.h"
 #include "game/helpers/matchup_players.h"
 #include "game/state.h"
-#include "store/league/league_summary.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/league/open/league_summary.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "store/file_names.h"
+#include "store/files/file_names.h"
 #include "store/league/league_players.h"
-#include "store/numbers.h"
-#include "store/records/player_record.h"
+#include "store/basics/numbers.h"
+#include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

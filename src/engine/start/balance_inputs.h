@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "store/file_stamp.h"
+#include "store/files/file_stamp.h"
 #include "store/records/indexed_array.h"
-#include "store/records/stat_lines.h"
-#include "store/records/team_record.h"
+#include "store/records/players/stat_lines.h"
+#include "store/records/teams/team_record.h"
 
 // What the league-balance scan reads of each player of the league's
 // "BBPLAYER", kept in memory from game to game. The file is read whole only

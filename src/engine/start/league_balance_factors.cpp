@@ -6,8 +6,8 @@
 
 #include "engine/start/balance_inputs.h"
 #include "game/state.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 
 namespace zephra::engine {
 

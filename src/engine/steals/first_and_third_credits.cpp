@@ -7,7 +7,7 @@
 #include "engine/steals/steal_credits.h"
 #include "engine/steals/steal_steps.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/parts/player_names.h"
 #include "game/state.h"
 

@@ -17,13 +17,13 @@
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/number_text.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/parts/player_names.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
 #include "store/league/league_tables.h"
-#include "store/numbers.h"
-#include "store/random.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

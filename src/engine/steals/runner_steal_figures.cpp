@@ -4,7 +4,7 @@
 #include <array>
 
 #include "game/helpers/matchup_players.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::engine {
 

@@ -4,7 +4,7 @@
 #include "engine/credits/at_bat_credits.h"
 #include "engine/credits/fielding_credits.h"
 #include "engine/credits/plate_appearance_counts.h"
-#include "engine/events/pitch_resolvers.h"
+#include "engine/events/pitch_calls/pitch_resolvers.h"
 #include "engine/frame/hand_on.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/services.h"
@@ -12,12 +12,12 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/parts/player_names.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
-#include "store/numbers.h"
-#include "store/random.h"
+#include "narration/phrases/phrase_draw.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -8,9 +8,9 @@
 #include "engine/steals/runner_steal_figures.h"
 #include "game/helpers/matchup_players.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
-#include "store/random.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

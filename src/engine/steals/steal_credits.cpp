@@ -6,7 +6,7 @@
 #include "game/parts/number_text.h"
 #include "game/parts/player_names.h"
 #include "game/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

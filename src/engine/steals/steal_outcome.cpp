@@ -8,14 +8,14 @@
 #include "engine/steals/steal_steps.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/game_notes.h"
+#include "game/parts/box_score/game_notes.h"
 #include "game/parts/number_text.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/parts/player_names.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "narration/phrases/phrase_draw.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

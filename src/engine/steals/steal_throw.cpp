@@ -8,13 +8,13 @@
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/number_text.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/parts/player_names.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
-#include "narration/phrase_draw.h"
+#include "narration/phrases/phrase_draw.h"
 #include "store/formulas/side_fielding_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

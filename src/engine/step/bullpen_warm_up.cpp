@@ -5,7 +5,7 @@
 
 #include "game/state.h"
 #include "gamescreen/substitutions/bullpen_tools.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
 
 namespace zephra::engine {

@@ -7,7 +7,7 @@
 #include "manager/lineups/lineup_builder.h"
 #include "manager/lineups/lineup_completion.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

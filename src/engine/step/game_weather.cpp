@@ -9,10 +9,10 @@
 #include "game/helpers/weather.h"
 #include "game/state.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

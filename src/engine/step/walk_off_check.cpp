@@ -4,9 +4,9 @@
 #include "engine/step/notes/pitch_log_description.h"
 #include "game/helpers/game_lines.h"
 #include "game/parts/number_text.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

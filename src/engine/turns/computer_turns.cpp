@@ -10,11 +10,11 @@
 #include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
 #include "manager/game_decisions.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

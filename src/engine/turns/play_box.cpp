@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "engine/outcome/matchup_projection.h"
-#include "engine/step/game_end.h"
+#include "engine/outcome/adjustments/matchup_projection.h"
+#include "engine/step/innings/game_end.h"
 #include "engine/step/game_weather.h"
-#include "engine/step/play_mode.h"
+#include "engine/step/innings/play_mode.h"
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/computer_turns.h"
 #include "engine/turns/game_over.h"
@@ -16,17 +16,17 @@
 #include "game/helpers/game_flags.h"
 #include "game/helpers/game_lines.h"
 #include "game/helpers/matchup_players.h"
-#include "game/parts/play_line_marks.h"
+#include "game/parts/lines/play_line_marks.h"
 #include "game/run_flags.h"
 #include "game/state.h"
-#include "gamescreen/game_sounds.h"
-#include "gamescreen/presentation/crowd_ambience.h"
+#include "gamescreen/sounds/game_sounds.h"
+#include "gamescreen/presentation/sounds/crowd_ambience.h"
 #include "gamescreen/presentation/replay_store.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

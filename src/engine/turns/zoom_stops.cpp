@@ -5,7 +5,7 @@
 #include "engine/turns/zoom_hand_back.h"
 #include "game/helpers/game_flags.h"
 #include "game/state.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::engine {

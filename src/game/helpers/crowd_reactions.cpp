@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/helpers/play_cue_marks.h"
-#include "game/parts/play_cues.h"
+#include "game/parts/lines/play_cues.h"
 #include "game/state.h"
-#include "store/display_random.h"
+#include "store/basics/display_random.h"
 
 namespace zephra::game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/stat_lines.h"
+#include "store/records/players/stat_lines.h"
 
 // A player's lines of the game just played (stat set 3), both hands added.
 namespace zephra::game {

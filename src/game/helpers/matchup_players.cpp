@@ -1,9 +1,9 @@
 #include "game/helpers/matchup_players.h"
 
-#include "store/file_names.h"
-#include "store/league/league_teams.h"
+#include "store/files/file_names.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::game {
 

@@ -2,9 +2,9 @@
 
 #include "game/state.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/records/player_record.h"
-#include "store/records/stat_lines.h"
-#include "store/records/team_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/stat_lines.h"
+#include "store/records/teams/team_record.h"
 
 // Shared reading of the current matchup's players, lines and era rows.
 namespace zephra::game {

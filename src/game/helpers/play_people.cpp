@@ -3,8 +3,8 @@
 #include "game/helpers/matchup_players.h"
 #include "game/state.h"
 #include "store/formulas/side_fielding_tables.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::game {
 

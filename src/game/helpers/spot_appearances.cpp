@@ -1,7 +1,7 @@
 #include "game/helpers/spot_appearances.h"
 
 #include "game/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::game {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::game {
 

@@ -4,8 +4,8 @@
 
 #include "game/parts/codes.h"
 #include "game/parts/fixed_line.h"
-#include "game/parts/pitch_log.h"
-#include "game/parts/play_values.h"
+#include "game/parts/box_score/pitch_log.h"
+#include "game/parts/play/play_values.h"
 #include "store/records/indexed_array.h"
 
 namespace zephra::game {

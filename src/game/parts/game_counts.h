@@ -5,7 +5,7 @@
 
 #include "game/parts/codes.h"
 #include "store/records/indexed_array.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::game {
 

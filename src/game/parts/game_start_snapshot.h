@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "store/records/indexed_array.h"
-#include "store/records/stat_lines.h"
-#include "store/sides.h"
+#include "store/records/players/stat_lines.h"
+#include "store/state/sides.h"
 
 namespace zephra::game {
 

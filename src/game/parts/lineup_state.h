@@ -2,7 +2,7 @@
 
 #include "game/parts/fixed_line.h"
 #include "game/parts/game_counts.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::game {
 

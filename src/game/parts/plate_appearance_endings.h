@@ -2,7 +2,7 @@
 
 #include "game/parts/fixed_line.h"
 #include "game/parts/game_counts.h"
-#include "game/parts/game_stat_tables.h"
+#include "game/parts/box_score/game_stat_tables.h"
 #include "store/records/indexed_array.h"
 
 namespace zephra::game {

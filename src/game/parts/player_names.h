@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/parts/fixed_line.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::game {
 

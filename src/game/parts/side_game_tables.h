@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::game {
 

@@ -8,7 +8,7 @@
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_table.h"
 #include "store/league/league_tables.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::gamescreen {

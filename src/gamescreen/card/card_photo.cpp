@@ -6,12 +6,12 @@
 #include "gamescreen/photos/generic_pictures.h"
 #include "gamescreen/screen_services.h"
 #include "platform/text_helpers.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/picture_names.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The two fixed-width statistics tables of the pop-up player card: the
 // season, replay (or playoff) and today's rows, the rates, and the split or

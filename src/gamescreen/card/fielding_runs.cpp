@@ -1,8 +1,8 @@
 #include "gamescreen/card/fielding_runs.h"
 
 #include "gamescreen/card/card_state.h"
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 #include "store/stats/fielding_run_value.h"
 
 namespace zephra::gamescreen {

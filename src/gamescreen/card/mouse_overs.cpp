@@ -12,15 +12,15 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/statbox/stat_box_texts.h"
-#include "gamescreen/screen_refresh.h"
+#include "gamescreen/drawing/screen_refresh.h"
 #include "gamescreen/screen_services.h"
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

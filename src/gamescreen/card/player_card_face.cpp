@@ -5,14 +5,14 @@
 #include "gamescreen/card/card_ratings.h"
 #include "gamescreen/card/card_tables.h"
 #include "gamescreen/screen_services.h"
-#include "gamescreen/team_logo.h"
+#include "gamescreen/preferences/team_logo.h"
 #include "platform/text_helpers.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

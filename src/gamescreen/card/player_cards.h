@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The cards window `BbPlayerCardsALL` without its window: what its callers
 // set, which player each of its ten cards shows, and his primary position.

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "game/state.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 
 namespace zephra::gamescreen {
 

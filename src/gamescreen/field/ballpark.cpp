@@ -11,15 +11,15 @@
 #include "gamescreen/field/field_measures.h"
 #include "gamescreen/screen_table.h"
 #include "platform/text_measure.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/default_park_layout.h"
 #include "store/eras_parks/park_layouts.h"
 #include "store/eras_parks/park_spots.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_font.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_font.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 // The ballpark drawing: every spot fixed by the park's layout (percentages
 // of the park picture), the fielders' spots moved by the alignment and the

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "store/records/indexed_array.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 // What the game window's drawing routines keep between calls and share with
 // their callers: the last loader's result, the hands the ballpark drawing

@@ -6,13 +6,13 @@
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/screen_table.h"
 #include "platform/text_helpers.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 // The nine fielders' labels in the fielding team's colours and font, and
 // their photo icons above (the catcher's below) their name frames.

@@ -7,13 +7,13 @@
 #include "gamescreen/indicators/indicator_texts.h"
 #include "gamescreen/screen_table.h"
 #include "platform/text_measure.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 // The labels of the runners on base, with their jump grades, the first
 // baseman's hold label and the runners' photos.

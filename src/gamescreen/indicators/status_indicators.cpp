@@ -6,16 +6,16 @@
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/indicators/indicator_texts.h"
-#include "gamescreen/game_sounds.h"
+#include "gamescreen/sounds/game_sounds.h"
 #include "gamescreen/photos/generic_pictures.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "platform/text_measure.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 // The status indicators the refresh draws on and around the park picture:
 // pitch count and sequence, the bullpen box, the internet turn light, the

@@ -11,12 +11,12 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "platform/text_measure.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/background_picture.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

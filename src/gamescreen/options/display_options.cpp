@@ -8,7 +8,7 @@
 #include "gamescreen/screen_table.h"
 #include "platform/dialogs.h"
 #include "store/eras_parks/park_walls.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"

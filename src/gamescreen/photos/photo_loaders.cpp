@@ -9,12 +9,12 @@
 #include "gamescreen/photos/picture_lookup.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 // The seven picture loaders of the game window. Each fills one picture
 // control from the shared cursors and reports in `PhotoShown` whether the

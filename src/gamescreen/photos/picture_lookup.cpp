@@ -7,8 +7,8 @@
 #include "gamescreen/screen_services.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
 #include "store/setup/picture_names.h"
 
 namespace zephra::gamescreen {

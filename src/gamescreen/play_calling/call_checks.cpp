@@ -9,7 +9,7 @@
 #include "gamescreen/screen_services.h"
 #include "platform/dialogs.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

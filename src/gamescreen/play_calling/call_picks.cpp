@@ -17,10 +17,10 @@
 #include "gamescreen/screen_table.h"
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
-#include "store/cursors.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/state/cursors.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

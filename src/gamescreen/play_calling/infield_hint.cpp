@@ -1,7 +1,7 @@
 #include "gamescreen/play_calling/infield_hint.h"
 
 #include "platform/dialogs.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 

@@ -2,8 +2,8 @@
 
 #include "game/game_view.h"
 #include "game/state.h"
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

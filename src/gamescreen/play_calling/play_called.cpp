@@ -11,8 +11,8 @@
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_table.h"
 #include "platform/dialogs.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

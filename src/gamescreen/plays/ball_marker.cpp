@@ -11,11 +11,11 @@
 #include "gamescreen/screen_table.h"
 #include "platform/text_helpers.h"
 #include "platform/text_measure.h"
-#include "platform/waits.h"
-#include "store/display_random.h"
-#include "store/league/league_teams.h"
+#include "platform/playback/waits.h"
+#include "store/basics/display_random.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

@@ -13,13 +13,13 @@
 #include "gamescreen/screen_table.h"
 #include "platform/text_helpers.h"
 #include "platform/text_measure.h"
-#include "platform/waits.h"
-#include "store/cursors.h"
+#include "platform/playback/waits.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
-#include "store/stats/career_records.h"
+#include "store/state/sides.h"
+#include "store/stats/careers/career_records.h"
 
 namespace zephra::gamescreen {
 

@@ -1,6 +1,6 @@
 #include "gamescreen/presentation/animation_state.h"
 
-#include "game/parts/animation_marks.h"
+#include "game/parts/lines/animation_marks.h"
 #include "game/state.h"
 
 namespace zephra::gamescreen {

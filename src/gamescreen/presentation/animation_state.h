@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/parts/codes.h"
-#include "game/parts/foul_play.h"
-#include "game/parts/play_cues.h"
-#include "game/parts/play_values.h"
+#include "game/parts/play/foul_play.h"
+#include "game/parts/lines/play_cues.h"
+#include "game/parts/play/play_values.h"
 #include "store/records/indexed_array.h"
 
 // What the animations of a shown play share: the moving markers' start and

@@ -9,7 +9,7 @@
 #include "gamescreen/presentation/display_draws.h"
 #include "gamescreen/presentation/shown_players.h"
 #include "gamescreen/screen_table.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::gamescreen {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/display_random.h"
+#include "store/basics/display_random.h"
 
 // The animations' draws, all from the display generator, so a watched game
 // draws from the game's generator exactly as one played without a screen.

@@ -7,8 +7,8 @@
 #include "game/state.h"
 #include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/replay_store.h"
-#include "platform/waits.h"
-#include "store/numbers.h"
+#include "platform/playback/waits.h"
+#include "store/basics/numbers.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::gamescreen {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "store/records/indexed_array.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 // What the narrator keeps for the run: the speak flags of the next text and
 // the translation table. A test resets it.

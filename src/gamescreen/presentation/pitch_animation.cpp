@@ -10,16 +10,16 @@
 #include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/ball_targets.h"
 #include "gamescreen/presentation/display_draws.h"
-#include "gamescreen/presentation/field_markers.h"
+#include "gamescreen/presentation/markers/field_markers.h"
 #include "gamescreen/presentation/frame_step.h"
-#include "gamescreen/presentation/marker_names.h"
+#include "gamescreen/presentation/markers/marker_names.h"
 #include "gamescreen/presentation/shown_players.h"
 #include "gamescreen/screen_table.h"
 #include "platform/text_helpers.h"
-#include "platform/waits.h"
-#include "store/numbers.h"
+#include "platform/playback/waits.h"
+#include "store/basics/numbers.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

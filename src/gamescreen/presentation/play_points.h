@@ -6,7 +6,7 @@
 #include "game/helpers/marker_spots.h"
 #include "game/parts/codes.h"
 #include "gamescreen/field/drawing_state.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/setup/setup_state.h"
 
 // The points and small tests the batted-ball animation works with: the bases,

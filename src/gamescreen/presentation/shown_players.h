@@ -5,7 +5,7 @@
 #include "game/state.h"
 #include "platform/text_helpers.h"
 #include "store/formulas/side_fielding_tables.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 // The players of the shown play as the markers need them.
 namespace zephra::gamescreen {

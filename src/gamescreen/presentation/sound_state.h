@@ -5,7 +5,7 @@
 
 #include "store/records/fixed_text.h"
 #include "store/records/indexed_array.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 // What the game window's sounds keep between calls: the variant and players
 // of the play being shown, the crowd loop's files and carrier, the vendor's

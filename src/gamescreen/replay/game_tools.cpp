@@ -8,7 +8,7 @@
 #include "gamescreen/substitutions/game_clicks.h"
 #include "gamescreen/substitutions/substitution_guards.h"
 #include "platform/dialogs.h"
-#include "store/game_facts.h"
+#include "store/state/game_facts.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 

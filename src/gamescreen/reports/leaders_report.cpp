@@ -1,8 +1,8 @@
 #include "gamescreen/reports/leaders_report.h"
 
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::gamescreen {
 

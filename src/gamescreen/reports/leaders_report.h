@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The batting and pitching leaders the game window prints on its box
 // panel, ranked by the opening screen's sort tables.

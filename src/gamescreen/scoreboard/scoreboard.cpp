@@ -9,12 +9,12 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "platform/text_measure.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 // The scoreboard over the park picture, large (line score with lights) or
 // small (abbreviations, runs and the count), redrawn from the game's counts.

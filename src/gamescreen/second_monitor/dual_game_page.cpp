@@ -7,10 +7,10 @@
 #include "gamescreen/scoreboard/scoreboard_texts.h"
 #include "gamescreen/second_monitor/dual_sources.h"
 #include "gamescreen/second_monitor/dual_texts.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 // The second screen's game page: the line score, the count line, each
 // side's column, badge, player box and photo.

@@ -5,9 +5,9 @@
 #include "gamescreen/second_monitor/dual_game_page.h"
 #include "gamescreen/second_monitor/dual_sources.h"
 #include "gamescreen/second_monitor/dual_texts.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "store/stats/batting_counts.h"
 #include "store/stats/stat_line_results.h"
 

@@ -7,9 +7,9 @@
 #include "gamescreen/reports/box_panel.h"
 #include "gamescreen/reports/leader_orders.h"
 #include "gamescreen/second_monitor/dual_services.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/league/league_players.h"
-#include "store/report_file.h"
+#include "store/basics/report_file.h"
 
 namespace zephra::gamescreen {
 

@@ -3,11 +3,11 @@
 #include "gamescreen/screen_services.h"
 #include "platform/text_helpers.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 #include "store/stats/batting_line.h"
 #include "store/stats/pitching_line.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 
 namespace zephra::gamescreen::dual {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "store/cursors.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "store/state/cursors.h"
+#include "store/records/players/player_record.h"
+#include "store/records/teams/team_record.h"
 
 // What the parts of the second screen's game page read of a side: its
 // team, its players, their statistics lines through the shared cursors.

@@ -5,14 +5,14 @@
 #include "game/game_view.h"
 #include "game/helpers/game_flags.h"
 #include "game/state.h"
-#include "gamescreen/screen_arrangement.h"
+#include "gamescreen/drawing/screen_arrangement.h"
 #include "gamescreen/second_monitor/dual_sources.h"
 #include "gamescreen/substitutions/game_clicks.h"
 #include "gamescreen/substitutions/row_changes.h"
 #include "gamescreen/substitutions/substitution_guards.h"
 #include "platform/dialogs.h"
 #include "store/league/league_tables.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

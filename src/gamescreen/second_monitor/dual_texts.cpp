@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/text_helpers.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::gamescreen {
 

@@ -9,10 +9,10 @@
 #include "gamescreen/statbox/stat_boxes.h"
 #include "platform/text_helpers.h"
 #include "platform/text_measure.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::gamescreen {

@@ -2,9 +2,9 @@
 
 #include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
-#include "store/cursors.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 #include "store/stats/batting_line.h"
 #include "store/stats/pitching_line.h"
 #include "store/stats/stat_line_modes.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamescreen/statbox/stat_box_texts.h"
-#include "store/records/stat_lines.h"
+#include "store/records/players/stat_lines.h"
 #include "store/stats/batting_counts.h"
 
 // The lines the stat boxes read of a loaded player: a stat set's lines

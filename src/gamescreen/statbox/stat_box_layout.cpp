@@ -8,12 +8,12 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/statbox/stat_boxes.h"
-#include "store/cursors.h"
-#include "store/file_layer.h"
+#include "store/state/cursors.h"
+#include "store/files/file_layer.h"
 #include "store/league/league_tables.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 // The two stat boxes' size, their places on the full-screen layout and
 // their inset photos.

@@ -1,7 +1,7 @@
 #include "gamescreen/statbox/stat_box_settings.h"
 
 #include "game/parts/fixed_line.h"
-#include "store/records/setup_record.h"
+#include "store/records/league/setup_record.h"
 #include "store/setup/edition.h"
 #include "store/setup/setup_state.h"
 

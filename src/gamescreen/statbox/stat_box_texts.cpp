@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "platform/text_helpers.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::gamescreen {
 

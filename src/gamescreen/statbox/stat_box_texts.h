@@ -7,7 +7,7 @@
 
 #include "store/records/fixed_text.h"
 #include "store/records/indexed_array.h"
-#include "store/records/stat_lines.h"
+#include "store/records/players/stat_lines.h"
 #include "store/stats/batting_counts.h"
 
 // The texts of the batter and pitcher boxes, worked out from numbers: the

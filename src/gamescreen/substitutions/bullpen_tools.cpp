@@ -3,18 +3,18 @@
 #include "game/game_view.h"
 #include "game/state.h"
 #include "gamescreen/play_calling/play_call_box.h"
-#include "gamescreen/screen_arrangement.h"
+#include "gamescreen/drawing/screen_arrangement.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/substitutions/substitution_guards.h"
 #include "gamescreen/substitutions/substitution_services.h"
 #include "gamescreen/substitutions/substitution_state.h"
 #include "platform/dialogs.h"
-#include "store/cursors.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/state/cursors.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

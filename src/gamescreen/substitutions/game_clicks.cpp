@@ -8,7 +8,7 @@
 #include "gamescreen/lineups/lineup_panel_state.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/plays/post_play_card.h"
-#include "gamescreen/screen_arrangement.h"
+#include "gamescreen/drawing/screen_arrangement.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
@@ -17,9 +17,9 @@
 #include "gamescreen/substitutions/substitution_services.h"
 #include "gamescreen/substitutions/substitution_state.h"
 #include "platform/dialogs.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

@@ -2,7 +2,7 @@
 
 #include "game/state.h"
 #include "gamescreen/substitutions/substitution_state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 
 namespace zephra::gamescreen {
 

@@ -4,10 +4,10 @@
 
 #include "game/game_view.h"
 #include "game/helpers/game_flags.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/services.h"
 #include "game/state.h"
-#include "gamescreen/game_sounds.h"
+#include "gamescreen/sounds/game_sounds.h"
 #include "gamescreen/lineups/lineup_panel_state.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/screen_services.h"
@@ -16,11 +16,11 @@
 #include "gamescreen/substitutions/substitution_services.h"
 #include "gamescreen/substitutions/substitution_state.h"
 #include "platform/dialogs.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

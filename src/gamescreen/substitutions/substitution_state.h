@@ -5,7 +5,7 @@
 #include "game/parts/fixed_line.h"
 #include "game/parts/game_counts.h"
 #include "store/records/indexed_array.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 // What the game window keeps for the substitutions a person makes by click:
 // the bullpen and field position handed to the quick windows, the exchange

@@ -10,8 +10,8 @@
 #include "gamescreen/card/mouse_overs.h"
 #include "gamescreen/reports/box_panel.h"
 #include "gamescreen/reports/leader_orders.h"
-#include "gamescreen/screen_arrangement.h"
-#include "gamescreen/screen_refresh.h"
+#include "gamescreen/drawing/screen_arrangement.h"
+#include "gamescreen/drawing/screen_refresh.h"
 #include "gamescreen/screen_table.h"
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/box_file/remote_box_note.h"
@@ -27,9 +27,9 @@
 #include "shell/news/news_tables.h"
 #include "shell/news/set_news.h"
 #include "store/league/league_players.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

@@ -17,12 +17,12 @@
 #include "game/state.h"
 #include "narration/state.h"
 #include "platform/dialogs.h"
-#include "platform/qt/qt_color_chooser.h"
-#include "platform/qt/qt_control_array.h"
+#include "platform/qt/services/qt_color_chooser.h"
+#include "platform/qt/controls/qt_control_array.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 

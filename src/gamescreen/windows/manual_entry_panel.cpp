@@ -16,7 +16,7 @@
 #include "gamescreen/manual_entry_placement.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/windows/manual_entry_edits.h"
-#include "platform/qt/qt_control_array.h"
+#include "platform/qt/controls/qt_control_array.h"
 #include "platform/qt/qt_text.h"
 
 namespace zephra::gamescreen {

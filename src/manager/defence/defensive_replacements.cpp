@@ -6,9 +6,9 @@
 #include "manager/game_decisions.h"
 #include "manager/state.h"
 #include "manager/substitution_notes.h"
-#include "narration/word_lists.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "narration/vocabulary/word_lists.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -9,8 +9,8 @@
 #include "game/state.h"
 #include "manager/plans/plan_calls.h"
 #include "manager/substitution_notes.h"
-#include "narration/word_lists.h"
-#include "store/state.h"
+#include "narration/vocabulary/word_lists.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

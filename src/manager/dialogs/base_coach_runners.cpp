@@ -9,9 +9,9 @@
 #include "platform/text_helpers.h"
 #include "platform/text_measure.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::manager::dialogs {
 

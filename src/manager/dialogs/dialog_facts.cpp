@@ -6,13 +6,13 @@
 #include "game/game_view.h"
 #include "game/state.h"
 #include "gamescreen/photos/picture_lookup.h"
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::manager::dialogs {
 

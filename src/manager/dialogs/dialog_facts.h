@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "gamescreen/photos/generic_pictures.h"
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // Small reads the manager's decision dialogs share: a side's player and his
 // names, the team's city, the position abbreviations, and the questions

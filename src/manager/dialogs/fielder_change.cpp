@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "gamescreen/substitutions/substitution_services.h"
 #include "manager/dialogs/dialog_facts.h"
-#include "narration/play_by_play.h"
+#include "narration/play_display/play_by_play.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::manager::dialogs {
 

@@ -4,8 +4,8 @@
 
 #include "game/services.h"
 #include "game/state.h"
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 
 namespace zephra::manager::dialogs {
 

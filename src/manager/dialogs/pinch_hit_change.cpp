@@ -5,7 +5,7 @@
 #include "game/state.h"
 #include "gamescreen/substitutions/row_changes.h"
 #include "manager/dialogs/dialog_facts.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::manager::dialogs {
 

@@ -1,16 +1,16 @@
 #include "manager/dialogs/pinch_runner_change.h"
 
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "gamescreen/substitutions/substitution_services.h"
 #include "manager/dialogs/dialog_facts.h"
 #include "manager/substitution_notes.h"
-#include "narration/play_by_play.h"
+#include "narration/play_display/play_by_play.h"
 #include "platform/text_helpers.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::manager::dialogs {
 

@@ -9,9 +9,9 @@
 #include "manager/dialogs/dialog_facts.h"
 #include "manager/relief/pitching_change_execution.h"
 #include "manager/substitution_notes.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::manager::dialogs {
 

@@ -6,7 +6,7 @@
 #include "game/state.h"
 #include "manager/dialogs/dialog_facts.h"
 #include "platform/text_helpers.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::manager::dialogs {
 

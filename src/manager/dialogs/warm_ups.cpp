@@ -9,12 +9,12 @@
 #include "gamescreen/substitutions/substitution_services.h"
 #include "gamescreen/substitutions/substitution_state.h"
 #include "manager/dialogs/dialog_facts.h"
-#include "store/cursors.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/state/cursors.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::manager::dialogs {
 

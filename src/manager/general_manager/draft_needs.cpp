@@ -1,7 +1,7 @@
 #include "manager/general_manager/gm_state.h"
 #include "manager/general_manager/roster_trim.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 // The computer general manager's working values, rebuilt on every call of
 // its roster moves, and the steps' shared choice.

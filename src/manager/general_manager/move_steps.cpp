@@ -4,9 +4,9 @@
 
 #include "manager/general_manager/gm_state.h"
 #include "manager/state.h"
-#include "store/numbers.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 #include "store/stats/batting_line.h"
 #include "store/stats/pitching_line.h"
 

@@ -8,9 +8,9 @@
 #include "manager/gm_roster_moves.h"
 #include "manager/roster_counts.h"
 #include "manager/state.h"
-#include "store/numbers.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -6,9 +6,9 @@
 #include "manager/general_manager/roster_trim.h"
 #include "manager/roster_counts.h"
 #include "manager/state.h"
-#include "store/numbers.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 #include "store/stats/pitching_line.h"
 
 namespace zephra::manager {

@@ -6,8 +6,8 @@
 #include "manager/lineups/lineup_facts.h"
 #include "manager/lineups/starting_lineups.h"
 #include "manager/state.h"
-#include "store/records/team_lineup_record.h"
-#include "store/state.h"
+#include "store/records/teams/team_lineup_record.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -5,7 +5,7 @@
 
 #include "game/game_view.h"
 #include "game/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

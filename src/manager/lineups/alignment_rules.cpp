@@ -3,8 +3,8 @@
 #include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/lineups/alignment_display.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -6,9 +6,9 @@
 #include "manager/lineups/lineup_facts.h"
 #include "manager/lineups/named_fielders.h"
 #include "manager/state.h"
-#include "store/formulas/usage_formulas.h"
-#include "store/league/team_numbers.h"
-#include "store/state.h"
+#include "store/formulas/usage/usage_formulas.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/state.h"
 #include "manager/screen_services.h"
 
 namespace zephra::manager {

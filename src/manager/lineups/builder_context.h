@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "store/records/player_record.h"
-#include "store/sides.h"
+#include "store/records/players/player_record.h"
+#include "store/state/sides.h"
 
 // What one call of the lineup builder works with: the game's situation,
 // read once, and each roster slot's facts, worked out once per call.

@@ -3,9 +3,9 @@
 #include "game/state.h"
 #include "manager/lineups/builder_context.h"
 #include "manager/state.h"
-#include "store/league/team_numbers.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -4,9 +4,9 @@
 #include "manager/lineups/lineup_builder.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/state.h"
-#include "narration/word_lists.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "narration/vocabulary/word_lists.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -5,8 +5,8 @@
 #include "manager/lineups/lineup_facts.h"
 #include "manager/shown_real_rates.h"
 #include "manager/state.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

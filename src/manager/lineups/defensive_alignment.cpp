@@ -2,7 +2,7 @@
 #include "manager/lineups/lineup_builder.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -6,9 +6,9 @@
 #include "manager/lineups/builder_context.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/state.h"
-#include "store/league/team_numbers.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -3,7 +3,7 @@
 #include "game/state.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

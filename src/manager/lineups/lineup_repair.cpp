@@ -6,7 +6,7 @@
 #include "manager/lineups/lineup_facts.h"
 #include "manager/lineups/saved_lineups.h"
 #include "manager/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

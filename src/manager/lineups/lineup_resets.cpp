@@ -4,8 +4,8 @@
 #include "manager/lineups/lineup_completion.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/state.h"
-#include "store/league/league_opening.h"
-#include "store/state.h"
+#include "store/league/open/league_opening.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -4,8 +4,8 @@
 #include "manager/lineups/lineup_facts.h"
 #include "manager/lineups/saved_lineups.h"
 #include "manager/state.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 #include "manager/screen_services.h"
 
 namespace zephra::manager {

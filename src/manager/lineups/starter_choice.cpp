@@ -2,8 +2,8 @@
 
 #include "game/state.h"
 #include "manager/lineups/lineup_facts.h"
-#include "store/records/team_lineup_record.h"
-#include "store/state.h"
+#include "store/records/teams/team_lineup_record.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -8,7 +8,7 @@
 #include "manager/lineups/starter_choice.h"
 #include "manager/lineups/starting_lineups.h"
 #include "manager/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // How the pinch-hitter search weighs one bench player against the batter.
 namespace zephra::manager {

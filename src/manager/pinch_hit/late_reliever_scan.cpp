@@ -2,7 +2,7 @@
 #include "manager/pinch_hit/pinch_hit_case.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -2,19 +2,19 @@
 
 #include "game/game_view.h"
 #include "game/parts/inning_ordinal.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/services.h"
 #include "game/state.h"
-#include "gamescreen/game_sounds.h"
+#include "gamescreen/sounds/game_sounds.h"
 #include "manager/game_decisions.h"
 #include "manager/lineups/lineup_facts.h"
 #include "manager/pinch_hit/pinch_hit_case.h"
 #include "manager/pinch_hit/pinch_hitter.h"
 #include "manager/state.h"
 #include "manager/substitution_notes.h"
-#include "narration/play_by_play.h"
+#include "narration/play_display/play_by_play.h"
 #include "platform/dialogs.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -5,7 +5,7 @@
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/pinch_hit/pinch_hitter.h"
 #include "manager/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "manager/state.h"
-#include "store/random.h"
-#include "store/records/player_record.h"
+#include "store/basics/random.h"
+#include "store/records/players/player_record.h"
 
 // The pinch-hit decision for the batting side's coming batter: what its
 // steps read of the game, and where each of its rules sends it.

@@ -4,7 +4,7 @@
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -2,8 +2,8 @@
 
 #include "game/state.h"
 #include "manager/state.h"
-#include "store/league/team_numbers.h"
-#include "store/state.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/state.h"
 #include "store/stats/batting_counts.h"
 
 namespace zephra::manager {

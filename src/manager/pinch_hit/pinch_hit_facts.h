@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // Small facts about batters, pinch hitters and the score that the pinch-hit
 // decision, the choice of the hitter and his entry share.

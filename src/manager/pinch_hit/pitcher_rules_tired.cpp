@@ -2,7 +2,7 @@
 
 #include "game/state.h"
 #include "manager/pinch_hit/pitcher_rule_groups.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 
 // The rules for a pitcher at bat once a pinch hitter is at hand: his
 // stamina, his card's limits, his hitting, the closer's turn and the score.

@@ -6,8 +6,8 @@
 #include "manager/pinch_run/pinch_run.h"
 #include "manager/pinch_run/pinch_runner_entry.h"
 #include "manager/state.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

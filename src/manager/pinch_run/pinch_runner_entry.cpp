@@ -3,14 +3,14 @@
 #include <string>
 
 #include "game/parts/fixed_line.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "manager/pinch_run/pinch_run.h"
 #include "manager/state.h"
 #include "manager/substitution_notes.h"
-#include "narration/play_by_play.h"
+#include "narration/play_display/play_by_play.h"
 #include "platform/dialogs.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -5,8 +5,8 @@
 #include "manager/pinch_hit/pinch_hit_facts.h"
 #include "manager/plans/plan_calls.h"
 #include "manager/plans/plan_situation.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -6,7 +6,7 @@
 
 #include "game/helpers/matchup_players.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::manager {
 

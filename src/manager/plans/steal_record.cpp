@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::manager {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // A runner's stolen-base record as the steal plans weigh it.
 namespace zephra::manager {

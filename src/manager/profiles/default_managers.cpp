@@ -4,8 +4,8 @@
 
 #include "manager/default_settings.h"
 #include "manager/profiles/manager_editor.h"
-#include "store/load_services.h"
-#include "store/state.h"
+#include "store/state/load_services.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -4,12 +4,12 @@
 
 #include "manager/default_settings.h"
 #include "store/league/league_players.h"
-#include "store/league/team_numbers.h"
-#include "store/league/team_files.h"
-#include "store/load_services.h"
-#include "store/numbers.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/league/teams/team_files.h"
+#include "store/state/load_services.h"
+#include "store/basics/numbers.h"
 #include "store/records/record_pass.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "store/team_load/team_load_flags.h"
 
 namespace zephra::manager {

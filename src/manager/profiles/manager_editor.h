@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The manager preferences editor's core: one club's manager profile
 // (`Managers`, `TeamLineups` at `CurrentTeam`) and the one-time pitcher

@@ -8,7 +8,7 @@
 #include "manager/relief/pitcher_spot.h"
 #include "manager/state.h"
 #include "manager/substitution_notes.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "manager/relief/pitching_change_rules.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 // The draws and verdict shorthands the pitching-change rules are written in.
 namespace zephra::manager::chain {

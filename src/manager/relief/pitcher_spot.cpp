@@ -7,8 +7,8 @@
 #include "game/state.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

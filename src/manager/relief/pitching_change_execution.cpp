@@ -4,16 +4,16 @@
 
 #include "game/game_view.h"
 #include "game/helpers/matchup_players.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/state.h"
-#include "narration/play_by_play.h"
+#include "narration/play_display/play_by_play.h"
 #include "narration/state.h"
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -6,8 +6,8 @@
 #include "manager/relief/chain_verdicts.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The rule chain that judges whether the fielding side's pitcher comes out.
 namespace zephra::manager {

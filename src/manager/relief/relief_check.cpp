@@ -5,7 +5,7 @@
 #include "manager/game_decisions.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

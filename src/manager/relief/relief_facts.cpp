@@ -2,7 +2,7 @@
 
 #include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/records/player_record.h"
-#include "store/records/stat_lines.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/stat_lines.h"
 
 // Small facts about pitchers and the score that the relief decisions share.
 namespace zephra::manager {

@@ -6,10 +6,10 @@
 #include "game/state.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -9,7 +9,7 @@
 #include "manager/relief/relief_situation.h"
 #include "manager/relief/reliever_score.h"
 #include "manager/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -7,9 +7,9 @@
 #include "manager/lineups/lineup_facts.h"
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
-#include "store/numbers.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -4,7 +4,7 @@
 
 #include "manager/relief/pitching_change_rules.h"
 #include "manager/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 // The terms the second stage of the pitching-change chain reads besides the
 // judgement: the relief situation sized up again and the bullpen's men.

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/game_timers.h"
+#include "platform/playback/game_timers.h"
 
 class QFrame;
 class QLabel;

@@ -5,12 +5,12 @@
 #include <QPixmap>
 #include <QTableWidget>
 
-#include "platform/qt/qt_color_chooser.h"
+#include "platform/qt/services/qt_color_chooser.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_picture_box.h"
 #include "platform/qt/qt_text.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 
 namespace zephra::manager {
 

@@ -16,10 +16,10 @@
 #include "manager/profiles/default_managers.h"
 #include "manager/profiles/manager_editor.h"
 #include "platform/dialogs.h"
-#include "platform/qt/qt_list_width.h"
+#include "platform/qt/controls/qt_list_width.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::manager {
 

@@ -26,18 +26,18 @@
 #include "manager/default_settings.h"
 #include "manager/profiles/manager_editor.h"
 #include "platform/dialogs.h"
-#include "platform/qt/qt_list_width.h"
+#include "platform/qt/controls/qt_list_width.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "shell/news/news_tables.h"
 #include "store/league/league_players.h"
-#include "store/numbers.h"
-#include "store/state.h"
+#include "store/basics/numbers.h"
+#include "store/state/state.h"
 #include "teams/league_services.h"
 #include "teams/manager_files/club_manager_file.h"
 #include "teams/manager_files/manager_file.h"
 #include "teams/roster/roster_state.h"
-#include "teams/windows/rename_lineups_window.h"
+#include "teams/windows/roster_lineups/rename_lineups_window.h"
 
 namespace zephra::manager {
 

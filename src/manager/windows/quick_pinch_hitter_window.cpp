@@ -22,10 +22,10 @@
 #include "manager/dialogs/pinch_hit_change.h"
 #include "manager/windows/decision_window_parts.h"
 #include "platform/qt/qt_text.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/roster/roster_state.h"
 #include "teams/windows/player_window.h"
 

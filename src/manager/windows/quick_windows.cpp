@@ -9,7 +9,7 @@
 #include "manager/windows/quick_pinch_hitter_window.h"
 #include "manager/windows/quick_pinch_runner_window.h"
 #include "manager/windows/relief_question_window.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"
 #include "teams/roster/roster_state.h"

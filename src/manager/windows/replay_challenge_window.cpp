@@ -20,7 +20,7 @@
 #include "manager/windows/decision_window_parts.h"
 #include "manager/windows/replay_peer.h"
 #include "platform/qt/qt_text.h"
-#include "platform/waits.h"
+#include "platform/playback/waits.h"
 
 namespace zephra::manager {
 

@@ -6,7 +6,7 @@
 #include "game/state.h"
 #include "manager/windows/peer_wait.h"
 #include "manager/windows/replay_challenge_window.h"
-#include "platform/waits.h"
+#include "platform/playback/waits.h"
 
 namespace zephra::manager {
 

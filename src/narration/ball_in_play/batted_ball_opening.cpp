@@ -1,6 +1,6 @@
 #include "narration/ball_in_play/batted_ball_opening.h"
 
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/pre_pitch/pitch_scene.h"
 

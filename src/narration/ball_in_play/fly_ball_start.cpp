@@ -2,7 +2,7 @@
 
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_cues.h"
+#include "game/parts/lines/play_cues.h"
 #include "game/state.h"
 #include "narration/ball_in_play/fly_ball_steps.h"
 #include "narration/ball_in_play/phrase_frame.h"

@@ -3,17 +3,17 @@
 
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/animation_marks.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/animation_marks.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/ball_in_play/ball_in_play_line.h"
 #include "narration/ball_in_play/phrase_frame.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
-#include "narration/phrase_draw.h"
-#include "store/cursors.h"
+#include "narration/phrases/phrase_draw.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::narration {
 

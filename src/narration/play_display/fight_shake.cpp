@@ -4,8 +4,8 @@
 
 #include "game/game_view.h"
 #include "game/state.h"
-#include "platform/waits.h"
-#include "store/display_random.h"
+#include "platform/playback/waits.h"
+#include "store/basics/display_random.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::narration {

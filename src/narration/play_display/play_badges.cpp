@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "game/parts/fixed_line.h"
-#include "game/parts/play_cues.h"
-#include "game/parts/play_line_marks.h"
+#include "game/parts/lines/play_cues.h"
+#include "game/parts/lines/play_line_marks.h"
 #include "game/state.h"
 #include "store/setup/setup_state.h"
 

@@ -7,14 +7,14 @@
 #include "game/game_view.h"
 #include "game/helpers/game_lines.h"
 #include "game/parts/fixed_line.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/parts/game_start_snapshot.h"
-#include "game/parts/play_cues.h"
+#include "game/parts/lines/play_cues.h"
 #include "game/state.h"
-#include "narration/play_display.h"
+#include "narration/play_display/play_display.h"
 #include "platform/upper_case.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::narration {
 

@@ -6,13 +6,13 @@
 #include "game/helpers/game_lines.h"
 #include "game/helpers/play_list_focus.h"
 #include "game/parts/fixed_line.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/play_by_play.h"
-#include "narration/play_display.h"
+#include "narration/play_display/play_by_play.h"
+#include "narration/play_display/play_display.h"
 #include "narration/play_display/play_effects.h"
 #include "store/eras_parks/park_tables.h"
-#include "platform/waits.h"
+#include "platform/playback/waits.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::narration {

@@ -5,8 +5,8 @@
 #include "game/game_view.h"
 #include "game/helpers/game_flags.h"
 #include "game/state.h"
-#include "narration/play_display.h"
-#include "platform/waits.h"
+#include "narration/play_display/play_display.h"
+#include "platform/playback/waits.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::narration {

@@ -2,9 +2,9 @@
 #include <string_view>
 
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
+#include "narration/phrases/phrase_draw.h"
 #include "narration/play_commentary.h"
 #include "narration/pre_pitch/pitch_scene.h"
 

@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "game/parts/number_text.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/play_commentary.h"
 #include "narration/pre_pitch/batter_topics.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/topic_text.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::narration {
 

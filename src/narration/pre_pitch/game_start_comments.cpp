@@ -5,10 +5,10 @@
 
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/run_flags.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
+#include "narration/phrases/phrase_draw.h"
 #include "narration/pre_pitch/inning_start.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/topic_text.h"
@@ -16,12 +16,12 @@
 #include "narration/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/records/team_record.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/records/teams/team_record.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
-#include "store/stats/career_records.h"
+#include "store/state/sides.h"
+#include "store/stats/careers/career_records.h"
 
 namespace zephra::narration {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/helpers/park_key.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/services.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
@@ -13,11 +13,11 @@
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/topic_text.h"
 #include "narration/side_names.h"
-#include "store/formulas/side_fatigue_tables.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::narration {
 

@@ -3,9 +3,9 @@
 #include "game/helpers/matchup_players.h"
 #include "game/parts/number_text.h"
 #include "game/state.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::narration {
 

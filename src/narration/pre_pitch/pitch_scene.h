@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/parts/fixed_line.h"
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // What the commentary before the pitch shares: the players it names, the
 // fielding team's name and the draws, one call each in the rules' order.

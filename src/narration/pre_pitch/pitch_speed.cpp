@@ -6,12 +6,12 @@
 
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
+#include "narration/phrases/phrase_draw.h"
 #include "narration/pre_pitch/pitch_scene.h"
-#include "store/formulas/side_fatigue_tables.h"
-#include "store/sides.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
+#include "store/state/sides.h"
 
 namespace zephra::narration {
 

@@ -4,17 +4,17 @@
 
 #include "game/helpers/matchup_players.h"
 #include "game/parts/number_text.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/play_commentary.h"
 #include "narration/pre_pitch/batter_topics.h"
 #include "narration/pre_pitch/pitch_scene.h"
-#include "store/cursors.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/state/cursors.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::narration {
 

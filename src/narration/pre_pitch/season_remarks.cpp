@@ -4,19 +4,19 @@
 
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
+#include "narration/phrases/phrase_draw.h"
 #include "narration/pre_pitch/batter_topics.h"
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/topic_text.h"
 #include "narration/side_names.h"
 #include "narration/state.h"
-#include "store/league/league_summary.h"
+#include "store/league/open/league_summary.h"
 #include "store/league/league_tables.h"
-#include "store/league/team_numbers.h"
-#include "store/sides.h"
-#include "store/stats/career_records.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/sides.h"
+#include "store/stats/careers/career_records.h"
 
 namespace zephra::narration {
 

@@ -7,7 +7,7 @@
 #include "game/helpers/matchup_players.h"
 #include "game/parts/number_text.h"
 #include "narration/state.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::narration {
 

@@ -12,17 +12,17 @@
 
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
-#include "store/cursors.h"
-#include "store/file_error.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/load_services.h"
-#include "store/numbers.h"
+#include "store/state/cursors.h"
+#include "store/files/file_error.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/load_services.h"
+#include "store/basics/numbers.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/text_items.h"
-#include "store/sides.h"
-#include "store/team_load/fix_up_keys.h"
+#include "store/state/sides.h"
+#include "store/team_load/repairs/fix_up_keys.h"
 
 namespace zephra::narration {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "narration/reference_tables.h"
-#include "store/cursors.h"
+#include "narration/reference/reference_tables.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 
 namespace zephra::narration {
 

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "narration/reference_tables.h"
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "narration/reference/reference_tables.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 
 namespace zephra::narration {
 

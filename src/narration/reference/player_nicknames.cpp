@@ -1,11 +1,11 @@
 #include <string>
 #include <string_view>
 
-#include "narration/reference_tables.h"
-#include "store/cursors.h"
-#include "store/random.h"
-#include "store/sides.h"
-#include "store/team_load/fix_up_keys.h"
+#include "narration/reference/reference_tables.h"
+#include "store/state/cursors.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
+#include "store/team_load/repairs/fix_up_keys.h"
 
 namespace zephra::narration {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "narration/reference_tables.h"
+#include "narration/reference/reference_tables.h"
 #include "platform/text_helpers.h"
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 
 namespace zephra::narration {
 

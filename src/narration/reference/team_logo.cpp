@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "narration/reference_tables.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
+#include "narration/reference/reference_tables.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
 
 namespace zephra::narration {
 

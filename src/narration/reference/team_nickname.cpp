@@ -3,11 +3,11 @@
 #include <string_view>
 #include <vector>
 
-#include "narration/reference_tables.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/sides.h"
+#include "narration/reference/reference_tables.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::narration {
 

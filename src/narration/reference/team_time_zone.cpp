@@ -1,10 +1,10 @@
-#include "narration/team_time_zone.h"
+#include "narration/reference/team_time_zone.h"
 
 #include <string>
 #include <cstdint>
 #include <string_view>
 
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 
 namespace zephra::narration {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "narration/reference_tables.h"
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "narration/reference/reference_tables.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 
 namespace zephra::narration {
 

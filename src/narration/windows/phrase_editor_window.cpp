@@ -10,16 +10,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "narration/phrase_editor.h"
-#include "narration/phrase_file.h"
-#include "narration/phrase_table.h"
+#include "narration/phrases/phrase_editor.h"
+#include "narration/phrases/phrase_file.h"
+#include "narration/phrases/phrase_table.h"
 #include "narration/startup_tables.h"
 #include "narration/state.h"
 #include "platform/dialogs.h"
-#include "platform/qt/qt_fixed_font.h"
+#include "platform/qt/controls/qt_fixed_font.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::narration {
 

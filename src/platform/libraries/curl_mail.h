@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/mail.h"
+#include "platform/desktop/mail.h"
 
 namespace zephra::platform {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/zip.h"
+#include "platform/files/zip.h"
 
 namespace zephra::platform {
 

@@ -8,7 +8,7 @@
 #include "postgame/game_mvp.h"
 #include "postgame/playoffs/checked_counters.h"
 #include "postgame/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

@@ -6,8 +6,8 @@
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

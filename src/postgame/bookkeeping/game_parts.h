@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "store/records/schedule_record.h"
+#include "store/records/league/schedule_record.h"
 
 // What the game just played was for each side and player, as the post-game
 // books read it.

@@ -4,9 +4,9 @@
 #include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
 #include "postgame/bookkeeping/game_parts.h"
-#include "store/cursors.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

@@ -6,11 +6,11 @@
 #include "postgame/bookkeeping/side_books.h"
 #include "postgame/playoffs/checked_counters.h"
 #include "postgame/state.h"
-#include "store/formulas/side_usage_tables.h"
+#include "store/formulas/usage/side_usage_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/team_numbers.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

@@ -2,9 +2,9 @@
 #include "postgame/bookkeeping/game_parts.h"
 #include "postgame/bookkeeping/side_books.h"
 #include "postgame/playoffs/checked_counters.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

@@ -4,8 +4,8 @@
 #include "postgame/bookkeeping/side_books.h"
 #include "postgame/playoffs/checked_counters.h"
 #include "postgame/team_line_sums.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

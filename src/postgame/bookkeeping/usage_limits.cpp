@@ -1,5 +1,5 @@
 #include "postgame/bookkeeping/side_books.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "store/file_layer.h"
+#include "store/files/file_layer.h"
 #include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 
 namespace zephra::postgame {
 

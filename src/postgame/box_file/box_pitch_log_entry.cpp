@@ -1,6 +1,6 @@
 #include "postgame/box_file/box_pitch_log_entry.h"
 
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

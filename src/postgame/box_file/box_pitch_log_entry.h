@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/parts/pitch_log.h"
+#include "game/parts/box_score/pitch_log.h"
 
 namespace zephra::postgame {
 

@@ -7,7 +7,7 @@
 #include "platform/text_helpers.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/team_numbers.h"
 
 namespace zephra::postgame {
 

@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "game/parts/counter_families.h"
+#include "game/parts/box_score/counter_families.h"
 #include "game/state.h"
 #include "postgame/box_file/box_save_steps.h"
 #include "postgame/box_file/box_values.h"

@@ -9,7 +9,7 @@
 #include "postgame/box_file/box_values.h"
 #include "postgame/state.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/program_version.h"
+#include "store/basics/program_version.h"
 
 namespace zephra::postgame::box_save {
 

@@ -3,7 +3,7 @@
 #include "game/state.h"
 #include "postgame/box_file/box_save_steps.h"
 #include "postgame/box_file/box_values.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 
 namespace zephra::postgame::box_save {
 

@@ -10,7 +10,7 @@
 #include "postgame/playoff_game_lines.h"
 #include "postgame/state.h"
 #include "postgame/text_box_score.h"
-#include "store/file_names.h"
+#include "store/files/file_names.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::postgame {

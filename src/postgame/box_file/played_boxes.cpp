@@ -7,7 +7,7 @@
 
 #include "postgame/box_file/box_format.h"
 #include "postgame/box_file/box_lines.h"
-#include "store/file_names.h"
+#include "store/files/file_names.h"
 #include "store/league/league_tables.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"

@@ -1,6 +1,6 @@
 #include "postgame/box_file/remote_box_note.h"
 
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::postgame {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/parts/game_notes.h"
+#include "game/parts/box_score/game_notes.h"
 #include "postgame/box_file/box_score_text.h"
 
 // The box score of a game in progress on the remote of an internet game:

@@ -5,8 +5,8 @@
 #include "game/state.h"
 #include "store/formulas/side_injury_tables.h"
 #include "store/league/league_tables.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

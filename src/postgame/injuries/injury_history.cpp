@@ -3,15 +3,15 @@
 
 #include "game/parts/number_text.h"
 #include "game/state.h"
-#include "narration/name_tables.h"
-#include "narration/word_lists.h"
+#include "narration/vocabulary/name_tables.h"
+#include "narration/vocabulary/word_lists.h"
 #include "platform/dialogs.h"
 #include "postgame/injuries/injury_type.h"
-#include "store/cursors.h"
-#include "store/file_error.h"
+#include "store/state/cursors.h"
+#include "store/files/file_error.h"
 #include "store/league/injury_history.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

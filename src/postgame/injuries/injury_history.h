@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "game/parts/game_injuries.h"
-#include "store/records/player_record.h"
+#include "game/parts/league_files/game_injuries.h"
+#include "store/records/players/player_record.h"
 
 namespace zephra::postgame {
 

@@ -1,10 +1,10 @@
 #include "postgame/injuries/injury_type.h"
 
 #include "game/state.h"
-#include "store/cursors.h"
-#include "store/numbers.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

@@ -1,6 +1,6 @@
 #include "postgame/leaders/game_scores.h"
 
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::postgame {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/stat_lines.h"
+#include "store/records/players/stat_lines.h"
 
 namespace zephra::postgame {
 

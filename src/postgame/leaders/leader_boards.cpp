@@ -1,7 +1,7 @@
 #include "postgame/leaders/leader_boards.h"
 
 #include "postgame/state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "store/file_stamp.h"
-#include "store/records/leader_tables_record.h"
+#include "store/files/file_stamp.h"
+#include "store/records/league/leader_tables_record.h"
 
 namespace zephra::postgame {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/leader_tables_record.h"
+#include "store/records/league/leader_tables_record.h"
 
 namespace zephra::postgame {
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "store/records/leader_tables_record.h"
+#include "store/records/league/leader_tables_record.h"
 
 namespace zephra::postgame {
 

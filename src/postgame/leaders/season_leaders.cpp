@@ -8,10 +8,10 @@
 #include "postgame/leaders/rank_order.h"
 #include "platform/text_helpers.h"
 #include "postgame/records/record_counts.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

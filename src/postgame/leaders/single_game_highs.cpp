@@ -4,9 +4,9 @@
 #include "postgame/game_posting.h"
 #include "postgame/leaders/single_game_values.h"
 #include "postgame/state.h"
-#include "store/cursors.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

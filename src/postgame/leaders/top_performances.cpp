@@ -7,10 +7,10 @@
 #include "postgame/leaders/rank_order.h"
 #include "postgame/leaders/single_game_values.h"
 #include "postgame/state.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

@@ -5,9 +5,9 @@
 #include "postgame/game_done_flags.h"
 #include "postgame/logs/recap_parts.h"
 #include "postgame/state.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

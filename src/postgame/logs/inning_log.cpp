@@ -7,9 +7,9 @@
 #include "postgame/logs/game_recap.h"
 #include "postgame/logs/log_header.h"
 #include "postgame/logs/report_text.h"
-#include "store/file_error.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/files/file_error.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

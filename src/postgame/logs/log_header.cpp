@@ -6,9 +6,9 @@
 #include "game/state.h"
 #include "narration/state.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

@@ -4,8 +4,8 @@
 #include "game/helpers/game_lines.h"
 #include "postgame/logs/recap_parts.h"
 #include "postgame/state.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame::recap {
 

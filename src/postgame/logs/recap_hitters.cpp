@@ -4,7 +4,7 @@
 #include "game/helpers/game_lines.h"
 #include "postgame/leaders/game_scores.h"
 #include "postgame/logs/recap_parts.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame::recap {
 

@@ -3,8 +3,8 @@
 
 #include "postgame/logs/recap_parts.h"
 #include "postgame/state.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame::recap {
 

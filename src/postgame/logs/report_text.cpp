@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "store/file_names.h"
-#include "store/report_file.h"
+#include "store/files/file_names.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::postgame {

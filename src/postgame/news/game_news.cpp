@@ -9,14 +9,14 @@
 #include "game/state.h"
 #include "postgame/bookkeeping/game_parts.h"
 #include "postgame/state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/league/news.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

@@ -2,7 +2,7 @@
 
 #include "game/parts/game_start_snapshot.h"
 #include "postgame/playoffs/checked_counters.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

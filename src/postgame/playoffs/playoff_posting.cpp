@@ -8,8 +8,8 @@
 #include "postgame/playoffs/playoff_team_stats.h"
 #include "postgame/state.h"
 #include "store/league/league_tables.h"
-#include "store/league/playoffs.h"
-#include "store/sides.h"
+#include "store/league/schedule/playoffs.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "store/league/playoffs.h"
-#include "store/numbers.h"
+#include "store/league/schedule/playoffs.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::postgame {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "store/records/playoffs_record.h"
+#include "store/records/league/playoffs_record.h"
 
 namespace zephra::postgame {
 

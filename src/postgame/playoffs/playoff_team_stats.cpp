@@ -2,9 +2,9 @@
 
 #include "postgame/playoffs/checked_counters.h"
 #include "postgame/team_line_sums.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

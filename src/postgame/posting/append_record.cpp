@@ -1,6 +1,6 @@
 #include "postgame/posting/append_record.h"
 
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::postgame {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::postgame {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/game_score_record.h"
+#include "store/records/league/game_score_record.h"
 
 namespace zephra::postgame {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "store/records/game_score_record.h"
-#include "store/records/schedule_record.h"
+#include "store/records/league/game_score_record.h"
+#include "store/records/league/schedule_record.h"
 
 namespace zephra::postgame {
 

@@ -3,7 +3,7 @@
 #include "game/helpers/game_lines.h"
 #include "game/state.h"
 #include "postgame/bookkeeping/game_parts.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

@@ -12,9 +12,9 @@
 #include "store/formulas/side_injury_tables.h"
 #include "store/league/injury_history.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

@@ -1,5 +1,5 @@
 #include "game/state.h"
-#include "narration/league_ticker.h"
+#include "narration/ticker/league_ticker.h"
 #include "postgame/bookkeeping/game_parts.h"
 #include "postgame/bookkeeping/side_books.h"
 #include "postgame/box_file/box_score_file.h"
@@ -18,13 +18,13 @@
 #include "postgame/saves/save_names.h"
 #include "postgame/state.h"
 #include "postgame/summary/game_summary_lines.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/record_book.h"
-#include "store/league/schedule.h"
+#include "store/league/schedule/schedule.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

@@ -5,10 +5,10 @@
 #include "game/state.h"
 #include "platform/text_helpers.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "store/league/record_book.h"
-#include "store/records/team_record.h"
+#include "store/records/teams/team_record.h"
 
 namespace zephra::postgame {
 

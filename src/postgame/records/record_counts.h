@@ -2,8 +2,8 @@
 
 #include "postgame/records/record_categories.h"
 #include "store/records/indexed_array.h"
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/teams/team_record.h"
 
 namespace zephra::postgame {
 

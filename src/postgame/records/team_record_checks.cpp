@@ -6,9 +6,9 @@
 #include "postgame/record_book_checks.h"
 #include "postgame/records/record_book_entries.h"
 #include "postgame/records/record_counts.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

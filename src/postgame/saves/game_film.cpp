@@ -12,7 +12,7 @@
 #include "narration/state.h"
 #include "postgame/saves/save_names.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"

@@ -4,7 +4,7 @@
 
 #include "game/state.h"
 #include "postgame/saves/save_names.h"
-#include "store/file_names.h"
+#include "store/files/file_names.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 

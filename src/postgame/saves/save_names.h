@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/parts/game_saves.h"
+#include "game/parts/league_files/game_saves.h"
 
 namespace zephra::postgame {
 

@@ -5,9 +5,9 @@
 #include "game/state.h"
 #include "postgame/state.h"
 #include "postgame/summary/mvp_lines.h"
-#include "store/numbers.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

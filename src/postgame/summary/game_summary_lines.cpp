@@ -7,9 +7,9 @@
 #include "game/state.h"
 #include "platform/text_helpers.h"
 #include "postgame/state.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

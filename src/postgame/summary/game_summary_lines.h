@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "store/records/stat_lines.h"
+#include "store/records/players/stat_lines.h"
 
 namespace zephra::postgame {
 

@@ -3,7 +3,7 @@
 #include "game/helpers/game_lines.h"
 #include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::postgame {
 

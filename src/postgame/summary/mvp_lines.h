@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/records/indexed_array.h"
-#include "store/records/stat_lines.h"
+#include "store/records/players/stat_lines.h"
 
 namespace zephra::postgame {
 

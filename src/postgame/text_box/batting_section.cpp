@@ -7,8 +7,8 @@
 #include "game/state.h"
 #include "postgame/text_box/number_texts.h"
 #include "postgame/text_box/text_box_layout.h"
-#include "store/cursors.h"
-#include "store/numbers.h"
+#include "store/state/cursors.h"
+#include "store/basics/numbers.h"
 #include "store/stats/batting_line.h"
 #include "store/stats/stat_line_results.h"
 

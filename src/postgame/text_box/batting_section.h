@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "postgame/text_box/text_box_context.h"
-#include "store/line_writer.h"
+#include "store/basics/line_writer.h"
 
 namespace zephra::postgame::text_box {
 

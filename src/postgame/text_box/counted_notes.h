@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/line_writer.h"
+#include "store/basics/line_writer.h"
 
 namespace zephra::postgame::text_box {
 

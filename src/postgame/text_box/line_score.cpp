@@ -9,7 +9,7 @@
 #include "postgame/text_box/number_texts.h"
 #include "postgame/text_box/text_box_layout.h"
 #include "store/league/league_tables.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::postgame::text_box {
 

@@ -10,7 +10,7 @@
 #include "postgame/state.h"
 #include "postgame/text_box/number_texts.h"
 #include "postgame/text_box/text_box_layout.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::postgame::text_box {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "postgame/text_box/text_box_context.h"
-#include "store/line_writer.h"
+#include "store/basics/line_writer.h"
 
 namespace zephra::postgame::text_box {
 

@@ -9,12 +9,12 @@
 #include "postgame/box_file/box_values.h"
 #include "postgame/text_box/number_texts.h"
 #include "postgame/text_box/text_box_layout.h"
-#include "store/cursors.h"
-#include "store/formulas/side_fatigue_tables.h"
-#include "store/numbers.h"
+#include "store/state/cursors.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
+#include "store/basics/numbers.h"
 #include "store/stats/pitching_line.h"
 #include "store/stats/stat_line_results.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "store/stats/stat_texts.h"
 
 namespace zephra::postgame::text_box {

@@ -5,7 +5,7 @@
 #include "postgame/box_file/box_values.h"
 #include "postgame/text_box/text_box_layout.h"
 #include "postgame/text_box/number_texts.h"
-#include "store/line_writer.h"
+#include "store/basics/line_writer.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 

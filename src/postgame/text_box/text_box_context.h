@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/records/team_record.h"
+#include "store/records/teams/team_record.h"
 #include "store/stats/batting_counts.h"
 
 // What every section of the text box score reads: the box-score

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "postgame/state.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
 #include "store/records/record_file.h"
-#include "store/report_file.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::postgame {

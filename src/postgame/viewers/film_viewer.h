@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/parts/game_film_record.h"
+#include "game/parts/league_files/game_film_record.h"
 #include "store/records/indexed_array.h"
 
 // The game films as the film list and viewer read them: a film file of the

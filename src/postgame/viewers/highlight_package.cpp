@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "narration/state.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
 #include "store/records/record_file.h"
-#include "store/report_file.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/text_items.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "game/parts/highlight_record.h"
+#include "game/parts/league_files/highlight_record.h"
 
 // The highlights viewer's reading of the league's "Highlights" and the
 // highlight package it collects in the report file.

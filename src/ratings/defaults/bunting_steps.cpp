@@ -3,8 +3,8 @@
 #include "ratings/defaults/default_rating_steps.h"
 #include "ratings/defaults/rating_step_support.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::ratings {
 

@@ -2,7 +2,7 @@
 
 #include "ratings/defaults/rating_step_support.h"
 #include "ratings/state.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 
 namespace zephra::ratings {
 

@@ -4,7 +4,7 @@
 #include "ratings/defaults/historical_fielding.h"
 #include "ratings/defaults/rating_step_support.h"
 #include "ratings/state.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "tools/import_windows.h"
 
 namespace zephra::ratings {

@@ -2,7 +2,7 @@
 
 #include "ratings/defaults/default_rating_steps.h"
 #include "ratings/defaults/rating_step_support.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/stats/batting_counts.h"
 #include "store/stats/stat_texts.h"
 

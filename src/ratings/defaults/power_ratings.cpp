@@ -6,8 +6,8 @@
 #include "ratings/ratings.h"
 #include "ratings/state.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 #include "store/stats/batting_line.h"
 #include "store/stats/stat_line_results.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_players.h"
 #include "store/stats/batting_counts.h"
 #include "store/stats/stat_line_results.h"

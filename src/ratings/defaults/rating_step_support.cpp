@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "store/eras_parks/era_tables.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::ratings {
 

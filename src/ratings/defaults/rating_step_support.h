@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <utility>
 
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_players.h"
-#include "store/records/era_record.h"
-#include "store/records/player_record.h"
+#include "store/records/league/era_record.h"
+#include "store/records/players/player_record.h"
 
 namespace zephra::ratings {
 

@@ -3,7 +3,7 @@
 #include "ratings/value/position_tables.h"
 #include "ratings/value/value_inputs.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::ratings {
 

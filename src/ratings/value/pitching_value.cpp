@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "ratings/value/value_inputs.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::ratings {
 

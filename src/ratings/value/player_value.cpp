@@ -12,10 +12,10 @@
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
 #include "store/setup/edition.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::ratings {
 

@@ -2,8 +2,8 @@
 
 // Steps of the player valuation that callers and tests read on their own;
 // the valuation itself is SetRatingSalaryWAR (ratings/ratings.h).
-#include "store/records/era_record.h"
-#include "store/records/player_record.h"
+#include "store/records/league/era_record.h"
+#include "store/records/players/player_record.h"
 
 namespace zephra::ratings {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "ratings/value/run_weights.h"
-#include "store/records/era_record.h"
-#include "store/records/park_record.h"
-#include "store/records/player_record.h"
+#include "store/records/league/era_record.h"
+#include "store/records/league/park_record.h"
+#include "store/records/players/player_record.h"
 
 // What the batter and pitcher models of the player valuation share.
 namespace zephra::ratings {

@@ -13,7 +13,7 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "ratings/windows/openers.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 
 namespace zephra::ratings {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "reports/analysis/matchup_state.h"
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // Who a side lists as batters and pitchers, and the texts its lists show.
 namespace zephra::reports {

@@ -4,11 +4,11 @@
 
 #include "game/services.h"
 #include "game/state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::reports {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store/grid_table.h"
+#include "store/basics/grid_table.h"
 #include "store/records/indexed_array.h"
 
 // The matchup analysis: two teams side by side, each listed batter measured

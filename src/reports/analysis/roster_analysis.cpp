@@ -4,17 +4,17 @@
 #include <cmath>
 #include <string_view>
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "platform/text_helpers.h"
 #include "reports/report_file_text.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
-#include "store/stats/roster_profile.h"
-#include "store/stats/roster_profile_tables.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
+#include "store/stats/teams/roster_profile.h"
+#include "store/stats/teams/roster_profile_tables.h"
 
 namespace zephra::reports {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "game/parts/game_film_record.h"
+#include "game/parts/league_files/game_film_record.h"
 #include "game/state.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
@@ -12,10 +12,10 @@
 #include "postgame/state.h"
 #include "reports/box_page/box_labels.h"
 #include "reports/box_page/box_tabs.h"
-#include "store/file_names.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
+#include "store/files/file_names.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
 #include "postgame/box_file/box_score_record.h"
 #include "postgame/box_file/box_score_text.h"
 #include "postgame/state.h"
 #include "reports/box_page/box_text_columns.h"
-#include "store/file_error.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
+#include "store/files/file_error.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "store/file_error.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_files.h"
-#include "store/league/team_numbers.h"
+#include "store/files/file_error.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::reports {

@@ -10,11 +10,11 @@
 #include "postgame/leaders/game_scores.h"
 #include "postgame/state.h"
 #include "reports/state.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
-#include "store/league/league_teams.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::reports {
 

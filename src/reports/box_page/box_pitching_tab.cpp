@@ -4,8 +4,8 @@
 #include "postgame/text_box/text_box_layout.h"
 #include "reports/box_page/box_tabs.h"
 #include "reports/box_page/box_text_columns.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 
 namespace zephra::reports {
 

@@ -5,8 +5,8 @@
 #include "platform/text_helpers.h"
 #include "reports/box_page/box_tabs.h"
 #include "reports/box_page/box_text_columns.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 
 namespace zephra::reports {
 

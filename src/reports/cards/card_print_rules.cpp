@@ -4,14 +4,14 @@
 #include <cstdlib>
 
 #include "gamescreen/card/player_cards.h"
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "platform/text_helpers.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/picture_names.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::reports {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/printer.h"
+#include "platform/desktop/printer.h"
 #include "reports/leader_boards/leader_rows.h"
 
 // The rules the two printed card layouts share: the print list, the card's

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "gamescreen/card/player_cards.h"
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "platform/text_helpers.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 #include "store/stats/batting_line.h"
 #include "store/stats/pitching_line.h"
 #include "store/stats/stat_line_results.h"

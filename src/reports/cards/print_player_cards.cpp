@@ -3,11 +3,11 @@
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
 #include "reports/cards/card_layouts.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::reports {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "reports/database/database_view.h"
-#include "store/records/setup_record.h"
+#include "store/records/league/setup_record.h"
 
 // The ninety report layouts of the player database as the setup record
 // keeps them (46 built in, 44 the user's), and the choice of one.

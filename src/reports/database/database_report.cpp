@@ -9,7 +9,7 @@
 #include "reports/report_file_text.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/setup/setup_file.h"
 
 namespace zephra::reports {

@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "store/grid_table.h"
+#include "store/basics/grid_table.h"
 #include "ratings/league_player_ratings.h"
-#include "store/records/playoff_stats_record.h"
+#include "store/records/players/playoff_stats_record.h"
 
 // The player database window's working state while it is loaded: the
 // chosen layout, its lists and display boxes, the two grids and the players

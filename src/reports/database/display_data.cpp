@@ -18,10 +18,10 @@
 #include "store/league/league_players.h"
 #include "store/league/player_write_generation.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "ratings/league_player_ratings.h"
-#include "store/numbers.h"
-#include "store/stats/combo_tables.h"
+#include "store/basics/numbers.h"
+#include "store/stats/teams/combo_tables.h"
 
 namespace zephra::reports {
 

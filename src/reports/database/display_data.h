@@ -1,8 +1,8 @@
 #pragma once
 
 #include "reports/database/database_view.h"
-#include "store/records/player_record.h"
-#include "store/records/setup_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/league/setup_record.h"
 
 // The player database's listing: which league players the window's filters
 // and the chosen layout pass, and their rows.

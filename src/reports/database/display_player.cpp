@@ -1,7 +1,7 @@
 #include "reports/database/display_player.h"
 
 #include "reports/database/database_layouts.h"
-#include "reports/database/stat_cells.h"
+#include "reports/database/cells/stat_cells.h"
 #include "store/league/league_players.h"
 
 namespace zephra::reports {

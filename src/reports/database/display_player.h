@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/database/database_view.h"
-#include "store/records/setup_record.h"
+#include "store/records/league/setup_record.h"
 
 namespace zephra::reports {
 

@@ -2,11 +2,11 @@
 
 #include "platform/dialogs.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_files.h"
-#include "store/league/team_numbers.h"
-#include "store/records/daily_lineup_entries.h"
-#include "store/stats/combo_tables.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/records/teams/daily_lineup_entries.h"
+#include "store/stats/teams/combo_tables.h"
 
 namespace zephra::reports {
 

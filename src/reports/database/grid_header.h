@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "reports/database/database_view.h"
-#include "store/records/setup_record.h"
+#include "store/records/league/setup_record.h"
 
 // The player database grid's columns and headings for the chosen layout,
 // and the stat key that explains them.

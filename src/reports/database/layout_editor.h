@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/setup_record.h"
+#include "store/records/league/setup_record.h"
 
 // The report layout editor's rules: the layouts' list, the columns of one,
 // the fifteen statistic lists and the edits of a user layout.

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/screen_state.h"
-#include "store/stats/combo_tables.h"
+#include "store/stats/teams/combo_tables.h"
 
 namespace zephra::reports {
 

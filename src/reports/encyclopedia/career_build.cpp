@@ -7,13 +7,13 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "store/display_random.h"
-#include "store/numbers.h"
+#include "store/basics/display_random.h"
+#include "store/basics/numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/stats/career_file.h"
-#include "store/stats/encyclopedia_files.h"
+#include "store/stats/careers/career_file.h"
+#include "store/stats/careers/encyclopedia_files.h"
 
 namespace zephra::reports {
 

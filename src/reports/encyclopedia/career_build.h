@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "reports/encyclopedia/encyclopedia_state.h"
-#include "store/records/career_record.h"
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
+#include "store/records/players/career_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
 
 namespace zephra::reports {
 

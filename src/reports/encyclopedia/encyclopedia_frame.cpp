@@ -2,11 +2,11 @@
 
 #include "platform/dialogs.h"
 #include "reports/encyclopedia/career_build.h"
-#include "store/league/league_opening.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/stats/encyclopedia_files.h"
+#include "store/stats/careers/encyclopedia_files.h"
 
 namespace zephra::reports {
 

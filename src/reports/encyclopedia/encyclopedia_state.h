@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "store/records/career_record.h"
-#include "store/stats/encyclopedia_files.h"
+#include "store/records/players/career_record.h"
+#include "store/stats/careers/encyclopedia_files.h"
 
 namespace zephra::reports {
 

@@ -6,8 +6,8 @@
 
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
-#include "store/numbers.h"
-#include "store/stats/encyclopedia_files.h"
+#include "store/basics/numbers.h"
+#include "store/stats/careers/encyclopedia_files.h"
 
 namespace zephra::reports {
 

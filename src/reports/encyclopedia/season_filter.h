@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The encyclopedia window's filter: the texts of its boxes and the choices
 // of its lists, and the test of one player season against them.

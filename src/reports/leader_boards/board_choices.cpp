@@ -1,13 +1,13 @@
 #include "reports/leader_boards/board_choices.h"
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "platform/text_helpers.h"
 #include "reports/leader_boards/board_state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "store/stats/combo_tables.h"
+#include "store/stats/teams/combo_tables.h"
 
 namespace zephra::reports {
 

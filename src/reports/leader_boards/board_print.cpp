@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <array>
 
-#include "reports/leader_boards/award_races.h"
-#include "reports/leader_boards/batting_grids.h"
+#include "reports/leader_boards/awards/award_races.h"
+#include "reports/leader_boards/boards/batting_grids.h"
 #include "reports/leader_boards/board_state.h"
-#include "reports/leader_boards/fielding_grids.h"
-#include "reports/leader_boards/pitching_grids.h"
+#include "reports/leader_boards/boards/fielding_grids.h"
+#include "reports/leader_boards/boards/pitching_grids.h"
 #include "reports/report_lines.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
-#include "store/file_error_report.h"
-#include "store/file_names.h"
-#include "store/report_file.h"
+#include "store/files/file_error_report.h"
+#include "store/files/file_names.h"
+#include "store/basics/report_file.h"
 #include "store/setup/setup_file.h"
 
 namespace zephra::reports {

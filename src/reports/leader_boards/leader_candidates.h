@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/records/player_record.h"
-#include "store/stats/combo_tables.h"
+#include "store/records/players/player_record.h"
+#include "store/stats/teams/combo_tables.h"
 
 // Which league players every leader list passes over.
 namespace zephra::reports {

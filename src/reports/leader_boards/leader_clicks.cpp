@@ -5,7 +5,7 @@
 
 #include "reports/leader_boards/board_state.h"
 #include "store/league/league_players.h"
-#include "store/league/team_files.h"
+#include "store/league/teams/team_files.h"
 
 namespace zephra::reports {
 

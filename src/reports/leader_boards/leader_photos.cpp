@@ -4,11 +4,11 @@
 #include "reports/leader_boards/board_state.h"
 #include "reports/leader_boards/leader_rows.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/data_folders.h"
-#include "store/stats/combo_tables.h"
+#include "store/stats/teams/combo_tables.h"
 
 namespace zephra::reports {
 

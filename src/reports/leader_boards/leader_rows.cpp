@@ -1,7 +1,7 @@
 #include "reports/leader_boards/leader_rows.h"
 
 #include "platform/text_helpers.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 
 namespace zephra::reports {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The row texts every leader grid shares.
 namespace zephra::reports {

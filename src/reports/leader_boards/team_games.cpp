@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "store/eras_parks/era_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 
 namespace zephra::reports {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 namespace zephra::reports {
 

@@ -4,15 +4,15 @@
 
 #include "platform/text_helpers.h"
 #include "postgame/text_box/number_texts.h"
-#include "store/line_writer.h"
+#include "store/basics/line_writer.h"
 #include "reports/leaders_by_date/leaders_by_date.h"
 #include "reports/report_lines.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
-#include "store/file_error_report.h"
-#include "store/file_names.h"
-#include "store/numbers.h"
-#include "store/report_file.h"
+#include "store/files/file_error_report.h"
+#include "store/files/file_names.h"
+#include "store/basics/numbers.h"
+#include "store/basics/report_file.h"
 
 // The leaders-by-date grids' sort and their text report.
 namespace zephra::reports {

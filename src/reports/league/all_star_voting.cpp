@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "reports/report_file_text.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
 #include "store/stats/award_score.h"
-#include "store/stats/combo_tables.h"
+#include "store/stats/teams/combo_tables.h"
 #include "store/stats/stat_line_results.h"
 
 namespace zephra::reports {

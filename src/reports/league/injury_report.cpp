@@ -1,12 +1,12 @@
 #include "reports/league/injury_report.h"
 
 #include "narration/state.h"
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "reports/report_file_text.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::reports {
 

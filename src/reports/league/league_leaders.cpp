@@ -1,13 +1,13 @@
 #include "reports/league/league_leaders.h"
 
-#include "reports/leader_boards/batting_grids.h"
+#include "reports/leader_boards/boards/batting_grids.h"
 #include "reports/leader_boards/board_choices.h"
 #include "reports/leader_boards/board_print.h"
 #include "reports/leader_boards/board_state.h"
-#include "reports/leader_boards/pitching_grids.h"
-#include "store/cursors.h"
-#include "store/league/team_numbers.h"
-#include "store/stats/combo_tables.h"
+#include "reports/leader_boards/boards/pitching_grids.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/stats/teams/combo_tables.h"
 
 namespace zephra::reports {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
 #include "postgame/box_file/box_score_file.h"
@@ -14,9 +14,9 @@
 #include "reports/report_router.h"
 #include "reports/standings_report.h"
 #include "reports/state.h"
-#include "store/game_facts.h"
+#include "store/state/game_facts.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 
 namespace zephra::reports {
 

@@ -5,7 +5,7 @@
 
 #include "narration/state.h"
 #include "store/league/record_book.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::reports {
 

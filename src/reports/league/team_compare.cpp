@@ -10,16 +10,16 @@
 #include "reports/report_file_text.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
-#include "store/cursors.h"
-#include "store/file_names.h"
+#include "store/state/cursors.h"
+#include "store/files/file_names.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
-#include "store/sides.h"
-#include "store/stats/combo_tables.h"
+#include "store/state/sides.h"
+#include "store/stats/teams/combo_tables.h"
 
 namespace zephra::reports {
 

@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <system_error>
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "postgame/logs/report_text.h"
 #include "postgame/state.h"
 #include "reports/html_report.h"
 #include "reports/recaps/recap_writers.h"
-#include "store/file_error.h"
-#include "store/file_names.h"
+#include "store/files/file_error.h"
+#include "store/files/file_names.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "platform/text_helpers.h"
 
 namespace zephra::reports {

@@ -3,7 +3,7 @@
 #include "game/state.h"
 #include "postgame/logs/report_text.h"
 #include "postgame/state.h"
-#include "store/display_random.h"
+#include "store/basics/display_random.h"
 
 namespace zephra::reports {
 

@@ -7,10 +7,10 @@
 #include "platform/text_helpers.h"
 #include "reports/leader_boards/leader_rows.h"
 #include "reports/team/team_lines.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
-#include "store/stats/team_totals.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
+#include "store/stats/teams/team_totals.h"
 
 namespace zephra::reports {
 

@@ -4,11 +4,11 @@
 #include "reports/team/batter_grid.h"
 #include "reports/team/pitcher_grid.h"
 #include "reports/team/team_reports_state.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::reports {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "store/league/league_tables.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::reports {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // Small pieces every team report shares.
 namespace zephra::reports {

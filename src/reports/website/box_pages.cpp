@@ -5,7 +5,7 @@
 #include "postgame/state.h"
 #include "reports/website/site_page.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 
 namespace zephra::reports {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
 #include "reports/league/injury_report.h"
@@ -11,14 +11,14 @@
 #include "reports/website/team_charts.h"
 #include "reports/website/team_pages.h"
 #include "reports/website/web_standings.h"
-#include "store/cursors.h"
-#include "store/file_error_report.h"
-#include "store/file_layer.h"
-#include "store/numbers.h"
+#include "store/state/cursors.h"
+#include "store/files/file_error_report.h"
+#include "store/files/file_layer.h"
+#include "store/basics/numbers.h"
 #include "store/league/address_book.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 
 namespace zephra::reports {
 

@@ -2,7 +2,7 @@
 
 #include "platform/text_helpers.h"
 #include "reports/html_report.h"
-#include "store/file_names.h"
+#include "store/files/file_names.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::reports {

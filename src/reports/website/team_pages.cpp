@@ -8,10 +8,10 @@
 #include "reports/team/pitcher_grid.h"
 #include "reports/team/team_reports_state.h"
 #include "reports/website/site_page.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::reports {
 

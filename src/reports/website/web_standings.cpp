@@ -8,8 +8,8 @@
 #include "reports/standings_report.h"
 #include "reports/state.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::reports {

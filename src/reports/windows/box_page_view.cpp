@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "platform/qt/qt_color_chooser.h"
+#include "platform/qt/services/qt_color_chooser.h"
 #include "platform/qt/qt_scaled_canvas.h"
 #include "platform/qt/qt_text.h"
 #include "reports/box_page/box_labels.h"

@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 
-#include "store/grid_table.h"
+#include "store/basics/grid_table.h"
 
 // A store grid table shown in a table view: its first row is the heading,
 // the rows below it the view's rows; widths in twips follow the window's

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "platform/qt/qt_control_array.h"
+#include "platform/qt/controls/qt_control_array.h"
 #include "reports/box_page/box_labels.h"
 #include "reports/report_router.h"
 

@@ -12,10 +12,10 @@
 #include "season/archive/game_log_builder.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/line_writer.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/line_writer.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::season {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "season/archive/box_search_criteria.h"
-#include "store/grid_table.h"
+#include "store/basics/grid_table.h"
 
 // The box search: every played game's box examined side by side and entry
 // by entry against the criteria, one row per qualifying player line (or

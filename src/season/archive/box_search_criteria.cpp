@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "postgame/box_file/box_lines.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::season {
 

@@ -9,11 +9,11 @@
 #include "postgame/box_file/box_lines.h"
 #include "postgame/box_file/played_boxes.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/line_writer.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/line_writer.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::season {
 

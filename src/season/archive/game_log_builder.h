@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "store/game_log_filter.h"
-#include "store/grid_table.h"
+#include "store/stats/game_log_filter.h"
+#include "store/basics/grid_table.h"
 
 // A player's game logs: one row per played game of his club in whose box
 // he is listed, his batting line in one grid and, where he pitched, his

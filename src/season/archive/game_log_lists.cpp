@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/text_helpers.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::season {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/game_score_record.h"
+#include "store/records/league/game_score_record.h"
 
 // The league games summary: one fixed-width line per played game, grouped
 // by date, in the order the setup chooses.

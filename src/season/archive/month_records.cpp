@@ -6,9 +6,9 @@
 #include "narration/state.h"
 #include "platform/text_helpers.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/line_writer.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/line_writer.h"
 
 namespace zephra::season {
 

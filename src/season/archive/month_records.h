@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/grid_table.h"
+#include "store/basics/grid_table.h"
 
 // A club's wins, losses, runs and runs allowed by month of the played
 // schedule entries, overall, at home and on the road, with a total row.

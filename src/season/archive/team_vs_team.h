@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/grid_table.h"
+#include "store/basics/grid_table.h"
 
 // The game logs among a chosen set of teams: one row per played game with
 // the season series after it, and one row per pairing with its wins by

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/grid_table.h"
+#include "store/basics/grid_table.h"
 
 // Every league team against every other: row team R against column team C
 // reads R's wins, "-", C's wins, counted over all played games, with a

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "store/league/team_numbers.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/stats/batting_counts.h"
 
 namespace zephra::season {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/state.h"
-#include "store/records/league_rules_record.h"
-#include "store/sides.h"
+#include "store/records/league/league_rules_record.h"
+#include "store/state/sides.h"
 
 // When an unattended game shown live stops for the user: the league's
 // pause rules read against the facts of the play just made.

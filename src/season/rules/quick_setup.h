@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/league_rules_record.h"
+#include "store/records/league/league_rules_record.h"
 
 // The rules window's one-shot league commands: the five ready-made rule
 // sets and the switch of every team's computer general manager.

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "store/league/league_tables.h"
 
 namespace zephra::season {

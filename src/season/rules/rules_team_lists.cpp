@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 
 namespace zephra::season {
 

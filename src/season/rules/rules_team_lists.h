@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/league_rules_record.h"
+#include "store/records/league/league_rules_record.h"
 
 // The two team lists of the rules window (pause teams, favourite teams):
 // the league teams in order of their cities, and the flags they set.

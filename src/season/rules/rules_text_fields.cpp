@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::season {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/league_rules_record.h"
+#include "store/records/league/league_rules_record.h"
 
 // The usage penalty tables as the rules window edits and shows them. Along
 // a row the penalty never falls as usage rises; every edit keeps it so.

@@ -4,7 +4,7 @@
 
 #include "season/schedule_builder/scheduler.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::season {
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/league/league_tables.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/team_numbers.h"
 
 namespace zephra::season {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "platform/text_helpers.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/schedule_file_name.h"
+#include "store/league/schedule/schedule_file_name.h"
 
 namespace zephra::season {
 

@@ -6,10 +6,10 @@
 #include <system_error>
 
 #include "store/eras_parks/park_tables.h"
-#include "store/league/league_opening.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/league_tables.h"
-#include "store/league/schedule.h"
-#include "store/league/schedule_file_name.h"
+#include "store/league/schedule/schedule.h"
+#include "store/league/schedule/schedule_file_name.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::season {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "store/league/league_tables.h"
-#include "store/league/schedule.h"
-#include "store/league/team_numbers.h"
-#include "store/random.h"
+#include "store/league/schedule/schedule.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/random.h"
 
 namespace zephra::season {
 

@@ -1,10 +1,10 @@
 #include "season/schedule_builder/schedule_reports.h"
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "store/league/league_tables.h"
-#include "store/file_names.h"
-#include "store/league/team_numbers.h"
-#include "store/report_file.h"
+#include "store/files/file_names.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::season {

@@ -6,11 +6,11 @@
 
 #include <exception>
 #include "store/league/league_tables.h"
-#include "store/league/schedule.h"
-#include "store/league/schedule_file_name.h"
-#include "store/state.h"
-#include "store/league/team_numbers.h"
-#include "store/random.h"
+#include "store/league/schedule/schedule.h"
+#include "store/league/schedule/schedule_file_name.h"
+#include "store/state/state.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/random.h"
 #include "store/records/record_file.h"
 
 namespace zephra::season {

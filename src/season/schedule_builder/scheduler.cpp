@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/text_helpers.h"
-#include "store/league/team_numbers.h"
-#include "store/random.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/random.h"
 
 namespace zephra::season {
 

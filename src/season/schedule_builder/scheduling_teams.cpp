@@ -1,7 +1,7 @@
 #include "season/schedule_builder/scheduling_teams.h"
 
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 
 namespace zephra::season {
 

@@ -2,8 +2,8 @@
 #include <array>
 
 #include "season/schedule_builder/scheduler.h"
-#include "store/league/team_numbers.h"
-#include "store/random.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/random.h"
 
 namespace zephra::season {
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "season/playoff_bracket.h"
-#include "store/league/league_opening.h"
+#include "season/playoffs/playoff_bracket.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/league_tables.h"
 
 namespace zephra::season {

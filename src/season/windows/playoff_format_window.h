@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "platform/qt/qt_control_array.h"
+#include "platform/qt/controls/qt_control_array.h"
 
 class QComboBox;
 class QPushButton;

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "platform/qt/qt_control_array.h"
+#include "platform/qt/controls/qt_control_array.h"
 
 class QCheckBox;
 class QComboBox;

@@ -7,7 +7,7 @@
 #include "shell/folder_utils/photo_assignments.h"
 #include "shell/folder_utils/player_file_cleanup.h"
 #include "shell/main_window.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::shell {

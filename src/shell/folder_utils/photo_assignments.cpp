@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "store/file_names.h"
+#include "store/files/file_names.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "store/records/fixed_text.h"
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 namespace zephra::shell {
 

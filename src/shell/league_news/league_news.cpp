@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "season/archive/played_game_box.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 

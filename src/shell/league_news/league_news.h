@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "store/records/player_record.h"
-#include "store/records/schedule_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/league/schedule_record.h"
 
 // The league news window's content for one day: transactions, headlines of
 // the games played and the games scheduled.

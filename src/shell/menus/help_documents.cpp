@@ -1,10 +1,10 @@
 #include "shell/menus/help_documents.h"
 
 #include "platform/dialogs.h"
-#include "platform/shell_open.h"
-#include "platform/web_pages.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
+#include "platform/desktop/shell_open.h"
+#include "platform/desktop/web_pages.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
 

@@ -6,7 +6,7 @@
 #include "game/state.h"
 #include "platform/dialogs.h"
 #include "platform/system_info.h"
-#include "platform/web_pages.h"
+#include "platform/desktop/web_pages.h"
 #include "shell/menus/help_documents.h"
 
 namespace zephra::shell {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "platform/dialogs.h"
-#include "platform/folders.h"
-#include "store/file_layer.h"
+#include "platform/files/folders.h"
+#include "store/files/file_layer.h"
 #include "store/setup/media_packages.h"
 
 namespace zephra::shell {

@@ -7,10 +7,10 @@
 
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
-#include "store/records/career_record.h"
-#include "store/stats/career_file.h"
-#include "store/stats/career_records.h"
-#include "store/stats/encyclopedia_files.h"
+#include "store/records/players/career_record.h"
+#include "store/stats/careers/career_file.h"
+#include "store/stats/careers/career_records.h"
+#include "store/stats/careers/encyclopedia_files.h"
 
 namespace zephra::shell {
 

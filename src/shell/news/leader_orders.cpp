@@ -4,7 +4,7 @@
 #include "reports/leader_boards/keys/replay_norms.h"
 #include "shell/news/news_tables.h"
 #include "shell/news/set_news.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::shell {
 

@@ -5,11 +5,11 @@
 
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_players.h"
-#include "store/league/league_summary.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
-#include "store/stats/combo_tables.h"
+#include "store/league/open/league_summary.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
+#include "store/stats/teams/combo_tables.h"
 #include "store/stats/run_estimate_table.h"
 
 namespace zephra::shell {

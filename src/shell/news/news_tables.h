@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "store/grid_table.h"
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
+#include "store/basics/grid_table.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
 
 // The tables and league summaries each league load rebuilds for the opening
 // screen's panels.

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "store/eras_parks/era_tables.h"
-#include "store/numbers.h"
-#include "store/team_load/fix_up_rows.h"
+#include "store/basics/numbers.h"
+#include "store/team_load/repairs/fix_up_rows.h"
 
 namespace zephra::shell {
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
 
 // The repairs the opening screen's league load makes to each player record
 // that older editions, imports or data sets left incomplete.

@@ -3,10 +3,10 @@
 #include "ratings/defaults/default_rating_steps.h"
 #include "ratings/stat_corrections.h"
 #include "shell/news/player_corrections.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_players.h"
 #include "store/records/record_codec.h"
-#include "store/team_load/player_record_repairs.h"
+#include "store/team_load/repairs/player_record_repairs.h"
 
 namespace zephra::shell {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
 
 // The league load's pass over every player in memory: the per-player

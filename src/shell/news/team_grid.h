@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/grid_table.h"
+#include "store/basics/grid_table.h"
 
 // The opening screen's team table: one row per team in the league, ranked
 // on winning percentage.

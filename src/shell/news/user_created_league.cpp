@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdint>
 
-#include "store/league/league_opening.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
 
 namespace zephra::shell {
 

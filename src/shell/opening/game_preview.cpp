@@ -1,8 +1,8 @@
 #include "shell/opening/game_preview.h"
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 
 namespace zephra::shell {
 

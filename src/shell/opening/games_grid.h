@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/game_score_record.h"
+#include "store/records/league/game_score_record.h"
 
 // The games grid under the opening screen's standings: recent games,
 // headlines or the upcoming games with their probable starters. Row 0 is

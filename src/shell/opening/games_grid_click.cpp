@@ -10,16 +10,16 @@
 #include "platform/dialogs.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
-#include "season/autoplay_state.h"
+#include "season/autoplay/autoplay_state.h"
 #include "season/archive/played_game_box.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
 #include "store/league/record_book.h"
 #include "store/setup/screen_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::shell {
 

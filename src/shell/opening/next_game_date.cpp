@@ -2,7 +2,7 @@
 
 #include "narration/state.h"
 #include "store/league/league_tables.h"
-#include "store/records/schedule_record.h"
+#include "store/records/league/schedule_record.h"
 
 namespace zephra::shell {
 

@@ -4,13 +4,13 @@
 
 #include "loading/team_load.h"
 #include "game/state.h"
-#include "season/autoplay_state.h"
+#include "season/autoplay/autoplay_state.h"
 #include "shell/main_menu_checks.h"
 #include "shell/main_window.h"
 #include "shell/news/set_news.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/setup/screen_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::shell {
 

@@ -2,7 +2,7 @@
 #include "platform/dialogs.h"
 #include "shell/main_window.h"
 #include "shell/news/set_news.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 

@@ -5,18 +5,18 @@
 
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
-#include "store/league/league_opening.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/playoffs.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/schedule/playoffs.h"
 #include "store/league/record_book.h"
-#include "store/league/schedule.h"
+#include "store/league/schedule/schedule.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/screen_state.h"
-#include "store/stats/career_records.h"
+#include "store/stats/careers/career_records.h"
 
 namespace zephra::shell {
 

@@ -5,10 +5,10 @@
 #include <cctype>
 
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
-#include "store/records/schedule_record.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
+#include "store/records/league/schedule_record.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::shell {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "store/grid_table.h"
+#include "store/basics/grid_table.h"
 
 // The opening screen's standings: one block per division of the league's
 // teams, in one or two columns of the left half, each a header row and one

@@ -5,10 +5,10 @@
 #include "shell/repairs/league_repairs.h"
 #include "shell/repairs/repair_marks.h"
 #include "shell/repairs/person_groups.h"
-#include "store/league/league_opening.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
-#include "store/records/player_record2.h"
+#include "store/records/players/player_record2.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The league load's one-time repairs of older league data. Each runs at
 // most once per league, guarded by its mark in the rules record: a flag that

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "store/league/player_groups.h"
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The keys that name one person, for grouping his records (`store::GroupPlayers`).
 namespace zephra::shell {

@@ -2,7 +2,7 @@
 
 #include "shell/repairs/league_repairs.h"
 #include "shell/repairs/repair_marks.h"
-#include "store/league/league_opening.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/league_players.h"
 #include "store/records/record_codec.h"
 #include "store/records/record_file.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "store/records/league_rules_record.h"
+#include "store/records/league/league_rules_record.h"
 
 // The two park repairs keep their marks in bytes that other rules fields
 // name; the other repairs' marks are fields of their own in the records.

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <vector>
 
-#include "store/display_random.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
-#include "store/league/team_numbers.h"
+#include "store/basics/display_random.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 

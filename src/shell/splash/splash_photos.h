@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The row of league players' photos on the start-up splash.
 namespace zephra::shell {

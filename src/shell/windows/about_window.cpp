@@ -7,8 +7,8 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "shell/menus/help_documents.h"
-#include "shell/windows/openers.h"
-#include "store/program_version.h"
+#include "shell/windows/menus/openers.h"
+#include "store/basics/program_version.h"
 #include "store/setup/edition.h"
 
 namespace zephra::shell {

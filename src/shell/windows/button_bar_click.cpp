@@ -3,13 +3,13 @@
 #include <QApplication>
 
 #include "game/state.h"
-#include "gamescreen/windows/openers.h"
+#include "gamescreen/windows/game_setup/openers.h"
 #include "reports/windows/openers.h"
 #include "season/windows/openers.h"
 #include "shell/button_bar_ops.h"
 #include "shell/main_menu_checks.h"
-#include "shell/windows/main_menu_entries.h"
-#include "shell/windows/openers.h"
+#include "shell/windows/menus/main_menu_entries.h"
+#include "shell/windows/menus/openers.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "teams/windows/openers.h"

@@ -22,13 +22,13 @@
 #include "shell/button_bar.h"
 #include "shell/button_bar_ops.h"
 #include "shell/windows/button_bar_hover.h"
-#include "shell/windows/main_openers.h"
+#include "shell/windows/menus/main_openers.h"
 #include "shell/windows/modal_close_watch.h"
-#include "shell/windows/opening_screen.h"
-#include "shell/windows/openers.h"
-#include "shell/windows/shell_menu_actions.h"
+#include "shell/windows/opening_screen/opening_screen.h"
+#include "shell/windows/menus/openers.h"
+#include "shell/windows/menus/shell_menu_actions.h"
 #include "shell/windows/splash_panel.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 
 namespace zephra::shell {
 

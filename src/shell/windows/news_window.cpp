@@ -18,12 +18,12 @@
 #include "platform/qt/qt_text.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/league/league_tables.h"
 #include "store/league/news.h"
-#include "store/league/schedule.h"
-#include "store/report_file.h"
-#include "store/file_names.h"
+#include "store/league/schedule/schedule.h"
+#include "store/basics/report_file.h"
+#include "store/files/file_names.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::shell {

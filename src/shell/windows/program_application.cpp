@@ -3,8 +3,8 @@
 #include <QEvent>
 
 #include "platform/qt/qt_screen_fit.h"
-#include "store/file_error.h"
-#include "store/file_error_report.h"
+#include "store/files/file_error.h"
+#include "store/files/file_error_report.h"
 
 namespace zephra::shell {
 

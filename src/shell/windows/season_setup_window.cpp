@@ -16,17 +16,17 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "shell/opening/season_switch.h"
-#include "shell/windows/openers.h"
-#include "store/cursors.h"
-#include "store/file_error.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "shell/windows/menus/openers.h"
+#include "store/state/cursors.h"
+#include "store/files/file_error.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::shell {
 

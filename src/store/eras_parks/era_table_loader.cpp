@@ -9,12 +9,12 @@
 #include "store/setup/edition.h"
 #include "store/eras_parks/era_league_five.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/setup/folders_state.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/setup_markers.h"
-#include "store/write_if_changed.h"
+#include "store/records/write_if_changed.h"
 
 namespace zephra::store {
 

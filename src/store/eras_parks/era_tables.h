@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "store/file_stamp.h"
-#include "store/records/era_record.h"
+#include "store/files/file_stamp.h"
+#include "store/records/league/era_record.h"
 #include "store/records/indexed_array.h"
 
 namespace zephra::store {

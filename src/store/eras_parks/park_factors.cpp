@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "store/eras_parks/era_tables.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/eras_parks/park_tables.h"
 
 namespace zephra::store {

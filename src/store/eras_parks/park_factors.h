@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/records/era_record.h"
+#include "store/records/league/era_record.h"
 #include "store/records/indexed_array.h"
-#include "store/records/park_record.h"
+#include "store/records/league/park_record.h"
 
 namespace zephra::store {
 

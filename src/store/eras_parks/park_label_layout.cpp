@@ -5,8 +5,8 @@
 #include "store/eras_parks/park_layouts.h"
 #include "store/eras_parks/park_spots.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/file_names.h"
-#include "store/game_facts.h"
+#include "store/files/file_names.h"
+#include "store/state/game_facts.h"
 
 namespace zephra::store {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "store/file_stamp.h"
+#include "store/files/file_stamp.h"
 #include "store/setup/folders_state.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/records/record_file.h"
 
 namespace zephra::store {

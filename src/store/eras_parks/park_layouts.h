@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "store/file_stamp.h"
+#include "store/files/file_stamp.h"
 #include "store/records/indexed_array.h"
-#include "store/records/park_layout_record.h"
+#include "store/records/league/park_layout_record.h"
 
 namespace zephra::store {
 

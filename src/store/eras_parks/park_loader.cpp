@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/setup/folders_state.h"
 #include "store/eras_parks/default_park_layout.h"
 #include "store/eras_parks/park_defaults.h"
@@ -14,7 +14,7 @@
 #include "store/eras_parks/park_repairs.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/records/record_file.h"
-#include "store/write_if_changed.h"
+#include "store/records/write_if_changed.h"
 
 namespace zephra::store {
 

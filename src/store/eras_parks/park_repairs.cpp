@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "store/file_names.h"
+#include "store/files/file_names.h"
 #include "store/eras_parks/park_defaults.h"
 #include "store/setup/setup_markers.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/park_record.h"
+#include "store/records/league/park_record.h"
 
 namespace zephra::store {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "store/records/indexed_array.h"
-#include "store/records/park_record.h"
+#include "store/records/league/park_record.h"
 
 namespace zephra::store {
 

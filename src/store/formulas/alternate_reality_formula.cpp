@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <optional>
 
-#include "store/numbers.h"
-#include "store/random.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
 
 namespace zephra::store {
 

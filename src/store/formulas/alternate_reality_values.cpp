@@ -1,9 +1,9 @@
 #include "store/formulas/alternate_reality_values.h"
 
 #include "store/formulas/alternate_reality_formula.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::store {
 

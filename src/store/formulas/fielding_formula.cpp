@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::store {
 

@@ -1,11 +1,11 @@
 #include "store/formulas/fielding_values.h"
 
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/formulas/fielding_formula.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::store {
 

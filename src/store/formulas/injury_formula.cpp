@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "store/numbers.h"
-#include "store/random.h"
-#include "store/formulas/usage_formulas.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
+#include "store/formulas/usage/usage_formulas.h"
 
 namespace zephra::store {
 

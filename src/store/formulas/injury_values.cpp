@@ -1,12 +1,12 @@
 #include "store/formulas/injury_values.h"
 
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/formulas/injury_formula.h"
 #include "store/formulas/side_injury_tables.h"
-#include "store/game_facts.h"
+#include "store/state/game_facts.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/edition.h"
 #include "store/team_load/team_player.h"
 

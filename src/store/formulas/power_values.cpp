@@ -4,9 +4,9 @@
 
 #include "store/stats/batting_line.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/numbers.h"
-#include "store/records/player_record.h"
-#include "store/state.h"
+#include "store/basics/numbers.h"
+#include "store/records/players/player_record.h"
+#include "store/state/state.h"
 
 namespace zephra::store {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "store/records/indexed_array.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::store {
 

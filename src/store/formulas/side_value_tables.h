@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::store {
 

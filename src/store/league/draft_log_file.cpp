@@ -1,7 +1,7 @@
 #include "store/league/draft_log_file.h"
 
 #include "store/league/league_tables.h"
-#include "store/records/draft_log_record.h"
+#include "store/records/league/draft_log_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 

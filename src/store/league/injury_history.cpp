@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "store/file_layer.h"
-#include "store/file_names.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::store {

@@ -5,7 +5,7 @@
 #include "store/league/player_write_generation.h"
 #include "store/setup/folders_state.h"
 #include "store/records/record_file.h"
-#include "store/write_if_changed.h"
+#include "store/records/write_if_changed.h"
 
 namespace zephra::store {
 

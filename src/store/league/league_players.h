@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
 
 namespace zephra::store {
 

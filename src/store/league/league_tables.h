@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "store/records/draft_log_record.h"
-#include "store/records/game_score_record.h"
+#include "store/records/league/draft_log_record.h"
+#include "store/records/league/game_score_record.h"
 #include "store/records/indexed_array.h"
-#include "store/records/league_rules_record.h"
-#include "store/records/playoffs_record.h"
-#include "store/records/schedule_record.h"
+#include "store/records/league/league_rules_record.h"
+#include "store/records/league/playoffs_record.h"
+#include "store/records/league/schedule_record.h"
 
 namespace zephra::store {
 

@@ -1,7 +1,7 @@
 #include "store/league/news.h"
 
 #include "store/setup/folders_state.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/records/record_file.h"
 
 namespace zephra::store {

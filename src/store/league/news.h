@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "store/records/news_record.h"
+#include "store/records/league/news_record.h"
 
 namespace zephra::store {
 

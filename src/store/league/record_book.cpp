@@ -10,7 +10,7 @@
 
 #include "store/setup/folders_state.h"
 #include "store/records/record_file.h"
-#include "store/write_if_changed.h"
+#include "store/records/write_if_changed.h"
 
 namespace zephra::store {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "store/file_stamp.h"
+#include "store/files/file_stamp.h"
 #include "store/records/fixed_text.h"
 #include "store/records/indexed_array.h"
 

@@ -5,10 +5,10 @@
 #include <limits>
 #include <string_view>
 
-#include "store/file_error.h"
-#include "store/file_names.h"
-#include "store/league_image.h"
-#include "store/numbers.h"
+#include "store/files/file_error.h"
+#include "store/files/file_names.h"
+#include "store/files/league_image.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::store {
 

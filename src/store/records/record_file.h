@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "store/file_layer.h"
+#include "store/files/file_layer.h"
 #include "store/records/record_codec.h"
 
 namespace zephra::store {

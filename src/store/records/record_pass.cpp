@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "store/file_layer.h"
-#include "store/numbers.h"
+#include "store/files/file_layer.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::store {
 

@@ -1,6 +1,6 @@
 #include "store/setup/background_picture.h"
 
-#include "store/file_names.h"
+#include "store/files/file_names.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::store {

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 #include "store/setup/edition.h"
-#include "store/file_error.h"
-#include "store/file_layer.h"
-#include "store/read_only_folder.h"
-#include "store/file_names.h"
-#include "store/numbers.h"
-#include "store/state.h"
+#include "store/files/file_error.h"
+#include "store/files/file_layer.h"
+#include "store/files/read_only_folder.h"
+#include "store/files/file_names.h"
+#include "store/basics/numbers.h"
+#include "store/state/state.h"
 #include "store/setup/text_items.h"
 
 namespace zephra::store {

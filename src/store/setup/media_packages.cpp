@@ -1,10 +1,10 @@
 #include "store/setup/media_packages.h"
 
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/edition.h"
 #include "store/setup/setup_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::store {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/zip.h"
+#include "platform/files/zip.h"
 
 // The picture and sound packages shipped in the program folder, unpacked
 // into the data tree once per edition.

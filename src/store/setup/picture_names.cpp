@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "platform/text_helpers.h"
-#include "store/file_names.h"
-#include "store/numbers.h"
+#include "store/files/file_names.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::store {
 

@@ -6,10 +6,10 @@
 
 #include "platform/dialogs.h"
 #include "store/setup/data_folders.h"
-#include "store/file_error.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
-#include "store/state.h"
+#include "store/files/file_error.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
+#include "store/state/state.h"
 #include "store/setup/text_items.h"
 
 namespace zephra::store {

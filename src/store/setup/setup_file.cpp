@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/dialogs.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
 #include "store/records/stamp_marker.h"
 #include "store/records/record_file.h"
 #include "store/setup/data_folders.h"
@@ -14,7 +14,7 @@
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_upgrades.h"
 #include "store/setup/sound_defaults.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::store {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "store/records/setup_record.h"
+#include "store/records/league/setup_record.h"
 
 namespace zephra::store {
 

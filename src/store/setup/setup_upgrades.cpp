@@ -6,13 +6,13 @@
 #include "platform/dialogs.h"
 #include "platform/system_info.h"
 #include "store/eras_parks/era_table_loader.h"
-#include "store/file_error.h"
-#include "store/load_services.h"
-#include "store/numbers.h"
+#include "store/files/file_error.h"
+#include "store/state/load_services.h"
+#include "store/basics/numbers.h"
 #include "store/records/stamp_marker.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/edition.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::store {
 

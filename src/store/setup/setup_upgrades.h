@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/setup_record.h"
+#include "store/records/league/setup_record.h"
 
 namespace zephra::store {
 

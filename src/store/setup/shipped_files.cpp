@@ -5,8 +5,8 @@
 
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
-#include "store/file_error.h"
-#include "store/file_layer.h"
+#include "store/files/file_error.h"
+#include "store/files/file_layer.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 

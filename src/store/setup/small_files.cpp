@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "platform/system_info.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
-#include "store/state.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
+#include "store/state/state.h"
 
 namespace zephra::store {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "store/records/setup_record.h"
+#include "store/records/league/setup_record.h"
 
 namespace zephra::store {
 

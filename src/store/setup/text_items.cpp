@@ -1,6 +1,6 @@
 #include "store/setup/text_items.h"
 
-#include "store/file_layer.h"
+#include "store/files/file_layer.h"
 
 namespace zephra::store {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "store/stats/combo_tables.h"
+#include "store/stats/teams/combo_tables.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
 #include "store/stats/run_estimate_table.h"
 #include "store/formulas/runs_created.h"
 #include "store/stats/stat_line_results.h"
-#include "store/state.h"
-#include "store/league/team_numbers.h"
+#include "store/state/state.h"
+#include "store/league/teams/team_numbers.h"
 
 namespace zephra::store {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "store/records/stat_lines.h"
+#include "store/records/players/stat_lines.h"
 #include "store/stats/stat_texts.h"
 
 namespace zephra::store {

@@ -1,8 +1,8 @@
 #include "store/stats/pitching_line.h"
 
-#include "store/game_facts.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/game_facts.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 #include "store/stats/batting_counts.h"
 #include "store/stats/stat_line_modes.h"
 #include "store/stats/stat_line_results.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "store/records/indexed_array.h"
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
 
 namespace zephra::store {
 

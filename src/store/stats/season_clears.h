@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/records/manager_record.h"
-#include "store/records/player_record2.h"
+#include "store/records/teams/manager_record.h"
+#include "store/records/players/player_record2.h"
 
 // Blocks of season counters cleared together, by the load repairs and by
 // the statistics resets.

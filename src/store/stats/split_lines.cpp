@@ -1,12 +1,12 @@
 #include "store/stats/split_lines.h"
 
 #include "store/stats/batting_line_totals.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_players.h"
 #include "store/stats/batting_counts.h"
 #include "store/formulas/run_rate_formula.h"
 #include "store/formulas/runs_created.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::store {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::store {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "store/game_facts.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/game_facts.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 
 namespace zephra::store {
 

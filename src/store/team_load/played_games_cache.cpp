@@ -1,11 +1,11 @@
 #include "store/team_load/played_games_cache.h"
 
-#include "store/file_layer.h"
-#include "store/records/game_score_record.h"
-#include "store/league/game_scores.h"
-#include "store/records/playoffs_record.h"
+#include "store/files/file_layer.h"
+#include "store/records/league/game_score_record.h"
+#include "store/league/schedule/game_scores.h"
+#include "store/records/league/playoffs_record.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::store {
 

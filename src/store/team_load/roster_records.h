@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "store/file_layer.h"
-#include "store/file_names.h"
-#include "store/league_image.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
+#include "store/files/league_image.h"
 #include "store/records/packed_layout.h"
 #include "store/records/record_file.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "store/setup/small_files.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::store {
 

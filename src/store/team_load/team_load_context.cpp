@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "store/game_facts.h"
-#include "store/league/team_numbers.h"
-#include "store/state.h"
+#include "store/state/game_facts.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/state.h"
 
 namespace zephra::store {
 

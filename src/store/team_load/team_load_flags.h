@@ -31,7 +31,7 @@ struct TeamLoadFlags {
   bool TransactionImportRun = false;
   // Set after the loader read the played games; unset until then.
   std::optional<PlayedGamesStamp> PlayedGames;
-  // Calls of services that are still placeholders (store/service_waits.h).
+  // Calls of services that are still placeholders (store/state/service_waits.h).
   int PlaceholderServiceCalls = 0;
 };
 

@@ -6,19 +6,19 @@
 
 #include "store/eras_parks/era_tables.h"
 #include "store/formulas/injury_values.h"
-#include "store/formulas/pitcher_fatigue.h"
-#include "store/formulas/recent_dates.h"
-#include "store/formulas/usage_values.h"
-#include "store/game_facts.h"
-#include "store/league/game_scores.h"
-#include "store/path_key.h"
+#include "store/formulas/fatigue/pitcher_fatigue.h"
+#include "store/formulas/fatigue/recent_dates.h"
+#include "store/formulas/usage/usage_values.h"
+#include "store/state/game_facts.h"
+#include "store/league/schedule/game_scores.h"
+#include "store/files/path_key.h"
 #include "store/setup/picture_names.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "store/team_load/played_games_cache.h"
 #include "store/team_load/roster_records.h"
-#include "store/team_load/player_availability.h"
+#include "store/team_load/upkeep/player_availability.h"
 #include "store/team_load/team_load_steps.h"
-#include "store/team_load/team_record_repairs.h"
+#include "store/team_load/repairs/team_record_repairs.h"
 
 namespace zephra::store {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "store/team_load/player_record_repairs.h"
+#include "store/team_load/repairs/player_record_repairs.h"
 
 // The record steps of the team load (loading/team_load.h runs them), in the
 // order it runs them. Each works on the team `CurrentTeam` and the side
@@ -59,8 +59,8 @@ void ForEverySlot(Step&& step);
 
 }  // namespace zephra::store
 
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 
 namespace zephra::store {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 
 namespace zephra::store {
 

@@ -4,14 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "store/game_facts.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_files.h"
+#include "store/state/game_facts.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
 #include "store/team_load/roster_records.h"
 #include "store/setup/data_folders.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "store/setup/screen_state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::store {
 

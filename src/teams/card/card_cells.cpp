@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "narration/word_lists.h"
-#include "store/cursors.h"
-#include "store/sides.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
+#include "narration/vocabulary/word_lists.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
 #include "store/stats/stat_line_modes.h"
 
 namespace zephra::teams {

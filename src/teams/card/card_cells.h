@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
-#include "store/records/stat_lines.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/players/stat_lines.h"
 #include "store/stats/batting_counts.h"
 #include "teams/card/card_state.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "teams/card/game_logs.h"
+#include "teams/card/game_logs/game_logs.h"
 #include "teams/card/league_ranks.h"
 
 namespace zephra::teams {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::teams {
 

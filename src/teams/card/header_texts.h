@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
 
 // The card header's texts that follow from a player's records alone: his
 // highlight of the season, his no-hitters, his injury status and a

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/text_helpers.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::teams {
 

@@ -4,15 +4,15 @@
 
 #include "ratings/ratings.h"
 #include "ratings/state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/formulas/side_value_tables.h"
 #include "store/league/league_players.h"
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
-#include "store/records/playoff_stats_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/players/playoff_stats_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::teams {
 

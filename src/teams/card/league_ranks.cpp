@@ -8,7 +8,7 @@
 #include "gamescreen/reports/leader_orders.h"
 #include "narration/state.h"
 #include "store/league/league_players.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/team_numbers.h"
 
 namespace zephra::teams {
 

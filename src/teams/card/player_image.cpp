@@ -2,12 +2,12 @@
 
 #include "gamescreen/photos/generic_pictures.h"
 #include "gamescreen/photos/picture_lookup.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/card/card_state.h"
 
 namespace zephra::teams {

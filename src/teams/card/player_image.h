@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamescreen/photos/generic_pictures.h"
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The card's picture of the player and the colours of the team it shows.
 namespace zephra::teams {

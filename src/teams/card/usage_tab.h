@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
 
 // The player card's "Manager" tab: every per-player setting of the computer
 // manager, the general manager and the roster's availability rules. The

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/state.h"
-#include "narration/word_lists.h"
-#include "store/cursors.h"
+#include "narration/vocabulary/word_lists.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 #include "teams/daily/daily_state.h"
 #include "teams/lineup_card/card_facts.h"
 #include "teams/roster/roster_state.h"

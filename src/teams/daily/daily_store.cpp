@@ -1,10 +1,10 @@
 #include "teams/daily/daily_store.h"
 
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
-#include "store/records/team_lineup_record.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
+#include "store/records/teams/team_lineup_record.h"
 
 namespace zephra::teams {
 

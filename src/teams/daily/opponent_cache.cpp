@@ -5,15 +5,15 @@
 #include <map>
 #include <memory>
 
-#include "store/file_layer.h"
-#include "store/league/team_numbers.h"
+#include "store/files/file_layer.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/league/league_players.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_record.h"
+#include "store/records/teams/manager_record.h"
+#include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
-#include "store/records/team_lineup_record.h"
-#include "store/records/team_record.h"
-#include "store/state.h"
+#include "store/records/teams/team_lineup_record.h"
+#include "store/records/teams/team_record.h"
+#include "store/state/state.h"
 #include "teams/daily/daily_store.h"
 
 namespace zephra::teams {

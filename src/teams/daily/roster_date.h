@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "store/team_load/availability_dates.h"
+#include "store/team_load/upkeep/availability_dates.h"
 
 // The roster date's effects on the roster screen: which players are
 // available on it, and the daily lineup of that date saved from or loaded

@@ -2,8 +2,8 @@
 
 #include "loading/team_load.h"
 #include "game/state.h"
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 #include "teams/daily/roster_date.h"
 #include "teams/roster/roster_session.h"
 #include "teams/roster/roster_state.h"

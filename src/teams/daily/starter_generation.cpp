@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "game/state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 #include "teams/daily/daily_starters.h"
 #include "teams/daily/daily_store.h"
 #include "teams/lineup_card/card_facts.h"

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "platform/dialogs.h"
 #include "store/league/draft_log_file.h"
-#include "store/league/league_services.h"
+#include "store/league/open/league_services.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/random.h"
-#include "teams/draft/draft_players.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/random.h"
+#include "teams/draft/pool/draft_players.h"
 
 namespace zephra::teams {
 

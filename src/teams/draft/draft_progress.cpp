@@ -5,10 +5,10 @@
 
 #include "platform/dialogs.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_files.h"
-#include "teams/draft/computer_pick.h"
-#include "teams/draft/draft_pool.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
+#include "teams/draft/computer_pick/computer_pick.h"
+#include "teams/draft/pool/draft_pool.h"
 #include "teams/draft/draft_view.h"
 #include "teams/state.h"
 

@@ -1,12 +1,12 @@
 #include "teams/draft/general_managers.h"
 
 #include "store/league/draft_log_file.h"
-#include "store/league/league_opening.h"
-#include "store/league/league_services.h"
+#include "store/league/open/league_opening.h"
+#include "store/league/open/league_services.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_files.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::teams {
 

@@ -1,13 +1,13 @@
 #include "teams/in_game/quit_game.h"
 
 #include "game/state.h"
-#include "gamescreen/game_sounds.h"
+#include "gamescreen/sounds/game_sounds.h"
 #include "gamescreen/screen_state.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/league/league_tables.h"
-#include "store/league/schedule.h"
+#include "store/league/schedule/schedule.h"
 #include "store/setup/screen_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/lineup_card/card_facts.h"
 
 namespace zephra::teams {

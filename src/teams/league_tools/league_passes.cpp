@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "loading/team_load.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/records/daily_lineup_entries.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/records/teams/daily_lineup_entries.h"
 #include "store/records/record_pass.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
-#include "store/cursors.h"
+#include "store/state/sides.h"
+#include "store/state/cursors.h"
 
 namespace zephra::teams {
 

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
-#include "store/records/manager_record.h"
-#include "store/records/team_lineup_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/teams/manager_record.h"
+#include "store/records/teams/team_lineup_record.h"
 #include "teams/cursors_kept.h"
 
 // The whole-league walks the league tools share: every record of the player

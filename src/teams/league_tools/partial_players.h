@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // Traded players' partial-season records: a traded player stands in the
 // league once per team he played for and once combined in the free-agent

@@ -1,9 +1,9 @@
 #include "teams/league_tools/photo_names.h"
 
 #include "platform/text_helpers.h"
-#include "store/file_names.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/files/file_names.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "teams/league_tools/league_passes.h"
 
 namespace zephra::teams {

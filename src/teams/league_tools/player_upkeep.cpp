@@ -2,7 +2,7 @@
 
 #include "store/records/record_pass.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/league_tools/league_passes.h"
 
 namespace zephra::teams {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "store/records/pitch_count_record.h"
+#include "store/records/players/pitch_count_record.h"
 
 // Whole-league player upkeep between seasons: injuries, rest, active flags
 // and the previous-team tags.

@@ -5,9 +5,9 @@
 #include "manager/roster_counts.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/roster_limits.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/league/open/roster_limits.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 #include "teams/league_tools/league_passes.h"
 
 namespace zephra::teams {

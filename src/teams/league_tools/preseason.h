@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The new season's first day: injuries drawn before it starts and the
 // opening-day active rosters.

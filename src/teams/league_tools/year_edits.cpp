@@ -4,9 +4,9 @@
 
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
 #include "teams/league_tools/league_passes.h"
 #include "teams/league_tools/player_upkeep.h"
 

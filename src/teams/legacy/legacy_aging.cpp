@@ -4,8 +4,8 @@
 #include <array>
 
 #include "store/league/league_players.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
 #include "store/setup/folders_state.h"
 #include "teams/legacy/legacy_draws.h"
 #include "teams/legacy/legacy_fields.h"

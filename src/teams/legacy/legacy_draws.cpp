@@ -5,9 +5,9 @@
 
 #include "ratings/defaults/rating_step_support.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
-#include "store/random.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
+#include "store/basics/random.h"
 #include "store/setup/edition.h"
 
 namespace zephra::teams::legacy {

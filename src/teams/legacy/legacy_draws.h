@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/records/era_record.h"
-#include "store/records/player_record.h"
+#include "store/records/league/era_record.h"
+#include "store/records/players/player_record.h"
 
 // The draws and shared rules of the legacy roll's player steps. Every draw
 // is made in the order the rule names it: a helper that draws twice draws

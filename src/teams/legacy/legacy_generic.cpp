@@ -5,7 +5,7 @@
 
 #include "ratings/defaults/default_rating_tables.h"
 #include "ratings/ratings.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_players.h"
 #include "store/setup/folders_state.h"
 #include "teams/legacy/legacy_draws.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The last statistical step of a legacy roll: totals kept believable
 // against the era, then split again by the opponent's hand.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "store/eras_parks/era_tables.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
 #include "teams/legacy/legacy_draws.h"
 #include "teams/legacy/legacy_fields.h"
 #include "teams/legacy/legacy_text.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The roll's last pass over the new league's players and its rookie report.
 namespace zephra::teams {

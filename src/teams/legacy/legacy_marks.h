@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "store/records/league_rules_record.h"
+#include "store/records/league/league_rules_record.h"
 
 // The rules byte that says a league was rolled to its next season: 123 once
 // rolled, 0 in a new league. It is the rules record's byte 3919, which the

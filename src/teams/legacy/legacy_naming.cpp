@@ -5,9 +5,9 @@
 
 #include "store/league/draft_log_file.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/playoffs.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/schedule/playoffs.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/folders_state.h"
 #include "teams/legacy/legacy_state.h"
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "store/league/league_players.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/league_tools/league_passes.h"
 #include "teams/legacy/legacy_draws.h"
 #include "teams/legacy/legacy_state.h"

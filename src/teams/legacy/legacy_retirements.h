@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // Who retires when a legacy league rolls into its next season.
 namespace zephra::teams {

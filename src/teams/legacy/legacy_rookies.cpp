@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "store/league/league_players.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
 #include "teams/legacy/legacy_draws.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The rookie class of a new legacy season, added to the free-agent pool of
 // the league in `NewSeasonFolder`.

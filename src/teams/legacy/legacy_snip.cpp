@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"

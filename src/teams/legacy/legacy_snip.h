@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The program's file of historical player seasons, as the legacy roll reads it.
 namespace zephra::teams {

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "platform/clock.h"
-#include "store/file_names.h"
+#include "store/files/file_names.h"
 #include "teams/legacy/legacy_state.h"
 
 namespace zephra::teams::legacy {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The year-to-year variation of a legacy league's rostered players.
 namespace zephra::teams {

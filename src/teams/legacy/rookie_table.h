@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 namespace zephra::teams {
 

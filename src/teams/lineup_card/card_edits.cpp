@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "game/state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/roster_limits.h"
-#include "store/league/team_numbers.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/open/roster_limits.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/sides.h"
 #include "teams/lineup_card/card_facts.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"

@@ -1,13 +1,13 @@
 #include "teams/lineup_card/card_facts.h"
 
 #include "game/game_view.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "platform/dialogs.h"
 #include "store/formulas/side_fielding_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/lineup_card/card_services.h"
 
 namespace zephra::teams {

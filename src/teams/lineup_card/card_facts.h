@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/dialogs.h"
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // Small reads and steps the lineup card's commands share.
 namespace zephra::teams {

@@ -4,7 +4,7 @@
 
 #include "game/state.h"
 #include "store/league/league_tables.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/lineup_card/card_facts.h"
 
 namespace zephra::teams {

@@ -1,8 +1,8 @@
 #include "teams/lineup_card/opponent_batter.h"
 
 #include "game/state.h"
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 #include "teams/lineup_card/card_facts.h"
 #include "teams/roster/roster_state.h"
 

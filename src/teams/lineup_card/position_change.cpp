@@ -4,8 +4,8 @@
 
 #include "game/services.h"
 #include "game/state.h"
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 #include "teams/lineup_card/card_facts.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/lineup_card/card_state.h"

@@ -1,8 +1,8 @@
 #include "game/state.h"
 #include "manager/default_settings.h"
-#include "store/cursors.h"
-#include "store/league/team_numbers.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/sides.h"
 #include "teams/lineup_card/card_facts.h"
 #include "teams/lineup_card/saved_lineup_edits.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "store/file_names.h"
-#include "store/state.h"
+#include "store/files/file_names.h"
+#include "store/state/state.h"
 #include "teams/manager_files/manager_file.h"
 #include "teams/manager_files/manager_tables.h"
 

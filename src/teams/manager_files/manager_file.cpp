@@ -4,11 +4,11 @@
 
 #include "loading/team_load.h"
 #include "platform/dialogs.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
-#include "store/league/team_numbers.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "teams/manager_files/manager_tables.h"
 
 namespace zephra::teams {

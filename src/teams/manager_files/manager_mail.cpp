@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "platform/dialogs.h"
-#include "platform/mail.h"
-#include "platform/zip.h"
-#include "store/file_error.h"
-#include "store/file_names.h"
+#include "platform/desktop/mail.h"
+#include "platform/files/zip.h"
+#include "store/files/file_error.h"
+#include "store/files/file_names.h"
 #include "store/league/address_book.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "teams/manager_files/manager_file.h"
 #include "teams/manager_files/manager_tables.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "store/league/team_numbers.h"
-#include "store/state.h"
-#include "store/team_load/manager_flag_tables.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/state.h"
+#include "store/team_load/upkeep/manager_flag_tables.h"
 
 namespace zephra::teams {
 

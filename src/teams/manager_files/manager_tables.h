@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/records/manager_record.h"
-#include "store/records/team_lineup_record.h"
+#include "store/records/teams/manager_record.h"
+#include "store/records/teams/team_lineup_record.h"
 
 // The per-player manager settings as the manager file carries them: tables
 // by roster slot in the team's manager and lineup records.

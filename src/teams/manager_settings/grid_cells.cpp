@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/manager_settings/role_tables.h"
 
 namespace zephra::teams {

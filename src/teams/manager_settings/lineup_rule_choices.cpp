@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "store/league/league_teams.h"
-#include "store/league/team_files.h"
-#include "store/league/team_numbers.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::teams {
 

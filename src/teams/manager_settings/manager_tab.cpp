@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "store/game_facts.h"
+#include "store/state/game_facts.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::teams {
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "store/file_layer.h"
-#include "store/file_names.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/picture_names.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::teams {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The pictures beside the depth chart and the rotation: the player's photo
 // when a usable one exists, else a drawn picture by his main position and

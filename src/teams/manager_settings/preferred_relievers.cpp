@@ -1,7 +1,7 @@
 #include "teams/manager_settings/preferred_relievers.h"
 
 #include "platform/dialogs.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::teams {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/records/manager_record.h"
+#include "store/records/teams/manager_record.h"
 
 // The preferred relievers of a team: up to three roster slots for each
 // score class and inning class, kept in its manager record.

@@ -1,6 +1,6 @@
 #include "teams/manager_settings/role_tables.h"
 
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::teams {
 

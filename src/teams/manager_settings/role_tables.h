@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The per-player role bytes the manager pages set: one holder per value in
 // each column, a higher value being the better place, 0 none.

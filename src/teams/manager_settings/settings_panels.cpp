@@ -4,9 +4,9 @@
 
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
-#include "store/numbers.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 #include "store/stats/stat_texts.h"
 
 namespace zephra::teams {

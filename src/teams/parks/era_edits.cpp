@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/text_helpers.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::teams {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/records/era_record.h"
+#include "store/records/league/era_record.h"
 
 // The era window's rules: its fifteen boxes, what an edit stores and the
 // texts of its frame and summary.

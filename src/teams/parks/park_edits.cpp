@@ -6,7 +6,7 @@
 #include "platform/upper_case.h"
 #include "store/eras_parks/park_pick_list.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::teams {
 

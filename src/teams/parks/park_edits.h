@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "store/records/park_record.h"
+#include "store/records/league/park_record.h"
 
 // The ballpark editor's rules: what each box accepts and stores, the lists'
 // choices as shown, the neutral park's factors and the pick list's search.

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "store/records/park_layout_record.h"
+#include "store/records/league/park_layout_record.h"
 
 // The park layout editor's rules: the layout of a picture found or started,
 // a label's drop point and its stored percentage, and one layout written.

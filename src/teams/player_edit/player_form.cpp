@@ -4,12 +4,12 @@
 #include <cctype>
 
 #include "platform/text_helpers.h"
-#include "platform/web_pages.h"
+#include "platform/desktop/web_pages.h"
 #include "store/formulas/side_value_tables.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/setup/picture_names.h"
-#include "store/sides.h"
-#include "store/team_load/player_record_repairs.h"
+#include "store/state/sides.h"
+#include "store/team_load/repairs/player_record_repairs.h"
 
 namespace zephra::teams {
 

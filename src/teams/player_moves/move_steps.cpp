@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
-#include "store/records/daily_lineup_entries.h"
+#include "store/records/teams/daily_lineup_entries.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/lineup_card/card_facts.h"
 #include "teams/roster/roster_state.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
 
 // Steps the player moves share.
 namespace zephra::teams {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // Moving players on and off the team shown on the roster screen (side
 // `CurrentSide`, team `CurrentTeam`), each on the player picked in the grid.

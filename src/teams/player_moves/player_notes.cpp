@@ -1,8 +1,8 @@
 #include "teams/player_moves/player_notes.h"
 
-#include "narration/reference_tables.h"
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "narration/reference/reference_tables.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 #include "teams/lineup_card/card_facts.h"
 #include "teams/player_moves/move_steps.h"
 #include "teams/stat_resets.h"

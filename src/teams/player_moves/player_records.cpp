@@ -1,11 +1,11 @@
 #include <string>
 
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "loading/team_load.h"
-#include "store/league/league_opening.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 #include "teams/lineup_card/card_facts.h"
 #include "teams/player_moves/move_steps.h"
 #include "teams/player_moves/player_moves.h"

@@ -3,7 +3,7 @@
 #include "manager/roster_counts.h"
 #include "manager/state.h"
 #include "store/league/league_tables.h"
-#include "store/league/roster_limits.h"
+#include "store/league/open/roster_limits.h"
 #include "teams/roster/roster_texts.h"
 
 namespace zephra::teams {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "store/records/setup_record.h"
+#include "store/records/league/setup_record.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "teams/roster/roster_state.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "narration/state.h"
-#include "store/cursors.h"
-#include "store/formulas/side_usage_tables.h"
+#include "store/state/cursors.h"
+#include "store/formulas/usage/side_usage_tables.h"
 #include "store/formulas/side_value_tables.h"
 #include "store/league/league_tables.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 #include "teams/roster/roster_texts.h"
 
 namespace zephra::teams {

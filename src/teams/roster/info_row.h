@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The "Info" view's columns of a roster grid row, and the primary position
 // that the player card and the view share.

@@ -4,13 +4,13 @@
 #include <cctype>
 #include <system_error>
 
-#include "narration/word_lists.h"
-#include "store/cursors.h"
+#include "narration/vocabulary/word_lists.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/picture_names.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "store/stats/batting_line.h"
 #include "store/stats/pitching_line.h"
 #include "store/stats/stat_line_results.h"

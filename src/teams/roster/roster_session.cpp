@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "game/state.h"
-#include "narration/word_lists.h"
-#include "store/cursors.h"
+#include "narration/vocabulary/word_lists.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/roster_limits.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/open/roster_limits.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/screen_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/roster/roster_state.h"
 
 namespace zephra::teams {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "store/formulas/recent_dates.h"
+#include "store/formulas/fatigue/recent_dates.h"
 #include "store/records/indexed_array.h"
 
 // The roster screen's program-wide state: what the window shows and the

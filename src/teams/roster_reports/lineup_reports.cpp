@@ -3,8 +3,8 @@
 #include <array>
 
 #include "narration/state.h"
-#include "store/league/team_numbers.h"
-#include "store/state.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/state.h"
 #include "teams/roster_reports/report_lines.h"
 
 namespace zephra::teams {

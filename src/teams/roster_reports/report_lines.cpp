@@ -1,7 +1,7 @@
 #include "teams/roster_reports/report_lines.h"
 
-#include "store/file_names.h"
-#include "store/report_file.h"
+#include "store/files/file_names.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::teams {

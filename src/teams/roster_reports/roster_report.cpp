@@ -6,11 +6,11 @@
 
 #include "narration/state.h"
 #include "platform/text_helpers.h"
-#include "store/file_names.h"
+#include "store/files/file_names.h"
 #include "store/league/injury_history.h"
-#include "store/numbers.h"
-#include "store/report_file.h"
-#include "store/state.h"
+#include "store/basics/numbers.h"
+#include "store/basics/report_file.h"
+#include "store/state/state.h"
 #include "teams/roster/roster_tabs.h"
 
 namespace zephra::teams {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The batting views of the roster grid: "Batters", "Bat L/R", "Batting
 // Real/Rep", "Manage Batters" and "Career Batting".

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "narration/state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/formulas/side_value_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster_views/view_columns.h"
 

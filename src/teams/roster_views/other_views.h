@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The "Info", "Bio" and "Notes" views of the roster grid (the Info cells
 // come from the Info row).

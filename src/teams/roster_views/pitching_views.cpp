@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "narration/state.h"
-#include "store/cursors.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/state/cursors.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
-#include "store/numbers.h"
-#include "store/sides.h"
-#include "store/stats/career_records.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
+#include "store/stats/careers/career_records.h"
 #include "store/stats/pitching_line.h"
 #include "store/stats/stat_line_results.h"
 #include "teams/roster/info_row.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The pitching views of the roster grid: "Pitchers", "Pitch L/R", "Pitch
 // Real/Rep", "Manage Pitchers" and "Career Pitching".

@@ -4,14 +4,14 @@
 
 #include "game/state.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/file_names.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/files/file_names.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/report_file.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/roster_views/usage_counts.h"
 
 namespace zephra::teams {

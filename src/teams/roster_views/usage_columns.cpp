@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "store/cursors.h"
-#include "store/formulas/side_usage_tables.h"
+#include "store/state/cursors.h"
+#include "store/formulas/usage/side_usage_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_texts.h"
 #include "teams/roster_views/usage_counts.h"

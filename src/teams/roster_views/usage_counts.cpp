@@ -1,7 +1,7 @@
 #include "teams/roster_views/usage_counts.h"
 
-#include "store/cursors.h"
-#include "store/numbers.h"
+#include "store/state/cursors.h"
+#include "store/basics/numbers.h"
 #include "store/stats/batting_line.h"
 #include "store/stats/stat_line_results.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/records/player_record.h"
-#include "store/records/playoff_stats_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/playoff_stats_record.h"
 
 // How much a player is used under the league's qualifier bases, and the
 // exemptions from the usage penalties, as the roster views read them.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/text_helpers.h"
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The column tables of the roster grid's views and the helpers their rows
 // share.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "store/cursors.h"
-#include "store/formulas/usage_penalty_levels.h"
+#include "store/state/cursors.h"
+#include "store/formulas/usage/usage_penalty_levels.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster_views/usage_columns.h"
 

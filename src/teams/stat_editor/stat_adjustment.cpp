@@ -1,5 +1,5 @@
 #include "platform/dialogs.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "teams/stat_editor/stat_editor.h"
 
 namespace zephra::teams {

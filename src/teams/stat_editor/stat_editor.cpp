@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 #include "store/stats/stat_texts.h"
 #include "teams/stat_editor/stat_editor_fields.h"
 

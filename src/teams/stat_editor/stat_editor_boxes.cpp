@@ -4,7 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::teams {
 

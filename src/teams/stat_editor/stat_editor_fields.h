@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "store/records/stat_lines.h"
+#include "store/records/players/stat_lines.h"
 #include "teams/stat_editor/stat_editor_boxes.h"
 
 // The record field behind each row of the editor's boxes.

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/dialogs.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 #include "teams/stat_editor/stat_editor.h"
 #include "teams/stat_editor/stat_editor_fields.h"
 

@@ -3,8 +3,8 @@
 
 #include "platform/dialogs.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 #include "teams/stat_editor/stat_editor.h"
 
 namespace zephra::teams {

@@ -1,6 +1,6 @@
 #include "teams/stat_sheets/batting_sheet.h"
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 #include "teams/stat_sheets/left_right_shares.h"
 #include "teams/stat_sheets/line_fields.h"
 

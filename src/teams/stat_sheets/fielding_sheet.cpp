@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "store/numbers.h"
-#include "store/records/player_record.h"
-#include "store/sides.h"
+#include "store/basics/numbers.h"
+#include "store/records/players/player_record.h"
+#include "store/state/sides.h"
 #include "teams/stat_sheets/line_fields.h"
 
 namespace zephra::teams {

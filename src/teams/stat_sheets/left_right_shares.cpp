@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "store/numbers.h"
-#include "store/records/player_record.h"
+#include "store/basics/numbers.h"
+#include "store/records/players/player_record.h"
 
 namespace zephra::teams {
 

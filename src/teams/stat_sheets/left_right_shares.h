@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/stat_lines.h"
+#include "store/records/players/stat_lines.h"
 #include "teams/stat_sheets/line_fields.h"
 
 namespace zephra::store {

@@ -5,8 +5,8 @@
 
 #include "platform/dialogs.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/numbers.h"
-#include "store/records/player_record.h"
+#include "store/basics/numbers.h"
+#include "store/records/players/player_record.h"
 #include "teams/stat_sheets/left_right_shares.h"
 #include "teams/stat_sheets/pitching_sheet.h"
 

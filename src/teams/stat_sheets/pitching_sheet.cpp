@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "store/numbers.h"
-#include "store/records/player_record.h"
+#include "store/basics/numbers.h"
+#include "store/records/players/player_record.h"
 #include "teams/stat_sheets/left_right_shares.h"
 #include "teams/stat_sheets/line_fields.h"
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/text_helpers.h"
-#include "store/numbers.h"
-#include "store/sides.h"
+#include "store/basics/numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::teams {
 

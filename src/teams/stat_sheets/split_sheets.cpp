@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 #include "teams/stat_sheets/left_right_shares.h"
 #include "teams/stat_sheets/line_fields.h"
 

@@ -3,8 +3,8 @@
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
 #include "store/league/league_tables.h"
-#include "store/records/player_record.h"
-#include "store/sides.h"
+#include "store/records/players/player_record.h"
+#include "store/state/sides.h"
 #include "teams/stat_sheets/sheet_state.h"
 
 namespace zephra::teams {

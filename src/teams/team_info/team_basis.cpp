@@ -6,8 +6,8 @@
 #include "platform/upper_case.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/records/park_record.h"
-#include "store/sides.h"
+#include "store/records/league/park_record.h"
+#include "store/state/sides.h"
 
 namespace zephra::teams {
 

@@ -5,11 +5,11 @@
 
 #include "platform/text_helpers.h"
 #include "store/league/address_book.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
 #include "store/setup/picture_names.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::teams {
 

@@ -4,8 +4,8 @@
 
 #include "narration/state.h"
 #include "platform/text_helpers.h"
-#include "store/league/team_numbers.h"
-#include "store/state.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/state.h"
 
 namespace zephra::teams {
 

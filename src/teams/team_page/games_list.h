@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/game_score_record.h"
+#include "store/records/league/game_score_record.h"
 
 // The "Box" tab's list of the team's season: the played games, newest or
 // oldest first, then a dashed rule and the games still to play.

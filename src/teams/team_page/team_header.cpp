@@ -5,10 +5,10 @@
 #include "game/state.h"
 #include "narration/state.h"
 #include "platform/text_helpers.h"
-#include "store/league/team_font.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
-#include "store/state.h"
+#include "store/league/teams/team_font.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
+#include "store/state/state.h"
 
 namespace zephra::teams {
 

@@ -6,12 +6,12 @@
 
 #include "narration/state.h"
 #include "platform/text_helpers.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
 #include "store/records/record_file.h"
-#include "store/records/team_record.h"
-#include "store/state.h"
-#include "store/stats/encyclopedia_files.h"
+#include "store/records/teams/team_record.h"
+#include "store/state/state.h"
+#include "store/stats/careers/encyclopedia_files.h"
 
 namespace zephra::teams {
 

@@ -8,12 +8,12 @@
 #include "game/state.h"
 #include "narration/state.h"
 #include "platform/text_helpers.h"
-#include "store/file_layer.h"
-#include "store/file_names.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
 #include "store/setup/picture_names.h"
-#include "store/state.h"
+#include "store/state/state.h"
 
 namespace zephra::teams {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "store/eras_parks/era_tables.h"
-#include "store/league/team_numbers.h"
-#include "store/numbers.h"
-#include "store/state.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/numbers.h"
+#include "store/state/state.h"
 #include "store/stats/stat_texts.h"
 #include "teams/league_services.h"
 

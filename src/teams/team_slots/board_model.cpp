@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "teams/team_slots/division_slots.h"
 
 namespace zephra::teams {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/records/team_record.h"
+#include "store/records/teams/team_record.h"
 
 // The Team Rosters board as data: which slots show, in which column and
 // order, with which text and colours. The window only places it.

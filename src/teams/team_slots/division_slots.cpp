@@ -4,7 +4,7 @@
 
 #include "platform/text_helpers.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 
 namespace zephra::teams {
 

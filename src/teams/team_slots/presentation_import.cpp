@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/picture_names.h"

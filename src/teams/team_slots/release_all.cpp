@@ -5,11 +5,11 @@
 
 #include "loading/team_load.h"
 #include "platform/dialogs.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/player_moves/move_steps.h"
 
 namespace zephra::teams {

@@ -3,10 +3,10 @@
 #include "loading/team_load.h"
 #include "game/state.h"
 #include "platform/dialogs.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 
 namespace zephra::teams {
 

@@ -4,15 +4,15 @@
 
 #include "loading/team_load.h"
 #include "platform/dialogs.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/league_teams.h"
-#include "store/league/schedule.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/schedule/schedule.h"
 #include "store/records/record_file.h"
 #include "teams/stat_resets.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/league_services.h"
 
 namespace zephra::teams {

@@ -5,13 +5,13 @@
 
 #include "platform/dialogs.h"
 #include "store/league/league_players.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
-#include "store/team_load/player_record_repairs.h"
+#include "store/state/sides.h"
+#include "store/team_load/repairs/player_record_repairs.h"
 #include "teams/team_slots/division_slots.h"
 
 namespace zephra::teams {

@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "loading/team_load.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/team_slots/board_model.h"
 #include "teams/team_slots/division_slots.h"
 

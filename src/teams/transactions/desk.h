@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The master transactions list: the team of side 1 (`CurrentTeam`), its
 // players' usage targets, dates and status, and the commands that create,

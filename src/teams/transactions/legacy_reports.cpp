@@ -5,9 +5,9 @@
 #include <system_error>
 #include <vector>
 
-#include "store/file_names.h"
+#include "store/files/file_names.h"
 #include "store/league/league_tables.h"
-#include "store/report_file.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 #include "teams/lineup_card/card_facts.h"
 

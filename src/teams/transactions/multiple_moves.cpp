@@ -1,10 +1,10 @@
 #include "teams/transactions/multiple_moves.h"
 
 #include "platform/dialogs.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 #include "teams/player_moves/move_steps.h"
 #include "teams/player_moves/player_moves.h"
 #include "teams/transactions/record_numbers.h"

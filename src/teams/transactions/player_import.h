@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "store/records/player_record.h"
-#include "store/records/team_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/teams/team_record.h"
 
 // Players copied from the player file of another folder (another league or
 // an installed season) into the open league: onto the roster of

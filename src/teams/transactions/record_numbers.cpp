@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "store/league/league_players.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 

@@ -2,9 +2,9 @@
 
 #include "loading/team_load.h"
 #include "platform/dialogs.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 #include "teams/player_moves/move_steps.h"
 
 namespace zephra::teams {

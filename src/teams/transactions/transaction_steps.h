@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // Steps the transactions list, the trade, the import and the multi-player
 // moves share.

@@ -6,10 +6,10 @@
 #include <map>
 
 #include "teams/roster/roster_state.h"
-#include "teams/windows/roster_lineup_drag.h"
-#include "teams/windows/roster_manager_grid.h"
-#include "teams/windows/roster_manager_panels.h"
-#include "teams/windows/roster_manager_tab.h"
+#include "teams/windows/roster_lineups/roster_lineup_drag.h"
+#include "teams/windows/roster_manager/roster_manager_grid.h"
+#include "teams/windows/roster_manager/roster_manager_panels.h"
+#include "teams/windows/roster_manager/roster_manager_tab.h"
 #include "teams/windows/roster_page_scroller.h"
 #include "teams/windows/roster_window.h"
 

@@ -1,8 +1,8 @@
 #include "teams/windows/roster_window.h"
-#include "teams/windows/roster_commands.h"
-#include "teams/windows/roster_lineup_card.h"
+#include "teams/windows/roster_menus/roster_commands.h"
+#include "teams/windows/roster_lineups/roster_lineup_card.h"
 #include "teams/windows/roster_page_scroller.h"
-#include "teams/windows/roster_window_usage.h"
+#include "teams/windows/roster_menus/roster_window_usage.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,7 +33,7 @@
 #include "teams/roster/roster_tabs.h"
 #include "teams/windows/roster_grid_model.h"
 #include "teams/windows/roster_team_header.h"
-#include "teams/windows/roster_report_menus.h"
+#include "teams/windows/roster_menus/roster_report_menus.h"
 
 namespace zephra::teams {
 

@@ -13,13 +13,13 @@
 #include "platform/qt/qt_generic_photos.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/edition.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/roster/count_line.h"
 #include "teams/roster/grid_sort.h"
 #include "teams/roster/player_card_line.h"
@@ -32,7 +32,7 @@
 #include "teams/windows/roster_grid_model.h"
 #include "teams/windows/roster_team_header.h"
 #include "teams/windows/roster_window.h"
-#include "teams/windows/roster_window_usage.h"
+#include "teams/windows/roster_menus/roster_window_usage.h"
 
 namespace zephra::teams {
 

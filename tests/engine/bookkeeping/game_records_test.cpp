@@ -5,8 +5,8 @@
 #include "engine/bookkeeping/save_situation.h"
 #include "engine/bookkeeping/starter_limits.h"
 #include "narration/state.h"
-#include "store/cursors.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/state/cursors.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "support/outcome_test.h"
 #include "support/scripted_draws.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/services.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/scoring_test.h"
 
 namespace zephra::engine {

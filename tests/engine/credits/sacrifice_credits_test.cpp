@@ -6,7 +6,7 @@
 
 #include "engine/credits/at_bat_credits.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/scoring_test.h"
 
 namespace zephra::engine {

@@ -4,7 +4,7 @@
 
 #include "engine/step/substitutions.h"
 #include "game/state.h"
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "support/outcome_test.h"
 
 namespace zephra::engine {

@@ -2,7 +2,7 @@
 
 #include "engine/decisions/offence_calls.h"
 #include "game/state.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/outcome_test.h"
 #include "support/scripted_draws.h"
 

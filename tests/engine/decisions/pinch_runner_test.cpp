@@ -3,7 +3,7 @@
 #include "engine/step/computer_decisions.h"
 #include "game/state.h"
 #include "manager/pinch_run/pinch_run.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/pinch_hit_test.h"
 
 namespace zephra::engine {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/events/pitch_resolvers.h"
-#include "game/parts/play_lines.h"
+#include "engine/events/pitch_calls/pitch_resolvers.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/scoring_test.h"
 #include "support/scripted_draws.h"
 

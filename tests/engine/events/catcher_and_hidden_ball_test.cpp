@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/events/pitch_resolvers.h"
-#include "engine/step/count_after_pitch.h"
-#include "engine/step/result_dispatch.h"
+#include "engine/events/pitch_calls/pitch_resolvers.h"
+#include "engine/step/result/count_after_pitch.h"
+#include "engine/step/result/result_dispatch.h"
 #include "game/helpers/matchup_players.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "support/scoring_test.h"
 #include "support/scripted_draws.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/events/pitch_resolvers.h"
+#include "engine/events/pitch_calls/pitch_resolvers.h"
 #include "game/helpers/matchup_players.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/state.h"
 #include "support/scoring_test.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/events/pitch_resolvers.h"
+#include "engine/events/pitch_calls/pitch_resolvers.h"
 #include "game/helpers/matchup_players.h"
-#include "game/parts/play_line_marks.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_line_marks.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
 #include "support/injury_test.h"

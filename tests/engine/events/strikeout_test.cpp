@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/bookkeeping/plate_appearance_reset.h"
-#include "engine/events/pitch_resolvers.h"
+#include "engine/events/pitch_calls/pitch_resolvers.h"
 #include "game/helpers/marker_spots.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "support/scoring_test.h"
 #include "support/scripted_draws.h"

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/events/field_interruption.h"
-#include "engine/events/misc_delay.h"
-#include "engine/events/rain_delays.h"
-#include "engine/events/time_called.h"
-#include "engine/events/weather_event.h"
-#include "engine/step/result_dispatch.h"
-#include "game/parts/play_lines.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "engine/events/delays/field_interruption.h"
+#include "engine/events/delays/misc_delay.h"
+#include "engine/events/delays/rain_delays.h"
+#include "engine/events/delays/time_called.h"
+#include "engine/events/delays/weather_event.h"
+#include "engine/step/result/result_dispatch.h"
+#include "game/parts/lines/play_lines.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "support/injury_test.h"
 #include "support/scripted_draws.h"
 

@@ -10,7 +10,7 @@
 #include "game/helpers/crowd_reactions.h"
 #include "game/helpers/marker_spots.h"
 #include "game/helpers/play_cue_marks.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "support/single_test.h"
 
 namespace zephra::engine {

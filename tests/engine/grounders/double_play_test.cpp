@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/grounders/grounder_resolvers.h"
-#include "engine/step/result_draw.h"
-#include "game/parts/animation_marks.h"
+#include "engine/step/result/result_draw.h"
+#include "game/parts/lines/animation_marks.h"
 #include "grounder_test.h"
 #include "store/league/league_tables.h"
 #include "support/scripted_draws.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/grounders/grounder_resolvers.h"
-#include "game/parts/play_lines.h"
-#include "narration/phrase_defaults.h"
+#include "game/parts/lines/play_lines.h"
+#include "narration/phrases/phrase_defaults.h"
 #include "narration/state.h"
 #include "support/single_test.h"
 

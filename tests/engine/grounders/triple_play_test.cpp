@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/outs/out_resolvers.h"
-#include "game/parts/animation_marks.h"
+#include "game/parts/lines/animation_marks.h"
 #include "grounder_test.h"
 #include "support/scripted_draws.h"
 

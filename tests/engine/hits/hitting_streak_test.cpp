@@ -5,7 +5,7 @@
 
 #include "engine/hits/hitting_streak.h"
 #include "engine/step/play_notes.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "support/scripted_draws.h"
 #include "support/single_test.h"
 

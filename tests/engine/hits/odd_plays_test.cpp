@@ -5,8 +5,8 @@
 
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/odd/odd_plays.h"
-#include "game/parts/animation_marks.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/animation_marks.h"
+#include "game/parts/lines/play_lines.h"
 #include "narration/state.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "support/scripted_draws.h"

@@ -2,8 +2,8 @@
 
 #include "engine/hits/single_aftermath.h"
 #include "engine/hits/single_descriptions.h"
-#include "game/parts/batted_ball.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/play/batted_ball.h"
+#include "game/parts/lines/play_lines.h"
 #include "support/scripted_draws.h"
 #include "support/single_test.h"
 

@@ -8,7 +8,7 @@
 #include "engine/hits/runner_caught_off.h"
 #include "engine/hits/single_steps.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "narration/phrase_builders.h"
 #include "narration/state.h"
 #include "support/scripted_draws.h"

@@ -5,7 +5,7 @@
 
 #include "engine/hits/hit_resolvers.h"
 #include "engine/hits/triple/triple_steps.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "narration/state.h"
 #include "store/league/league_tables.h"
 #include "support/scripted_draws.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "postgame/injuries/injury_history.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/injury_history.h"
 #include "store/setup/folders_state.h"
 #include "support/injury_test.h"

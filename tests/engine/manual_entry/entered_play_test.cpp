@@ -6,7 +6,7 @@
 #include "engine/manual_entry/entry_fixture.h"
 #include "engine/manual_entry/manual_entry.h"
 #include "game/helpers/matchup_players.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 namespace {

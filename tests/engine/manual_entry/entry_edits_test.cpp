@@ -3,7 +3,7 @@
 #include "engine/manual_entry/entry_edits.h"
 #include "game/state.h"
 #include "narration/startup_tables.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 

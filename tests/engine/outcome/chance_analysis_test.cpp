@@ -2,7 +2,7 @@
 
 #include "engine/outcome/find_pitch_result.h"
 #include "game/state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/scripted_draws.h"

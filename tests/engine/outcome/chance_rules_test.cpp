@@ -3,17 +3,17 @@
 #include <array>
 #include <functional>
 
-#include "engine/outcome/chance_bounds.h"
+#include "engine/outcome/adjustments/chance_bounds.h"
 #include "engine/outcome/chance_table.h"
-#include "engine/outcome/defence_quality.h"
-#include "engine/outcome/matchup_adjustments.h"
-#include "engine/outcome/matchup_projection.h"
-#include "engine/outcome/retaliation.h"
-#include "engine/outcome/situation_modifiers.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "engine/outcome/adjustments/defence_quality.h"
+#include "engine/outcome/adjustments/matchup_adjustments.h"
+#include "engine/outcome/adjustments/matchup_projection.h"
+#include "engine/outcome/adjustments/retaliation.h"
+#include "engine/outcome/adjustments/situation_modifiers.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/outcome_test.h"
 #include "support/scripted_draws.h"
 

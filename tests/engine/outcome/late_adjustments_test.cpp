@@ -1,4 +1,4 @@
-#include "engine/outcome/late_adjustments.h"
+#include "engine/outcome/adjustments/late_adjustments.h"
 
 #include <gtest/gtest.h>
 

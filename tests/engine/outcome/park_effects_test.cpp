@@ -1,4 +1,4 @@
-#include "engine/outcome/park_effects.h"
+#include "engine/outcome/adjustments/park_effects.h"
 
 #include <gtest/gtest.h>
 

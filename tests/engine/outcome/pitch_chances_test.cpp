@@ -1,11 +1,11 @@
-#include "engine/outcome/pitch_chances.h"
+#include "engine/outcome/pitch_model/pitch_chances.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/outcome/era_rates.h"
-#include "engine/outcome/pitch_count_model.h"
+#include "engine/outcome/pitch_model/era_rates.h"
+#include "engine/outcome/pitch_model/pitch_count_model.h"
 #include "support/outcome_test.h"
 
 namespace zephra::engine {

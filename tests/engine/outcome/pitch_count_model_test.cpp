@@ -1,11 +1,11 @@
-#include "engine/outcome/pitch_count_model.h"
+#include "engine/outcome/pitch_model/pitch_count_model.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/outcome/era_rates.h"
-#include "store/cursors.h"
+#include "engine/outcome/pitch_model/era_rates.h"
+#include "store/state/cursors.h"
 #include "support/outcome_test.h"
 
 namespace zephra::engine {

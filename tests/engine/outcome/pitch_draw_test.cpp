@@ -1,4 +1,4 @@
-#include "engine/outcome/pitch_draw.h"
+#include "engine/outcome/pitch_model/pitch_draw.h"
 
 #include <gtest/gtest.h>
 

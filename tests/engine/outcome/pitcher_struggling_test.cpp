@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "store/cursors.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/state/cursors.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "support/scoring_test.h"
 #include "support/scripted_draws.h"
 

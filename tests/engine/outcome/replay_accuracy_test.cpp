@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/outcome/replay_accuracy.h"
+#include "engine/outcome/adjustments/replay_accuracy.h"
 #include "support/outcome_test.h"
 
 namespace zephra::engine {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/outs/out_resolvers.h"
-#include "game/parts/animation_marks.h"
+#include "game/parts/lines/animation_marks.h"
 #include "store/league/league_tables.h"
 #include "support/single_test.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/outs/out_resolvers.h"
-#include "game/parts/manual_entry.h"
+#include "game/parts/play/manual_entry.h"
 #include "narration/state.h"
 #include "store/league/league_tables.h"
 #include "support/single_test.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/outs/fly_out_steps.h"
+#include "engine/outs/fly_balls/fly_out_steps.h"
 #include "engine/outs/out_calls.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/runners/runner_advance.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "narration/ball_in_play/play_marks.h"
-#include "narration/phrase_defaults.h"
+#include "narration/phrases/phrase_defaults.h"
 #include "narration/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "support/scripted_draws.h"

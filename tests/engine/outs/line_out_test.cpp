@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/outs/line_out_steps.h"
+#include "engine/outs/line_pop/line_out_steps.h"
 #include "engine/outs/out_resolvers.h"
-#include "game/parts/animation_marks.h"
+#include "game/parts/lines/animation_marks.h"
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrase_builders.h"
 #include "narration/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/scripted_draws.h"
 #include "support/single_test.h"
 

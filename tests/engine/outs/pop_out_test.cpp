@@ -4,7 +4,7 @@
 
 #include "engine/outs/out_resolvers.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/single_test.h"
 
 namespace zephra::engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/outs/throw_errors.h"
-#include "game/parts/scoresheet.h"
+#include "engine/outs/throws/throw_errors.h"
+#include "game/parts/box_score/scoresheet.h"
 #include "support/scripted_draws.h"
 #include "support/single_test.h"
 

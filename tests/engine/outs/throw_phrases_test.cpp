@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/outs/throw_errors.h"
-#include "engine/outs/throw_phrases.h"
-#include "game/parts/play_lines.h"
+#include "engine/outs/throws/throw_errors.h"
+#include "engine/outs/throws/throw_phrases.h"
+#include "game/parts/lines/play_lines.h"
 #include "support/scripted_draws.h"
 #include "support/single_test.h"
 

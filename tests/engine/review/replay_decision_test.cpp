@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/review/replay_review.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
 #include "support/scoring_test.h"

@@ -4,9 +4,9 @@
 
 #include "engine/runners/grounder_steps.h"
 #include "engine/runners/runner_advance.h"
-#include "game/parts/play_lines.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
+#include "game/parts/lines/play_lines.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
 #include "support/pinned_draws.h"
 #include "support/recording_coach.h"
 #include "support/single_test.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/runners/play_at_base.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/scripted_draws.h"
 #include "support/single_test.h"
 

@@ -4,7 +4,7 @@
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/single_steps.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "support/recording_coach.h"

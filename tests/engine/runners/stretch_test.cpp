@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/runners/runner_advance.h"
-#include "game/parts/play_lines.h"
-#include "store/random.h"
+#include "game/parts/lines/play_lines.h"
+#include "store/basics/random.h"
 #include "support/pinned_draws.h"
 #include "support/recording_coach.h"
 #include "support/single_test.h"

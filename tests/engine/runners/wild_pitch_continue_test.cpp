@@ -6,10 +6,10 @@
 
 #include "engine/runners/runner_advance.h"
 #include "game/helpers/matchup_players.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
 #include "support/pinned_draws.h"
 #include "support/recording_coach.h"
 #include "support/scoring_test.h"

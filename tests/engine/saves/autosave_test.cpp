@@ -7,7 +7,7 @@
 
 #include "engine/services.h"
 #include "engine/step/play_notes.h"
-#include "game/parts/game_injuries.h"
+#include "game/parts/league_files/game_injuries.h"
 #include "game/state.h"
 #include "postgame/saves/game_film.h"
 #include "postgame/saves/save_names.h"

@@ -5,8 +5,8 @@
 #include "engine/start/start_time.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 
 namespace zephra::engine {

@@ -6,7 +6,7 @@
 #include "engine/runners/runner_advance.h"
 #include "engine/steals/first_and_third.h"
 #include "game/decision_provider.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "steal_test.h"
 #include "store/league/league_tables.h"
 

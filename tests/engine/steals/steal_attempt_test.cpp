@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/events/pitch_resolvers.h"
+#include "engine/events/pitch_calls/pitch_resolvers.h"
 #include "engine/steals/steal_steps.h"
 #include "steal_test.h"
 #include "support/recording_coach.h"

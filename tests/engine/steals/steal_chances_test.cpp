@@ -4,7 +4,7 @@
 
 #include "engine/steals/runner_steal_figures.h"
 #include "steal_test.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "game/helpers/matchup_players.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/scoring_test.h"
 
 namespace zephra::test {

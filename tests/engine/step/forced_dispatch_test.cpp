@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/step/play_next_pitch.h"
-#include "engine/step/result_dispatch.h"
+#include "engine/step/result/result_dispatch.h"
 #include "game/helpers/matchup_players.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/step/game_end.h"
-#include "engine/step/next_batter.h"
+#include "engine/step/innings/game_end.h"
+#include "engine/step/innings/next_batter.h"
 #include "engine/step/play_next_pitch.h"
 #include "game/parts/inning_ordinal.h"
 #include "game/state.h"

@@ -8,7 +8,7 @@
 #include "season/state.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/scripted_draws.h"
 #include "support/store_test.h"
 

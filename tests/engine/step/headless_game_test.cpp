@@ -8,7 +8,7 @@
 
 #include "engine/start/initialize_game.h"
 #include "engine/step/computer_decisions.h"
-#include "engine/step/game_end.h"
+#include "engine/step/innings/game_end.h"
 #include "engine/step/play_next_pitch.h"
 #include "game/helpers/game_lines.h"
 #include "game/state.h"
@@ -17,9 +17,9 @@
 #include "postgame/state.h"
 #include "postgame/text_box_score.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/step/in_game_injuries.h"
-#include "engine/step/injury_event_checks.h"
-#include "game/parts/play_lines.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "engine/step/injuries/in_game_injuries.h"
+#include "engine/step/injuries/injury_event_checks.h"
+#include "game/parts/lines/play_lines.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "support/injury_test.h"
 #include "support/scripted_draws.h"
 

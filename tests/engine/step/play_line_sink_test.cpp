@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/step/play_next_pitch.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/quiet_step.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/step/play_mode.h"
-#include "game/parts/play_lines.h"
+#include "engine/step/innings/play_mode.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"

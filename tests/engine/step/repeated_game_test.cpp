@@ -6,7 +6,7 @@
 #include "engine/step/play_next_pitch.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/scripted_draws.h"

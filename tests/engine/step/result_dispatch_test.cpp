@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/step/count_after_pitch.h"
-#include "engine/step/result_adjustments.h"
-#include "engine/step/result_dispatch.h"
-#include "engine/step/result_draw.h"
+#include "engine/step/result/count_after_pitch.h"
+#include "engine/step/result/result_adjustments.h"
+#include "engine/step/result/result_dispatch.h"
+#include "engine/step/result/result_draw.h"
 #include "game/helpers/matchup_players.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/pinned_draws.h"
 #include "support/recording_coach.h"
 #include "support/scoring_test.h"

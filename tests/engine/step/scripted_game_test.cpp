@@ -7,7 +7,7 @@
 #include "game/state.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 

@@ -6,9 +6,9 @@
 #include "engine/step/play_next_pitch.h"
 #include "game/state.h"
 #include "narration/startup_tables.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "game/parts/highlight_record.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/league_files/highlight_record.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "support/box_game_test.h"
 

@@ -10,7 +10,7 @@
 #include "narration/startup_tables.h"
 #include "postgame/saves/save_names.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/folders_state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/parts/film_page_table.h"
+#include "game/parts/league_files/film_page_table.h"
 
 namespace zephra::game {
 namespace {

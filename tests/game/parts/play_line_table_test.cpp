@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/parts/play_line_table.h"
+#include "game/parts/lines/play_line_table.h"
 
 namespace zephra::game {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/helpers/play_cue_marks.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "support/outcome_test.h"
 

@@ -9,7 +9,7 @@
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "support/demo_league.h"

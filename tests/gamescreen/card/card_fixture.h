@@ -5,9 +5,9 @@
 #include "gamescreen/card/card_state.h"
 #include "gamescreen/screen_services.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::test {
 

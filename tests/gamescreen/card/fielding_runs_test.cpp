@@ -3,7 +3,7 @@
 #include "card_fixture.h"
 #include "gamescreen/card/fielding_runs.h"
 #include "narration/startup_tables.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 
 namespace zephra::gamescreen {
 namespace {

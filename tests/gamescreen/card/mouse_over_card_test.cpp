@@ -9,7 +9,7 @@
 #include "gamescreen/drawing_routines.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
-#include "store/stats/career_records.h"
+#include "store/stats/careers/career_records.h"
 
 namespace zephra::gamescreen {
 namespace {

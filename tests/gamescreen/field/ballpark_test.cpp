@@ -15,7 +15,7 @@
 #include "store/eras_parks/park_tables.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 
 namespace zephra::gamescreen {

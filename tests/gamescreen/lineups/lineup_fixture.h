@@ -4,7 +4,7 @@
 
 #include "game/state.h"
 #include "gamescreen/screen_services.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 
 namespace zephra::test {

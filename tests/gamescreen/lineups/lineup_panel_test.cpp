@@ -9,8 +9,8 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "lineup_fixture.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::gamescreen {

@@ -12,7 +12,7 @@
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "lineup_fixture.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/setup/background_picture.h"
 #include "store/setup/setup_state.h"
 

@@ -7,7 +7,7 @@
 
 #include "gamescreen/play_calling/game_start.h"
 #include "gamescreen/play_calling/play_calling_test.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 
 namespace zephra::gamescreen::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "gamescreen/play_calling/call_vocabulary.h"
 #include "gamescreen/play_calling/play_calling_test.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gamescreen/drawing_routines.h"
-#include "platform/waits.h"
+#include "platform/playback/waits.h"
 #include "play_tags_fixture.h"
 #include "support/scripted_draws.h"
 

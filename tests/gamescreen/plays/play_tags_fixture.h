@@ -7,9 +7,9 @@
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 
 namespace zephra::test {

@@ -5,10 +5,10 @@
 
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/plays/post_play_card.h"
-#include "platform/waits.h"
+#include "platform/playback/waits.h"
 #include "store/league/league_tables.h"
 #include "store/setup/edition.h"
-#include "store/stats/career_records.h"
+#include "store/stats/careers/career_records.h"
 #include "play_tags_fixture.h"
 #include "support/play_view_recorder.h"
 

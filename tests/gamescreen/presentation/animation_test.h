@@ -7,7 +7,7 @@
 #include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/replay_store.h"
 #include "gamescreen/screen_table.h"
-#include "platform/waits.h"
+#include "platform/playback/waits.h"
 #include "store/setup/setup_state.h"
 #include "gamescreen/drawing_test.h"
 

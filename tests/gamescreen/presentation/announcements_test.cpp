@@ -1,4 +1,4 @@
-#include "gamescreen/presentation/announcements.h"
+#include "gamescreen/presentation/narrator/announcements.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "game/state.h"
-#include "gamescreen/game_sounds.h"
+#include "gamescreen/sounds/game_sounds.h"
 #include "gamescreen/presentation/narrator_state.h"
 #include "gamescreen/presentation/sound_state.h"
 #include "gamescreen/screen_services.h"
-#include "platform/waits.h"
-#include "store/cursors.h"
+#include "platform/playback/waits.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 #include "support/recording_media_players.h"
 #include "support/recording_speech.h"
 #include "support/scripted_display_draws.h"

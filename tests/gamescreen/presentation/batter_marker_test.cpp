@@ -1,4 +1,4 @@
-#include "gamescreen/presentation/batter_marker.h"
+#include "gamescreen/presentation/markers/batter_marker.h"
 
 #include <gtest/gtest.h>
 

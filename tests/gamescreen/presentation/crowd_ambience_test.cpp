@@ -1,16 +1,16 @@
-#include "gamescreen/presentation/crowd_ambience.h"
+#include "gamescreen/presentation/sounds/crowd_ambience.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "gamescreen/game_sounds.h"
+#include "gamescreen/sounds/game_sounds.h"
 #include "gamescreen/presentation/sound_test.h"
 #include "gamescreen/screen_state.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 #include "support/scripted_display_draws.h"
 
 namespace zephra::gamescreen {

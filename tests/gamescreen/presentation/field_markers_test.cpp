@@ -1,4 +1,4 @@
-#include "gamescreen/presentation/field_markers.h"
+#include "gamescreen/presentation/markers/field_markers.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "gamescreen/field/drawing_state.h"
-#include "gamescreen/game_sounds.h"
-#include "gamescreen/preference_windows.h"
+#include "gamescreen/sounds/game_sounds.h"
+#include "gamescreen/preferences/preference_windows.h"
 #include "gamescreen/presentation/narrator_state.h"
-#include "gamescreen/presentation/pronunciation.h"
+#include "gamescreen/presentation/narrator/pronunciation.h"
 #include "store/setup/setup_state.h"
 #include "support/recording_speech.h"
 #include "support/store_test.h"

@@ -1,4 +1,4 @@
-#include "gamescreen/presentation/narrator_translations.h"
+#include "gamescreen/presentation/narrator/narrator_translations.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gamescreen/presentation/narrator_state.h"
-#include "gamescreen/presentation/pronunciation.h"
+#include "gamescreen/presentation/narrator/pronunciation.h"
 #include "store/setup/folders_state.h"
 #include "support/raw_file.h"
 #include "support/store_test.h"

@@ -1,4 +1,4 @@
-#include "gamescreen/presentation/pa_announcement.h"
+#include "gamescreen/presentation/sounds/pa_announcement.h"
 
 #include <gtest/gtest.h>
 

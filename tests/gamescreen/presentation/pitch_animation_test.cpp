@@ -7,7 +7,7 @@
 #include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/animation_test.h"
 #include "gamescreen/presentation/replay_store.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/parts/animation_marks.h"
+#include "game/parts/lines/animation_marks.h"
 #include "gamescreen/presentation/ball_flight.h"
 #include "gamescreen/presentation/ball_height.h"
 #include "gamescreen/presentation/play_fixture.h"

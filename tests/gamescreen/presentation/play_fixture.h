@@ -5,7 +5,7 @@
 #include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/animation_test.h"
 #include "gamescreen/screen_table.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::test {
 

@@ -1,4 +1,4 @@
-#include "gamescreen/presentation/play_sounds.h"
+#include "gamescreen/presentation/sounds/play_sounds.h"
 
 #include <gtest/gtest.h>
 

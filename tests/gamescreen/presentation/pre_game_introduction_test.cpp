@@ -1,14 +1,14 @@
-#include "gamescreen/presentation/pre_game_introduction.h"
+#include "gamescreen/presentation/narrator/pre_game_introduction.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/run_flags.h"
 #include "game/state.h"
-#include "gamescreen/game_sounds.h"
+#include "gamescreen/sounds/game_sounds.h"
 #include "gamescreen/presentation/narrator_state.h"
 #include "gamescreen/presentation/sound_state.h"
 #include "gamescreen/screen_services.h"
@@ -16,9 +16,9 @@
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
-#include "store/state.h"
-#include "store/stats/career_records.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
+#include "store/stats/careers/career_records.h"
 #include "support/recording_media_players.h"
 #include "support/scripted_display_draws.h"
 #include "support/store_test.h"

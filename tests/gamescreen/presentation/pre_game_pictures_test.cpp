@@ -1,4 +1,4 @@
-#include "gamescreen/presentation/pre_game_pictures.h"
+#include "gamescreen/presentation/narrator/pre_game_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "gamescreen/photos/generic_pictures.h"
 #include "gamescreen/screen_table.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 #include "support/raw_file.h"
 #include "support/store_test.h"
 

@@ -8,7 +8,7 @@
 #include "gamescreen/presentation/animation_test.h"
 #include "gamescreen/presentation/frame_step.h"
 #include "gamescreen/screen_commands.h"
-#include "platform/media_players.h"
+#include "platform/playback/media_players.h"
 #include "store/setup/folders_state.h"
 #include "support/play_view_recorder.h"
 

@@ -1,4 +1,4 @@
-#include "gamescreen/presentation/runner_end_points.h"
+#include "gamescreen/presentation/markers/runner_end_points.h"
 
 #include <gtest/gtest.h>
 

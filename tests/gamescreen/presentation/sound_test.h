@@ -6,7 +6,7 @@
 #include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/replay_store.h"
 #include "gamescreen/presentation/sound_state.h"
-#include "platform/game_timers.h"
+#include "platform/playback/game_timers.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "support/recording_media_players.h"

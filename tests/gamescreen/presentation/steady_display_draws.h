@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "store/display_random.h"
-#include "store/random.h"
+#include "store/basics/display_random.h"
+#include "store/basics/random.h"
 
 namespace zephra::test {
 

@@ -1,13 +1,13 @@
-#include "gamescreen/presentation/walk_up_music.h"
+#include "gamescreen/presentation/sounds/walk_up_music.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "gamescreen/game_sounds.h"
+#include "gamescreen/sounds/game_sounds.h"
 #include "gamescreen/presentation/sound_test.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 namespace {

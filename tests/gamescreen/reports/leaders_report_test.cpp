@@ -4,7 +4,7 @@
 #include <string>
 
 #include "gamescreen/reports/leaders_report.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/store_test.h"
 
 namespace zephra::gamescreen {

@@ -17,14 +17,14 @@
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "store/cursors.h"
-#include "store/display_random.h"
-#include "store/formulas/side_fatigue_tables.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
+#include "store/state/cursors.h"
+#include "store/basics/display_random.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::gamescreen {
 namespace {

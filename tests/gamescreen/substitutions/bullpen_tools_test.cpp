@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "support/pinned_draws.h"
 #include "substitutions_test.h"
 

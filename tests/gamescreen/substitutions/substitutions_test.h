@@ -10,7 +10,7 @@
 #include "manager/substitution_notes.h"
 #include "platform/dialogs.h"
 #include "store/league/league_tables.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "../play_calling/play_calling_test.h"
 
 namespace zephra::gamescreen::test {

@@ -14,8 +14,8 @@
 #include "gamescreen/screen_services.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "platform/qt/qt_scaled_canvas.h"
-#include "platform/waits.h"
-#include "store/random.h"
+#include "platform/playback/waits.h"
+#include "store/basics/random.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -12,8 +12,8 @@
 #include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/replay_store.h"
 #include "gamescreen/windows/game_window_test.h"
-#include "platform/waits.h"
-#include "store/random.h"
+#include "platform/playback/waits.h"
+#include "store/basics/random.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -20,12 +20,12 @@
 #include "gamescreen/windows/game_window_test.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
-#include "store/random.h"
-#include "store/report_file.h"
+#include "store/basics/random.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/demo_league.h"
 
 namespace zephra::gamescreen {

@@ -12,7 +12,7 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 #include "platform/qt/qt_modal.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"

@@ -14,7 +14,7 @@
 #include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "narration/startup_tables.h"
-#include "store/league/league_opening.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "support/demo_league.h"

@@ -11,7 +11,7 @@
 #include "gamescreen/windows/game_window/game_window.h"
 #include "platform/qt/qt_modal.h"
 #include "shell/windows/main_window.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/recording_dialogs.h"
 
 namespace zephra::gamescreen {

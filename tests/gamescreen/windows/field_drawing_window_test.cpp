@@ -12,11 +12,11 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
-#include "platform/qt/qt_color_chooser.h"
+#include "platform/qt/services/qt_color_chooser.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/demo_league.h"
 
 namespace zephra::gamescreen {

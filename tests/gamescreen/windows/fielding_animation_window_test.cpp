@@ -16,10 +16,10 @@
 #include "game/state.h"
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/presentation/animation_state.h"
-#include "gamescreen/presentation/marker_names.h"
+#include "gamescreen/presentation/markers/marker_names.h"
 #include "gamescreen/windows/game_window_test.h"
-#include "platform/waits.h"
-#include "store/random.h"
+#include "platform/playback/waits.h"
+#include "store/basics/random.h"
 #include "support/window_shot.h"
 
 namespace zephra::gamescreen {

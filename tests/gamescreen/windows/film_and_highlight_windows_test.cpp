@@ -6,11 +6,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "gamescreen/windows/game_films_window.h"
-#include "game/parts/highlight_record.h"
-#include "gamescreen/windows/highlights_window.h"
+#include "gamescreen/windows/game_over/game_films_window.h"
+#include "game/parts/league_files/highlight_record.h"
+#include "gamescreen/windows/game_over/highlights_window.h"
 #include "narration/startup_tables.h"
-#include "platform/qt/qt_control_array.h"
+#include "platform/qt/controls/qt_control_array.h"
 #include "platform/qt/qt_modal.h"
 #include "postgame/state.h"
 #include "reports/state.h"

@@ -1,4 +1,4 @@
-#include "gamescreen/windows/game_over_windows.h"
+#include "gamescreen/windows/game_over/game_over_windows.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,8 +12,8 @@
 #include "engine/turns/play_box.h"
 #include "game/game_view.h"
 #include "game/state.h"
-#include "gamescreen/windows/game_done_quick_box.h"
-#include "gamescreen/windows/game_done_window.h"
+#include "gamescreen/windows/game_over/game_done_quick_box.h"
+#include "gamescreen/windows/game_over/game_done_window.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/text_helpers.h"
 #include "postgame/game_done_flags.h"
@@ -21,12 +21,12 @@
 #include "reports/state.h"
 #include "reports/windows/stat_report_window.h"
 #include "store/league/address_book.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/raw_file.h"

@@ -1,4 +1,4 @@
-#include "gamescreen/windows/game_setup_window.h"
+#include "gamescreen/windows/game_setup/game_setup_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,11 +18,11 @@
 #include "platform/color_chooser.h"
 #include "platform/qt/qt_picture_box.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/raw_file.h"
 #include "support/scripted_draws.h"

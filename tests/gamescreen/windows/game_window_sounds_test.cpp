@@ -13,7 +13,7 @@
 #include "store/setup/sound_defaults.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
-#include "platform/game_timers.h"
+#include "platform/playback/game_timers.h"
 #include "platform/qt/qt_modal.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"

@@ -15,10 +15,10 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
-#include "platform/qt/qt_control_array.h"
+#include "platform/qt/controls/qt_control_array.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/demo_league.h"
 
 namespace zephra::gamescreen {

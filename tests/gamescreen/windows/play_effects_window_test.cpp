@@ -12,7 +12,7 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/demo_game_on_window.h"
 #include "gamescreen/windows/game_window/game_window.h"
-#include "narration/play_display.h"
+#include "narration/play_display/play_display.h"
 #include "narration/startup_tables.h"
 #include "store/setup/setup_state.h"
 #include "support/data_tree_test.h"

@@ -1,4 +1,4 @@
-#include "gamescreen/windows/resume_window.h"
+#include "gamescreen/windows/game_setup/resume_window.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "game/state.h"
-#include "gamescreen/windows/openers.h"
+#include "gamescreen/windows/game_setup/openers.h"
 #include "platform/qt/qt_modal.h"
 #include "postgame/state.h"
 #include "store/setup/folders_state.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/qt/qt_modal.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/setup/edition.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/recording_dialogs.h"
 #include "support/roster_hints_seen.h"
 

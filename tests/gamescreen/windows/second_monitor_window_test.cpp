@@ -17,9 +17,9 @@
 #include "gamescreen/windows/second_monitor_window.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 

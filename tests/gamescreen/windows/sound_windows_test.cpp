@@ -12,7 +12,7 @@
 #include <string>
 
 #include "store/setup/sound_defaults.h"
-#include "gamescreen/windows/plate_music_window.h"
+#include "gamescreen/windows/settings/plate_music_window.h"
 #include "platform/qt/qt_modal.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
@@ -20,7 +20,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/raw_file.h"

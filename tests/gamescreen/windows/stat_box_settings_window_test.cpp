@@ -1,4 +1,4 @@
-#include "gamescreen/windows/stat_box_settings_window.h"
+#include "gamescreen/windows/settings/stat_box_settings_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "narration/startup_tables.h"
-#include "platform/qt/qt_control_array.h"
-#include "store/game_facts.h"
-#include "store/records/setup_record.h"
+#include "platform/qt/controls/qt_control_array.h"
+#include "store/state/game_facts.h"
+#include "store/records/league/setup_record.h"
 #include "store/setup/edition.h"
 #include "store/setup/setup_state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
 

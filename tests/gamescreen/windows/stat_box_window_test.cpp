@@ -15,10 +15,10 @@
 #include "gamescreen/statbox/stat_box_texts.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_window_test.h"
-#include "platform/waits.h"
+#include "platform/playback/waits.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/demo_league.h"
 
 namespace zephra::gamescreen {

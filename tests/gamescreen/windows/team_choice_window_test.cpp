@@ -1,4 +1,4 @@
-#include "gamescreen/windows/team_choice_window.h"
+#include "gamescreen/windows/game_setup/team_choice_window.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "game/state.h"
-#include "gamescreen/windows/openers.h"
+#include "gamescreen/windows/game_setup/openers.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
 #include "shell/team_choice.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "gamescreen/presentation/narrator_state.h"
-#include "gamescreen/presentation/narrator_translations.h"
+#include "gamescreen/presentation/narrator/narrator_translations.h"
 #include "platform/qt/qt_modal.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"

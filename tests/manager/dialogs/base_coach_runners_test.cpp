@@ -6,7 +6,7 @@
 #include "gamescreen/screen_table.h"
 #include "manager/dialogs/base_coach_runners.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "support/lineup_test.h"
 

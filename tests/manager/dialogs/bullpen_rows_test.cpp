@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "manager/dialogs/matchup_projection.h"
-#include "store/league/league_teams.h"
-#include "store/records/team_lineup_record.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/teams/team_lineup_record.h"
 #include "support/relief_test.h"
 
 namespace zephra::manager::dialogs {

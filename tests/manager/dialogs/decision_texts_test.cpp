@@ -7,8 +7,8 @@
 #include "game/state.h"
 #include "manager/dialogs/base_coach_lines.h"
 #include "manager/dialogs/replay_review_texts.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
 #include "store/setup/folders_state.h"
 #include "support/lineup_test.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/step/bullpen_warm_up.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "support/recording_dialogs.h"
 #include "support/relief_test.h"
 #include "support/scripted_draws.h"

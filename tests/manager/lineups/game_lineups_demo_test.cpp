@@ -7,8 +7,8 @@
 #include "manager/default_settings.h"
 #include "manager/lineups/starting_lineups.h"
 #include "manager/state.h"
-#include "store/league/team_numbers.h"
-#include "store/state.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 

@@ -3,9 +3,9 @@
 #include "game/state.h"
 #include "manager/lineups/lineup_builder.h"
 #include "manager/state.h"
-#include "store/formulas/side_usage_tables.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/formulas/usage/side_usage_tables.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 #include "support/lineup_test.h"
 #include "support/scripted_draws.h"
 

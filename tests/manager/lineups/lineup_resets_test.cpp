@@ -6,7 +6,7 @@
 #include "manager/default_settings.h"
 #include "manager/lineups/builder_context.h"
 #include "manager/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/lineup_test.h"
 
 namespace zephra::manager {

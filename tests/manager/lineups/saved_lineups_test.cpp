@@ -3,7 +3,7 @@
 #include "game/state.h"
 #include "manager/lineups/saved_lineups.h"
 #include "manager/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/lineup_test.h"
 
 namespace zephra::manager {

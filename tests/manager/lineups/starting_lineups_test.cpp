@@ -4,8 +4,8 @@
 #include "manager/lineups/starter_choice.h"
 #include "manager/lineups/starting_lineups.h"
 #include "manager/state.h"
-#include "store/records/team_lineup_record.h"
-#include "store/state.h"
+#include "store/records/teams/team_lineup_record.h"
+#include "store/state/state.h"
 #include "support/lineup_test.h"
 
 namespace zephra::manager {

@@ -4,8 +4,8 @@
 #include "game/state.h"
 #include "manager/pinch_hit/pinch_hitter.h"
 #include "manager/state.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 

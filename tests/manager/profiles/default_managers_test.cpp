@@ -3,8 +3,8 @@
 #include "manager/default_settings.h"
 #include "manager/profiles/default_managers.h"
 #include "manager/profiles/manager_editor.h"
-#include "store/league/team_files.h"
-#include "store/state.h"
+#include "store/league/teams/team_files.h"
+#include "store/state/state.h"
 #include "teams/roster/roster_screen_test.h"
 
 namespace zephra::manager {

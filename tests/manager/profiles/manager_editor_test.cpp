@@ -3,9 +3,9 @@
 #include "manager/profiles/default_managers.h"
 #include "manager/profiles/manager_editor.h"
 #include "store/league/league_players.h"
-#include "store/league/team_files.h"
+#include "store/league/teams/team_files.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "teams/roster/roster_screen_test.h"
 
 namespace zephra::manager {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/services.h"
 #include "manager/game_decisions.h"
 #include "manager/state.h"

@@ -2,8 +2,8 @@
 
 #include "engine/step/play_next_pitch.h"
 #include "game/state.h"
-#include "store/random.h"
-#include "store/state.h"
+#include "store/basics/random.h"
+#include "store/state/state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 

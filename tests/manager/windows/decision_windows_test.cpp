@@ -18,11 +18,11 @@
 #include "manager/windows/base_coach_window.h"
 #include "manager/windows/dialog_decisions.h"
 #include "platform/qt/qt_modal.h"
-#include "platform/waits.h"
+#include "platform/playback/waits.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::manager {
 namespace {

@@ -17,8 +17,8 @@
 #include "manager/windows/peer_wait.h"
 #include "manager/windows/replay_peer.h"
 #include "platform/qt/qt_modal.h"
-#include "platform/waits.h"
-#include "store/random.h"
+#include "platform/playback/waits.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::manager {

@@ -18,7 +18,7 @@
 #include "postgame/text_box_score.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::manager {
 namespace {

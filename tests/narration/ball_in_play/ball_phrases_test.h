@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/ball_in_play/play_marks.h"
-#include "narration/phrase_defaults.h"
+#include "narration/phrases/phrase_defaults.h"
 #include "narration/state.h"
 #include "support/scoring_test.h"
 #include "support/scripted_draws.h"

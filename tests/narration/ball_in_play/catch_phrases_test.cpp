@@ -2,7 +2,7 @@
 
 #include "ball_phrases_test.h"
 #include "narration/phrase_builders.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 
 namespace zephra::narration {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "fly_ball_test.h"
 #include "narration/phrase_builders.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::narration {
 namespace {

@@ -3,7 +3,7 @@
 #include "fly_ball_test.h"
 #include "narration/ball_in_play/batted_ball_opening.h"
 #include "narration/ball_in_play/fly_ball_steps.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 
 namespace zephra::narration {
 namespace {

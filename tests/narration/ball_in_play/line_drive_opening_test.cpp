@@ -2,9 +2,9 @@
 
 #include "ball_phrases_test.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/animation_marks.h"
+#include "game/parts/lines/animation_marks.h"
 #include "narration/phrase_builders.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::narration {
 namespace {

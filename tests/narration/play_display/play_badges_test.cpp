@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/parts/play_line_marks.h"
+#include "game/parts/lines/play_line_marks.h"
 #include "game/state.h"
-#include "narration/play_display.h"
-#include "platform/waits.h"
+#include "narration/play_display/play_display.h"
+#include "platform/playback/waits.h"
 #include "store/setup/setup_state.h"
 #include "support/play_view_recorder.h"
 #include "support/store_test.h"

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/play_by_play.h"
-#include "narration/play_display.h"
+#include "narration/play_display/play_by_play.h"
+#include "narration/play_display/play_display.h"
 #include "narration/play_display/fight_shake.h"
 #include "narration/play_display/play_effects.h"
-#include "store/random.h"
-#include "platform/waits.h"
+#include "store/basics/random.h"
+#include "platform/playback/waits.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/play_view_recorder.h"
 #include "support/store_test.h"
 

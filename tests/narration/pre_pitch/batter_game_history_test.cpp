@@ -8,7 +8,7 @@
 #include "game/state.h"
 #include "narration/play_commentary.h"
 #include "narration/pre_pitch/batter_topics.h"
-#include "narration/report_names.h"
+#include "narration/vocabulary/report_names.h"
 #include "pre_pitch_test.h"
 
 namespace zephra::narration {

@@ -7,9 +7,9 @@
 #include "narration/pre_pitch/batter_topics.h"
 #include "narration/state.h"
 #include "pre_pitch_test.h"
-#include "store/league/league_summary.h"
+#include "store/league/open/league_summary.h"
 #include "store/league/league_tables.h"
-#include "store/stats/career_records.h"
+#include "store/stats/careers/career_records.h"
 
 namespace zephra::narration {
 namespace {

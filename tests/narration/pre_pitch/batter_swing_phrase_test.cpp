@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/play_commentary.h"
 #include "pre_pitch_test.h"

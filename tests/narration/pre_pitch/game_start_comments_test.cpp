@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/pre_pitch/inning_start.h"
-#include "narration/report_names.h"
+#include "narration/vocabulary/report_names.h"
 #include "pre_pitch_test.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "store/stats/career_records.h"
+#include "store/stats/careers/career_records.h"
 
 namespace zephra::narration {
 namespace {

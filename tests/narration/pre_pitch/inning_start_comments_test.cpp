@@ -3,7 +3,7 @@
 #include "game/state.h"
 #include "narration/pre_pitch/batter_topics.h"
 #include "pre_pitch_test.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 
 namespace zephra::narration {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/state.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "support/scoring_test.h"
 #include "support/scripted_draws.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "store/league/league_teams.h"
-#include "store/records/manager_record.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/teams/manager_record.h"
 #include "store/records/record_file.h"
-#include "store/records/team_record.h"
+#include "store/records/teams/team_record.h"
 #include "store/setup/folders_state.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"

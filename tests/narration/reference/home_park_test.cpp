@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "narration/reference_tables.h"
-#include "store/cursors.h"
+#include "narration/reference/reference_tables.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 
 namespace zephra::narration {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "narration/reference/player_notes.h"
-#include "narration/reference_tables.h"
-#include "store/cursors.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "narration/reference/reference_tables.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 #include "support/scripted_draws.h"
 #include "support/store_test.h"
 

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "loading/team_load.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/teams/manager_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
 #include "store/records/record_file.h"
-#include "store/records/team_record.h"
+#include "store/records/teams/team_record.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 #include "support/test_league.h"
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "narration/reference_tables.h"
-#include "narration/team_time_zone.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "narration/reference/reference_tables.h"
+#include "narration/reference/team_time_zone.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 
 namespace zephra::narration {

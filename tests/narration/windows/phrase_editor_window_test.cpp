@@ -7,11 +7,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "narration/phrase_file.h"
+#include "narration/phrases/phrase_file.h"
 #include "narration/state.h"
-#include "platform/qt/qt_control_array.h"
+#include "platform/qt/controls/qt_control_array.h"
 #include "store/setup/setup_state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_bound_controls.h"
+#include "platform/qt/controls/qt_bound_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "platform/qt/qt_control_array.h"
+#include "platform/qt/controls/qt_control_array.h"
 
 namespace zephra::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_fixed_font.h"
+#include "platform/qt/controls/qt_fixed_font.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>

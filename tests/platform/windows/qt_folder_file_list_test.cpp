@@ -1,4 +1,4 @@
-#include "platform/qt/qt_folder_file_list.h"
+#include "platform/qt/controls/qt_folder_file_list.h"
 
 #include <gtest/gtest.h>
 

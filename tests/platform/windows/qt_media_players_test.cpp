@@ -10,8 +10,8 @@
 #include <iostream>
 #include <string>
 
-#include "platform/qt/qt_media_backend.h"
-#include "platform/qt/qt_media_players.h"
+#include "platform/qt/playback/qt_media_backend.h"
+#include "platform/qt/playback/qt_media_players.h"
 #include "support/temp_folder.h"
 
 namespace zephra::platform {

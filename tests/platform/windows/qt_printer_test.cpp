@@ -1,4 +1,4 @@
-#include "platform/qt/qt_printer.h"
+#include "platform/qt/services/qt_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "platform/qt/qt_speech.h"
+#include "platform/qt/playback/qt_speech.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/qt/qt_waits.h"
-#include "platform/waits.h"
+#include "platform/qt/playback/qt_waits.h"
+#include "platform/playback/waits.h"
 
 namespace zephra::platform {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/state.h"
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 #include "support/scripted_draws.h"
 #include "support/store_test.h"
 

@@ -5,11 +5,11 @@
 #include "engine/bookkeeping/game_start_marks.h"
 #include "game/state.h"
 #include "postgame/state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/records/pitch_count_record.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/players/pitch_count_record.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 
 namespace zephra::postgame {

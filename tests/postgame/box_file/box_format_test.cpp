@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/store_test.h"
 
 namespace zephra::postgame {

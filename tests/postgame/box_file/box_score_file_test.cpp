@@ -14,7 +14,7 @@
 #include "engine/step/play_next_pitch.h"
 #include "game/state.h"
 #include "postgame/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/records/record_codec.h"
 #include "store/setup/folders_state.h"
 #include "support/box_game_test.h"

@@ -10,7 +10,7 @@
 #include "postgame/leaders/leader_boards.h"
 #include "postgame/leaders/leader_sorts.h"
 #include "postgame/state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "support/box_game_test.h"
 #include "support/counted_writes.h"
 #include "support/raw_file.h"

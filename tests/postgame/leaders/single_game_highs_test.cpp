@@ -3,7 +3,7 @@
 #include "game/state.h"
 #include "postgame/game_posting.h"
 #include "postgame/state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "support/box_game_test.h"
 
 namespace zephra::postgame {

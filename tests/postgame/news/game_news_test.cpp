@@ -7,7 +7,7 @@
 
 #include "game/state.h"
 #include "postgame/state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/news.h"
 #include "support/box_game_test.h"

@@ -4,9 +4,9 @@
 
 #include "game/parts/game_start_snapshot.h"
 #include "postgame/playoffs/playoff_team_stats.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 
 namespace zephra::postgame {

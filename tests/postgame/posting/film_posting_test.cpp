@@ -7,11 +7,11 @@
 
 #include "game/state.h"
 #include "narration/state.h"
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/raw_file.h"
 #include "support/store_test.h"
 

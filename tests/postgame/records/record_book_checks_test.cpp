@@ -5,9 +5,9 @@
 #include <string>
 
 #include "game/state.h"
-#include "narration/stat_names.h"
+#include "narration/vocabulary/stat_names.h"
 #include "postgame/records/record_book_entries.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/record_book.h"
 #include "support/box_game_test.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "game/state.h"
-#include "store/file_layer.h"
+#include "store/files/file_layer.h"
 #include "store/league/league_tables.h"
-#include "store/league_image.h"
+#include "store/files/league_image.h"
 #include "support/box_game_test.h"
 #include "support/raw_file.h"
 

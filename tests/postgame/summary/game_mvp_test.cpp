@@ -5,7 +5,7 @@
 #include "game/state.h"
 #include "postgame/state.h"
 #include "postgame/summary/game_summary_lines.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/scripted_draws.h"
 #include "support/store_test.h"
 

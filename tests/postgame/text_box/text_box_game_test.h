@@ -10,10 +10,10 @@
 #include "postgame/state.h"
 #include "postgame/text_box_score.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/fixed_clock.h"
 #include "support/store_test.h"
 

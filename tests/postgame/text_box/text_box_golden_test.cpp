@@ -8,7 +8,7 @@
 
 #include "support/source_folders.h"
 #include "postgame/text_box/walk_off_game.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/eras_parks/park_tables.h"
 
 namespace zephra::postgame {

@@ -5,11 +5,11 @@
 
 #include "game/run_flags.h"
 #include "postgame/text_box/text_box_game_test.h"
-#include "store/line_writer.h"
+#include "store/basics/line_writer.h"
 #include "postgame/text_box_score.h"
 #include "season/state.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 
 namespace zephra::postgame {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "postgame/state.h"
 #include "store/records/record_file.h"
-#include "store/report_file.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 #include "support/raw_file.h"
 #include "support/store_test.h"

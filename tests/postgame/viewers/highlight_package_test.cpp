@@ -5,9 +5,9 @@
 #include <string>
 
 #include "narration/startup_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
-#include "store/report_file.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 #include "support/raw_file.h"
 #include "support/store_test.h"

@@ -4,7 +4,7 @@
 
 #include "ratings/defaults/default_routine.h"
 #include "ratings/state.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "support/rating_step_test.h"

@@ -2,7 +2,7 @@
 
 #include "ratings/defaults/default_rating_steps.h"
 #include "ratings/state.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/rating_step_test.h"
 
 namespace zephra::ratings {

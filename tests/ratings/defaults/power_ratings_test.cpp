@@ -6,7 +6,7 @@
 #include "ratings/defaults/rating_stat_lines.h"
 #include "ratings/ratings.h"
 #include "ratings/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "store/stats/stat_line_results.h"
 #include "support/rating_step_test.h"
 

@@ -11,9 +11,9 @@
 #include "ratings/value/value_inputs.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_codec.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/ratings_test.h"
 
 namespace zephra::ratings {

@@ -9,11 +9,11 @@
 #include "reports/analysis/matchup_grids.h"
 #include "reports/analysis/matchup_lists.h"
 #include "reports/analysis/matchup_measure.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 
 namespace zephra::reports {

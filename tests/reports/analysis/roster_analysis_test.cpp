@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "reports/analysis/roster_analysis.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 
 namespace zephra::reports {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/parts/game_film_record.h"
+#include "game/parts/league_files/game_film_record.h"
 #include "game/state.h"
 #include "postgame/state.h"
 #include "reports/box_page/box_film.h"

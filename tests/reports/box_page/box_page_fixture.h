@@ -9,7 +9,7 @@
 #include "postgame/text_box/text_box_game_test.h"
 #include "reports/box_page/box_drawing.h"
 #include "reports/box_page/box_labels.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "support/source_folders.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "database_test.h"
-#include "reports/database/stat_cells.h"
+#include "reports/database/cells/stat_cells.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/formulas/fielding_values.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "narration/report_names.h"
+#include "narration/vocabulary/report_names.h"
 #include "narration/startup_tables.h"
-#include "narration/stat_names.h"
+#include "narration/vocabulary/stat_names.h"
 #include "reports/database/database_view.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"

@@ -10,10 +10,10 @@
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "ratings/league_player_ratings.h"
 #include "store/setup/folders_state.h"
-#include "store/stats/combo_tables.h"
+#include "store/stats/teams/combo_tables.h"
 
 namespace zephra::reports {
 namespace {

@@ -8,8 +8,8 @@
 #include "database_test.h"
 #include "reports/database/database_layouts.h"
 #include "reports/database/grid_header.h"
-#include "reports/database/stat_cells.h"
-#include "store/cursors.h"
+#include "reports/database/cells/stat_cells.h"
+#include "store/state/cursors.h"
 #include "store/league/league_players.h"
 
 namespace zephra::reports {

@@ -6,15 +6,15 @@
 #include <sstream>
 #include <string>
 
-#include "narration/report_names.h"
+#include "narration/vocabulary/report_names.h"
 #include "narration/startup_tables.h"
 #include "reports/database/database_layouts.h"
 #include "reports/database/database_view.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/stats/combo_player_scan.h"
-#include "store/stats/combo_tables.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/stats/teams/combo_player_scan.h"
+#include "store/stats/teams/combo_tables.h"
 #include "support/demo_league.h"
 #include "support/source_folders.h"
 #include "support/store_test.h"

@@ -4,8 +4,8 @@
 
 #include "database_test.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/stats/combo_tables.h"
+#include "store/league/teams/league_teams.h"
+#include "store/stats/teams/combo_tables.h"
 
 namespace zephra::reports {
 namespace {

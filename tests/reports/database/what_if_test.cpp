@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "narration/startup_tables.h"
-#include "reports/database/what_if_filters.h"
-#include "reports/database/what_if_line.h"
-#include "reports/database/what_if_rows.h"
+#include "reports/database/what_if/what_if_filters.h"
+#include "reports/database/what_if/what_if_line.h"
+#include "reports/database/what_if/what_if_rows.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/store_test.h"
 
 namespace zephra::reports {

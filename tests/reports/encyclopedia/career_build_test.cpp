@@ -4,8 +4,8 @@
 
 #include "encyclopedia_test.h"
 #include "store/records/record_codec.h"
-#include "store/stats/career_file.h"
-#include "store/stats/career_records.h"
+#include "store/stats/careers/career_file.h"
+#include "store/stats/careers/career_records.h"
 #include "store/setup/screen_state.h"
 #include "support/raw_file.h"
 #include "support/scripted_display_draws.h"

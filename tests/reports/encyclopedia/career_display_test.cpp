@@ -1,12 +1,12 @@
-#include "reports/encyclopedia/career_display.h"
+#include "reports/encyclopedia/grids/career_display.h"
 
 #include <gtest/gtest.h>
 
 #include "encyclopedia_test.h"
-#include "narration/report_names.h"
+#include "narration/vocabulary/report_names.h"
 #include "narration/startup_tables.h"
 #include "reports/encyclopedia/encyclopedia_state.h"
-#include "store/records/career_record.h"
+#include "store/records/players/career_record.h"
 
 namespace zephra::reports {
 namespace {

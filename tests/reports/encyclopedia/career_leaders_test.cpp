@@ -1,9 +1,9 @@
-#include "reports/encyclopedia/career_leaders.h"
+#include "reports/encyclopedia/records/career_leaders.h"
 
 #include <gtest/gtest.h>
 
 #include "record_book_test.h"
-#include "store/records/career_record.h"
+#include "store/records/players/career_record.h"
 
 namespace zephra::reports {
 namespace {

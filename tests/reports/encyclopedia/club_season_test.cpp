@@ -1,10 +1,10 @@
-#include "reports/encyclopedia/club_season.h"
+#include "reports/encyclopedia/grids/club_season.h"
 
 #include <gtest/gtest.h>
 
 #include "encyclopedia_test.h"
 #include "narration/startup_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 
 namespace zephra::reports {
 namespace {

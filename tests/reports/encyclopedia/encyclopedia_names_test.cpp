@@ -1,4 +1,4 @@
-#include "reports/encyclopedia/encyclopedia_names.h"
+#include "reports/encyclopedia/tools/encyclopedia_names.h"
 
 #include <gtest/gtest.h>
 

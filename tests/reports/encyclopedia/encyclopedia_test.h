@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "store/records/record_file.h"
-#include "store/records/team_record.h"
+#include "store/records/teams/team_record.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "store/stats/encyclopedia_files.h"
+#include "store/stats/careers/encyclopedia_files.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
 

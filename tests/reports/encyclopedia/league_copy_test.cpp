@@ -1,13 +1,13 @@
-#include "reports/encyclopedia/league_copy.h"
+#include "reports/encyclopedia/tools/league_copy.h"
 
 #include <gtest/gtest.h>
 
 #include "encyclopedia_test.h"
-#include "store/league/league_teams.h"
-#include "store/records/player_record2.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/players/player_record2.h"
 #include "store/setup/screen_state.h"
-#include "store/stats/career_records.h"
-#include "store/stats/encyclopedia_files.h"
+#include "store/stats/careers/career_records.h"
+#include "store/stats/careers/encyclopedia_files.h"
 
 namespace zephra::reports {
 namespace {

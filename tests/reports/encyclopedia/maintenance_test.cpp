@@ -1,10 +1,10 @@
-#include "reports/encyclopedia/maintenance.h"
+#include "reports/encyclopedia/tools/maintenance.h"
 
 #include <gtest/gtest.h>
 
 #include "encyclopedia_test.h"
-#include "store/records/career_record.h"
-#include "store/records/player_record2.h"
+#include "store/records/players/career_record.h"
+#include "store/records/players/player_record2.h"
 
 namespace zephra::reports {
 namespace {

@@ -1,11 +1,11 @@
-#include "reports/encyclopedia/player_records.h"
+#include "reports/encyclopedia/records/player_records.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "record_book_test.h"
-#include "store/records/player_record2.h"
+#include "store/records/players/player_record2.h"
 
 namespace zephra::reports {
 namespace {

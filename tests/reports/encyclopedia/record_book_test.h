@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "encyclopedia_test.h"
-#include "reports/encyclopedia/record_book.h"
+#include "reports/encyclopedia/records/record_book.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/grid_table.h"
+#include "store/basics/grid_table.h"
 
 namespace zephra::reports {
 

@@ -1,4 +1,4 @@
-#include "reports/encyclopedia/record_reports.h"
+#include "reports/encyclopedia/records/record_reports.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "record_book_test.h"
-#include "reports/encyclopedia/team_records.h"
+#include "reports/encyclopedia/records/team_records.h"
 #include "reports/report_file_text.h"
 #include "reports/state.h"
-#include "store/line_writer.h"
+#include "store/basics/line_writer.h"
 #include "support/source_folders.h"
 
 namespace zephra::reports {

@@ -1,12 +1,12 @@
-#include "reports/encyclopedia/season_add.h"
+#include "reports/encyclopedia/tools/season_add.h"
 
 #include <gtest/gtest.h>
 
 #include "encyclopedia_test.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/records/player_record2.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/players/player_record2.h"
+#include "store/state/sides.h"
 #include "support/season_folder.h"
 
 namespace zephra::reports {

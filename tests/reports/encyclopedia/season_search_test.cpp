@@ -1,13 +1,13 @@
-#include "reports/encyclopedia/season_search.h"
+#include "reports/encyclopedia/grids/season_search.h"
 
 #include <gtest/gtest.h>
 
 #include "encyclopedia_test.h"
-#include "narration/report_names.h"
+#include "narration/vocabulary/report_names.h"
 #include "narration/startup_tables.h"
-#include "reports/encyclopedia/season_layouts.h"
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "reports/encyclopedia/grids/season_layouts.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 
 namespace zephra::reports {
 namespace {

@@ -1,4 +1,4 @@
-#include "reports/encyclopedia/seasons_list.h"
+#include "reports/encyclopedia/tools/seasons_list.h"
 
 #include <gtest/gtest.h>
 

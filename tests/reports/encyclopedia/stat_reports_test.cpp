@@ -1,4 +1,4 @@
-#include "reports/encyclopedia/stat_reports.h"
+#include "reports/encyclopedia/grids/stat_reports.h"
 
 #include <gtest/gtest.h>
 

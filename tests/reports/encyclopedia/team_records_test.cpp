@@ -1,4 +1,4 @@
-#include "reports/encyclopedia/team_records.h"
+#include "reports/encyclopedia/records/team_records.h"
 
 #include <gtest/gtest.h>
 

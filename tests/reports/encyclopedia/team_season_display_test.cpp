@@ -1,9 +1,9 @@
-#include "reports/encyclopedia/team_season_display.h"
+#include "reports/encyclopedia/grids/team_season_display.h"
 
 #include <gtest/gtest.h>
 
 #include "encyclopedia_test.h"
-#include "narration/report_names.h"
+#include "narration/vocabulary/report_names.h"
 #include "narration/startup_tables.h"
 
 namespace zephra::reports {

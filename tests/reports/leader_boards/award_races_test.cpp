@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "reports/leader_boards/award_lines.h"
-#include "reports/leader_boards/award_races.h"
+#include "reports/leader_boards/awards/award_lines.h"
+#include "reports/leader_boards/awards/award_races.h"
 #include "reports/leader_boards/leader_board_test.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 
 namespace zephra::reports {
 namespace {

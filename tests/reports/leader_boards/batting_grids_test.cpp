@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "reports/leader_boards/batting_categories.h"
-#include "reports/leader_boards/batting_grids.h"
+#include "reports/leader_boards/boards/batting_categories.h"
+#include "reports/leader_boards/boards/batting_grids.h"
 #include "reports/leader_boards/leader_board_test.h"
 #include "store/league/league_tables.h"
 

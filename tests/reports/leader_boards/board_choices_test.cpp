@@ -3,7 +3,7 @@
 #include "reports/leader_boards/board_choices.h"
 #include "reports/leader_boards/leader_board_test.h"
 #include "reports/leader_boards/ranked_list.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 

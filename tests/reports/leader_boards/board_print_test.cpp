@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "reports/leader_boards/award_races.h"
-#include "reports/leader_boards/batting_grids.h"
+#include "reports/leader_boards/awards/award_races.h"
+#include "reports/leader_boards/boards/batting_grids.h"
 #include "reports/leader_boards/board_print.h"
-#include "reports/leader_boards/fielding_grids.h"
+#include "reports/leader_boards/boards/fielding_grids.h"
 #include "reports/leader_boards/leader_board_test.h"
-#include "reports/leader_boards/pitching_grids.h"
+#include "reports/leader_boards/boards/pitching_grids.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
-#include "store/report_file.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 #include "support/source_folders.h"
 

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "narration/startup_tables.h"
-#include "narration/stat_names.h"
+#include "narration/vocabulary/stat_names.h"
 #include "narration/state.h"
 #include "platform/text_helpers.h"
-#include "reports/leader_boards/custom_reports.h"
+#include "reports/leader_boards/custom/custom_reports.h"
 #include "reports/leader_boards/leader_board_test.h"
 #include "reports/report_router.h"
-#include "store/records/setup_record.h"
+#include "store/records/league/setup_record.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"

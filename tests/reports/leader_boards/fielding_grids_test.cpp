@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "reports/leader_boards/fielding_categories.h"
-#include "reports/leader_boards/fielding_grids.h"
+#include "reports/leader_boards/boards/fielding_categories.h"
+#include "reports/leader_boards/boards/fielding_grids.h"
 #include "reports/leader_boards/leader_board_test.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/stats/run_estimate_table.h"
 
 namespace zephra::reports {

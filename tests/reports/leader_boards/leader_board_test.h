@@ -6,8 +6,8 @@
 #include "reports/leader_boards/board_choices.h"
 #include "reports/leader_boards/board_state.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/stats/combo_tables.h"
+#include "store/league/teams/league_teams.h"
+#include "store/stats/teams/combo_tables.h"
 #include "support/store_test.h"
 
 namespace zephra::test {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "reports/leader_boards/leader_board_test.h"
-#include "reports/leader_boards/pitching_categories.h"
-#include "reports/leader_boards/pitching_grids.h"
+#include "reports/leader_boards/boards/pitching_categories.h"
+#include "reports/leader_boards/boards/pitching_grids.h"
 
 namespace zephra::reports {
 namespace {

@@ -7,7 +7,7 @@
 #include "postgame/box_file/box_file_io.h"
 #include "reports/leader_boards/leader_board_test.h"
 #include "reports/leaders_by_date/leaders_by_date.h"
-#include "store/records/game_score_record.h"
+#include "store/records/league/game_score_record.h"
 #include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"

@@ -9,10 +9,10 @@
 #include "reports/league/all_star_voting.h"
 #include "reports/report_file_text.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_codec.h"
 #include "store/setup/folders_state.h"
-#include "store/stats/combo_tables.h"
+#include "store/stats/teams/combo_tables.h"
 #include "support/store_test.h"
 
 namespace zephra::reports {

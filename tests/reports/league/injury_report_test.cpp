@@ -7,9 +7,9 @@
 #include "narration/state.h"
 #include "reports/league/injury_report.h"
 #include "reports/report_file_text.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 
 namespace zephra::reports {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "reports/league/team_compare.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 
 namespace zephra::reports {

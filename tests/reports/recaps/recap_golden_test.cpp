@@ -13,7 +13,7 @@
 #include "reports/box_page/box_labels.h"
 #include "reports/box_page/box_tabs.h"
 #include "reports/recaps/recap_writers.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/source_folders.h"
 
 namespace zephra::reports {

@@ -7,8 +7,8 @@
 
 #include "game/state.h"
 #include "postgame/state.h"
-#include "store/display_random.h"
-#include "store/random.h"
+#include "store/basics/display_random.h"
+#include "store/basics/random.h"
 #include "support/box_game_test.h"
 #include "support/scripted_draws.h"
 

@@ -3,8 +3,8 @@
 #include "reports/team/game_list.h"
 #include "reports/team/team_reports_test.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/records/team_lineup_record.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/teams/team_lineup_record.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::reports {

@@ -9,7 +9,7 @@
 #include "reports/team/real_vs_replay.h"
 #include "reports/team/team_reports_actions.h"
 #include "reports/team/team_reports_test.h"
-#include "store/report_file.h"
+#include "store/basics/report_file.h"
 #include "support/source_folders.h"
 
 namespace zephra::reports {

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "narration/state.h"
-#include "narration/report_names.h"
+#include "narration/vocabulary/report_names.h"
 #include "narration/startup_tables.h"
 #include "reports/team/team_reports_state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 
 namespace zephra::test {

@@ -5,7 +5,7 @@
 
 #include "reports/website/web_standings.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "support/store_test.h"

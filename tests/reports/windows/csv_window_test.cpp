@@ -9,7 +9,7 @@
 #include "game/state.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "support/data_tree_test.h"

@@ -12,8 +12,8 @@
 #include "reports/state.h"
 #include "reports/windows/leader_board_window_test.h"
 #include "shell/windows/main_window.h"
-#include "store/records/setup_record.h"
-#include "store/report_file.h"
+#include "store/records/league/setup_record.h"
+#include "store/basics/report_file.h"
 #include "store/setup/setup_file.h"
 #include "support/recording_dialogs.h"
 

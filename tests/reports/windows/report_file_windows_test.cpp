@@ -8,11 +8,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "platform/qt/qt_folder_file_list.h"
+#include "platform/qt/controls/qt_folder_file_list.h"
 #include "platform/qt/qt_modal.h"
 #include "reports/state.h"
 #include "reports/windows/stat_report_window.h"
-#include "store/report_file.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "support/data_tree_test.h"

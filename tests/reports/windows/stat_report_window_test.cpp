@@ -11,7 +11,7 @@
 #include "platform/qt/qt_modal.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
-#include "store/report_file.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "narration/state.h"
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "postgame/box_file/box_file_io.h"
 #include "postgame/box_file/box_score_state.h"
 #include "postgame/box_file/played_boxes.h"
 #include "platform/text_helpers.h"
 #include "season/archive/game_log_builder.h"
-#include "store/line_writer.h"
+#include "store/basics/line_writer.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "support/store_test.h"
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "narration/state.h"
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "season/archive/games_summary.h"
-#include "store/line_writer.h"
-#include "store/league/league_teams.h"
+#include "store/basics/line_writer.h"
+#include "store/league/teams/league_teams.h"
 #include "support/store_test.h"
 
 namespace zephra::season {

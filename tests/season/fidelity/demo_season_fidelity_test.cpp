@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "season/autoplay_run.h"
+#include "season/autoplay/autoplay_run.h"
 #include "store/league/league_tables.h"
-#include "store/league/schedule.h"
-#include "store/random.h"
-#include "store/records/game_score_record.h"
+#include "store/league/schedule/schedule.h"
+#include "store/basics/random.h"
+#include "store/records/league/game_score_record.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/season_fidelity.h"

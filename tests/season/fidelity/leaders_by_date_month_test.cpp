@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "reports/leaders_by_date/leaders_by_date.h"
-#include "season/autoplay_run.h"
-#include "store/league/game_scores.h"
+#include "season/autoplay/autoplay_run.h"
+#include "store/league/schedule/game_scores.h"
 #include "store/league/league_tables.h"
-#include "store/league/schedule.h"
-#include "store/random.h"
-#include "store/records/player_record.h"
+#include "store/league/schedule/schedule.h"
+#include "store/basics/random.h"
+#include "store/records/players/player_record.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/recording_dialogs.h"

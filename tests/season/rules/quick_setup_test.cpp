@@ -4,7 +4,7 @@
 
 #include "season/rules/rules_team_lists.h"
 #include "season/rules/rules_text_fields.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/field_offsets.h"
 #include "support/store_test.h"
 

@@ -11,7 +11,7 @@
 #include "season/schedule_builder/schedule_reports.h"
 #include "season/schedule_builder/schedule_template.h"
 #include "season/schedule_builder/scheduling_teams.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/records/record_file.h"

@@ -13,7 +13,7 @@
 #include "reports/state.h"
 #include "reports/windows/leader_board_window_test.h"
 #include "shell/windows/main_window.h"
-#include "store/report_file.h"
+#include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 #include "support/recording_dialogs.h"
 

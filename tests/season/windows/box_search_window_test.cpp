@@ -13,8 +13,8 @@
 #include "season/windows/archive_window_test.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
 #include "store/setup/setup_file.h"
 #include "support/window_shot.h"
 

@@ -15,10 +15,10 @@
 
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
-#include "season/windows/league_rules_window.h"
-#include "store/league/league_opening.h"
+#include "season/windows/league_rules/league_rules_window.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/recording_dialogs.h"

@@ -8,7 +8,7 @@
 #include "shell/folder_utils/player_file_cleanup.h"
 #include "shell/state.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "support/record_layout.h"

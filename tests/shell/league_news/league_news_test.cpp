@@ -4,7 +4,7 @@
 
 #include "shell/league_news/league_news.h"
 #include "shell/state.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/store_test.h"
 
 namespace zephra::shell {

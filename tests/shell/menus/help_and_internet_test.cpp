@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/state.h"
-#include "platform/web_pages.h"
+#include "platform/desktop/web_pages.h"
 #include "shell/menus/help_documents.h"
 #include "shell/menus/internet_menu.h"
 #include "shell/menus/media_entries.h"

@@ -10,7 +10,7 @@
 #include "store/records/record_codec.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "store/stats/career_records.h"
+#include "store/stats/careers/career_records.h"
 #include "support/raw_file.h"
 #include "support/store_test.h"
 

@@ -5,7 +5,7 @@
 #include "shell/news/player_corrections.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/records/record_codec.h"
-#include "store/team_load/fix_up_rows.h"
+#include "store/team_load/repairs/fix_up_rows.h"
 #include "support/store_test.h"
 
 namespace zephra::shell {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "shell/news/team_grid.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
-#include "store/records/team_record.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
+#include "store/records/teams/team_record.h"
 #include "support/store_test.h"
 
 namespace zephra::shell {

@@ -5,7 +5,7 @@
 
 #include "shell/opening/logos.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/picture_names.h"
 #include "support/store_test.h"

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "game/state.h"
-#include "season/autoplay_state.h"
+#include "season/autoplay/autoplay_state.h"
 #include "shell/opening/opening_clicks.h"
 #include "shell/news/set_news.h"
 #include "shell/state.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/screen_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 

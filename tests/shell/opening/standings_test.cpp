@@ -10,7 +10,7 @@
 #include "shell/opening/next_game_date.h"
 #include "shell/opening/standings.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "support/store_test.h"
 

@@ -11,9 +11,9 @@
 #include "shell/state.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
-#include "store/service_waits.h"
+#include "store/state/service_waits.h"
 #include "store/setup/folders_state.h"
 #include "support/store_test.h"
 

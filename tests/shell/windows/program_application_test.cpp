@@ -4,7 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "support/recording_dialogs.h"
 
 namespace zephra::shell {

@@ -16,7 +16,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/news_window.h"
 #include "store/league/league_tables.h"
-#include "store/league/schedule.h"
+#include "store/league/schedule/schedule.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"

@@ -6,12 +6,12 @@
 #include <functional>
 
 #include "store/setup/edition.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/eras_parks/era_table_loader.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/setup_markers.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
 #include "support/raw_file.h"

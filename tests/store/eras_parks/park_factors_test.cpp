@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "store/eras_parks/park_factors.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

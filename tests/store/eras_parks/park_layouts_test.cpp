@@ -6,7 +6,7 @@
 #include "game/state.h"
 #include "store/eras_parks/park_layouts.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/raw_file.h"
 #include "support/store_test.h"
 

@@ -6,7 +6,7 @@
 #include "store/eras_parks/default_park_layout.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
 #include "support/raw_file.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "store/formulas/daily_stuff_formula.h"
-#include "store/random.h"
+#include "store/formulas/fatigue/daily_stuff_formula.h"
+#include "store/basics/random.h"
 
 namespace zephra::store {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "store/formulas/injury_formula.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::store {
 namespace {

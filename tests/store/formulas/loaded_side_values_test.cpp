@@ -2,12 +2,12 @@
 
 #include "ratings/stat_corrections.h"
 #include "store/formulas/alternate_reality_values.h"
-#include "store/formulas/daily_stuff.h"
+#include "store/formulas/fatigue/daily_stuff.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/random.h"
-#include "store/formulas/side_fatigue_tables.h"
-#include "store/formulas/side_usage_tables.h"
-#include "store/formulas/usage_values.h"
+#include "store/basics/random.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
+#include "store/formulas/usage/side_usage_tables.h"
+#include "store/formulas/usage/usage_values.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store/formulas/pitch_count_formula.h"
+#include "store/formulas/fatigue/pitch_count_formula.h"
 
 namespace zephra::store {
 namespace {

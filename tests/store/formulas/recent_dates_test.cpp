@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store/formulas/recent_dates.h"
+#include "store/formulas/fatigue/recent_dates.h"
 
 namespace zephra::store {
 namespace {

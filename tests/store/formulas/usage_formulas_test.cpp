@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store/formulas/usage_formulas.h"
+#include "store/formulas/usage/usage_formulas.h"
 
 namespace zephra::store {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store/league/game_scores.h"
+#include "store/league/schedule/game_scores.h"
 #include "store/records/record_file.h"
 #include "support/store_test.h"
 #include "support/raw_file.h"

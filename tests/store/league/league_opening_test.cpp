@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
-#include "store/league/league_opening.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/league_players.h"
-#include "store/league/schedule_file_name.h"
+#include "store/league/schedule/schedule_file_name.h"
 #include "store/records/record_file.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_state.h"

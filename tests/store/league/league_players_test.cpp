@@ -7,7 +7,7 @@
 
 #include "store/league/league_players.h"
 #include "store/records/record_codec.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

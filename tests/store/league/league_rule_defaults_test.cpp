@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "store/league/league_rule_defaults.h"
+#include "store/league/open/league_rule_defaults.h"
 #include "store/records/record_codec.h"
 
 namespace zephra::store {

@@ -7,10 +7,10 @@
 
 #include "game/state.h"
 #include "store/eras_parks/era_table_loader.h"
-#include "store/league/league_team_loader.h"
-#include "store/records/playoffs_record.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/records/league/playoffs_record.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

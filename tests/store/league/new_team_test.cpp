@@ -4,9 +4,9 @@
 #include <string>
 
 #include "store/setup/edition.h"
-#include "store/league/new_team.h"
+#include "store/league/teams/new_team.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
 

@@ -4,7 +4,7 @@
 
 #include "store/league/news.h"
 #include "store/records/record_codec.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 #include "support/raw_file.h"
 

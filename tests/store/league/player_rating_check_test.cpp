@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "store/league/league_players.h"
-#include "store/league/league_services.h"
+#include "store/league/open/league_services.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "support/data_tree_test.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store/league/playoffs.h"
+#include "store/league/schedule/playoffs.h"
 #include "store/records/record_file.h"
 #include "support/store_test.h"
 #include "support/raw_file.h"

@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "store/league/league_summary.h"
-#include "store/league/league_teams.h"
-#include "store/league/real_season_league.h"
+#include "store/league/open/league_summary.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/open/real_season_league.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/store_test.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "store/league/roster_limits.h"
+#include "store/league/open/roster_limits.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "store/records/record_file.h"
-#include "store/league/schedule.h"
+#include "store/league/schedule/schedule.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
 #include "support/raw_file.h"

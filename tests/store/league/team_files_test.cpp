@@ -4,9 +4,9 @@
 #include <iterator>
 #include <string>
 
-#include "store/state.h"
-#include "store/league/team_files.h"
-#include "store/memory_files.h"
+#include "store/state/state.h"
+#include "store/league/teams/team_files.h"
+#include "store/files/memory_files.h"
 #include "support/store_test.h"
 #include "support/raw_file.h"
 

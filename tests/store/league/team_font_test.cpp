@@ -1,12 +1,12 @@
-#include "store/league/team_font.h"
+#include "store/league/teams/team_font.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/fonts.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store/league/team_numbers.h"
+#include "store/league/teams/team_numbers.h"
 
 namespace zephra::store {
 namespace {

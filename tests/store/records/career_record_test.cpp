@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "store/records/career_record.h"
+#include "store/records/players/career_record.h"
 #include "store/records/record_codec.h"
 #include "support/field_offsets.h"
 

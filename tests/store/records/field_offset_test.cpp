@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 #include "store/records/record_codec.h"
 
 namespace zephra::store {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "store/records/draft_log_record.h"
-#include "store/records/league_rules_record.h"
+#include "store/records/league/draft_log_record.h"
+#include "store/records/league/league_rules_record.h"
 #include "store/records/record_codec.h"
 
 namespace zephra::store {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "store/records/manager_record.h"
-#include "store/records/team_lineup_record.h"
+#include "store/records/teams/manager_record.h"
+#include "store/records/teams/team_lineup_record.h"
 #include "support/record_layout.h"
 
 namespace zephra::store {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "store/records/indexed_array.h"
-#include "store/records/pitch_count_record.h"
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
-#include "store/records/player_record3.h"
-#include "store/records/playoff_stats_record.h"
+#include "store/records/players/pitch_count_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/players/player_record3.h"
+#include "store/records/players/playoff_stats_record.h"
 #include "store/records/record_codec.h"
 
 namespace zephra::store {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store/records/pitch_count_record.h"
+#include "store/records/players/pitch_count_record.h"
 #include "store/records/record_codec.h"
 
 namespace zephra::store {

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "store/records/pitch_count_record.h"
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
-#include "store/records/player_record3.h"
-#include "store/records/playoff_stats_record.h"
+#include "store/records/players/pitch_count_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/players/player_record3.h"
+#include "store/records/players/playoff_stats_record.h"
 #include "store/records/record_codec.h"
-#include "store/records/stat_lines.h"
+#include "store/records/players/stat_lines.h"
 #include "support/field_offsets.h"
 
 // Every field of the player files at its offset on disk, and every record

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "store/records/pitch_count_record.h"
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
-#include "store/records/player_record3.h"
-#include "store/records/playoff_stats_record.h"
+#include "store/records/players/pitch_count_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/players/player_record3.h"
+#include "store/records/players/playoff_stats_record.h"
 #include "store/records/record_file.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/team_numbers.h"
 #include "support/store_test.h"
 
 // Known values written through the record files land at their offsets in

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <sys/stat.h>
 
-#include "store/file_error.h"
-#include "store/file_names.h"
-#include "store/league_image.h"
-#include "store/save_journal.h"
+#include "store/files/file_error.h"
+#include "store/files/file_names.h"
+#include "store/files/league_image.h"
+#include "store/files/save_journal.h"
 #include "store/records/record_file.h"
 #include "support/temp_folder.h"
 #include "support/counted_writes.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "store/records/record_codec.h"
-#include "store/records/setup_record.h"
+#include "store/records/league/setup_record.h"
 
 namespace zephra::store {
 namespace {

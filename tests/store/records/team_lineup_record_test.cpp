@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "store/records/manager_record.h"
+#include "store/records/teams/manager_record.h"
 #include "store/records/record_codec.h"
-#include "store/records/team_lineup_record.h"
-#include "store/records/team_sounds_record.h"
+#include "store/records/teams/team_lineup_record.h"
+#include "store/records/teams/team_sounds_record.h"
 #include "support/record_layout.h"
 
 namespace zephra::store {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store/records/team_record.h"
+#include "store/records/teams/team_record.h"
 #include "support/record_layout.h"
 
 namespace zephra::store {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "store/league/league_tables.h"
-#include "store/read_only_folder.h"
+#include "store/files/read_only_folder.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/recent_leagues.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/data_tree_test.h"
 #include "support/raw_file.h"
 #include "support/unwritable_file.h"

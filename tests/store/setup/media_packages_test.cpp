@@ -7,7 +7,7 @@
 #include "platform/libraries/libzip_zip.h"
 #include "store/setup/media_packages.h"
 #include "store/setup/setup_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/data_tree_test.h"
 #include "support/zip_writer.h"
 

@@ -4,10 +4,10 @@
 #include <iterator>
 #include <string>
 
-#include "store/records/era_record.h"
+#include "store/records/league/era_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/setup_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/data_tree_test.h"
 #include "support/raw_file.h"
 

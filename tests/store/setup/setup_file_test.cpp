@@ -9,10 +9,10 @@
 
 #include "platform/system_info.h"
 #include "store/setup/edition.h"
-#include "store/load_services.h"
+#include "store/state/load_services.h"
 #include "store/records/record_codec.h"
 #include "store/setup/setup_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/data_tree_test.h"
 #include "support/raw_file.h"
 #include "support/recording_dialogs.h"

@@ -5,7 +5,7 @@
 
 #include "platform/system_info.h"
 #include "store/setup/small_files.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

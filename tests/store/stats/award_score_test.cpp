@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "store/stats/award_score.h"
-#include "store/league/league_teams.h"
-#include "store/state.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

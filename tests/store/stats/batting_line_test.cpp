@@ -5,7 +5,7 @@
 
 #include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "store/stats/batting_line.h"
 #include "store/stats/stat_line_fixture.h"
 #include "support/store_test.h"

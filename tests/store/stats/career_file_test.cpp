@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "store/records/record_codec.h"
-#include "store/stats/career_file.h"
-#include "store/stats/career_records.h"
+#include "store/stats/careers/career_file.h"
+#include "store/stats/careers/career_records.h"
 #include "support/raw_file.h"
 #include "support/store_test.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "store/stats/career_records.h"
-#include "store/stats/career_totals.h"
+#include "store/stats/careers/career_records.h"
+#include "store/stats/careers/career_totals.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

@@ -1,4 +1,4 @@
-#include "store/stats/encyclopedia_files.h"
+#include "store/stats/careers/encyclopedia_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "store/stats/pitching_line.h"
 #include "store/stats/stat_line_fixture.h"
 #include "support/store_test.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "store/stats/roster_profile.h"
-#include "store/state.h"
+#include "store/stats/teams/roster_profile.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

@@ -2,7 +2,7 @@
 
 #include "store/stats/batting_line_totals.h"
 #include "store/league/league_players.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "store/stats/split_lines.h"
 #include "support/store_test.h"
 

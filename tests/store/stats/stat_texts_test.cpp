@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/stats/stat_texts.h"
 
 namespace zephra::store {

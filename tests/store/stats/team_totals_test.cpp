@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "store/records/record_codec.h"
-#include "store/state.h"
-#include "store/stats/team_totals.h"
+#include "store/state/state.h"
+#include "store/stats/teams/team_totals.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

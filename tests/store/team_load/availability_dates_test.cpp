@@ -1,4 +1,4 @@
-#include "store/team_load/availability_dates.h"
+#include "store/team_load/upkeep/availability_dates.h"
 
 #include <gtest/gtest.h>
 

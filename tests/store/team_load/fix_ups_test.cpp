@@ -5,9 +5,9 @@
 
 #include "loading/team_load.h"
 #include "store/records/record_file.h"
-#include "store/sides.h"
-#include "store/state.h"
-#include "store/team_load/fix_up_rows.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
+#include "store/team_load/repairs/fix_up_rows.h"
 #include "support/store_test.h"
 #include "support/test_league.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

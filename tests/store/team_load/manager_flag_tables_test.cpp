@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "store/team_load/manager_flag_tables.h"
+#include "store/team_load/upkeep/manager_flag_tables.h"
 #include "store/records/record_codec.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

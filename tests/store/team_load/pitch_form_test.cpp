@@ -3,8 +3,8 @@
 #include <set>
 
 #include "game/state.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 

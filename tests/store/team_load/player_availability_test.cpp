@@ -1,13 +1,13 @@
-#include "store/team_load/player_availability.h"
+#include "store/team_load/upkeep/player_availability.h"
 
 #include <gtest/gtest.h>
 
 #include "game/state.h"
-#include "store/league/league_teams.h"
-#include "store/records/player_record.h"
-#include "store/records/team_lineup_record.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/players/player_record.h"
+#include "store/records/teams/team_lineup_record.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

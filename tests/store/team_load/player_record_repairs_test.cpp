@@ -1,12 +1,12 @@
-#include "store/team_load/player_record_repairs.h"
+#include "store/team_load/repairs/player_record_repairs.h"
 
 #include <gtest/gtest.h>
 
 #include "loading/team_load_steps.h"
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
 #include "store/records/record_codec.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "store/file_error.h"
-#include "store/league_image.h"
-#include "store/memory_files.h"
-#include "store/records/player_record2.h"
+#include "store/files/file_error.h"
+#include "store/files/league_image.h"
+#include "store/files/memory_files.h"
+#include "store/records/players/player_record2.h"
 #include "store/records/record_file.h"
 
 namespace zephra::store {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "loading/team_load.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/setup/screen_state.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 #include "support/test_league.h"
 

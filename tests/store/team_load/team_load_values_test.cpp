@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "engine/outcome/pitch_count_model.h"
+#include "engine/outcome/pitch_model/pitch_count_model.h"
 #include "game/state.h"
 #include "loading/team_fatigue.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/formulas/fielding_values.h"
 #include "store/formulas/injury_values.h"
-#include "store/formulas/pitcher_fatigue.h"
-#include "store/formulas/side_fatigue_tables.h"
+#include "store/formulas/fatigue/pitcher_fatigue.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/formulas/side_injury_tables.h"
-#include "store/formulas/side_usage_tables.h"
-#include "store/formulas/usage_values.h"
+#include "store/formulas/usage/side_usage_tables.h"
+#include "store/formulas/usage/usage_values.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/random.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/random.h"
 #include "support/store_test.h"
 
 namespace zephra::store {

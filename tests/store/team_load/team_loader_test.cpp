@@ -7,12 +7,12 @@
 
 #include "game/state.h"
 #include "loading/team_load.h"
-#include "store/league/league_teams.h"
-#include "store/records/game_score_record.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/league/game_score_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 #include "support/test_league.h"
 

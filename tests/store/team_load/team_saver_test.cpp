@@ -6,14 +6,14 @@
 
 #include "game/state.h"
 #include "loading/team_load.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_files.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
 #include "store/records/record_file.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 #include "support/test_league.h"
-#include "store/load_services.h"
+#include "store/state/load_services.h"
 
 namespace zephra::store {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "gamescreen/substitutions/substitution_state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/sides.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 #include "teams/card/card_display.h"
 #include "teams/card/card_state.h"
 #include "teams/roster/roster_screen_test.h"

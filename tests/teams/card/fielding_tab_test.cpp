@@ -2,8 +2,8 @@
 
 #include "store/stats/run_estimate_table.h"
 #include "teams/card/card_test.h"
-#include "teams/card/fielding_tab.h"
-#include "teams/card/runs_saved.h"
+#include "teams/card/fielding/fielding_tab.h"
+#include "teams/card/fielding/runs_saved.h"
 
 namespace zephra::teams {
 namespace {

@@ -1,4 +1,4 @@
-#include "teams/card/game_logs.h"
+#include "teams/card/game_logs/game_logs.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,17 @@
 
 #include "postgame/box_file/box_file_io.h"
 #include "postgame/box_file/box_score_state.h"
-#include "store/cursors.h"
-#include "store/game_log_filter.h"
+#include "store/state/cursors.h"
+#include "store/stats/game_log_filter.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "teams/card/card_display.h"
 #include "teams/card/card_state.h"
-#include "teams/card/game_log_notes.h"
+#include "teams/card/game_logs/game_log_notes.h"
 
 namespace zephra::teams {
 namespace {

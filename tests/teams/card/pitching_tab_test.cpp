@@ -4,9 +4,9 @@
 
 #include "store/eras_parks/era_tables.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/stats/career_records.h"
+#include "store/stats/careers/career_records.h"
 #include "teams/card/card_test.h"
-#include "teams/card/replay_averages.h"
+#include "teams/card/season_lines/replay_averages.h"
 
 namespace zephra::teams {
 namespace {

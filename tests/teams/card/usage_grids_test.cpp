@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/records/schedule_record.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/league/schedule_record.h"
 #include "teams/card/card_test.h"
 
 namespace zephra::teams {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "narration/report_names.h"
-#include "store/formulas/side_fatigue_tables.h"
-#include "store/game_facts.h"
+#include "narration/vocabulary/report_names.h"
+#include "store/formulas/fatigue/side_fatigue_tables.h"
+#include "store/state/game_facts.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "teams/card/card_test.h"
 #include "teams/card/usage_tab.h"
 

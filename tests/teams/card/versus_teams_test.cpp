@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "store/league/team_numbers.h"
+#include "store/league/teams/team_numbers.h"
 #include "teams/card/card_test.h"
-#include "teams/card/versus_teams.h"
+#include "teams/card/season_lines/versus_teams.h"
 
 namespace zephra::teams {
 namespace {

@@ -1,7 +1,7 @@
 #include "teams/daily/daily_lineups.h"
 
 #include "game/state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "teams/daily/daily_test.h"
 #include "teams/daily/roster_date.h"
 

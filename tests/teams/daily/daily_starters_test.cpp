@@ -1,10 +1,10 @@
 #include "teams/daily/daily_starters.h"
 
-#include "store/league/team_files.h"
-#include "store/records/manager_record.h"
+#include "store/league/teams/team_files.h"
+#include "store/records/teams/manager_record.h"
 #include "store/records/record_file.h"
-#include "store/records/team_record.h"
-#include "store/state.h"
+#include "store/records/teams/team_record.h"
+#include "store/state/state.h"
 #include "teams/daily/daily_test.h"
 #include "teams/daily/starter_generation.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "teams/daily/daily_state.h"
 #include "teams/daily/daily_store.h"
 #include "teams/roster/roster_screen_test.h"

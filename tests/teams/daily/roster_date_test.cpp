@@ -1,8 +1,8 @@
 #include "teams/daily/roster_date.h"
 
 #include "game/state.h"
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 #include "teams/daily/daily_test.h"
 #include "teams/lineup_card/card_services.h"
 #include "teams/roster/roster_session.h"

@@ -2,11 +2,11 @@
 
 #include "ratings/state.h"
 #include "store/league/league_players.h"
-#include "teams/draft/candidate_score.h"
-#include "teams/draft/computer_pick.h"
+#include "teams/draft/computer_pick/candidate_score.h"
+#include "teams/draft/computer_pick/computer_pick.h"
 #include "teams/draft/draft_eligibility.h"
 #include "support/draft_fixture.h"
-#include "teams/draft/draft_pool.h"
+#include "teams/draft/pool/draft_pool.h"
 #include "teams/state.h"
 
 namespace zephra::teams {

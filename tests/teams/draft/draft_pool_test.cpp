@@ -3,12 +3,12 @@
 #include <string>
 
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_files.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
 #include "store/setup/folders_state.h"
 #include "support/ratings_test.h"
-#include "teams/draft/draft_pool.h"
-#include "teams/draft/pool_steps.h"
+#include "teams/draft/pool/draft_pool.h"
+#include "teams/draft/pool/pool_steps.h"
 #include "support/draft_league.h"
 #include "teams/state.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_files.h"
-#include "store/records/draft_log_record.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
+#include "store/records/league/draft_log_record.h"
 #include "support/draft_fixture.h"
-#include "teams/draft/draft_pool.h"
+#include "teams/draft/pool/draft_pool.h"
 #include "teams/draft/draft_progress.h"
 #include "teams/state.h"
 

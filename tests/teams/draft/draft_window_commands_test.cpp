@@ -8,8 +8,8 @@
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "support/draft_fixture.h"
-#include "teams/draft/draft_players.h"
-#include "teams/draft/draft_pool.h"
+#include "teams/draft/pool/draft_players.h"
+#include "teams/draft/pool/draft_pool.h"
 #include "teams/draft/draft_window_commands.h"
 #include "teams/state.h"
 

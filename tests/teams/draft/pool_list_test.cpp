@@ -8,9 +8,9 @@
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "support/draft_fixture.h"
-#include "teams/draft/draft_pool.h"
-#include "teams/draft/pool_columns.h"
-#include "teams/draft/pool_list.h"
+#include "teams/draft/pool/draft_pool.h"
+#include "teams/draft/pool/pool_columns.h"
+#include "teams/draft/pool/pool_list.h"
 #include "teams/draft_window_visible.h"
 #include "teams/state.h"
 

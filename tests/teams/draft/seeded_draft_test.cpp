@@ -6,14 +6,14 @@
 
 #include "store/league/draft_log_file.h"
 #include "store/league/league_tables.h"
-#include "store/league/team_files.h"
-#include "store/random.h"
+#include "store/league/teams/team_files.h"
+#include "store/basics/random.h"
 #include "store/setup/folders_state.h"
 #include "generator/demo_league.h"
 #include "support/uniform_eras.h"
 #include "support/raw_file.h"
 #include "support/draft_fixture.h"
-#include "teams/draft/draft_pool.h"
+#include "teams/draft/pool/draft_pool.h"
 #include "teams/draft/draft_progress.h"
 #include "teams/state.h"
 

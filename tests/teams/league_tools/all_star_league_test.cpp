@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "store/records/daily_lineup_entries.h"
-#include "store/records/manager_record.h"
-#include "store/records/player_record2.h"
-#include "store/records/team_lineup_record.h"
+#include "store/records/teams/daily_lineup_entries.h"
+#include "store/records/teams/manager_record.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/teams/team_lineup_record.h"
 #include "store/setup/folders_state.h"
 #include "support/raw_file.h"
 #include "teams/league_folders.h"

@@ -4,14 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "store/league/league_opening.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/league_players.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
-#include "store/records/player_record.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
-#include "store/records/team_record.h"
+#include "store/records/teams/team_record.h"
 #include "support/tiny_league_test.h"
 
 // The tiny league opened, with helpers to read and change its files.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "store/records/player_record2.h"
+#include "store/records/players/player_record2.h"
 #include "teams/league_tools/league_tools_test.h"
 #include "teams/league_tools/player_upkeep.h"
 

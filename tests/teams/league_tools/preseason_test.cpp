@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/scripted_draws.h"
 #include "teams/league_tools/preseason.h"
 

@@ -5,8 +5,8 @@
 
 #include "store/league/injury_history.h"
 #include "store/league/league_tables.h"
-#include "store/records/leader_tables_record.h"
-#include "store/records/ticker_record.h"
+#include "store/records/league/leader_tables_record.h"
+#include "store/records/league/ticker_record.h"
 #include "support/raw_file.h"
 #include "support/scripted_draws.h"
 #include "teams/league_tools/league_tools_test.h"

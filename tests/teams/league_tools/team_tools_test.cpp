@@ -2,8 +2,8 @@
 
 #include "store/league/draft_log_file.h"
 #include "store/league/league_tables.h"
-#include "store/league/schedule.h"
-#include "store/records/manager_record.h"
+#include "store/league/schedule/schedule.h"
+#include "store/records/teams/manager_record.h"
 #include "support/raw_file.h"
 #include "teams/league_tools/league_tools_test.h"
 #include "teams/league_tools/team_tools.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "store/eras_parks/era_tables.h"
-#include "store/league/team_numbers.h"
-#include "store/random.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/random.h"
 #include "support/fixed_clock.h"
 #include "support/store_test.h"
 #include "teams/legacy/legacy_generic.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "loading/team_load.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
-#include "store/sides.h"
-#include "store/state.h"
+#include "store/state/sides.h"
+#include "store/state/state.h"
 #include "support/store_test.h"
 #include "support/test_league.h"
 

@@ -1,8 +1,8 @@
 #include "teams/lineup_card/saved_lineup_edits.h"
 
 #include "lineup_card_test.h"
-#include "store/league/team_files.h"
-#include "store/state.h"
+#include "store/league/teams/team_files.h"
+#include "store/state/state.h"
 #include "teams/league_services.h"
 
 namespace zephra::teams::test {

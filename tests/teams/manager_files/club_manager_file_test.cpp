@@ -5,7 +5,7 @@
 #include "loading/team_load.h"
 #include "store/records/record_codec.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/fixed_clock.h"
 #include "teams/manager_files/club_manager_file.h"
 #include "teams/manager_files/manager_file.h"

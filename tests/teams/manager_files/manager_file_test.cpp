@@ -5,7 +5,7 @@
 #include "loading/team_load.h"
 #include "teams/roster/roster_screen_test.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/fixed_clock.h"
 #include "teams/manager_files/manager_file.h"
 

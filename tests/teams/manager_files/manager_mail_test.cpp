@@ -5,7 +5,7 @@
 #include "platform/libraries/libzip_zip.h"
 #include "store/league/address_book.h"
 #include "store/records/record_file.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "support/recording_mailer.h"
 #include "support/temp_folder.h"
 #include "teams/manager_files/manager_file.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "store/league/league_teams.h"
-#include "store/league/team_files.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
 #include "store/setup/folders_state.h"
 #include "support/manager_roster_test.h"
 

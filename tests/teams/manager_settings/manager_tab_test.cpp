@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/state.h"
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/records/team_lineup_record.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/teams/team_lineup_record.h"
 #include "support/manager_roster_test.h"
 
 namespace zephra::teams {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/manager_roster_test.h"
 #include "support/recording_dialogs.h"
 

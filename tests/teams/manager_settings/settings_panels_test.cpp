@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
 #include "support/manager_roster_test.h"

@@ -2,8 +2,8 @@
 
 #include "store/eras_parks/default_park_layout.h"
 #include "store/eras_parks/park_layouts.h"
-#include "store/records/era_record.h"
-#include "store/records/park_record.h"
+#include "store/records/league/era_record.h"
+#include "store/records/league/park_record.h"
 #include "support/store_test.h"
 #include "teams/parks/era_edits.h"
 #include "teams/parks/park_edits.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 #include "teams/player_edit/player_form.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "teams/roster/lineup_card.h"
 #include "teams/roster/roster_screen_test.h"
 

@@ -2,8 +2,8 @@
 
 #include "game/state.h"
 #include "narration/startup_tables.h"
-#include "store/cursors.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "teams/roster/roster_state.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "teams/daily/roster_team_switch.h"
 #include "teams/roster/roster_screen_test.h"
 #include "teams/roster/roster_session.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "teams/roster/roster_screen_test.h"
-#include "store/state.h"
+#include "store/state/state.h"
 #include "teams/roster_reports/lineup_reports.h"
 #include "teams/roster_reports/roster_report.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
-#include "store/stats/career_records.h"
+#include "store/state/sides.h"
+#include "store/stats/careers/career_records.h"
 #include "teams/roster/roster_screen_test.h"
 #include "teams/roster_views/roster_grid.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/roster/roster_screen_test.h"
 #include "teams/roster_views/roster_grid.h"
 

@@ -2,7 +2,7 @@
 
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "teams/roster/roster_screen_test.h"
 #include "teams/roster_views/usage_alerts.h"
 

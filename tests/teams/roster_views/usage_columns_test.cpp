@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "teams/roster/roster_screen_test.h"
 #include "teams/roster_views/status_column.h"
 #include "teams/roster_views/usage_columns.h"

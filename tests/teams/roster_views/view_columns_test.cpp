@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "teams/roster/info_row.h"
 #include "teams/roster/roster_screen_test.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "store/eras_parks/era_tables.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
 #include "teams/stat_editor/stat_editor.h"

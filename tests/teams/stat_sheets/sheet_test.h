@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "store/records/player_record.h"
-#include "store/sides.h"
+#include "store/records/players/player_record.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 #include "teams/stat_sheets/sheet_grid.h"
 #include "teams/stat_sheets/sheet_state.h"

@@ -2,12 +2,12 @@
 
 #include <fstream>
 
-#include "narration/report_names.h"
-#include "store/league/league_teams.h"
+#include "narration/vocabulary/report_names.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "store/state.h"
-#include "store/stats/encyclopedia_files.h"
+#include "store/state/state.h"
+#include "store/stats/careers/encyclopedia_files.h"
 #include "teams/card/history/history_names.h"
 #include "teams/team_page/games_list.h"
 #include "teams/team_page/team_header.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "support/store_test.h"
 #include "teams/team_slots/board_model.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "store/league/league_opening.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/league_tables.h"
-#include "store/league/schedule.h"
-#include "store/records/draft_log_record.h"
-#include "store/records/league_rules_record.h"
-#include "store/records/schedule_record.h"
+#include "store/league/schedule/schedule.h"
+#include "store/records/league/draft_log_record.h"
+#include "store/records/league/league_rules_record.h"
+#include "store/records/league/schedule_record.h"
 #include "teams/transactions/dashboard.h"
 #include "support/raw_file.h"
 #include "store/league/draft_log_file.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "store/league/league_players.h"
-#include "store/records/player_record2.h"
+#include "store/records/players/player_record2.h"
 #include "support/raw_file.h"
 #include "support/temp_folder.h"
 #include "teams/transactions/player_import.h"

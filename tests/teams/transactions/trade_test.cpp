@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "store/league/league_players.h"
-#include "store/league/team_files.h"
+#include "store/league/teams/team_files.h"
 #include "store/records/record_codec.h"
 #include "support/raw_file.h"
 #include "teams/transactions/multiple_moves.h"

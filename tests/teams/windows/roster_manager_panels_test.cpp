@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/manager_roster_test.h"
 #include "support/recording_dialogs.h"
-#include "teams/windows/roster_manager_panels.h"
-#include "teams/windows/roster_manager_tab.h"
+#include "teams/windows/roster_manager/roster_manager_panels.h"
+#include "teams/windows/roster_manager/roster_manager_tab.h"
 
 namespace zephra::teams {
 namespace {

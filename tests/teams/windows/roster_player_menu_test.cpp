@@ -11,10 +11,10 @@
 
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/setup/edition.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/roster_hints_seen.h"

@@ -1,8 +1,8 @@
 #include <array>
 #include <string_view>
 
-#include "engine/events/ball_locations.h"
-#include "engine/events/pitch_resolvers.h"
+#include "engine/events/pitch_calls/ball_locations.h"
+#include "engine/events/pitch_calls/pitch_resolvers.h"
 #include "engine/events/wild_pitch/wild_pitch_plays.h"
 #include "engine/events/wild_pitch/wild_pitch_steps.h"
 #include "engine/frame/hand_on.h"
@@ -13,13 +13,13 @@
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/number_text.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "manager/pinch_run/pinch_run.h"
-#include "narration/phrase_draw.h"
+#include "narration/phrases/phrase_draw.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
-#include "store/sides.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
 
 namespace zephra::engine {
 

@@ -14,10 +14,10 @@
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/number_text.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

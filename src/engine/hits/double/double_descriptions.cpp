@@ -4,12 +4,12 @@
 #include "engine/hits/poor_play.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/animation_marks.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/animation_marks.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
-#include "narration/phrase_draw.h"
-#include "store/random.h"
+#include "narration/phrases/phrase_draw.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -2,12 +2,12 @@
 #include "engine/hits/double/double_steps.h"
 #include "engine/hits/hit_context.h"
 #include "engine/outcome/batted_ball_placement.h"
-#include "engine/outs/fly_out_steps.h"
+#include "engine/outs/fly_balls/fly_out_steps.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
 #include "game/state.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -6,11 +6,11 @@
 #include "engine/hits/hit_context.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
-#include "store/cursors.h"
-#include "store/random.h"
+#include "narration/phrases/phrase_draw.h"
+#include "store/state/cursors.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

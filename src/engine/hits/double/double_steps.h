@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/parts/play_values.h"
+#include "game/parts/play/play_values.h"
 
 // The steps of ResolveDouble, each in its own file, in the order the double
 // takes them. They share the play's state (the double's own values are

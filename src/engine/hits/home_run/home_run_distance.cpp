@@ -6,7 +6,7 @@
 #include "engine/hits/home_run/home_run_steps.h"
 #include "game/state.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::engine {

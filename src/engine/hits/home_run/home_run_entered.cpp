@@ -7,7 +7,7 @@
 #include "engine/saves/highlights.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/number_text.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 
 namespace zephra::engine {

@@ -4,15 +4,15 @@
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/number_text.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
+#include "narration/phrases/phrase_draw.h"
 #include "narration/state.h"
 #include "store/league/league_tables.h"
-#include "store/league/team_numbers.h"
-#include "store/random.h"
-#include "store/sides.h"
-#include "store/stats/career_totals.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/basics/random.h"
+#include "store/state/sides.h"
+#include "store/stats/careers/career_totals.h"
 
 namespace zephra::engine {
 

@@ -5,10 +5,10 @@
 #include "engine/hits/odd/odd_extra_base_steps.h"
 #include "engine/hits/odd/odd_plays.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "narration/phrase_draw.h"
-#include "store/random.h"
+#include "narration/phrases/phrase_draw.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -9,9 +9,9 @@
 #include "engine/outcome/batted_ball_placement.h"
 #include "engine/runs/runner_positions.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -1,7 +1,7 @@
 #include "engine/hits/odd/odd_plays.h"
 #include "game/helpers/crowd_reactions.h"
 #include "game/helpers/play_cue_marks.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 
 namespace zephra::engine {

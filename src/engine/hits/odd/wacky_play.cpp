@@ -8,18 +8,18 @@
 #include "engine/hits/odd/odd_plays.h"
 #include "engine/hits/single_descriptions.h"
 #include "engine/outcome/batted_ball_placement.h"
-#include "engine/outs/throw_phrases.h"
+#include "engine/outs/throws/throw_phrases.h"
 #include "engine/runs/runner_positions.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/animation_marks.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/animation_marks.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
-#include "narration/phrase_draw.h"
+#include "narration/phrases/phrase_draw.h"
 #include "narration/play_commentary.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -3,13 +3,13 @@
 #include "engine/hits/extra_base_lines.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
-#include "game/parts/animation_marks.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/animation_marks.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
-#include "narration/phrase_draw.h"
+#include "narration/phrases/phrase_draw.h"
 #include "narration/play_commentary.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

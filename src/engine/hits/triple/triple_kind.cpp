@@ -2,7 +2,7 @@
 #include "engine/hits/triple/triple_steps.h"
 #include "game/helpers/play_people.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

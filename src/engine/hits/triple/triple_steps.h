@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/parts/play_values.h"
+#include "game/parts/play/play_values.h"
 
 // The steps of ResolveTriple, in the order the triple takes them. The kind
 // of the triple's ball is kept in `CurrentPlay::Double` (line drive, fly or

@@ -5,11 +5,11 @@
 
 #include "engine/step/notes/pitch_log_description.h"
 #include "game/helpers/game_lines.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/parts/player_names.h"
 #include "game/state.h"
 #include "narration/side_names.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

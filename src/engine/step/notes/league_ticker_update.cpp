@@ -1,8 +1,8 @@
 #include "engine/step/play_notes.h"
 #include "game/state.h"
-#include "narration/league_ticker.h"
+#include "narration/ticker/league_ticker.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

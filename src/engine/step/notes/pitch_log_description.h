@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/parts/pitch_log.h"
+#include "game/parts/box_score/pitch_log.h"
 
 // The play's description as the pitch log keeps it.
 namespace zephra::engine {

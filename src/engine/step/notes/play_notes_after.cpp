@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/events/field_interruption.h"
+#include "engine/events/delays/field_interruption.h"
 #include "engine/hits/hit_context.h"
 #include "engine/hits/hitting_streak.h"
-#include "engine/step/in_game_injuries.h"
+#include "engine/step/injuries/in_game_injuries.h"
 #include "engine/step/notes/extra_play_lines.h"
 #include "engine/step/notes/pitch_log_description.h"
 #include "engine/step/play_notes.h"

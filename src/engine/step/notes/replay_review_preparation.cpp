@@ -2,7 +2,7 @@
 #include "engine/step/play_notes.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 
 namespace zephra::engine {
 

@@ -1,4 +1,4 @@
-#include "engine/step/game_end.h"
+#include "engine/step/innings/game_end.h"
 #include "engine/step/play_notes.h"
 #include "game/helpers/game_lines.h"
 #include "game/helpers/matchup_players.h"

@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/parts/animation_marks.h"
+#include "game/parts/lines/animation_marks.h"
 #include "game/state.h"
 #include "gamescreen/presentation/base_play/base_play.h"
 #include "gamescreen/presentation/base_play/line_ends.h"
-#include "gamescreen/presentation/batter_marker.h"
+#include "gamescreen/presentation/markers/batter_marker.h"
 #include "gamescreen/presentation/display_draws.h"
-#include "gamescreen/presentation/field_markers.h"
+#include "gamescreen/presentation/markers/field_markers.h"
 #include "gamescreen/presentation/frame_step.h"
-#include "gamescreen/presentation/marker_names.h"
+#include "gamescreen/presentation/markers/marker_names.h"
 #include "gamescreen/presentation/shown_players.h"
 #include "gamescreen/screen_table.h"
 #include "store/setup/setup_state.h"

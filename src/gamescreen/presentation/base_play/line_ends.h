@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/parts/play_cues.h"
+#include "game/parts/lines/play_cues.h"
 #include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/play_points.h"
 

@@ -5,7 +5,7 @@
 #include "game/state.h"
 #include "gamescreen/presentation/fielding/fielder_ends.h"
 #include "gamescreen/presentation/fielding/fielder_points.h"
-#include "gamescreen/presentation/marker_names.h"
+#include "gamescreen/presentation/markers/marker_names.h"
 #include "gamescreen/screen_table.h"
 
 // The fielder rules every flight kind shares: the second fielder, the

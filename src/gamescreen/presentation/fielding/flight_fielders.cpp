@@ -3,7 +3,7 @@
 #include "game/state.h"
 #include "gamescreen/presentation/fielding/fielder_ends.h"
 #include "gamescreen/presentation/fielding/fielder_points.h"
-#include "gamescreen/presentation/marker_names.h"
+#include "gamescreen/presentation/markers/marker_names.h"
 #include "gamescreen/presentation/shown_players.h"
 #include "gamescreen/screen_table.h"
 

@@ -3,7 +3,7 @@
 #include "gamescreen/plays/play_marks.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window/game_window.h"
-#include "platform/waits.h"
+#include "platform/playback/waits.h"
 
 namespace zephra::gamescreen {
 

@@ -17,9 +17,9 @@
 #include "gamescreen/substitutions/substitution_guards.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/player_cards_window.h"
-#include "narration/play_display.h"
-#include "narration/word_lists.h"
-#include "platform/qt/qt_control_array.h"
+#include "narration/play_display/play_display.h"
+#include "narration/vocabulary/word_lists.h"
+#include "platform/qt/controls/qt_control_array.h"
 #include "platform/qt/qt_text.h"
 
 // The lineup panels' rows and footers and the outcome analysis grid.

@@ -5,10 +5,10 @@
 
 #include "engine/saves/delete_last_play.h"
 #include "engine/turns/quick_zoom.h"
-#include "gamescreen/screen_arrangement.h"
+#include "gamescreen/drawing/screen_arrangement.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/zoom_pauses.h"
-#include "platform/qt/qt_control_array.h"
+#include "platform/qt/controls/qt_control_array.h"
 
 namespace zephra::gamescreen {
 

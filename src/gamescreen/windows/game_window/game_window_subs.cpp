@@ -22,8 +22,8 @@
 #include "manager/substitution_notes.h"
 #include "manager/windows/quick_windows.h"
 #include "manager/windows/replay_challenge_window.h"
-#include "narration/play_by_play.h"
-#include "platform/qt/qt_control_array.h"
+#include "narration/play_display/play_by_play.h"
+#include "platform/qt/controls/qt_control_array.h"
 #include "teams/windows/player_window.h"
 
 // The clicks that change players: on the lineup rows, the batter, the

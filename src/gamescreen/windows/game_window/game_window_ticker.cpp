@@ -7,10 +7,10 @@
 #include "gamescreen/scoreboard/ticker_panel.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window/game_window.h"
-#include "narration/ticker_scoreboard.h"
+#include "narration/ticker/ticker_scoreboard.h"
 #include "platform/qt/qt_scaled_canvas.h"
 #include "platform/qt/qt_text.h"
-#include "store/game_facts.h"
+#include "store/state/game_facts.h"
 
 namespace zephra::gamescreen {
 

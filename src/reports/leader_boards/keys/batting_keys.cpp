@@ -3,15 +3,15 @@
 #include <cmath>
 #include <string>
 
-#include "reports/leader_boards/batting_categories.h"
+#include "reports/leader_boards/boards/batting_categories.h"
 #include "reports/leader_boards/keys/key_lines.h"
 #include "reports/leader_boards/keys/key_table.h"
 #include "reports/leader_boards/keys/replay_norms.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
 #include "store/stats/batting_line_totals.h"
 #include "store/stats/split_lines.h"
 

@@ -3,7 +3,7 @@
 
 #include "reports/leader_boards/keys/key_lines.h"
 #include "reports/leader_boards/keys/key_table.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 
 // The fielding, catching and rating keys.
 namespace zephra::reports {

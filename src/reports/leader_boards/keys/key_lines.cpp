@@ -1,6 +1,6 @@
 #include "reports/leader_boards/keys/key_lines.h"
 
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 
 namespace zephra::reports {
 

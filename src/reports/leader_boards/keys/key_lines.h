@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/records/stat_lines.h"
+#include "store/records/players/stat_lines.h"
 
 // The batting counters a key reads, as whole numbers that may go negative
 // (a road line is the season less the home line), and the rates and

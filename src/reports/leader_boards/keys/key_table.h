@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
 
 // The vocabulary of key statistics: each upper-cased statistic name the
 // custom leader reports rank by, with how its value is worked out and which

@@ -5,10 +5,10 @@
 #include "reports/leader_boards/keys/key_lines.h"
 #include "reports/leader_boards/keys/key_table.h"
 #include "reports/leader_boards/keys/replay_norms.h"
-#include "reports/leader_boards/pitching_categories.h"
+#include "reports/leader_boards/boards/pitching_categories.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/eras_parks/park_factors.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 
 // The pitching keys: the pitching line, his opponents' batting by scope,
 // stolen bases against him, relief and pitch counts, and the park-adjusted

@@ -1,11 +1,11 @@
 #include "reports/leader_boards/keys/test_value.h"
 
-#include "reports/leader_boards/batting_categories.h"
+#include "reports/leader_boards/boards/batting_categories.h"
 #include "reports/leader_boards/keys/key_lines.h"
 #include "reports/leader_boards/team_games.h"
 #include "store/league/league_players.h"
 #include "store/stats/batting_line_totals.h"
-#include "store/stats/combo_tables.h"
+#include "store/stats/teams/combo_tables.h"
 
 namespace zephra::reports {
 

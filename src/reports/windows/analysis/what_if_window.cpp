@@ -16,7 +16,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/twips.h"
 #include "reports/database/database_view_state.h"
-#include "reports/database/what_if_rows.h"
+#include "reports/database/what_if/what_if_rows.h"
 #include "reports/windows/grid_table_view.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/eras_parks/park_tables.h"

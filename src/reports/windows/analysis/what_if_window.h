@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "reports/database/what_if_filters.h"
-#include "store/grid_table.h"
+#include "reports/database/what_if/what_if_filters.h"
+#include "store/basics/grid_table.h"
 
 class QCheckBox;
 class QComboBox;

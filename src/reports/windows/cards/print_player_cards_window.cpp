@@ -15,14 +15,14 @@
 #include <QVBoxLayout>
 
 #include "gamescreen/photos/generic_pictures.h"
-#include "platform/qt/qt_color_chooser.h"
+#include "platform/qt/services/qt_color_chooser.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "platform/text_helpers.h"
 #include "reports/cards/print_player_cards.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "teams/roster/roster_state.h"

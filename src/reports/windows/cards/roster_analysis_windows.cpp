@@ -10,15 +10,15 @@
 #include <QVBoxLayout>
 
 #include "loading/team_load.h"
-#include "platform/qt/qt_color_chooser.h"
+#include "platform/qt/services/qt_color_chooser.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_background.h"
 #include "platform/text_helpers.h"
 #include "reports/analysis/roster_analysis.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/background_picture.h"
 
 namespace zephra::reports {

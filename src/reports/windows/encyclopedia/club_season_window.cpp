@@ -10,13 +10,13 @@
 
 #include <algorithm>
 
-#include "platform/qt/qt_color_chooser.h"
+#include "platform/qt/services/qt_color_chooser.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_background.h"
 #include "platform/twips.h"
 #include "reports/windows/grid_table_view.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/background_picture.h"
 
 namespace zephra::reports {

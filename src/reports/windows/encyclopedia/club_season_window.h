@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "reports/encyclopedia/club_season.h"
-#include "store/grid_table.h"
+#include "reports/encyclopedia/grids/club_season.h"
+#include "store/basics/grid_table.h"
 
 class QLabel;
 class QPushButton;

@@ -10,7 +10,7 @@
 
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "reports/encyclopedia/maintenance.h"
+#include "reports/encyclopedia/tools/maintenance.h"
 #include "reports/windows/encyclopedia/name_change_dialog.h"
 
 namespace zephra::reports {

@@ -19,10 +19,10 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "reports/windows/leaders/by_date_grid_model.h"
-#include "store/league/game_scores.h"
+#include "store/league/schedule/game_scores.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
 
 namespace zephra::reports {
 

@@ -18,7 +18,7 @@
 #include "reports/website/site_build.h"
 #include "reports/windows/league/league_openers.h"
 #include "store/league/address_book.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/background_picture.h"
 
 namespace zephra::reports {

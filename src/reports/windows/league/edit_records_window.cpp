@@ -15,7 +15,7 @@
 #include "platform/qt/qt_text.h"
 #include "reports/league/record_book_edit.h"
 #include "reports/windows/league/league_openers.h"
-#include "store/file_error_report.h"
+#include "store/files/file_error_report.h"
 #include "store/league/record_book.h"
 
 namespace zephra::reports {

@@ -23,7 +23,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_background.h"
 #include "reports/league/team_compare.h"
-#include "reports/windows/csv_window.h"
+#include "reports/windows/saving/csv_window.h"
 #include "reports/windows/openers.h"
 #include "store/setup/background_picture.h"
 #include "store/setup/setup_file.h"

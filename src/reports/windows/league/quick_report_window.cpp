@@ -17,7 +17,7 @@
 #include "platform/qt/qt_window_background.h"
 #include "reports/league/quick_league_report.h"
 #include "reports/windows/league/league_openers.h"
-#include "store/file_error_report.h"
+#include "store/files/file_error_report.h"
 #include "store/league/league_tables.h"
 #include "store/setup/background_picture.h"
 #include "store/setup/setup_file.h"

@@ -1,7 +1,7 @@
 #include "teams/card/developer/developer_mode.h"
 
-#include "platform/folders.h"
-#include "store/file_layer.h"
+#include "platform/files/folders.h"
+#include "store/files/file_layer.h"
 
 namespace zephra::teams {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/dialogs.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "teams/card/card_cells.h"
 #include "teams/card/card_display.h"
 #include "teams/card/card_state.h"

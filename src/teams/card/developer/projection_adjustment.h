@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // The developer's projection adjustment: a player's real season raised or
 // lowered by a percentage, his real lines against each hand estimated again.

@@ -6,7 +6,7 @@
 
 #include "platform/dialogs.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/stats/batting_counts.h"
 #include "teams/card/card_cells.h"
 #include "teams/card/developer/developer_mode.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "store/records/era_record.h"
-#include "store/records/player_record.h"
-#include "store/records/player_record2.h"
+#include "store/records/league/era_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
 
 // The developer's rating check: a player's real counts beside the counts
 // his alternate-reality indexes give in his season's league.

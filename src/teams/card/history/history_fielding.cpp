@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
 
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "teams/card/card_cells.h"
 #include "teams/card/history/history_grids.h"
 #include "teams/card/history/history_state.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "teams/card/card_cells.h"
 
 namespace zephra::teams {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "store/records/career_record.h"
-#include "store/records/stat_lines.h"
+#include "store/records/players/career_record.h"
+#include "store/records/players/stat_lines.h"
 #include "store/stats/batting_counts.h"
 #include "teams/card/card_state.h"
 

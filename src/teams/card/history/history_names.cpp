@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
-#include "store/stats/encyclopedia_files.h"
+#include "store/stats/careers/encyclopedia_files.h"
 
 namespace zephra::teams {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "platform/text_helpers.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_numbers.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/card/league_player_card.h"
 #include "teams/roster/info_row.h"
 

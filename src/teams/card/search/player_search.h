@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 
 // "Player Search": the league's players found by name, playing time and
 // position. The search works on its own copy of the player file, so what it

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
 
 namespace zephra::teams {

@@ -3,8 +3,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/folder_files.h"
-#include "store/file_names.h"
+#include "platform/files/folder_files.h"
+#include "store/files/file_names.h"
 #include "teams/league_tools/photos/player_photos.h"
 
 namespace zephra::teams {

@@ -6,8 +6,8 @@
 
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
-#include "store/league/team_numbers.h"
-#include "store/sides.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/sides.h"
 
 namespace zephra::teams {
 

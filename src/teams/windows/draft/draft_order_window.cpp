@@ -19,7 +19,7 @@
 #include "reports/state.h"
 #include "store/league/draft_log_file.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "teams/draft/draft_order.h"
 #include "teams/draft/draft_window_commands.h"
 #include "teams/windows/draft/draft_openers.h"

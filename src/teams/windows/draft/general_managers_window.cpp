@@ -17,7 +17,7 @@
 #include "platform/qt/qt_text.h"
 #include "store/league/draft_log_file.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "teams/draft/draft_order.h"
 #include "teams/draft/general_managers.h"
 #include "teams/windows/draft/draft_openers.h"

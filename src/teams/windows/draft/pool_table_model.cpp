@@ -1,7 +1,7 @@
 #include "teams/windows/draft/pool_table_model.h"
 
 #include "platform/qt/qt_text.h"
-#include "teams/draft/pool_list.h"
+#include "teams/draft/pool/pool_list.h"
 
 namespace zephra::teams {
 

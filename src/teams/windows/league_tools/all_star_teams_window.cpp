@@ -15,7 +15,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/text_helpers.h"
 #include "shell/opening/season_switch.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/setup/folders_state.h"
 #include "teams/league_tools/all_star_league.h"
 #include "teams/windows/openers.h"

@@ -12,7 +12,7 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "shell/opening/season_switch.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "teams/league_folders.h"

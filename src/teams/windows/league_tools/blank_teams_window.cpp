@@ -8,7 +8,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "teams/blank_teams.h"
 #include "teams/windows/league_tools/layout_lists.h"
 #include "teams/windows/openers.h"

@@ -19,7 +19,7 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "shell/opening/season_switch.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
 #include "teams/league_folders.h"

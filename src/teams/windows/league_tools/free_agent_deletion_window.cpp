@@ -12,7 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/setup/screen_state.h"
 #include "teams/free_agent_deletion.h"
 #include "teams/windows/openers.h"

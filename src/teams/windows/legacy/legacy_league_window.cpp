@@ -14,7 +14,7 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_background.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/setup/background_picture.h"
 #include "teams/legacy/legacy_roll.h"
 #include "teams/legacy/legacy_snip.h"

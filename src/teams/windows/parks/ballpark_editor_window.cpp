@@ -14,15 +14,15 @@
 #include <QVBoxLayout>
 
 #include "platform/dialogs.h"
-#include "platform/qt/qt_control_array.h"
-#include "platform/qt/qt_folder_file_list.h"
+#include "platform/qt/controls/qt_control_array.h"
+#include "platform/qt/controls/qt_folder_file_list.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_picture_box.h"
 #include "platform/qt/qt_screen_fit.h"
 #include "platform/qt/qt_text.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/setup/folders_state.h"
 #include "teams/parks/park_edits.h"
 #include "teams/windows/openers.h"

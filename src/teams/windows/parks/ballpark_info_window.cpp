@@ -8,8 +8,8 @@
 
 #include "platform/qt/qt_modal.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/league_teams_view.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/league_teams_view.h"
 #include "teams/parks/park_edits.h"
 #include "teams/windows/parks/park_openers.h"
 

@@ -15,12 +15,12 @@
 #include <string>
 
 #include "platform/dialogs.h"
-#include "platform/qt/qt_control_array.h"
+#include "platform/qt/controls/qt_control_array.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
 #include "teams/parks/era_edits.h"

@@ -10,9 +10,9 @@
 #include <span>
 #include <string>
 
-#include "platform/qt/qt_control_array.h"
+#include "platform/qt/controls/qt_control_array.h"
 #include "platform/qt/qt_text.h"
-#include "store/records/park_record.h"
+#include "store/records/league/park_record.h"
 #include "teams/parks/park_edits.h"
 
 namespace zephra::teams {

@@ -14,7 +14,7 @@
 
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
 #include "teams/parks/park_import.h"

@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "platform/dialogs.h"
-#include "platform/qt/qt_control_array.h"
-#include "platform/qt/qt_folder_file_list.h"
+#include "platform/qt/controls/qt_control_array.h"
+#include "platform/qt/controls/qt_folder_file_list.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_picture_box.h"
 #include "platform/qt/qt_text.h"
@@ -23,8 +23,8 @@
 #include "store/eras_parks/park_layouts.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/file_error.h"
-#include "store/game_facts.h"
+#include "store/files/file_error.h"
+#include "store/state/game_facts.h"
 #include "store/setup/folders_state.h"
 #include "teams/parks/park_layout_edits.h"
 #include "teams/windows/parks/park_openers.h"

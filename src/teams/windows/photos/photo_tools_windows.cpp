@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
-#include "platform/qt/qt_control_array.h"
+#include "platform/qt/controls/qt_control_array.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "store/setup/folders_state.h"

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "platform/qt/qt_list_width.h"
+#include "platform/qt/controls/qt_list_width.h"
 #include "platform/qt/qt_text.h"
 #include "teams/card/card_state.h"
 #include "teams/card/usage_tab.h"

@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 #include "teams/card/card_state.h"
-#include "teams/card/versus_teams.h"
+#include "teams/card/season_lines/versus_teams.h"
 #include "teams/windows/player_card/card_grid_view.h"
 
 namespace zephra::teams {

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "teams/card/card_state.h"
-#include "teams/card/fielding_tab.h"
+#include "teams/card/fielding/fielding_tab.h"
 #include "teams/windows/player_card/card_grid_view.h"
 #include "teams/windows/roster_colors.h"
 

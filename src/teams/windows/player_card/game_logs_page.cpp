@@ -19,7 +19,7 @@
 #include "teams/card/card_cells.h"
 #include "teams/card/card_display.h"
 #include "teams/card/card_state.h"
-#include "teams/card/game_logs.h"
+#include "teams/card/game_logs/game_logs.h"
 #include "teams/roster/info_row.h"
 #include "teams/windows/player_card/card_grid_view.h"
 #include "teams/windows/player_card/card_stat_pages.h"

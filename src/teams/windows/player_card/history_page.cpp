@@ -14,7 +14,7 @@
 
 #include "platform/qt/qt_text.h"
 #include "reports/report_router.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/setup/setup_state.h"
 #include "teams/card/card_state.h"
 #include "teams/card/history/history_report.h"

@@ -8,16 +8,16 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "narration/word_lists.h"
+#include "narration/vocabulary/word_lists.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_background.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
 #include "store/setup/background_picture.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "teams/windows/roster_colors.h"
 
 namespace zephra::teams {

@@ -13,11 +13,11 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "platform/qt/qt_fixed_font.h"
+#include "platform/qt/controls/qt_fixed_font.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_background.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/setup/background_picture.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/player_window.h"

@@ -9,7 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "teams/team_slots/team_deletion.h"
 #include "teams/windows/rosters_board/openers.h"
 

@@ -10,7 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "store/file_error.h"
+#include "store/files/file_error.h"
 #include "store/setup/folders_state.h"
 #include "teams/league_folders.h"
 #include "teams/team_slots/presentation_import.h"

@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 
 #include "platform/dialogs.h"
-#include "platform/qt/qt_fixed_font.h"
+#include "platform/qt/controls/qt_fixed_font.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "store/file_error.h"
-#include "store/league/league_team_loader.h"
-#include "store/league/league_teams.h"
+#include "store/files/file_error.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
 #include "teams/team_slots/slot_tools.h"
 #include "teams/windows/rosters_board/openers.h"
 

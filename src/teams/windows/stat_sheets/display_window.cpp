@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "platform/qt/qt_text.h"
-#include "store/cursors.h"
-#include "store/records/player_record.h"
-#include "store/sides.h"
+#include "store/state/cursors.h"
+#include "store/records/players/player_record.h"
+#include "store/state/sides.h"
 #include "teams/roster/roster_state.h"
 #include "teams/stat_sheets/stat_set_choice.h"
 

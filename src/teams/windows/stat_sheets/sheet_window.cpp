@@ -16,7 +16,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/qt/qt_text.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "teams/roster/roster_state.h"
 #include "teams/windows/grid_column_pixels.h"
 #include "teams/windows/stat_sheets/sheet_model.h"

@@ -17,9 +17,9 @@
 
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
-#include "store/numbers.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
+#include "store/basics/numbers.h"
 #include "teams/transactions/transactions_state.h"
 #include "teams/windows/league_tools/season_folder_tree.h"
 #include "teams/windows/roster_colors.h"

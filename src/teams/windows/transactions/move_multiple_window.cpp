@@ -9,8 +9,8 @@
 
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
 #include "teams/roster/roster_state.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/transactions/transactions_openers.h"

@@ -9,8 +9,8 @@
 
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "store/cursors.h"
-#include "store/league/league_teams.h"
+#include "store/state/cursors.h"
+#include "store/league/teams/league_teams.h"
 #include "teams/draft/draft_order.h"
 #include "teams/transactions/trade.h"
 #include "teams/windows/transactions/transactions_openers.h"

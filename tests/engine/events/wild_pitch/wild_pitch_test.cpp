@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/events/pitch_resolvers.h"
+#include "engine/events/pitch_calls/pitch_resolvers.h"
 #include "game/helpers/matchup_players.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "store/random.h"
+#include "store/basics/random.h"
 #include "support/pinned_draws.h"
 #include "support/scoring_test.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/step/notes/extra_play_lines.h"
-#include "game/parts/play_lines.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/outcome_test.h"
 #include "support/scripted_draws.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/step/play_notes.h"
 #include "game/state.h"
-#include "narration/league_ticker.h"
+#include "narration/ticker/league_ticker.h"
 #include "store/league/league_tables.h"
 #include "support/box_game_test.h"
 #include "support/scripted_draws.h"

@@ -4,7 +4,7 @@
 
 #include "engine/step/play_notes.h"
 #include "game/state.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "support/scoring_test.h"
 
 namespace zephra::engine {

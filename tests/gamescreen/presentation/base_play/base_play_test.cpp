@@ -1,6 +1,6 @@
 #include "gamescreen/presentation/base_play/base_play.h"
 
-#include "game/parts/animation_marks.h"
+#include "game/parts/lines/animation_marks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "gamescreen/presentation/marker_names.h"
+#include "gamescreen/presentation/markers/marker_names.h"
 #include "gamescreen/presentation/play_fixture.h"
 #include "gamescreen/presentation/play_points.h"
 #include "gamescreen/presentation/steady_display_draws.h"

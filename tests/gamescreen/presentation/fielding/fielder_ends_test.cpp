@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "gamescreen/presentation/marker_names.h"
+#include "gamescreen/presentation/markers/marker_names.h"
 #include "gamescreen/presentation/play_animation.h"
 #include "gamescreen/presentation/play_fixture.h"
 #include "gamescreen/presentation/steady_display_draws.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "gamescreen/presentation/marker_names.h"
+#include "gamescreen/presentation/markers/marker_names.h"
 #include "gamescreen/presentation/play_fixture.h"
 #include "gamescreen/presentation/play_points.h"
 #include "gamescreen/presentation/steady_display_draws.h"

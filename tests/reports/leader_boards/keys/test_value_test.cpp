@@ -4,8 +4,8 @@
 #include <string>
 
 #include "narration/startup_tables.h"
-#include "narration/stat_names.h"
-#include "reports/leader_boards/custom_reports.h"
+#include "narration/vocabulary/stat_names.h"
+#include "reports/leader_boards/custom/custom_reports.h"
 #include "reports/leader_boards/keys/replay_norms.h"
 #include "reports/leader_boards/keys/test_value.h"
 #include "reports/leader_boards/leader_board_test.h"

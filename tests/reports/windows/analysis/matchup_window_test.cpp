@@ -12,10 +12,10 @@
 #include "game/state.h"
 #include "platform/qt/qt_text.h"
 #include "reports/analysis/matchup_state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/window_shot.h"
 #include "teams/windows/openers.h"
 

@@ -8,7 +8,7 @@
 #include "analysis_window_test.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
-#include "store/report_file.h"
+#include "store/basics/report_file.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "support/window_shot.h"

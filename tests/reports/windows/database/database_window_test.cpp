@@ -24,7 +24,7 @@
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/league/league_players.h"
-#include "store/league/schedule.h"
+#include "store/league/schedule/schedule.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"

@@ -4,7 +4,7 @@
 #include <QTableView>
 
 #include "encyclopedia_tools_test.h"
-#include "store/records/career_record.h"
+#include "store/records/players/career_record.h"
 
 namespace zephra::reports::tools_test {
 namespace {

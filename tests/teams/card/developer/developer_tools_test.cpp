@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 #include "store/eras_parks/era_tables.h"
 #include "support/recording_dialogs.h"
 #include "teams/card/card_test.h"

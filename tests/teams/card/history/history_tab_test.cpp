@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "store/file_names.h"
-#include "store/report_file.h"
-#include "store/stats/career_records.h"
+#include "store/files/file_names.h"
+#include "store/basics/report_file.h"
+#include "store/stats/careers/career_records.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
@@ -14,7 +14,7 @@
 #include "teams/card/history/history_names.h"
 #include "teams/card/history/history_report.h"
 #include "teams/card/history/history_state.h"
-#include "store/stats/encyclopedia_files.h"
+#include "store/stats/careers/encyclopedia_files.h"
 
 namespace zephra::teams {
 namespace {

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "store/league/league_players.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "teams/card/search/player_search.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "store/records/player_record.h"
+#include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/store_test.h"
 #include "teams/league_tools/photos/photo_import.h"
 #include "teams/league_tools/photos/picture_cleaning.h"

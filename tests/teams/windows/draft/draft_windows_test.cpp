@@ -23,8 +23,8 @@
 #include "store/league/draft_log_file.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
-#include "store/league/league_teams.h"
-#include "store/league/team_files.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
@@ -33,7 +33,7 @@
 #include "support/demo_league.h"
 #include "support/draft_league.h"
 #include "teams/draft/draft_order.h"
-#include "teams/draft/pool_list.h"
+#include "teams/draft/pool/pool_list.h"
 #include "teams/state.h"
 
 // The draft's windows on the demo league with free agents added: the order,

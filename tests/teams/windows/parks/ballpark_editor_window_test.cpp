@@ -7,7 +7,7 @@
 #include "park_windows_fixture.h"
 #include "platform/qt/qt_text.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/records/park_record.h"
+#include "store/records/league/park_record.h"
 #include "store/setup/shipped_files.h"
 #include "support/source_folders.h"
 

@@ -9,7 +9,7 @@
 #include "park_windows_fixture.h"
 #include "platform/qt/qt_modal.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/league/league_teams.h"
+#include "store/league/teams/league_teams.h"
 
 // "Ballpark Info", from the game window's "Ball Park &Info".
 namespace zephra::gamescreen {

@@ -5,7 +5,7 @@
 #include "park_windows_fixture.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/era_tables.h"
-#include "store/records/era_record.h"
+#include "store/records/league/era_record.h"
 #include "store/setup/setup_file.h"
 
 // "Era Data", from "Historical Era Data" after its warning.

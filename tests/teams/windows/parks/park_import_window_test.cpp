@@ -6,7 +6,7 @@
 #include "platform/qt/qt_text.h"
 #include "store/eras_parks/park_layouts.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/records/park_record.h"
+#include "store/records/league/park_record.h"
 #include "store/records/record_file.h"
 
 // "Import Park Layouts", from Import's "Park Information From Previous Game Edition".

@@ -19,7 +19,7 @@
 #include "platform/qt/qt_modal.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
-#include "store/numbers.h"
+#include "store/basics/numbers.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"

@@ -9,15 +9,15 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "narration/report_names.h"
+#include "narration/vocabulary/report_names.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
 #include "shell/state.h"
-#include "store/cursors.h"
+#include "store/state/cursors.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
-#include "store/sides.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/roster_hints_seen.h"

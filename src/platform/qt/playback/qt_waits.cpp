@@ -1,0 +1,41 @@
+#include "platform/qt/playback/qt_waits.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+
+namespace zephra::platform {
+
+namespace {
+
+class Guard {
+ public:
+  explicit Guard(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Guard() { flag_ = false; }
+  Guard(const Guard&) = delete;
+  Guard& operator=(const Guard&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+void QtWaiter::Sleep(double seconds) {
+  WaitWhile([] { return true; }, seconds);
+}
+
+void QtWaiter::WaitWhile(const std::function<bool()>& busy, double limitSeconds) {
+  if (waiting_) return;
+  const Guard guard(waiting_);
+  QElapsedTimer clock;
+  clock.start();
+  const auto limit = static_cast<qint64>(limitSeconds * 1000);
+  while (clock.elapsed() < limit && busy()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+}
+
+}  // namespace zephra::platform

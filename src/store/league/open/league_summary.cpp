@@ -1,0 +1,10 @@
+#include "store/league/open/league_summary.h"
+
+namespace zephra::store {
+
+LeagueSummary& Summary() {
+  static LeagueSummary summary;
+  return summary;
+}
+
+}  // namespace zephra::store
