@@ -19,4 +19,17 @@ struct Cursors {
 
 Cursors& Cursor();
 
+// For a call given its side as an argument whose inner steps still read
+// `CurrentSide`: sets it for the call's length and puts the caller's back.
+class SideCursor {
+ public:
+  explicit SideCursor(int side) : kept_(Cursor().CurrentSide) { Cursor().CurrentSide = side; }
+  ~SideCursor() { Cursor().CurrentSide = kept_; }
+  SideCursor(const SideCursor&) = delete;
+  SideCursor& operator=(const SideCursor&) = delete;
+
+ private:
+  int kept_;
+};
+
 }  // namespace zephra::store
