@@ -64,6 +64,20 @@ TEST_F(AlignmentTest, ABallShortOfTwoStrikesKeepsTheAlignmentAndTwoStrikesComput
   EXPECT_EQ(Calls().FirstBaseHoldMode, FirstBaseHold::Holding);
 }
 
+// The side given is aligned whatever `CurrentSide` names, and the caller's
+// `CurrentSide` is left as it was.
+TEST_F(AlignmentTest, TheSideGivenIsAlignedAndTheCallersSideKept) {
+  game::GameState& g = game::Game();
+  g.Play.Result = game::ResultCode::Strike;
+  g.Counts.Strikes = 2;
+  store::Cursor().CurrentSide = 3;
+  SetDefensiveAlignment(kSide);
+  EXPECT_EQ(Calls().Infield, InfieldAlignment::Normal);
+  EXPECT_EQ(Calls().Outfield, OutfieldAlignment::Normal);
+  EXPECT_EQ(Calls().FirstBaseHoldMode, FirstBaseHold::Holding);
+  EXPECT_EQ(store::Cursor().CurrentSide, 3);
+}
+
 // A spot an injury emptied may come up before it is filled: the defence
 // aligns against nobody at bat.
 TEST_F(AlignmentTest, AnEmptyBattingSpotIsAlignedAgainst) {

@@ -184,10 +184,12 @@ TEST_F(PinchHitDecisionTest, AnEmptySpotIsFilledByTheChoice) {
   g.Counts.BattingOrder(kSide, 5) = 0;
   g.Counts.BattingOrderPosition(kSide, 5) = 0;
   Up(5);
+  store::Cursor().CurrentSide = kOther;  // the side given counts, not the cursor
   test::FixedDraws draws;
   ManagePinchHitting(kSide);
   EXPECT_EQ(InSpot(5), 20);
   EXPECT_EQ(g.Play.PitchLogCount, 1);
+  EXPECT_EQ(store::Cursor().CurrentSide, kOther);
 }
 
 }  // namespace

@@ -117,10 +117,12 @@ TEST_F(BullpenReserveTest, TheLastRelieverIsSavedUnlessThePitcherIsSpent) {
   EXPECT_EQ(OnMound(), 12);
   EXPECT_FALSE(Relief().PitchingChangeWanted);
   game::Game().PitchesThrown(kSide, 12) = 55;  // 15 past his 40
+  store::Cursor().CurrentSide = 2;  // the side given counts, not the cursor
   ManagePitchingChange(kSide);
   EXPECT_TRUE(Relief().PitcherSpent);
   EXPECT_EQ(OnMound(), 10);
   EXPECT_EQ(game::Game().PitchersUsed(kSide, 3), 10);
+  EXPECT_EQ(store::Cursor().CurrentSide, 2);
 }
 
 TEST_F(BullpenReserveTest, AHumanManagedDefenceIsNeverChanged) {
