@@ -9,7 +9,7 @@ namespace zephra::loading {
 
 void RepairRosterPlayers(store::TeamRecord& team, const store::PlayerRepairContext& context) {
   store::RepairRosterRecords(team, context);
-  store::ForEachTeamPlayer([](store::PlayerRecord&) { ratings::CalcDurability(); });
+  store::ForEachTeamPlayer([](store::PlayerRecord& player) { ratings::CalcDurability(player); });
 }
 
 void SetRosterFatigue(const store::TeamRecord& team) {

@@ -72,11 +72,11 @@ int ActiveGames(const store::PlayerRecord& p, const store::EraRecord& era, const
   return alwaysLimited ? Limited(games) : games;
 }
 
-void CalcActiveGames() {
-  const store::Cursors& c = store::Cursor();
-  const store::PlayerRecord& p = store::Sides().SidePlayers(c.CurrentSide, c.PlayerSlot);
-  if (c.PlayerSlot == 0 || p.Season == 0 || p.League == 0) return;
-  store::UsageTables().SideSeasonGames(c.CurrentSide, c.PlayerSlot) =
+void CalcActiveGames(int side, int slot) {
+  if (slot == 0) return;
+  const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+  if (p.Season == 0 || p.League == 0) return;
+  store::UsageTables().SideSeasonGames(side, slot) =
       ActiveGames(p, LoadedPlayerEraRow(p, store::kFirstEraSeason), CurrentActiveGamesRules(), true);
 }
 

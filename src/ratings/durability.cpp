@@ -107,6 +107,23 @@ int OwnTeamGames(const store::PlayerRecord& p, const store::EraRecord& era) {
   return std::max(games, 1);
 }
 
+struct SidePlace {
+  int side = 0;
+  int slot = 0;
+};
+
+// The side and slot of a record of SidePlayers: its extended record and its
+// active games sit at the same place. Slot 0 for a record held elsewhere.
+SidePlace PlaceOf(const store::PlayerRecord& player) {
+  store::LoadedSides& sides = store::Sides();
+  for (int side = 1; side <= store::kSideCount; ++side) {
+    for (int slot = 1; slot <= store::kSpareSlot; ++slot) {
+      if (&sides.SidePlayers(side, slot) == &player) return {side, slot};
+    }
+  }
+  return {};
+}
+
 void RateSidePlayer(store::PlayerRecord& p, store::PlayerRecord2& extended, int activeGames) {
   if (p.League == 0) return;
   const store::EraRecord& era = LoadedPlayerEraRow(p, 1880);
@@ -148,12 +165,12 @@ bool UseCachedDurability(store::PlayerRecord& p, store::PlayerRecord2& extended,
   return true;
 }
 
-void CalcDurability() {
-  CalcActiveGames();
-  const store::Cursors& c = store::Cursor();
-  RateSidePlayer(store::Sides().SidePlayers(c.CurrentSide, c.PlayerSlot),
-                 store::Sides().SidePlayers2(c.CurrentSide, c.PlayerSlot),
-                 store::UsageTables().SideSeasonGames(c.CurrentSide, c.PlayerSlot));
+void CalcDurability(store::PlayerRecord& player) {
+  const SidePlace place = PlaceOf(player);
+  if (place.slot == 0) return;
+  CalcActiveGames(place.side, place.slot);
+  RateSidePlayer(player, store::Sides().SidePlayers2(place.side, place.slot),
+                 store::UsageTables().SideSeasonGames(place.side, place.slot));
 }
 
 void CalcLeagueDurability() {

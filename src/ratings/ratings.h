@@ -1,8 +1,10 @@
 #pragma once
 
+#include "store/records/players/player_record.h"
+
 // Ratings and values derived from a player's statistics. The routines on a
-// loaded player work on (`CurrentSide`, `PlayerSlot`); those on a league
-// record on `LeaguePlayers(PlayerSlot)`.
+// loaded player not given him or his place work on (`CurrentSide`,
+// `PlayerSlot`); those on a league record on `LeaguePlayers(PlayerSlot)`.
 namespace zephra::ratings {
 
 // The two power ratings from his slugging against each hand over his era's
@@ -25,14 +27,17 @@ void SetPitchVelocity();
 void DefaultPitchVelocity();
 
 // Team games of his real season the player was with his club: into
-// SideSeasonGames for the loaded player, LeagueActiveGames for the record.
-void CalcActiveGames();
+// SideSeasonGames for the loaded player at (side, slot), LeagueActiveGames
+// for the record.
+void CalcActiveGames(int side, int slot);
 void CalcLeagueActiveGames();
 
 // Durability 1..10 from how much of his active games he played; each runs
-// its active-games twin first. The league record's twin needs LeaguePlayers2
-// loaded for league-5 seasons before 1946, whose rating is cached there.
-void CalcDurability();
+// its active-games twin first. `player` is a record of SidePlayers (any
+// other is left as it is): his extended record and active games are the
+// ones at his place. The league record's twin needs LeaguePlayers2 loaded
+// for league-5 seasons before 1946, whose rating is cached there.
+void CalcDurability(store::PlayerRecord& player);
 void CalcLeagueDurability();
 
 }  // namespace zephra::ratings

@@ -74,14 +74,13 @@ class ActiveGamesRoutinesTest : public test::RatingsTest {
  protected:
   void SetUp() override {
     RatingsTest::SetUp();
-    store::Cursor().CurrentSide = 1;
-    store::Cursor().PlayerSlot = 3;
+    store::Cursor().PlayerSlot = 3;  // the league record's twin reads it
     store::EraTable(1, 2020).SeasonGames = 140;
   }
   int LoadedActiveGames(const PlayerRecord& p) {
     store::Sides().SidePlayers(1, 3) = p;
     store::UsageTables().SideSeasonGames(1, 3) = -1;
-    CalcActiveGames();
+    CalcActiveGames(1, 3);
     return store::UsageTables().SideSeasonGames(1, 3);
   }
   int LeagueActiveGames(const PlayerRecord& p) {

@@ -92,8 +92,7 @@ class DurabilityRoutinesTest : public test::RatingsTest {
  protected:
   void SetUp() override {
     RatingsTest::SetUp();
-    store::Cursor().CurrentSide = 1;
-    store::Cursor().PlayerSlot = 3;
+    store::Cursor().PlayerSlot = 3;  // the league record's twins read it
   }
   PlayerRecord& Loaded(const PlayerRecord& p) {
     store::Sides().SidePlayers(1, 3) = p;
@@ -103,13 +102,31 @@ class DurabilityRoutinesTest : public test::RatingsTest {
 
 TEST_F(DurabilityRoutinesTest, TheLoadedPlayerIsRatedAgainstHisActiveGames) {
   PlayerRecord& p = Loaded(Batter(140, 592));
-  CalcDurability();
+  CalcDurability(p);
   EXPECT_EQ(p.Durability, 8);
   EXPECT_EQ(store::UsageTables().SideSeasonGames(1, 3), 162);
   p.League = 0;
   p.Durability = 4;
-  CalcDurability();
+  CalcDurability(p);
   EXPECT_EQ(p.Durability, 4) << "no league: unchanged";
+}
+
+// The player is rated at his own place, whatever the cursor names; a record
+// held outside the sides is not rated.
+TEST_F(DurabilityRoutinesTest, ThePlayerIsRatedAtHisOwnPlace) {
+  store::Cursor().CurrentSide = 1;
+  store::UsageTables().SideSeasonGames(1, 3) = -1;
+  PlayerRecord& p = store::Sides().SidePlayers(2, 7);
+  p = Batter(140, 592);
+  CalcDurability(p);
+  EXPECT_EQ(p.Durability, 8);
+  EXPECT_EQ(store::UsageTables().SideSeasonGames(2, 7), 162);
+  EXPECT_EQ(store::UsageTables().SideSeasonGames(1, 3), -1);
+
+  PlayerRecord elsewhere = Batter(140, 592);
+  elsewhere.Durability = 4;
+  CalcDurability(elsewhere);
+  EXPECT_EQ(elsewhere.Durability, 4);
 }
 
 TEST_F(DurabilityRoutinesTest, AnEmptyEraRowLeavesTheRatingUnchanged) {
@@ -118,7 +135,7 @@ TEST_F(DurabilityRoutinesTest, AnEmptyEraRowLeavesTheRatingUnchanged) {
   store::EraTable(3, 1990) = {};
   PlayerRecord& p = Loaded(batter);
   p.Durability = 4;
-  CalcDurability();
+  CalcDurability(p);
   EXPECT_EQ(p.Durability, 4);
   store::PlayerTables().Players.assign(3, batter);
   CalcLeagueDurability();
@@ -137,12 +154,12 @@ TEST_F(DurabilityRoutinesTest, EarlyLeagueFiveRatesAgainstHisOwnTeamsGamesOnce) 
   batter.Season = 1940;
   batter.Team = 12;
   PlayerRecord& p = Loaded(batter);
-  CalcDurability();
+  CalcDurability(p);
   // floor(10 x 30 / 80 + 0.5) = 4; 1.5 x 5 = 7.5, to the even 8.
   EXPECT_EQ(p.Durability, 8);
   EXPECT_EQ(store::Sides().SidePlayers2(1, 3).DurabilityOverrideStamp, 199);
   p.BattingExtra[1].G = 80;
-  CalcDurability();
+  CalcDurability(p);
   EXPECT_EQ(p.Durability, 8) << "kept from the first rating";
 
   // A former player of the team (team + 100) counts the same team.
@@ -156,8 +173,7 @@ TEST_F(DurabilityRoutinesTest, EarlyLeagueFiveRatesAgainstHisOwnTeamsGamesOnce) 
   store::EraTable(5, 1940).SeasonGames = 40;
   batter.Team = 99;
   store::Sides().SidePlayers2(1, 3) = {};
-  Loaded(batter);
-  CalcDurability();
+  CalcDurability(Loaded(batter));
   // floor(10 x 30 / 40 + 0.5) = 8; 1.5 x 9 = 13.5, at most 10.
   EXPECT_EQ(store::Sides().SidePlayers(1, 3).Durability, 10);
 }

@@ -221,7 +221,7 @@ void FillManualResultList() {
   game::GameCounts& c = g.Counts;
   game::ManualEntryState& m = g.Manual;
   ManualEntryPanel& p = ManualPanel();
-  manager::SetDefensiveAlignment();
+  manager::SetDefensiveAlignment(c.FieldingSide);
   SetEntryCode("");
   m.ManualEntryResult.Clear();
   m.ManualDoublePlay = m.ManualTriplePlay = false;

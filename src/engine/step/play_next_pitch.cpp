@@ -38,7 +38,6 @@
 #include "narration/play_commentary.h"
 #include "postgame/saves/game_film.h"
 #include "postgame/saves/save_names.h"
-#include "store/state/cursors.h"
 #include "store/basics/numbers.h"
 #include "store/basics/random.h"
 #include "store/setup/setup_state.h"
@@ -189,8 +188,7 @@ void DefenceCall() {
   game::GameState& g = game::Game();
   game::GameCounts& c = g.Counts;
   if (Computer(c.FieldingSide) && game::BasesFromRunners(c) != game::BaseState::Empty) {
-    store::Cursor().CurrentSide = c.FieldingSide;
-    manager::ChoosePitchoutOrPickoff();
+    manager::ChoosePitchoutOrPickoff(c.FieldingSide);
   }
   c.CurrentPitcher = c.Fielders(c.FieldingSide, 1);
 }
@@ -260,16 +258,15 @@ bool DefenceAlignedByComputer() {
 
 void AlignDefence() {
   if (!DefenceAlignedByComputer()) return;
-  store::Cursor().CurrentSide = game::Game().Counts.FieldingSide;
-  manager::SetDefensiveAlignment();
+  manager::SetDefensiveAlignment(game::Game().Counts.FieldingSide);
 }
 
 // Phase 44.6.
 void ConsiderRelief() {
   game::GameState& g = game::Game();
   if (!g.PlayWithoutScreen) return;
-  store::Cursor().CurrentSide = g.Counts.FieldingSide;
-  if (manager::CheckReliefNeeded()) manager::ManagePitchingChange();
+  const int fielding = g.Counts.FieldingSide;
+  if (manager::CheckReliefNeeded(fielding)) manager::ManagePitchingChange(fielding);
 }
 
 // Phase 44.16: returns true when a pinch hitter was sent up and the play
@@ -277,10 +274,10 @@ void ConsiderRelief() {
 bool ConsiderPinchHitter() {
   game::GameState& g = game::Game();
   if (!g.PlayWithoutScreen) return false;
-  store::Cursor().CurrentSide = g.Counts.BattingSide;
-  if (!manager::CheckPinchHitNeeded()) return false;
+  const int batting = g.Counts.BattingSide;
+  if (!manager::CheckPinchHitNeeded(batting)) return false;
   const int logged = g.Play.PitchLogCount;
-  manager::ManagePinchHitting();
+  manager::ManagePinchHitting(batting);
   if (g.Play.PitchLogCount == logged) return false;
   g.Step.Calling = game::CallingSide::Defense;
   SetPlayBox();

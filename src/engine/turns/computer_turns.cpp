@@ -72,10 +72,10 @@ TurnEnd DefenceTurn() {
   WorkOn(fielding);
   RepairField(fielding);
   WorkOn(fielding);
-  manager::SetDefensiveAlignment();
+  manager::SetDefensiveAlignment(fielding);
   k.Strategy = game::PitchStrategy::Normal;
   WorkOn(fielding);
-  if (manager::CheckReliefNeeded()) manager::ManagePitchingChange();
+  if (manager::CheckReliefNeeded(fielding)) manager::ManagePitchingChange(fielding);
   g.Turns.PlayCall = std::string_view("1 Pitch");
   g.Step.Calling = game::CallingSide::Offense;
   return TurnEnd::NextPass;
@@ -99,7 +99,7 @@ TurnEnd OffenceTurn() {
   const bool battingComputer = g.SideManagerType[batting] == game::ManagerType::Computer;
   if (Computer(t.BattingManagerType) && (battingComputer || !HumanSubsOnly())) {
     WorkOn(batting);
-    if (manager::CheckPinchHitNeeded()) manager::ManagePinchHitting();
+    if (manager::CheckPinchHitNeeded(batting)) manager::ManagePinchHitting(batting);
   }
   if (g.PlateAppearance.PinchHitterIn && !t.DefenceRecalledForPinchHitter) t.PinchHitterRecheck = true;
   if (c.Balls != 0 || c.Strikes != 0) t.PinchHitterRecheck = false;

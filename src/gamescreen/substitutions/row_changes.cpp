@@ -65,7 +65,7 @@ void RealignComputerDefence(int fielding) {
   const store::Cursors kept = cursor;
   cursor.CurrentSide = fielding;
   cursor.CurrentTeam = store::Sides().SideTeam[fielding];
-  SubstitutionServiceTable().SetDefensiveAlignment();
+  SubstitutionServiceTable().SetDefensiveAlignment(fielding);
   cursor = kept;
 }
 

@@ -24,7 +24,7 @@ struct SubstitutionServices {
   // where due, his appearance of the season.
   void (*TellNewPitcher)(int side, int slot) = [](int, int) {};
   // The computer decides its defensive alignment again.
-  void (*SetDefensiveAlignment)() = [] {};
+  void (*SetDefensiveAlignment)(int side) = [](int) {};
   // The local side's lineup goes to the internet peer.
   void (*SendLineup)() = [] {};
   // The play box's "Lineup Display" menu pops up at the mouse.

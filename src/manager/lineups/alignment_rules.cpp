@@ -50,12 +50,12 @@ struct Situation {
   bool Late() const { return inning >= scheduled; }
 };
 
-Situation Read(game::GameState& g) {
+Situation Read(game::GameState& g, int fielding) {
   game::GameCounts& c = g.Counts;
   Situation s;
   s.c = &c;
-  s.fielding = c.FieldingSide;
-  s.batting = c.BattingSide;
+  s.fielding = fielding;
+  s.batting = 3 - fielding;
   s.inning = c.Inning;
   s.scheduled = c.ScheduledInnings;
   s.outs = c.Outs;
@@ -283,12 +283,13 @@ void CornersBack(const Situation& s, InfieldAlignment& infield) {
 
 }  // namespace
 
-void SetDefensiveAlignment() {
+void SetDefensiveAlignment(int side) {
   game::GameState& g = game::Game();
   const game::GameCounts& c = g.Counts;
-  if (g.SideManagerType[c.FieldingSide] == game::ManagerType::Human && !g.Manual.ManualEntryOn) return;
+  if (g.SideManagerType[side] == game::ManagerType::Human && !g.Manual.ManualEntryOn) return;
+  const store::SideCursor sideCursor(side);
   game::PitchCalls& calls = g.Play.Calls;
-  const Situation s = Read(g);
+  const Situation s = Read(g, side);
   if (MidCount(g, s)) return;
   const InfieldAlignment infieldBefore = calls.Infield;
   const OutfieldAlignment outfieldBefore = calls.Outfield;

@@ -76,7 +76,7 @@ void AlignDefence(int other) {
   if (!ComputerDecidesDefence(other)) return;
   store::Cursors& cursor = store::Cursor();
   const store::Cursors kept = cursor;
-  SetDefensiveAlignment();
+  SetDefensiveAlignment(other);
   cursor = kept;
 }
 

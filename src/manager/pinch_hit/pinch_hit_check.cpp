@@ -39,16 +39,15 @@ bool FreshRelieverLate(const game::GameState& g, int other, int pitcher, bool sa
 
 }  // namespace
 
-bool CheckPinchHitNeeded() {
+bool CheckPinchHitNeeded(int side) {
   game::GameState& g = game::Game();
   game::GameCounts& c = g.Counts;
   store::Cursors& cursor = store::Cursor();
   const store::SetupRecord& setup = store::Setup();
   if (!g.PlayWithoutScreen && setup.HumanSubsOnly == 1 && g.ZoomTarget == std::string_view("N")) return false;
-  const int side = c.BattingSide;
-  const int other = c.FieldingSide;
-  if (side < 1 || side > 2 || other != 3 - side || c.BattingSpot[side] < 1 || c.BattingSpot[side] > 9) return false;
-  cursor.CurrentSide = side;
+  if (side < 1 || side > 2 || c.BattingSpot[side] < 1 || c.BattingSpot[side] > 9) return false;
+  const int other = 3 - side;
+  const store::SideCursor sideCursor(side);
   const int spot = c.BattingSpot[side];
   const int batter = c.BattingOrder(side, spot);
   c.CurrentBatter = batter;

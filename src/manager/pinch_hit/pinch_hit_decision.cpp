@@ -16,12 +16,12 @@ namespace {
 
 using pinch::R;
 
-PinchHitCase Read() {
+PinchHitCase Read(int side) {
   const game::GameState& g = game::Game();
   const game::GameCounts& c = g.Counts;
   PinchHitCase k;
-  k.side = c.BattingSide;
-  k.other = c.FieldingSide;
+  k.side = side;
+  k.other = 3 - side;
   k.spot = c.BattingSpot[k.side];
   k.batter = c.BattingOrder(k.side, k.spot);
   k.p = &PlayerOf(k.side, k.batter);
@@ -359,11 +359,11 @@ void Close(PinchHitCase& k, PinchStep step) {
 
 }  // namespace
 
-void ManagePinchHitting() {
+void ManagePinchHitting(int side) {
   const game::GameCounts& c = game::Game().Counts;
-  const int side = c.BattingSide;
-  if (side < 1 || side > 2 || c.FieldingSide != 3 - side || c.BattingSpot[side] < 1 || c.BattingSpot[side] > 9) return;
-  PinchHitCase k = Read();
+  if (side < 1 || side > 2 || c.BattingSpot[side] < 1 || c.BattingSpot[side] > 9) return;
+  const store::SideCursor sideCursor(side);
+  PinchHitCase k = Read(side);
   Close(k, Decide(k));
 }
 

@@ -132,15 +132,15 @@ void WeighPitchout(const PlanSituation& s) {
 
 }  // namespace
 
-void ChoosePitchoutOrPickoff() {
+void ChoosePitchoutOrPickoff(int side) {
   game::GameState& g = game::Game();
   game::PitchCalls& calls = g.Play.Calls;
-  const int side = g.Counts.BattingSide;
   if (side < 1 || side > 2) return;
+  const int batting = 3 - side;
   const game::PitchStrategy kept =
       calls.Strategy == game::PitchStrategy::Pitchout ? game::PitchStrategy::Pitchout : game::PitchStrategy::Normal;
   Calls().PickoffBase = 0;
-  const PlanSituation s = ReadPlanSituation(side);
+  const PlanSituation s = ReadPlanSituation(batting);
   if (s.bases == game::BaseState::Empty || s.difference > 2) return;
   if (s.trailBy > 0 && s.inning >= RandomInt(2) + 6) return;
   if (s.pitchByPitch && RandomInt(4) != 1) return;

@@ -108,7 +108,6 @@ void FinalChecks(int side, int inning, int scheduled) {
   if (g.Records.FieldingManagerType == game::ManagerType::Human) relief.PitchingChangeWanted = false;
   if (pitcher == 0) relief.PitchingChangeWanted = true;
   if (relief.PitchingChangeWanted) CarryOutPitchingChange();
-  store::Cursor().CurrentSide = g.Counts.FieldingSide;
 }
 
 // The second stage reads the situation sized up afresh: the margin, the
@@ -126,14 +125,13 @@ void SizeUpAgain(PitcherJudgement& j) {
 
 }  // namespace
 
-ChainResult JudgePitchingChange() {
+ChainResult JudgePitchingChange(int side) {
   ReliefTables& relief = Relief();
   relief.PitchingChangeWanted = false;
   relief.PitcherSpent = false;
   if (!ReadyToJudge()) return {Verdict::Keep, 0};
   game::GameCounts& c = game::Game().Counts;
   store::Cursors& cursor = store::Cursor();
-  const int side = c.FieldingSide;
   cursor.CurrentSide = side;
   cursor.PlayerSlot = c.Fielders(side, 1);
   if (cursor.PlayerSlot == 0) return {Verdict::Pull, 0};
@@ -157,15 +155,16 @@ ChainResult JudgePitchingChange() {
   return JudgeSecondStage(j);
 }
 
-void ManagePitchingChange() {
-  const ChainResult result = JudgePitchingChange();
+void ManagePitchingChange(int side) {
+  const store::SideCursor sideCursor(side);
+  const ChainResult result = JudgePitchingChange(side);
   if (result.verdict == Verdict::Keep) return;
   ReliefTables& relief = Relief();
   // A chain that ran to its end leaves the platoon switch's wish as it is.
   if (result.verdict != Verdict::GoOn) relief.PitchingChangeWanted = true;
   if (result.verdict == Verdict::PullSpent) relief.PitcherSpent = true;
   const game::GameCounts& c = game::Game().Counts;
-  FinalChecks(c.FieldingSide, c.Inning, c.ScheduledInnings);
+  FinalChecks(side, c.Inning, c.ScheduledInnings);
 }
 
 }  // namespace zephra::manager

@@ -60,10 +60,11 @@ ChainResult JudgeSecondStage(PitcherJudgement& j);
 // One rule of the second stage (1..44) alone, as the chain would try it.
 Verdict SecondStageRule(int number, PitcherJudgement& j);
 
-// The judgement of `ManagePitchingChange` without its final checks: the
+// The judgement of `ManagePitchingChange` for the fielding side `side`
+// without its final checks: the
 // situation sized up, the bench counted and both stages of the chain run. Not judged (the
 // play still running, the game over, no reliever): keep, rule 0; no pitcher
 // on the mound: pull, rule 0.
-ChainResult JudgePitchingChange();
+ChainResult JudgePitchingChange(int side);
 
 }  // namespace zephra::manager

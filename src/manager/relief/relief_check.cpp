@@ -28,14 +28,11 @@ bool WorthJudging(const game::GameState& g, int side, int pitcher, const GamePit
 
 }  // namespace
 
-bool CheckReliefNeeded() {
+bool CheckReliefNeeded(int side) {
   game::GameState& g = game::Game();
   game::GameCounts& c = g.Counts;
-  store::Cursors& cursor = store::Cursor();
-  const int side = c.FieldingSide;
-  cursor.CurrentSide = side;
   const int pitcher = c.Fielders(side, 1);
-  cursor.PlayerSlot = pitcher;
+  store::Cursor().PlayerSlot = pitcher;
   if (pitcher == 0) return true;
   if (c.Balls > 0 || c.Strikes > 0) return false;
   c.CurrentPitcher = pitcher;
@@ -46,7 +43,7 @@ bool CheckReliefNeeded() {
   if (line.BattersFaced == 0 && !g.Records.RainDelayOccurred) return false;
   const int batter = c.CurrentBatter;
   const bool batterKnown = batter >= 1 && batter <= store::kSpareSlot;
-  const char bats = batterKnown ? store::Sides().SidePlayers(c.BattingSide, batter).Bats.bytes[0] : ' ';
+  const char bats = batterKnown ? store::Sides().SidePlayers(3 - side, batter).Bats.bytes[0] : ' ';
   if (g.PlateAppearance.PinchHitterIn && bats == store::Sides().SidePlayers(side, pitcher).Throws.bytes[0]) return false;
   bool judge = WorthJudging(g, side, pitcher, line);
   const bool computer = g.SideManagerType[side] == game::ManagerType::Computer;

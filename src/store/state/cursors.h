@@ -19,6 +19,19 @@ struct Cursors {
 
 Cursors& Cursor();
 
+// For a call given its side as an argument whose inner steps still read
+// `CurrentSide`: sets it for the call's length and puts the caller's back.
+class SideCursor {
+ public:
+  explicit SideCursor(int side) : kept_(Cursor().CurrentSide) { Cursor().CurrentSide = side; }
+  ~SideCursor() { Cursor().CurrentSide = kept_; }
+  SideCursor(const SideCursor&) = delete;
+  SideCursor& operator=(const SideCursor&) = delete;
+
+ private:
+  int kept_;
+};
+
 // Makes team `team` in side `side` the one the cursor's readers work on.
 inline void PointCursorAt(int team, int side) {
   Cursor().CurrentTeam = team;

@@ -140,7 +140,9 @@ void ActivatePlayerCard() {
   OpponentList(card);
   const int slot = cursor.PlayerSlot;
   if (slot >= 1 && slot <= 99) card.OpeningPitchCount = store::FatigueTables().EstimatedPitchCount(cursor.CurrentSide, slot);
-  if (store::PerSlot<store::PlayerRecord>::Contains(cursor.CurrentSide, slot)) ratings::CalcDurability();
+  if (store::PerSlot<store::PlayerRecord>::Contains(cursor.CurrentSide, slot)) {
+    ratings::CalcDurability(store::Sides().SidePlayers(cursor.CurrentSide, slot));
+  }
   Label("CatcherLabel").Text.clear();
   FreeAgentTeam();
   PlayerList(card);

@@ -40,7 +40,7 @@ void PutValues(int slot, const SideValues& values) {
 
 }  // namespace
 
-bool ShowLeaguePlayerCard(int player, gamescreen::PlayerWindowRequest options, void (*show)()) {
+bool ShowLeaguePlayerCard(int player, gamescreen::PlayerWindowRequest options, const std::function<void()>& show) {
   store::LeaguePlayerTables& all = store::PlayerTables();
   if (player < 1 || player > static_cast<int>(all.Players.size())) return false;
   const std::filesystem::path folder = store::Folders().LeagueFolder;

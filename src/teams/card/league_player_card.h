@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "gamescreen/substitutions/substitution_state.h"
 
 // The card for a player of the league player file, as the opening screen,
@@ -11,6 +13,6 @@ namespace zephra::teams {
 // card's options to `options` for that slot, runs `show` and clears the
 // options afterwards. False, with nothing shown, for a number the league's
 // players do not hold.
-bool ShowLeaguePlayerCard(int player, gamescreen::PlayerWindowRequest options, void (*show)());
+bool ShowLeaguePlayerCard(int player, gamescreen::PlayerWindowRequest options, const std::function<void()>& show);
 
 }  // namespace zephra::teams

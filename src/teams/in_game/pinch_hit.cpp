@@ -60,7 +60,7 @@ void RealignDefence(int fielding) {
   const store::Cursors kept = cursor;
   cursor.CurrentSide = fielding;
   cursor.CurrentTeam = store::Sides().SideTeam[fielding];
-  manager::SetDefensiveAlignment();
+  manager::SetDefensiveAlignment(fielding);
   cursor = kept;
 }
 

@@ -51,17 +51,31 @@ TEST_F(AlignmentTest, ABallShortOfTwoStrikesKeepsTheAlignmentAndTwoStrikesComput
   g.Counts.Strikes = 1;
   {
     Draws none;
-    SetDefensiveAlignment();
+    SetDefensiveAlignment(kSide);
   }
   EXPECT_EQ(Calls().Infield, InfieldAlignment::Guard);
   EXPECT_EQ(Calls().Outfield, OutfieldAlignment::NoDoubles);
   EXPECT_EQ(Calls().FirstBaseHoldMode, FirstBaseHold::Behind);
   g.Play.Result = game::ResultCode::Strike;
   g.Counts.Strikes = 2;
-  SetDefensiveAlignment();
+  SetDefensiveAlignment(kSide);
   EXPECT_EQ(Calls().Infield, InfieldAlignment::Normal);
   EXPECT_EQ(Calls().Outfield, OutfieldAlignment::Normal);
   EXPECT_EQ(Calls().FirstBaseHoldMode, FirstBaseHold::Holding);
+}
+
+// The side given is aligned whatever `CurrentSide` names, and the caller's
+// `CurrentSide` is left as it was.
+TEST_F(AlignmentTest, TheSideGivenIsAlignedAndTheCallersSideKept) {
+  game::GameState& g = game::Game();
+  g.Play.Result = game::ResultCode::Strike;
+  g.Counts.Strikes = 2;
+  store::Cursor().CurrentSide = 3;
+  SetDefensiveAlignment(kSide);
+  EXPECT_EQ(Calls().Infield, InfieldAlignment::Normal);
+  EXPECT_EQ(Calls().Outfield, OutfieldAlignment::Normal);
+  EXPECT_EQ(Calls().FirstBaseHoldMode, FirstBaseHold::Holding);
+  EXPECT_EQ(store::Cursor().CurrentSide, 3);
 }
 
 // A spot an injury emptied may come up before it is filled: the defence
@@ -70,7 +84,7 @@ TEST_F(AlignmentTest, AnEmptyBattingSpotIsAlignedAgainst) {
   game::GameCounts& c = game::Game().Counts;
   c.BattingOrder(2, 2) = 0;
   c.BattingOrderPosition(2, 2) = 0;
-  SetDefensiveAlignment();
+  SetDefensiveAlignment(kSide);
   EXPECT_EQ(c.CurrentBatter, 0);
   EXPECT_EQ(Calls().Infield, InfieldAlignment::Normal);
 }
@@ -85,7 +99,7 @@ TEST_F(AlignmentTest, WithTwoOutsTheInfieldEndsNormal) {
     for (int bases = 0; bases < 8; ++bases) {
       c.Inning = inning;
       Bases(bases & 1, bases & 2, bases & 4);
-      SetDefensiveAlignment();
+      SetDefensiveAlignment(kSide);
       EXPECT_EQ(Calls().Infield, InfieldAlignment::Normal) << inning << " " << bases;
     }
   }
@@ -99,11 +113,11 @@ TEST_F(AlignmentTest, APitcherBattingWithTheBasesLoadedNeverFacesTheCornersIn) {
     c.Outs = i % 2;
     c.Inning = 1 + i % 9;
     Bases(true, true, true);
-    SetDefensiveAlignment();
+    SetDefensiveAlignment(kSide);
     EXPECT_NE(Calls().Infield, InfieldAlignment::Corners);
     EXPECT_NE(Calls().Infield, InfieldAlignment::InThird);
     Bases(true, true, false);
-    SetDefensiveAlignment();
+    SetDefensiveAlignment(kSide);
     cornersOtherwise = cornersOtherwise || Calls().Infield == InfieldAlignment::Corners;
   }
   EXPECT_TRUE(cornersOtherwise);  // the same batter with a base open
@@ -128,7 +142,7 @@ TEST_F(AlignmentTest, GuardLinesCountsFromAFixedInningOrBackFromTheLastScheduled
     c.Inning = k.inning;
     Draws draws(Draws::Mode::Lenient);
     if (k.guarded) draws.Int(100, 95);  // the chance, 95 in the 3rd spot
-    SetDefensiveAlignment();
+    SetDefensiveAlignment(kSide);
     EXPECT_EQ(Calls().Infield == InfieldAlignment::Guard, k.guarded) << k.item << " " << k.scheduled << " " << k.inning;
   }
 }
@@ -146,7 +160,7 @@ TEST_F(AlignmentTest, NotHoldingRunnersPlaysBehindUnlessALateLeadBringsTheFirstB
   for (const Case& k : cases) {
     c.Inning = k.inning;
     Score(k.lead, 0);
-    SetDefensiveAlignment();
+    SetDefensiveAlignment(kSide);
     EXPECT_EQ(Calls().FirstBaseHoldMode, k.hold) << k.inning << " " << k.lead;
   }
 }
@@ -169,7 +183,7 @@ TEST_F(AlignmentTest, InfieldInCountsBackFromTheLastScheduledInning) {
     draws.Int(3, 3).Int(3, 3).Int(4, 4).Int(3, 3);  // the sacrifice watch
     draws.Int(3, 3);                                // no third baseman in alone
     draws.Int(100, 1).Int(3, 1);                    // the early infield in
-    SetDefensiveAlignment();
+    SetDefensiveAlignment(kSide);
     EXPECT_EQ(Calls().Infield, k.infield) << k.item << " " << k.inning;
   }
 }

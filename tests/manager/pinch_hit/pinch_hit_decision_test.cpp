@@ -52,7 +52,7 @@ TEST_F(PinchHitDecisionTest, ThePreCheckAnswers) {
     if (k.emptySpot) g.Counts.BattingOrder(kSide, 5) = 0;
     Up(5);
     test::FixedDraws draws;
-    EXPECT_EQ(CheckPinchHitNeeded(), k.expected);
+    EXPECT_EQ(CheckPinchHitNeeded(kSide), k.expected);
   }
 }
 
@@ -63,7 +63,7 @@ TEST_F(PinchHitDecisionTest, NothingHappensOnceThePlateAppearanceIsUnderWay) {
   g.Counts.Balls = 1;
   const game::GameCounts before = g.Counts;
   test::ScriptedDraws none;
-  ManagePinchHitting();
+  ManagePinchHitting(kSide);
   EXPECT_EQ(InSpot(5), 6);
   EXPECT_EQ(g.Play.PitchLogCount, 0);
   EXPECT_EQ(Relief().PitcherLeftToBatSide, 0);
@@ -87,7 +87,7 @@ TEST_F(PinchHitDecisionTest, PositionPlayersArePinchHitForFromTheTendencysInning
     g.Counts.Inning = k.inning;
     Up(5);
     test::FixedDraws draws;
-    ManagePinchHitting();
+    ManagePinchHitting(kSide);
     EXPECT_EQ(InSpot(5), k.pinchHit ? 20 : 6);
     EXPECT_EQ(g.PlateAppearance.PinchHitterIn, k.pinchHit);
   }
@@ -109,7 +109,7 @@ TEST_F(PinchHitDecisionTest, CatchersAreKeptAndTwoBenchCatchersAreRequired) {
     game::Game().Counts.Inning = k.inning;
     Up(1);
     test::FixedDraws draws;
-    ManagePinchHitting();
+    ManagePinchHitting(kSide);
     EXPECT_EQ(InSpot(1), k.pinchHit ? 20 : 2);
   }
 }
@@ -122,7 +122,7 @@ TEST_F(PinchHitDecisionTest, APitcherLeftToBatIsMarkedForTheNextHalfInning) {
   Bench().AvailableRelieverCount[kSide] = 4;
   Up(9);
   test::FixedDraws draws;
-  ManagePinchHitting();
+  ManagePinchHitting(kSide);
   EXPECT_EQ(InSpot(9), 1);
   EXPECT_EQ(Relief().PitcherLeftToBatSide, kSide);
   EXPECT_EQ(Relief().PitcherLeftToBatSlot, 1);
@@ -134,7 +134,7 @@ TEST_F(PinchHitDecisionTest, APitcherWithoutABullpenBatsUnmarked) {
   Score(0, 3);
   Up(9);
   test::ScriptedDraws none;
-  ManagePinchHitting();
+  ManagePinchHitting(kSide);
   EXPECT_EQ(InSpot(9), 1);
   EXPECT_EQ(Relief().PitcherLeftToBatSide, 0);
 }
@@ -168,7 +168,7 @@ TEST_F(PinchHitDecisionTest, TheCloserAtBatIsWeighedAgainstHisOwnBullpen) {
     Relief().BestCloserCandidate = leftOver;
     Up(9);
     test::FixedDraws draws(2);
-    ManagePinchHitting();
+    ManagePinchHitting(kSide);
     return Outcome{InSpot(9), Relief().PitcherLeftToBatSide};
   };
   const Outcome afterNobody = decide(3);
@@ -184,10 +184,12 @@ TEST_F(PinchHitDecisionTest, AnEmptySpotIsFilledByTheChoice) {
   g.Counts.BattingOrder(kSide, 5) = 0;
   g.Counts.BattingOrderPosition(kSide, 5) = 0;
   Up(5);
+  store::Cursor().CurrentSide = kOther;  // the side given counts, not the cursor
   test::FixedDraws draws;
-  ManagePinchHitting();
+  ManagePinchHitting(kSide);
   EXPECT_EQ(InSpot(5), 20);
   EXPECT_EQ(g.Play.PitchLogCount, 1);
+  EXPECT_EQ(store::Cursor().CurrentSide, kOther);
 }
 
 }  // namespace

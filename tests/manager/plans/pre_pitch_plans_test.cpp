@@ -233,7 +233,7 @@ TEST_F(PrePitchPlanTest, PickoffAndPitchoutStayOffWithAWideScoreARunnerGoingOrTh
     game::Game().Counts.Balls = k.balls;
     Score(0, k.fieldingRuns);
     Runners(3, 0, 0);
-    ChoosePitchoutOrPickoff();
+    ChoosePitchoutOrPickoff(kOther);
     EXPECT_EQ(Pitch().Strategy, k.strategy);
     EXPECT_EQ(manager::Calls().PickoffBase, k.pickoffBase);
   }

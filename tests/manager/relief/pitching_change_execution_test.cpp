@@ -45,7 +45,7 @@ class PitchingChangeExecutionTest : public test::ReliefTest {
 TEST_F(PitchingChangeExecutionTest, OnTheScreenTheNewPitcherIsAnnouncedWithHisAppearance) {
   game::GameState& g = game::Game();
   g.Play.PlayLineCount = 1;
-  ManagePitchingChange();
+  ManagePitchingChange(kSide);
   EXPECT_EQ(OnMound(), 10);
   const std::vector<std::string> expected = {"", "", "Ray Relief is now pitching for Boston",
                                              "making his 5th appearance of the season"};
@@ -63,7 +63,7 @@ TEST_F(PitchingChangeExecutionTest, APersonAtBatIsToldInABoxWhenTheSetupAsksForI
   ray.FirstName = "Maximilianusss";
   ray.LastName = "Featherstonhaug";
   store::Teams(kTeam).City = "San Franciscoxx";
-  ManagePitchingChange();
+  ManagePitchingChange(kSide);
   const std::string whole = "Maximilianusss Featherstonhaug is now pitching for San Franciscoxx";
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, whole);
@@ -76,7 +76,7 @@ TEST_F(PitchingChangeExecutionTest, WithoutTheScreenTheChangeIsMadeButNotAnnounc
   g.PlayWithoutScreen = true;
   g.SideManagerType[2] = game::ManagerType::Human;
   store::Setup().LineupChangeMessages = 1;
-  ManagePitchingChange();
+  ManagePitchingChange(kSide);
   EXPECT_EQ(OnMound(), 10);
   EXPECT_EQ(g.Play.PlayLineCount, 0);
   EXPECT_EQ(g.Records.PendingEntryCode, 0);
@@ -85,7 +85,7 @@ TEST_F(PitchingChangeExecutionTest, WithoutTheScreenTheChangeIsMadeButNotAnnounc
 
 TEST_F(PitchingChangeExecutionTest, AnExhibitionHasNoAppearanceLine) {
   game::Game().GameType = game::GameKind::Exhibition;
-  ManagePitchingChange();
+  ManagePitchingChange(kSide);
   EXPECT_EQ(OnMound(), 10);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"", "Ray Relief is now pitching for Boston"}));
 }
@@ -94,14 +94,14 @@ TEST_F(PitchingChangeExecutionTest, AnExhibitionHasNoAppearanceLine) {
 TEST_F(PitchingChangeExecutionTest, APlayoffGameHasNoAppearanceLine) {
   game::Game().PlayoffGame = true;
   store::Sides().SidePlayoffStats(kSide, 12).PlayoffPitching.BF = 4;
-  ManagePitchingChange();
+  ManagePitchingChange(kSide);
   EXPECT_EQ(OnMound(), 10);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"", "Ray Relief is now pitching for Boston"}));
 }
 
 TEST_F(PitchingChangeExecutionTest, AComputerSideKeptFromSubstitutingOnTheScreenIsNotChanged) {
   store::Setup().HumanSubsOnly = 1;
-  ManagePitchingChange();
+  ManagePitchingChange(kSide);
   EXPECT_EQ(OnMound(), 12);
   EXPECT_EQ(game::Game().Play.PlayLineCount, 0);
 }
@@ -116,7 +116,7 @@ TEST_F(PitchingChangeExecutionTest, TheRunnersChancesAreOfTheNewPitcher) {
   pitcherAtChances = 0;
   const auto kept = game::Services().CalcStealChances;
   game::Services().CalcStealChances = [] { pitcherAtChances = game::Game().Counts.CurrentPitcher; };
-  ManagePitchingChange();
+  ManagePitchingChange(kSide);
   game::Services().CalcStealChances = kept;
   EXPECT_EQ(OnMound(), 10);
   EXPECT_EQ(pitcherAtChances, 10);
@@ -135,7 +135,7 @@ TEST_F(PitchingChangeExecutionTest, TheRunnersChancesReadTheNewPitchersHand) {
   handAtChances = 0;
   const auto kept = game::Services().CalcStealChances;
   game::Services().CalcStealChances = [] { handAtChances = game::Game().Outcome.PitcherHand; };
-  ManagePitchingChange();
+  ManagePitchingChange(kSide);
   game::Services().CalcStealChances = kept;
   EXPECT_EQ(OnMound(), 10);
   EXPECT_EQ(handAtChances, 1);

@@ -17,7 +17,7 @@ class PitchingChangeTest : public test::ReliefTest {
     Reliever(11, 55);
   }
 
-  ChainResult Judge() { return JudgePitchingChange(); }
+  ChainResult Judge() { return JudgePitchingChange(kSide); }
 };
 
 TEST_F(PitchingChangeTest, ThePreCheckJudgesOnlyAtTheStartOfAPlateAppearance) {
@@ -36,15 +36,15 @@ TEST_F(PitchingChangeTest, ThePreCheckJudgesOnlyAtTheStartOfAPlateAppearance) {
   for (const Case& c : cases) {
     g.Play.Result = c.result;
     g.Counts.Balls = c.balls;
-    EXPECT_EQ(CheckReliefNeeded(), c.judged) << static_cast<int>(c.result);
+    EXPECT_EQ(CheckReliefNeeded(kSide), c.judged) << static_cast<int>(c.result);
   }
   store::Sides().SidePlayers(kSide, 1).Pitching[3].BF = 0;
-  EXPECT_FALSE(CheckReliefNeeded());  // he has faced nobody
+  EXPECT_FALSE(CheckReliefNeeded(kSide));  // he has faced nobody
   g.Records.RainDelayOccurred = true;
-  EXPECT_TRUE(CheckReliefNeeded());  // unless the game was held up by rain
+  EXPECT_TRUE(CheckReliefNeeded(kSide));  // unless the game was held up by rain
   g.Records.RainDelayOccurred = false;
   g.Counts.Fielders(kSide, 1) = 0;
-  EXPECT_TRUE(CheckReliefNeeded());  // nobody on the mound
+  EXPECT_TRUE(CheckReliefNeeded(kSide));  // nobody on the mound
 }
 
 TEST_F(PitchingChangeTest, ACountUnderWayKeepsThePitcher) {
@@ -113,20 +113,22 @@ class BullpenReserveTest : public test::ReliefTest {
 
 TEST_F(BullpenReserveTest, TheLastRelieverIsSavedUnlessThePitcherIsSpent) {
   game::Game().PitchesThrown(kSide, 12) = 20;
-  ManagePitchingChange();
+  ManagePitchingChange(kSide);
   EXPECT_EQ(OnMound(), 12);
   EXPECT_FALSE(Relief().PitchingChangeWanted);
   game::Game().PitchesThrown(kSide, 12) = 55;  // 15 past his 40
-  ManagePitchingChange();
+  store::Cursor().CurrentSide = 2;  // the side given counts, not the cursor
+  ManagePitchingChange(kSide);
   EXPECT_TRUE(Relief().PitcherSpent);
   EXPECT_EQ(OnMound(), 10);
   EXPECT_EQ(game::Game().PitchersUsed(kSide, 3), 10);
+  EXPECT_EQ(store::Cursor().CurrentSide, 2);
 }
 
 TEST_F(BullpenReserveTest, AHumanManagedDefenceIsNeverChanged) {
   game::Game().Records.FieldingManagerType = game::ManagerType::Human;
   game::Game().PitchesThrown(kSide, 12) = 55;
-  ManagePitchingChange();
+  ManagePitchingChange(kSide);
   EXPECT_FALSE(Relief().PitchingChangeWanted);
   EXPECT_EQ(OnMound(), 12);
 }

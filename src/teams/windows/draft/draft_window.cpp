@@ -60,18 +60,6 @@ constexpr int kDesignWidth = 1000;
 constexpr int kDesignHeight = 690;
 constexpr int kRoundByRound = 2;
 
-// The player the draft card shows and his pool record.
-int cardPlayer = 0;
-store::PlayerRecord cardPoolRecord;
-
-// The card opener reads the player from the file: the card shows the pool's
-// copy instead, made ready as a free agent's.
-void ShowDraftCard() {
-  store::PlayerTables().LeaguePlayers(cardPlayer) = cardPoolRecord;
-  PrepareDraftCard(cardPlayer);
-  ShowBBPLAYER();
-}
-
 }  // namespace
 
 BBDRAFT::BBDRAFT() {
@@ -364,18 +352,23 @@ void BBDRAFT::ViewPlayer() {
     platform::Tell("You must specify a player!");
     return;
   }
-  cardPlayer = picked;
-  cardPoolRecord = PoolPlayer(picked);
+  const store::PlayerRecord poolRecord = PoolPlayer(picked);
   gamescreen::PlayerWindowRequest card;
-  const bool pitcher = cardPoolRecord.Pitching[1].G > 1;
+  const bool pitcher = poolRecord.Pitching[1].G > 1;
   card.ViewPlayerKind = pitcher ? 'P' : 'B';
   card.PitchingPage = pitcher;
   card.BattingPage = !pitcher;
   card.ViewFromLeaguePlayers = true;
   card.CardFromDraft = true;
   card.SinglePlayerCard = true;
-  ShowLeaguePlayerCard(picked, card, ShowDraftCard);
-  store::PlayerTables().LeaguePlayers(picked) = cardPoolRecord;
+  // The card opener reads the player from the file: the card shows the
+  // pool's copy instead, made ready as a free agent's.
+  ShowLeaguePlayerCard(picked, card, [picked, &poolRecord] {
+    store::PlayerTables().LeaguePlayers(picked) = poolRecord;
+    PrepareDraftCard(picked);
+    ShowBBPLAYER();
+  });
+  store::PlayerTables().LeaguePlayers(picked) = poolRecord;
   ops.SelectedPlayerSlot = picked;
   cursor.StatSet = 1;
   cursor.CurrentTeam = savedTeam;

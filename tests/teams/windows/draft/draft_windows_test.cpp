@@ -32,6 +32,7 @@
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/draft_league.h"
+#include "support/window_shot.h"
 #include "teams/draft/draft_order.h"
 #include "teams/draft/pool/pool_list.h"
 #include "teams/state.h"
@@ -193,6 +194,7 @@ TEST_F(DraftWindowsTest, APlayerClickedIsShownAndAHeaderClickSorts) {
     platform::ActOnNextModal([&](QWidget* shown) {
       card = true;
       EXPECT_EQ(shown->objectName(), "BBPLAYER");
+      test::SaveWindowShots(*shown, "card");
       shown->hide();
     });
     Click(window, "Command4");
