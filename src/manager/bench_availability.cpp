@@ -11,6 +11,7 @@
 #include "manager/relief/relief_facts.h"
 #include "manager/state.h"
 #include "store/basics/random.h"
+#include "store/state/cursors.h"
 #include "store/state/state.h"
 
 namespace zephra::manager {
@@ -350,6 +351,11 @@ void Prepare(const Situation& s, BenchTables& bench) {
 }
 
 }  // namespace
+
+void BuildBenchAvailability(int side) {
+  const store::SideCursor working(side);
+  BuildBenchAvailability();
+}
 
 void BuildBenchAvailability() {
   const game::GameCounts& counts = game::Game().Counts;

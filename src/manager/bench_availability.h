@@ -10,5 +10,7 @@
 namespace zephra::manager {
 
 void BuildBenchAvailability();
+// The same for side `side`, the caller's `CurrentSide` kept.
+void BuildBenchAvailability(int side);
 
 }  // namespace zephra::manager

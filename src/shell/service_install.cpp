@@ -43,7 +43,6 @@
 #include "shell/news/leader_orders.h"
 #include "shell/news/news_tables.h"
 #include "shell/second_screen_services.h"
-#include "store/state/cursors.h"
 #include "store/state/load_services.h"
 #include "store/state/sides.h"
 #include "teams/card/season_lines/replay_averages.h"
@@ -140,11 +139,7 @@ void InstallServices() {
   g.UpdateLivePlayList = season::UpdateLivePlayList;
   g.StopAutoPlay = [] { season::RunState().AutoPlayTimerOn = false; };
   g.AvailableRelievers = [](int side) {
-    store::Cursors& cursor = store::Cursor();
-    const int current = cursor.CurrentSide;
-    cursor.CurrentSide = side;
-    manager::BuildBenchAvailability();
-    cursor.CurrentSide = current;
+    manager::BuildBenchAvailability(side);
     return static_cast<int>(manager::Bench().AvailableRelieverCount[side]);
   };
 }
