@@ -17,7 +17,7 @@ fs::path Bare(const fs::path& folder) {
   return fs::path(text);
 }
 
-// The place of folder below root; nothing when it is not below it.
+// Whether folder lies in root (or is it), with its place there.
 bool Below(const fs::path& folder, const fs::path& root, fs::path& relative) {
   relative = folder.lexically_relative(root);
   if (relative.empty()) return false;
@@ -32,7 +32,8 @@ KeptFolder InRootInUse(const fs::path& kept) {
   KeptFolder found{kept, {}, {}, false};
   if (kept.empty() || !kept.is_absolute()) return found;
   const fs::path folder = Bare(kept);
-  const fs::path inUse = Bare(platform::DefaultDrive());
+  std::error_code error;
+  const fs::path inUse = Bare(fs::absolute(platform::DefaultDrive(), error));
   fs::path relative;
   if (Below(folder, inUse, relative)) return found;
   // The nearest default drive above the folder decides whose it is.
@@ -54,7 +55,8 @@ KeptFolder InRootInUse(const fs::path& kept) {
 std::string RefusedFolderMessage(const fs::path& kept, const KeptFolder& found) {
   return "The folder " + kept.string() + " belongs to the data folder " + found.otherRoot.string() +
          ", not to the one in use, " + platform::DefaultDrive().string() + ", and " + found.lookedFor.string() +
-         " is not there. Zephra writes nothing into " + found.otherRoot.string() + " and starts as on a first start.";
+         " is not there. Zephra writes nothing into " + found.otherRoot.string() +
+         " and uses what a first start uses in its place.";
 }
 
 }  // namespace zephra::store
