@@ -15,6 +15,7 @@
 #include "game/state.h"
 #include "loading/team_load.h"
 #include "narration/startup_tables.h"
+#include "platform/files/folders.h"
 #include "season/autoplay/autoplay_run.h"
 #include "season/autoplay/game_marking.h"
 #include "season/autoplay/unattended_game.h"
@@ -34,6 +35,7 @@
 #include "store/records/league/schedule_record.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
+#include "store/setup/data_folders.h"
 #include "store/state/sides.h"
 #include "support/deadline.h"
 #include "support/failing_disk.h"
@@ -476,6 +478,123 @@ TEST_F(DamagedLeagueTest, ALeagueFileInAnotherLetterCaseIsFoundForReadingAndWrit
     EXPECT_TRUE(Told("All requested games have been played.")) << AllTold();
     EXPECT_FALSE(fs::exists(leagueFolder_ / file)) << "a second " << file << " was made";
     EXPECT_TRUE(fs::exists(leagueFolder_ / renamed));
+  }
+}
+
+}  // namespace
+}  // namespace zephra::season
+
+namespace zephra::season {
+namespace {
+
+// Every file below root, by path.
+std::map<std::string, Bytes> TreeBytes(const fs::path& root) {
+  std::map<std::string, Bytes> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file()) files[entry.path().string()] = ReadDisk(entry.path());
+  }
+  return files;
+}
+
+struct CopyCase {
+  const char* name;
+  bool leagueInCopy;  // false: the active league's folder left out of the copy
+};
+
+const CopyCase kCopyCases[] = {
+    {"the whole data folder copied", true},
+    {"the active league left out of the copy", false},
+};
+
+class CopiedDataFolderTest : public DamagedLeagueTest {
+ protected:
+  void TearDown() override {
+    setenv("ZEPHRA_ROOT", drive_.c_str(), 1);
+    DamagedLeagueTest::TearDown();
+  }
+
+  // The program started on the default drive in ZEPHRA_ROOT, as start-up
+  // reads the drive marker, the setup file and the recent leagues.
+  void StartOn(const fs::path& drive) {
+    test::ResetProgramState();
+    setenv("ZEPHRA_ROOT", drive.c_str(), 1);
+    store::Folders().ProgramFolder = folder_.Path() / "program";
+    store::SeedRandom(7);
+    dialogs_.shown.clear();
+    store::LoadSetupFile();
+    narration::LoadNameTables();
+  }
+
+  // The rest of start-up's setup: a first start's demo league, the active one opened.
+  static void InstallDemoAndOpen() {
+    store::InstallDemoLeagueOnFirstStart(test::ShippedDataFolder() / "leagues");
+    store::Folders().LeagueFolder = store::DataTree().RecentLeagues[1];
+    OpenActiveLeague();
+  }
+
+  static fs::path InCopy(const fs::path& copy, const fs::path& original, const fs::path& path) {
+    return copy / path.lexically_relative(original);
+  }
+};
+
+// A copy of the data folder, started with ZEPHRA_ROOT on the copy, plays
+// into the copy: the absolute folders its files keep from the original are
+// read again in the copy, or refused with both named; nothing under the
+// original is written.
+TEST_F(CopiedDataFolderTest, ACopiedDataFolderWritesOnlyIntoItself) {
+  const fs::path original = drive_;
+  const fs::path copy = folder_.Path() / "copy";
+  for (const CopyCase& c : kCopyCases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(original);
+    fs::remove_all(copy);
+    test::BuildDemoLeagueTree(folder_.Path() / "program", leagueFolder_, shape_);
+    // A run on the original left its drive, setup and recent leagues there.
+    StartOn(original);
+    OpenTinyLeague();
+    KeepLeagueAndSetupInFiles();
+    ASSERT_EQ(store::Setup().LastLeagueFolder.Str(), store::WithTrailingSeparator(leagueFolder_).string());
+    fs::copy(original, copy, fs::copy_options::recursive);
+    if (!c.leagueInCopy) fs::remove_all(InCopy(copy, original, leagueFolder_));
+    const std::map<std::string, Bytes> before = TreeBytes(original);
+
+    StartOn(copy);
+    EXPECT_EQ(store::Folders().DataDrive, copy);
+    const fs::path expected = c.leagueInCopy ? InCopy(copy, original, leagueFolder_)
+                                             : platform::DataRootOf(copy) / "Seasons" / store::kDemoLeagueName;
+    if (c.leagueInCopy) {
+      EXPECT_TRUE(dialogs_.shown.empty()) << AllTold();
+    } else {
+      EXPECT_TRUE(Told(store::WithTrailingSeparator(leagueFolder_).string() + " belongs to the data folder " +
+                       original.string()))
+          << AllTold();
+      EXPECT_TRUE(Told(store::WithTrailingSeparator(InCopy(copy, original, leagueFolder_)).string() +
+                       " is not there"))
+          << AllTold();
+      EXPECT_EQ(dialogs_.shown.size(), 1u) << AllTold();
+    }
+    AtTheBoundary([] { InstallDemoAndOpen(); });
+    EXPECT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder), store::WithTrailingSeparator(expected));
+    const std::map<std::string, Bytes> copiedLeague = FolderBytes(store::Folders().LeagueFolder);
+    const std::vector<int> teams = LeagueTeams();
+    ASSERT_FALSE(teams.empty());
+    AtTheBoundary([&] { SaveFirstRoster(teams.front()); });
+    AtTheBoundary([this] { PlayFirstDay(); });
+    EXPECT_TRUE(Told("All requested games have been played.")) << AllTold();
+    AtTheBoundary([] { PlayExhibition(); });
+    EXPECT_FALSE(Told("Could not")) << AllTold();
+
+    // The games went into the copy's league.
+    EXPECT_FALSE(FolderBytes(store::Folders().LeagueFolder) == copiedLeague);
+    // The copy keeps no folder of the original.
+    EXPECT_EQ(store::Setup().LastLeagueFolder.Str().rfind(copy.string(), 0), 0u) << store::Setup().LastLeagueFolder.Str();
+    const std::map<std::string, Bytes> after = TreeBytes(original);
+    for (const auto& [name, bytes] : before) {
+      const auto found = after.find(name);
+      ASSERT_NE(found, after.end()) << name << " is gone";
+      EXPECT_TRUE(found->second == bytes) << name << " changed";
+    }
+    for (const auto& [name, bytes] : after) EXPECT_TRUE(before.contains(name)) << name << " was made";
   }
 }
 

@@ -35,6 +35,11 @@ class TinySeasonTest : public TinyLeagueTest {
 
   void OpenTinyLeague() {
     store::Folders().LeagueFolder = leagueFolder_;
+    OpenActiveLeague();
+  }
+
+  // The league of `LeagueFolder` opened as OpenTinyLeague opens its own.
+  static void OpenActiveLeague() {
     store::InstallShippedProgramFiles(zephra::test::ShippedDataFolder() / "program",
                                       store::Folders().ProgramFolder);
     store::LoadEraTable();

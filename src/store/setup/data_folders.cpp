@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/files/folders.h"
 #include "store/setup/edition.h"
+#include "store/setup/kept_folders.h"
 #include "store/files/file_error.h"
 #include "store/files/file_layer.h"
 #include "store/files/read_only_folder.h"
@@ -55,8 +56,15 @@ void LoadDataDriveMarker() {
   }
   const std::vector<std::string> items = ReadItemsFromFile(DriveMarkerPath());
   fs::path drive = items.empty() ? fs::path() : fs::path(items.front());
-  if (drive.empty() || !drive.is_absolute()) {
-    drive = platform::DefaultDrive();
+  // A copied data folder's marker names the folder it was copied from: the
+  // same place in the folder in use serves, or else a first start's drive.
+  const KeptFolder kept = InRootInUse(drive);
+  if (kept.refused) platform::CurrentDialogs().ShowMessage(RefusedFolderMessage(drive, kept), "Data Folder");
+  const bool keptElsewhere = !kept.otherRoot.empty();
+  if (keptElsewhere) drive = kept.folder;
+  const bool usable = !drive.empty() && drive.is_absolute();
+  if (!usable) drive = platform::DefaultDrive();
+  if (!usable || keptElsewhere) {
     try {
       WriteDriveMarker(drive);
     } catch (const FileError&) {

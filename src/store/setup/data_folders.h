@@ -20,7 +20,9 @@ inline constexpr char kLogosEditionFile[] = "Baseball-Logos-Edition";
 
 // Reads `DataDrive` from the drive marker in the default drive. A marker that
 // is missing, empty or not an absolute folder is replaced by the default
-// drive. Then `ValidateDataDrive`.
+// drive; one naming a folder of another data folder (a copy's original) by
+// the same place in this one, or by the default drive with a message
+// (kept_folders.h). Then `ValidateDataDrive`.
 void LoadDataDriveMarker();
 
 // Writes `DataDrive` to the drive marker. Throws FileError when it cannot.

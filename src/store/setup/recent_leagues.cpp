@@ -6,6 +6,7 @@
 
 #include "platform/dialogs.h"
 #include "store/setup/data_folders.h"
+#include "store/setup/kept_folders.h"
 #include "store/files/file_error.h"
 #include "store/files/file_layer.h"
 #include "store/files/file_names.h"
@@ -32,6 +33,25 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 
 void ClearList() {
   for (std::string& entry : DataTree().RecentLeagues) entry.clear();
+}
+
+// Reads every entry kept under another data folder at its place in the one
+// in use. An entry not there is emptied, so a refused active league leaves
+// the list as a first start finds it, and the user is told. True when an
+// entry changed.
+bool KeepOnlyFoldersInUse() {
+  auto& recent = DataTree().RecentLeagues;
+  bool changed = false;
+  for (int i = recent.kLo; i <= recent.kHi; ++i) {
+    const KeptFolder found = InRootInUse(recent[i]);
+    if (found.otherRoot.empty()) continue;
+    if (found.refused && i == recent.kLo) {
+      platform::CurrentDialogs().ShowMessage(RefusedFolderMessage(recent[i], found), "League Folder");
+    }
+    recent[i] = found.folder.string();
+    changed = true;
+  }
+  return changed;
 }
 
 }  // namespace
@@ -74,7 +94,9 @@ void ReadActiveLeague(bool tidy) {
         "Recent Leagues");
     return;
   }
-  if (tidy) {
+  // The list lies in the data folder in use: the entries read again are
+  // kept there.
+  if (KeepOnlyFoldersInUse() || tidy) {
     try {
       WriteRecentLeagues();
     } catch (const FileError&) {

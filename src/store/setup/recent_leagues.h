@@ -19,7 +19,9 @@ bool ReadRecentLeagues();
 void WriteRecentLeagues();
 
 // Sets up the data tree and reads the list; `LeagueFolder` becomes its first
-// entry, not yet checked. With tidy, the list is also tidied as
+// entry, not yet checked. Entries a copied data folder kept from its
+// original are read in the folder in use, or emptied (kept_folders.h), and
+// the list saved. With tidy, the list is also tidied as
 // `WriteRecentLeagues` does. A list that cannot be read is reported to the
 // user and left untouched, and `LeagueFolder` is left empty.
 void ReadActiveLeague(bool tidy);

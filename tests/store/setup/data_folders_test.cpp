@@ -83,6 +83,46 @@ TEST_F(DataFoldersTest, AnUnusableDriveMarkerIsReplacedByTheDefaultDrive) {
   EXPECT_TRUE(dialogs_.shown.empty());
 }
 
+// A marker copied with the whole data folder names the folder it came from,
+// known by the marker in it: the same place in the folder in use is read,
+// or the default drive with a message naming both.
+TEST_F(DataFoldersTest, ADriveMarkerNamingAnotherDataFolderIsReadInTheOneInUse) {
+  const fs::path original = folder_.Path() / "original";
+  const struct {
+    const char* name;
+    fs::path marked;   // the drive the marker names
+    bool inCopy;       // whether the same place is there in the folder in use
+    fs::path drive;
+  } cases[] = {
+      {"the other data folder", original, true, drive_},
+      {"a folder in it the copy has", original / "disk", true, drive_ / "disk"},
+      {"a folder in it the copy has not", original / "disk", false, drive_},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(drive_);
+    fs::remove_all(original);
+    fs::create_directories(c.marked);
+    WriteRaw(original / "Oqsports-Baseball-Drive", "\"" + c.marked.string() + "\"\n");
+    WriteRaw(drive_ / "Oqsports-Baseball-Drive", "\"" + c.marked.string() + "\"\n");
+    if (c.inCopy) fs::create_directories(drive_ / c.marked.lexically_relative(original));
+    dialogs_.shown.clear();
+    Folders().DataDrive.clear();
+    LoadDataDriveMarker();
+    EXPECT_EQ(Folders().DataDrive, c.drive);
+    EXPECT_EQ(ReadRaw(drive_ / "Oqsports-Baseball-Drive"), "\"" + c.drive.string() + "\"\n");
+    EXPECT_EQ(ReadRaw(original / "Oqsports-Baseball-Drive"), "\"" + c.marked.string() + "\"\n");
+    if (c.inCopy) {
+      EXPECT_TRUE(dialogs_.shown.empty());
+    } else {
+      ASSERT_EQ(dialogs_.shown.size(), 1u);
+      EXPECT_NE(dialogs_.shown[0].text.find(c.marked.string()), std::string::npos) << dialogs_.shown[0].text;
+      EXPECT_NE(dialogs_.shown[0].text.find((drive_ / "disk").string() + " is not there"), std::string::npos)
+          << dialogs_.shown[0].text;
+    }
+  }
+}
+
 TEST_F(DataFoldersTest, AMissingDataDriveIsReportedAndKeptInTheMarker) {
   const std::string marker = "\"" + (folder_.Path() / "unplugged").string() + "\"\n";
   WriteRaw(drive_ / "Oqsports-Baseball-Drive", marker);
