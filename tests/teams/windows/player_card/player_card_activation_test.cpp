@@ -19,6 +19,7 @@
 #include "store/cursors.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/setup_state.h"
 #include "store/setup/recent_leagues.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
@@ -125,6 +126,22 @@ TEST_F(PlayerCardActivationTest, TheAvailabilityFramesAreDisabledWhileAGameIsInP
       EXPECT_EQ(card->findChild<QComboBox*>("StartMonthList")->isEnabled(), !inGame);
     }, inGame);
   }
+}
+
+// Every opening lists the fifty encyclopedia names with the current one
+// chosen, and the choice itself changes nothing.
+TEST_F(PlayerCardActivationTest, TheEncyclopediaListShowsTheNamesWithTheCurrentOneChosen) {
+  store::SetupRecord& setup = store::Setup();
+  setup.EncyclopediaNames[3] = "Dead Ball";
+  setup.CurrentEncyclopedia = 3;
+  OnFirstBattersCard([](QWidget* card) {
+    auto* list = card->findChild<QComboBox*>("EncyclopediaList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 50);
+    EXPECT_EQ(list->currentIndex(), 2);
+    EXPECT_EQ(list->currentText().trimmed(), "Dead Ball");
+  });
+  EXPECT_EQ(store::Setup().CurrentEncyclopedia, 3);
 }
 
 // The "?" is a square as tall as the range grid's heading row, 2 pixels
