@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -18,6 +19,7 @@
 #include "platform/qt/qt_modal.h"
 #include "store/cursors.h"
 #include "store/setup/data_tree_state.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/recent_leagues.h"
@@ -142,6 +144,20 @@ TEST_F(PlayerCardActivationTest, TheEncyclopediaListShowsTheNamesWithTheCurrentO
     EXPECT_EQ(list->currentText().trimmed(), "Dead Ball");
   });
   EXPECT_EQ(store::Setup().CurrentEncyclopedia, 3);
+}
+
+// The card loads the program's texture behind it.
+TEST_F(PlayerCardActivationTest, TheCardWearsTheBackgroundPicture) {
+  QImage texture(8, 8, QImage::Format_RGB32);
+  texture.fill(QColor(120, 80, 40));
+  ASSERT_TRUE(texture.save(QString::fromStdString((store::Folders().ProgramFolder / store::kBackgroundPicture).string())));
+  OnFirstBattersCard([](QWidget* card) {
+    EXPECT_TRUE(card->autoFillBackground());
+    const QBrush brush = card->palette().brush(QPalette::Window);
+    EXPECT_FALSE(brush.texture().isNull());
+    EXPECT_EQ(brush.texture().size(), QSize(8, 8));
+    EXPECT_NEAR(brush.texture().toImage().pixelColor(0, 0).red(), 120, 4) << "the texture's colour, as the file keeps it";
+  });
 }
 
 // The "?" is a square as tall as the range grid's heading row, 2 pixels
