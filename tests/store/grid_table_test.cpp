@@ -115,5 +115,17 @@ TEST(GridTableTest, KeepsWidthsAndRowsWhenItGrowsAndShrinks) {
   EXPECT_THROW(table.RowHeight(3), std::out_of_range);
 }
 
+// A column's alignment stays with it as columns are added, and new ones are
+// the grid's own.
+TEST(GridTableTest, ColumnsKeepTheirAlignmentAsTheGridWidens) {
+  GridTable grid(1, 4, 1);
+  EXPECT_EQ(grid.ColAlignment(3), ColumnAlignment::General);
+  grid.SetColAlignment(3, ColumnAlignment::Left);
+  grid.SetCols(6);
+  EXPECT_EQ(grid.ColAlignment(3), ColumnAlignment::Left);
+  EXPECT_EQ(grid.ColAlignment(5), ColumnAlignment::General);
+  EXPECT_THROW(grid.SetColAlignment(6, ColumnAlignment::Right), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace zephra::store

@@ -21,7 +21,17 @@ int GridTableModel::rowCount(const QModelIndex& parent) const {
 int GridTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.Cols(); }
 
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid()) return {};
+  if (!index.isValid()) return {};
+  if (role == Qt::TextAlignmentRole) {
+    // A general column sits as the view has it; a set one as it was set.
+    switch (table_.ColAlignment(index.column())) {
+      case store::ColumnAlignment::Left: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+      case store::ColumnAlignment::Centre: return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
+      case store::ColumnAlignment::Right: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+      case store::ColumnAlignment::General: return {};
+    }
+  }
+  if (role != Qt::DisplayRole) return {};
   return platform::ToQString(table_.Cell(index.row() + table_.FixedRows(), index.column()));
 }
 

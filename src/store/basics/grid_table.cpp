@@ -49,12 +49,17 @@ std::string KeyText(double value) {
 }
 
 GridTable::GridTable(std::vector<std::string> headings)
-    : fixed_(1), widths_(headings.size(), kGridColWidth), heights_(1, kGridRowHeight) {
+    : fixed_(1),
+      widths_(headings.size(), kGridColWidth),
+      aligns_(headings.size(), ColumnAlignment::General),
+      heights_(1, kGridRowHeight) {
   cells_.push_back(std::move(headings));
 }
 
 GridTable::GridTable(int rows, int cols, int fixedRows)
-    : fixed_(std::max(0, fixedRows)), widths_(static_cast<std::size_t>(std::max(0, cols)), kGridColWidth) {
+    : fixed_(std::max(0, fixedRows)),
+      widths_(static_cast<std::size_t>(std::max(0, cols)), kGridColWidth),
+      aligns_(widths_.size(), ColumnAlignment::General) {
   SetRows(rows);
 }
 
@@ -67,6 +72,7 @@ void GridTable::SetRows(int rows) {
 void GridTable::SetCols(int cols) {
   const auto n = static_cast<std::size_t>(std::max(0, cols));
   widths_.resize(n, kGridColWidth);
+  aligns_.resize(n, ColumnAlignment::General);
   for (auto& row : cells_) row.resize(n);
 }
 
@@ -95,6 +101,16 @@ const std::string& GridTable::Cell(int row, int col) const {
   CheckRow(row);
   CheckCol(col);
   return cells_[row][col];
+}
+
+ColumnAlignment GridTable::ColAlignment(int col) const {
+  CheckCol(col);
+  return aligns_[static_cast<std::size_t>(col)];
+}
+
+void GridTable::SetColAlignment(int col, ColumnAlignment alignment) {
+  CheckCol(col);
+  aligns_[static_cast<std::size_t>(col)] = alignment;
 }
 
 int GridTable::ColWidth(int col) const {

@@ -13,6 +13,10 @@ namespace zephra::store {
 inline constexpr int kGridRowHeight = 240;
 inline constexpr int kGridColWidth = 960;
 
+// How a column's cells sit across it: `General` is the grid's own way, the
+// others are set for the column.
+enum class ColumnAlignment { General, Left, Centre, Right };
+
 class GridTable {
  public:
   GridTable() : GridTable(std::vector<std::string>{}) {}
@@ -39,6 +43,8 @@ class GridTable {
 
   int ColWidth(int col) const;
   void SetColWidth(int col, int twips);
+  ColumnAlignment ColAlignment(int col) const;
+  void SetColAlignment(int col, ColumnAlignment alignment);
   int RowHeight(int row) const;
   void SetRowHeight(int row, int twips);
   bool RowHidden(int row) const { return RowHeight(row) == 0; }
@@ -56,6 +62,7 @@ class GridTable {
 
   int fixed_;
   std::vector<int> widths_;
+  std::vector<ColumnAlignment> aligns_;
   std::vector<int> heights_;
   std::vector<std::vector<std::string>> cells_;
 };

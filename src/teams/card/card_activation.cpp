@@ -17,11 +17,13 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
+#include "teams/card/card_cells.h"
 #include "teams/card/card_display.h"
 #include "teams/card/card_state.h"
 #include "teams/card/game_logs/game_logs.h"
 #include "teams/card/history/history_state.h"
 #include "teams/card/player_image.h"
+#include "teams/card/usage_tab.h"
 #include "teams/roster/info_row.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
@@ -79,6 +81,14 @@ void PlayerList(PlayerCardState& card) {
     card.PlayerList.push_back(std::string(platform::RightTrimmed(p.LastName.Str())) + "," +
                               std::string(platform::RightTrimmed(p.FirstName.Str())));
   }
+}
+
+// The "?" beside the range grid: a square as tall as the grid's heading row
+// (the row height every card grid starts with, before the first display).
+void PlaceFieldingMark(PlayerCardState& card) {
+  const CardGrid& range = Grid("RangeGrid");
+  card.FieldingMark.SideTwips = range.Heights.empty() ? kCardRowHeight : range.Heights.front();
+  card.FieldingMark.GapTwips = kFieldingMarkActivationGap;
 }
 
 void FreeAgentTeam() {
@@ -143,11 +153,13 @@ void ActivatePlayerCard() {
   if (store::PerSlot<store::PlayerRecord>::Contains(cursor.CurrentSide, slot)) {
     ratings::CalcDurability(store::Sides().SidePlayers(cursor.CurrentSide, slot));
   }
+  ResetUsageLists();
   Label("CatcherLabel").Text.clear();
   FreeAgentTeam();
   PlayerList(card);
   DisplayThirdColor();
   ApplyTeamColours();
+  PlaceFieldingMark(card);
   DisplayPlayer();
   if (Options().SelectedPlayerSlot != 0 && store::PerSlot<store::PlayerRecord>::Contains(cursor.CurrentSide, cursor.PlayerSlot)) {
     OpeningTab(card, store::Sides().SidePlayers(cursor.CurrentSide, cursor.PlayerSlot));

@@ -82,6 +82,15 @@ struct CardPicture {
   double HeightRatio = 1.5;  // height over width
 };
 
+// Where `FieldingMouseOverLabel` sits: its gap right of `RangeGrid` and its
+// side, in twips.
+inline constexpr int kFieldingMarkActivationGap = 30;
+inline constexpr int kFieldingMarkFieldingGap = 10;
+struct FieldingMarkPlace {
+  int GapTwips = kFieldingMarkActivationGap;
+  int SideTwips = 0;  // 0: as its text needs
+};
+
 struct PlayerCardState {
   // The window's own flags.
   bool SkipNextActivate = false;
@@ -103,6 +112,7 @@ struct PlayerCardState {
   std::map<std::string, CardLabel, std::less<>> Labels;
   CardUsageChecks Usage;
   CardColors Colors;
+  FieldingMarkPlace FieldingMark;
   CardPicture Picture;
   store::Array1<std::string, 0, 24> RatingValues;
   store::Array1<std::string, 0, 24> RatingNames;

@@ -227,6 +227,12 @@ UsageTabState& UsageTab() {
   return tab;
 }
 
+void ResetUsageLists() {
+  UsageTabState& tab = UsageTab();
+  for (const UsageList& list : UsageLists()) tab.Items[list.Name] = list.Items();
+  tab.DatesEnabled = NoGameLoaded();
+}
+
 void DisplayUsage() {
   UsageTabState& tab = UsageTab();
   const store::GameFacts& game = store::CurrentGameFacts();
@@ -235,8 +241,7 @@ void DisplayUsage() {
     tab.PermanentEPCText = "N/A";
     tab.PermanentEPCEnabled = false;
   }
-  for (const UsageList& list : UsageLists()) tab.Items[list.Name] = list.Items();
-  tab.DatesEnabled = NoGameLoaded();
+  ResetUsageLists();
   if (!PlayerShown()) return;
   P& p = Shown();
   const std::string last = p.LastName.Str();

@@ -73,6 +73,11 @@ struct UsageTabState {
 
 UsageTabState& UsageTab();
 
+// The manager tab's lists refilled, and its availability frames enabled
+// unless a game is in progress; every Show of the card and every usage
+// display do it.
+void ResetUsageLists();
+
 // Handlers. Each does nothing when no player is shown.
 void UsageCheckClick(std::string_view control, bool ticked);
 void UsageListClick(std::string_view control, int index);

@@ -99,5 +99,23 @@ TEST_F(ClubSeasonTest, HeadingClicksSortAndAreRemembered) {
   EXPECT_EQ(store::Setup().EncyclopediaTeamBatterSort, 1);
 }
 
+// Rows and 0.15 of a row, never more than the window's height less two
+// label heights and 4.5 rows.
+TEST(ClubGridHeightTest, RowsAndAShareOfARowWithinTheRoom) {
+  struct Case {
+    int rows, rowHeight, windowHeight, labelHeight, expected;
+  };
+  const Case cases[] = {
+      {2, 20, 600, 30, 43},     // 40 + 3
+      {10, 14, 600, 26, 142},   // 140 + 2.1
+      {40, 14, 600, 26, 485},   // the room: 600 - 52 - 63
+      {5, 20, 100, 30, 0},      // no room at all
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClubGridHeight(c.rows, c.rowHeight, c.windowHeight, c.labelHeight), c.expected)
+        << c.rows << " rows in " << c.windowHeight;
+  }
+}
+
 }  // namespace
 }  // namespace zephra::reports

@@ -351,5 +351,75 @@ TEST_F(EncyclopediaWindowTest, RecordBookTabsFillTheirGridsAndViewPrintShowsThei
   });
 }
 
+// Refresh widens the grid's columns by its font size over 9 points: not at
+// the grids' own small print, by half again at 13.5 points.
+TEST_F(EncyclopediaWindowTest, RefreshWidensTheColumnsForALargerGridFont) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  Open(main, [&](QWidget* window) {
+    for (const QString& tab : {QString("Player-Stats"), QString("Team-Stats")}) {
+      SCOPED_TRACE(tab.toStdString());
+      ChooseTab(window, tab);
+      QTableView* grid = Find<QTableView>(window, tab == "Player-Stats" ? "Grid" : "TeamGrid");
+      QTest::mouseClick(Find<QPushButton>(window, "Command2"), Qt::LeftButton);
+      std::vector<int> design;
+      for (int col = 0; col < grid->model()->columnCount(); ++col) design.push_back(grid->columnWidth(col));
+      ASSERT_GE(design.size(), 4u);
+      QTest::mouseClick(Find<QPushButton>(window, "Command2"), Qt::LeftButton);
+      for (int col = 0; col < grid->model()->columnCount(); ++col) {
+        EXPECT_EQ(grid->columnWidth(col), design[static_cast<std::size_t>(col)]) << "small print, column " << col;
+      }
+      const QFont small = grid->font();
+      QFont big = small;
+      big.setPointSizeF(13.5);
+      grid->setFont(big);
+      QTest::mouseClick(Find<QPushButton>(window, "Command2"), Qt::LeftButton);
+      for (int col = 0; col < grid->model()->columnCount(); ++col) {
+        EXPECT_NEAR(grid->columnWidth(col), 1.5 * design[static_cast<std::size_t>(col)], 1.0) << "column " << col;
+      }
+      grid->setFont(small);
+    }
+    ChooseTab(window, "Player-Stats");
+  });
+}
+
+// The career list's fourth column sits as the name column did when the
+// window was loaded; the season list sets it to the left.
+TEST_F(EncyclopediaWindowTest, TheCareerListsFourthColumnTakesTheLoadedNameAlignment) {
+  store::CareerRecord career;
+  career.FirstName = "Tom";
+  career.LastName = "Adams";
+  career.CheckByte = 99;
+  career.AtBats = 1200;
+  career.Hits = 400;
+  store::RecordFile(store::CurrentEncyclopediaFiles()->Career, store::kCareerRecordLength).Write(1, career);
+  store::CareerFileCurrent(1) = store::kCareerFileCurrentMark;
+  store::SaveSetupFile();
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  Open(main, [&](QWidget* window) {
+    QTableView* grid = Find<QTableView>(window, "Grid");
+    const auto alignment = [grid](int col) { return grid->model()->index(0, col).data(Qt::TextAlignmentRole); };
+    const QVariant name = alignment(0);
+    ChooseTab(window, "Player-Stats");
+    Find<QComboBox>(window, "ReportList")->setCurrentIndex(0);
+    QTest::mouseClick(Find<QPushButton>(window, "Command4"), Qt::LeftButton);  // Clear Filter
+    QTest::mouseClick(Find<QPushButton>(window, "Command2"), Qt::LeftButton);
+    ASSERT_GE(grid->model()->rowCount(), 1);
+    EXPECT_EQ(alignment(3).value<Qt::Alignment>(), Qt::AlignLeft | Qt::AlignVCenter);
+    Find<QComboBox>(window, "SeasonCareerList")->setCurrentIndex(1);
+    QTest::mouseClick(Find<QPushButton>(window, "Command2"), Qt::LeftButton);
+    ASSERT_GE(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString().left(5), "Adams");
+    EXPECT_EQ(alignment(3), name);
+    EXPECT_EQ(alignment(0), name);
+    Find<QComboBox>(window, "SeasonCareerList")->setCurrentIndex(0);
+  });
+}
+
 }  // namespace
 }  // namespace zephra::reports

@@ -204,6 +204,7 @@ void CareerDisplay(EncyclopediaSearch& search, EncyclopediaBoxes& boxes) {
   grid = store::GridTable(1, 1, 1);
   const EncReport layout = LayoutOf(boxes.Report);
   Headings(grid, boxes.Report, layout);
+  grid.SetColAlignment(3, search.LoadedNameAlignment);
   store::Cursor().StatSet = 2;
 
   std::vector<store::CareerRecord>& table = Encyclopedia().CareerTable;

@@ -1,5 +1,6 @@
 #include "reports/encyclopedia/grids/club_season.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -191,6 +192,12 @@ void ClubGridClick(store::GridTable& grid, bool pitching, int row, int col) {
   store::SetupRecord& setup = store::Setup();
   (pitching ? setup.EncyclopediaTeamPitcherSort : setup.EncyclopediaTeamBatterSort) = static_cast<std::uint8_t>(col);
   store::SaveSetupFile();
+}
+
+int ClubGridHeight(int rows, int rowHeight, int windowHeight, int labelHeight) {
+  const double room = windowHeight - 2.0 * labelHeight - 4.5 * rowHeight;
+  const double wanted = rows * rowHeight + 0.15 * rowHeight;
+  return static_cast<int>(std::max(0.0, std::min(wanted, room)));
 }
 
 }  // namespace zephra::reports

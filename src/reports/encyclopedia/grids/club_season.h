@@ -39,6 +39,11 @@ std::optional<store::TeamRecord> EncyclopediaTeamSeason(int number);
 // Innings of `outs`: "6.2" for 20, " 6" for 18.
 std::string ClubInningsText(long long outs);
 
+// A grid's height for `rows` rows of `rowHeight`, its heading row among
+// them: the rows and 0.15 of a row, at most the room a window of
+// `windowHeight` leaves beside twice `labelHeight` and 4.5 rows.
+int ClubGridHeight(int rows, int rowHeight, int windowHeight, int labelHeight);
+
 // A heading click on a grid (the heading row selects row 1): sorts by the
 // column and keeps it in the setup record, which is saved.
 void ClubGridClick(store::GridTable& grid, bool pitching, int row, int col);

@@ -13,5 +13,8 @@ std::string StatColumnTitle(int code);
 std::string FittedTitle(const std::string& title, int width);
 // The heading in row 0 of the column and the column's width.
 void SetColumn(store::GridTable& grid, int col, std::string heading, int width);
+// Refresh's widening for a grid font of `points`: every column's width
+// times points / 9, never narrower, in whole twips.
+void WidenForFont(store::GridTable& grid, double points);
 
 }  // namespace zephra::reports

@@ -110,6 +110,7 @@ void SeasonDisplayPlayer(EncyclopediaSearch& search, EncyclopediaBoxes& boxes) {
   grid.SetColWidth(1, 490);
   grid.SetColWidth(2, 510);
   grid.SetColWidth(3, 450);
+  grid.SetColAlignment(3, store::ColumnAlignment::Left);
   search.FoundRecords.clear();
   search.FoundPlayerSeasons = true;
   PitchingTotals totals;

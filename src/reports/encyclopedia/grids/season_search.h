@@ -29,6 +29,9 @@ struct EncyclopediaSearch {
   // Heading-click sorting, shared by both grids: 1 ascending, 2 descending.
   int LastSortColumn = -1;
   int LastSortOrder = 0;
+  // How `Grid`'s first column sat when the window was loaded: the career
+  // list gives its fourth column the same.
+  store::ColumnAlignment LoadedNameAlignment = store::ColumnAlignment::General;
   // `RecordsFoundLabel`: its caption, red behind it when a minimum was raised.
   std::string RecordsFoundCaption;
   bool RecordsFoundRed = false;

@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/services/qt_color_chooser.h"
 #include "platform/qt/qt_modal.h"
@@ -75,11 +77,28 @@ BBEncyclopediaTeam::BBEncyclopediaTeam(QWidget* parent) : QDialog(parent) {
     totals->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     totals->setFixedHeight(totals->verticalHeader()->defaultSectionSize() + 2 * totals->frameWidth() + 2);
   }
-  layout->addWidget(BatterGrid);
-  layout->addWidget(BatterHeaderGrid);
-  layout->addWidget(PitcherGrid);
-  layout->addWidget(PitcherHeaderGrid);
-  layout->addStretch(1);
+  // Each grid may take the whole room the window leaves, so together they
+  // scroll when both are long.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("GridsArea");
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* grids = new QWidget(scroll);
+  grids->setAutoFillBackground(false);
+  auto* column = new QVBoxLayout(grids);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  constexpr int kTotalsGap = 20;  // twips between a grid and its totals line
+  for (const auto& [grid, totals] : {std::pair{BatterGrid, BatterHeaderGrid}, std::pair{PitcherGrid, PitcherHeaderGrid}}) {
+    column->addWidget(grid);
+    column->addSpacing(std::max(1, kTotalsGap / platform::kTwipsPerPixel));
+    column->addWidget(totals);
+    column->addSpacing(layout->spacing() > 0 ? layout->spacing() : 6);
+  }
+  column->addStretch(1);
+  scroll->setWidget(grids);
+  scroll->viewport()->setAutoFillBackground(false);
+  layout->addWidget(scroll, 1);
   auto* commands = new QHBoxLayout();
   OkCommand = new QPushButton("Ok", this);
   OkCommand->setObjectName("OkCommand");
@@ -138,15 +157,12 @@ void BBEncyclopediaTeam::ShowGrids() {
   TotalsTable(club_.Batters, club_.BatterTotals, batterTotals_);
   TotalsTable(club_.Pitchers, club_.PitcherTotals, pitcherTotals_);
   for (GridTableView* view : {BatterGrid, BatterHeaderGrid, PitcherGrid, PitcherHeaderGrid}) view->Show(Scale());
-  // Each grid as tall as its rows, the two sharing what the window has
-  // beside the labels, totals and button.
-  const int room = std::max(120, height() - 2 * TEAMLabel->sizeHint().height() - 2 * BatterHeaderGrid->height() -
-                                     OkCommand->sizeHint().height() - 80);
+  // The heading row is one row of the grid, as tall as the others.
   for (GridTableView* view : {BatterGrid, PitcherGrid}) {
-    const int rows = view->model()->rowCount();
-    const int wanted = view->horizontalHeader()->height() + (rows + 1) * view->verticalHeader()->defaultSectionSize() +
-                       2 * view->frameWidth();
-    view->setFixedHeight(std::min(wanted, view == BatterGrid ? room * 3 / 5 : room * 2 / 5));
+    const int row = view->verticalHeader()->defaultSectionSize();
+    view->horizontalHeader()->setFixedHeight(row);
+    const int rows = view->model()->rowCount() + 1;
+    view->setFixedHeight(ClubGridHeight(rows, row, height(), TEAMLabel->sizeHint().height()) + 2 * view->frameWidth());
   }
 }
 

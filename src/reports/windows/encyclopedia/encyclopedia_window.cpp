@@ -34,6 +34,7 @@
 #include "reports/encyclopedia/records/career_leaders.h"
 #include "reports/encyclopedia/encyclopedia_frame.h"
 #include "reports/encyclopedia/filter_controls.h"
+#include "reports/encyclopedia/grids/grid_columns.h"
 #include "reports/encyclopedia/tools/maintenance.h"
 #include "reports/encyclopedia/records/record_reports.h"
 #include "reports/encyclopedia/grids/season_layouts.h"
@@ -442,6 +443,7 @@ void BBENCYCLOPEDIA::FormLoad() {
   for (int position = 1; position <= 9; ++position) PositionList->addItem(Q(narration::Names().PositionAbbreviations[position]));
   PositionList->setCurrentIndex(0);
   PositionList_Click(0);
+  search_.LoadedNameAlignment = search_.Grid.ColAlignment(0);
   RecordsFoundLabel->clear();
   RecordsFoundLabel->hide();
   for (int report = 0; report <= 6; ++report) ReportList->addItem(ReportText(static_cast<EncReport>(report)));
@@ -669,6 +671,12 @@ void BBENCYCLOPEDIA::Command2_Click() {
   }
   SetAbbreviationBoxes(tab <= 3);
   RunDisplay(tab);
+  // A grid font above the design's widens the columns so the figures fit.
+  if (tab == 0 || tab == 1) {
+    GridTableView* view = tab == 0 ? Grid : teamGridView_;
+    WidenForFont(tab == 0 ? search_.Grid : teamGrid_, view->font().pointSizeF());
+    view->Lay(Scale());
+  }
 }
 
 void BBENCYCLOPEDIA::EncTab_Click(int tab) {

@@ -254,6 +254,7 @@ void DisplayFielding() {
   FillStealGrid(p, p2);
   FillSpecialDefense(p, p2, saved);
   FillInterferenceLabel(p, p2);
+  PlayerCard().FieldingMark.GapTwips = kFieldingMarkFieldingGap;
 }
 
 bool HiddenRangeShown() { return store::League().LeagueRules.HideRealStats != 1; }

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
+#include "platform/twips.h"
 #include "teams/card/card_state.h"
 #include "teams/card/fielding/fielding_tab.h"
 #include "teams/windows/player_card/card_grid_view.h"
@@ -41,13 +43,18 @@ class HiddenRangeToggle : public QObject {
 
 void BuildFieldingPage(QWidget* page, QVBoxLayout* column) {
   auto* top = new QHBoxLayout;
+  top->setObjectName("RangeGridRow");
+  top->setSpacing(0);
   top->addWidget(NewCardGrid(page, "RangeGrid"), 0, Qt::AlignTop);
+  top->addSpacing(kFieldingMarkActivationGap / platform::kTwipsPerPixel);
   auto* mark = new QLabel("?", page);
   mark->setObjectName("FieldingMouseOverLabel");
   mark->setMouseTracking(true);
+  mark->setAlignment(Qt::AlignCenter);
   top->addWidget(mark, 0, Qt::AlignTop);
   QTableWidget* hidden = NewCardGrid(page, "HiddenRangeGrid");
   hidden->hide();
+  top->addSpacing(6);
   top->addWidget(hidden, 0, Qt::AlignTop);
   new HiddenRangeToggle(mark, hidden);
   top->addStretch();
@@ -77,6 +84,15 @@ void ShowFieldingControls(QWidget* window) {
   const CardColors& colors = PlayerCard().Colors;
   if (auto* mark = window->findChild<QLabel*>("FieldingMouseOverLabel")) {
     SetControlColors(mark, colors.FieldingMouseOverFore, colors.FieldingMouseOverBack);
+    const FieldingMarkPlace& place = PlayerCard().FieldingMark;
+    const int side = place.SideTwips / platform::kTwipsPerPixel;
+    if (side > 0) mark->setFixedSize(side, side);
+    if (auto* row = window->findChild<QHBoxLayout*>("RangeGridRow")) {
+      if (QSpacerItem* gap = row->itemAt(1)->spacerItem()) {
+        gap->changeSize(static_cast<int>(std::lround(place.GapTwips / double(platform::kTwipsPerPixel))), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        row->invalidate();
+      }
+    }
   }
 }
 

@@ -19,8 +19,10 @@
 #include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_background.h"
 #include "platform/desktop/web_pages.h"
 #include "store/state/cursors.h"
+#include "store/setup/background_picture.h"
 #include "teams/card/card_activation.h"
 #include "teams/card/card_state.h"
 #include "teams/roster/roster_state.h"
@@ -134,6 +136,7 @@ BBPLAYER::BBPLAYER() : QWidget(nullptr, Qt::Dialog) {
   layout->addLayout(centre, 1);
   ConnectBoxClicks(this);
   ConnectHeaderClicks(this, [](QWidget* card) { static_cast<BBPLAYER*>(card)->Form_Activate(); });
+  platform::SetBackgroundPicture(this, store::BackgroundPicture());
   resize(kDesignWidth, kDesignHeight);
 }
 

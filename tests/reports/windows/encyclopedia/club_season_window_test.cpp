@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "game/state.h"
 #include "narration/startup_tables.h"
@@ -108,11 +115,65 @@ TEST_F(ClubSeasonWindowTest, AHistoryRowOpensThatSeasonWithItsTotals) {
       EXPECT_EQ(Cell(pitcherTotals, 0, 1), "154");
       EXPECT_EQ(Cell(pitcherTotals, 0, 2), "154");
       EXPECT_EQ(Cell(pitcherTotals, 0, 12), "3.05");
+      // Each grid as tall as its rows and 0.15 of a row, the heading one of
+      // them, within the room beside the labels; its totals just below.
+      for (const char* name : {"BatterGrid", "PitcherGrid"}) {
+        auto* grid = Find<QTableView>(season, name);
+        const int row = grid->verticalHeader()->defaultSectionSize();
+        EXPECT_EQ(grid->horizontalHeader()->height(), row) << name;
+        EXPECT_EQ(grid->height(), static_cast<int>(2.15 * row) + 2 * grid->frameWidth()) << name;
+      }
+      const QPoint below = batterTotals->mapTo(season, QPoint(0, 0));
+      const QPoint grid = batters->mapTo(season, QPoint(0, batters->height()));
+      EXPECT_EQ(below.x(), grid.x());
+      EXPECT_EQ(below.y() - grid.y(), 1) << "20 twips";
       zephra::test::SaveWindowShots(*season);
       QTest::mouseClick(Find<QPushButton>(season, "OkCommand"), Qt::LeftButton);
       EXPECT_FALSE(season->isVisible());
     });
     emit history->cellClicked(1, 0);
+    window->close();
+  });
+  teams::OpenBBROSTER();
+  EXPECT_TRUE(shown);
+}
+
+// Forty batters: their grid stops at the room the window leaves beside its
+// labels and scrolls, the pitchers' keeps its rows, and the window's grid
+// area scrolls to reach them.
+TEST_F(ClubSeasonWindowTest, ALongBattingGridStopsAtTheWindowsRoom) {
+  std::vector<store::PlayerSeasonEntry> entries;
+  for (int i = 0; i < 40; ++i) {
+    store::PlayerRecord p;
+    p.Season = 1950, p.Team = 1, p.TeamMigrated = 251, p.FranchiseCode = store::Teams(1).Abbreviation.Str();
+    p.FirstName = "Bo";
+    p.LastName = "Bench" + std::to_string(i);
+    p.Batting(2, 2).AB = 10 + i;
+    entries.push_back({p, nullptr});
+  }
+  store::AppendPlayerSeasons(*store::CurrentEncyclopediaFiles(), entries);
+  bool shown = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto& roster = *static_cast<teams::BBROSTER*>(window);
+    roster.SelectTab("Team History");
+    platform::ActOnNextModal([&](QWidget* season) {
+      shown = true;
+      QApplication::processEvents();
+      auto* batters = Find<QTableView>(season, "BatterGrid");
+      auto* pitchers = Find<QTableView>(season, "PitcherGrid");
+      ASSERT_EQ(batters->model()->rowCount(), 41);
+      const int row = batters->verticalHeader()->defaultSectionSize();
+      const int room = static_cast<int>(season->height() - 2.0 * Find<QLabel>(season, "TEAMLabel")->sizeHint().height() -
+                                        4.5 * row);
+      ASSERT_LT(room, static_cast<int>(42.15 * row));
+      EXPECT_EQ(batters->height(), room + 2 * batters->frameWidth());
+      EXPECT_EQ(pitchers->height(), static_cast<int>(2.15 * row) + 2 * pitchers->frameWidth());
+      auto* area = Find<QScrollArea>(season, "GridsArea");
+      EXPECT_GT(area->widget()->height(), area->viewport()->height()) << "the pitchers lie below the fold";
+      zephra::test::SaveWindowShots(*season);
+      QTest::mouseClick(Find<QPushButton>(season, "OkCommand"), Qt::LeftButton);
+    });
+    emit Find<QTableWidget>(&roster, "HistoryGrid")->cellClicked(1, 0);
     window->close();
   });
   teams::OpenBBROSTER();
