@@ -20,6 +20,7 @@
 #include "support/roster_hints_seen.h"
 #include "support/window_shot.h"
 #include "teams/roster/roster_state.h"
+#include "teams/windows/player_card/player_card_window.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_window.h"
 
@@ -50,6 +51,8 @@ class PlayerCardsWindowTest : public test::DataTreeTest {
     ResetPlayerCards();
   }
   void TearDown() override {
+    // The card a name opened stays built; the next test gets a fresh one.
+    delete teams::BBPLAYER::Existing();
     delete teams::BBROSTER::Existing();
     DataTreeTest::TearDown();
   }

@@ -24,6 +24,7 @@
 #include "support/raw_file.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_printer.h"
+#include "store/setup/setup_file.h"
 #include "support/roster_hints_seen.h"
 #include "support/window_shot.h"
 #include "teams/roster/roster_state.h"
@@ -55,6 +56,9 @@ class PrintPlayerCardsWindowTest : public test::DataTreeTest {
     narration::LoadNameTables();
     test::OpenShippedDemoLeague(drive_);
     test::MarkRosterHintsSeen();
+    // Kept on disk too: a settings reload on the roster's way in (after an
+    // earlier game in the same run) would bring the hints back.
+    store::SaveSetupFile();
     game::Game().GameInProgress = false;
     store::Cursor().CurrentTeam = 1;
   }
