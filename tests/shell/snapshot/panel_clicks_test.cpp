@@ -9,6 +9,7 @@
 #include "shell/news/news_tables.h"
 #include "shell/news/set_news.h"
 #include "shell/snapshot/panel_clicks.h"
+#include "shell/snapshot/panel_lists.h"
 #include "shell/state.h"
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
@@ -16,6 +17,10 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/screen_state.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
@@ -162,6 +167,36 @@ TEST_F(PanelClicksTest, TheTeamViewsNameOpensTheRosterOfItsTeamEntry) {
   game::Game().GameInProgress = true;
   TeamLabel_Click(13, RecordRoster);
   EXPECT_EQ(rostersOpened, 1);
+}
+
+TEST_F(PanelClicksTest, BothListsChoicesAreKeptInTheSetupFileAndATeamOfTheOtherLeagueShowsBoth) {
+  const std::vector<int> teams = SnapshotTeamList();
+  int first = -1, second = -1;  // entries of a league 1 and a league 2 team
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    const int league = store::TeamLeagueByNumber(teams[i]);
+    if (league == 1 && first < 0) first = static_cast<int>(i);
+    if (league == 2 && second < 0) second = static_cast<int>(i);
+  }
+  ASSERT_GE(first, 0);
+  ASSERT_GE(second, 0);
+  store::LoadSetupFile();  // as the program starts: the setup's first-run stamps set
+  OpeningLeagueChosen(1);
+  LeaderViewChosen(13 + first);
+  EXPECT_EQ(store::Setup().MainOpeningLeagueChoice, 1);
+  EXPECT_EQ(store::Cursor().CurrentTeam, teams[static_cast<std::size_t>(first)]);
+  LeaderViewChosen(13 + second);
+  EXPECT_EQ(store::Setup().MainOpeningLeagueChoice, 0);
+  store::Setup() = store::SetupRecord{};
+  store::LoadSetupFile();
+  EXPECT_EQ(store::Setup().MainOpeningLeagueChoice, 0);
+  EXPECT_EQ(store::Setup().MainLeaderPictureChoice, 13 + second);
+  OpeningLeagueChosen(2);
+  store::Setup() = store::SetupRecord{};
+  store::LoadSetupFile();
+  EXPECT_EQ(store::Setup().MainOpeningLeagueChoice, 2);
+  const bool real = NewsView().ShowRealLeaders;
+  RealLeadersToggled();
+  EXPECT_NE(NewsView().ShowRealLeaders, real);
 }
 
 }  // namespace
