@@ -6,6 +6,7 @@
 #include "narration/reference/historical_colors.h"
 #include "platform/dialogs.h"
 #include "shell/button_bar_ops.h"
+#include "shell/menus/internet_menu.h"
 #include "store/league/schedule/game_scores.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_team_loader.h"
@@ -85,8 +86,8 @@ bool InternetDropAccepted() {
   if (!platform::CurrentDialogs().AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?")) {
     return false;
   }
-  g.IsInternetHost = false;
-  g.IsInternetClient = false;
+  // Yes ends the internet game: the connection closes with the flags.
+  DisconnectInternet();
   return true;
 }
 

@@ -156,15 +156,6 @@ bool Included(const PlayerRecord& p, int number, int statSet) {
   return in;
 }
 
-int TeamGamesOf(PlayerRecord& p, int statSet) {
-  const int team = p.Team;
-  if ((team >= 101 && team <= 180) || (team >= 301 && team <= 340)) return 0;
-  if (!IsLeagueTeam(team)) return store::Teams(1).Wins + store::Teams(1).Losses;
-  if (statSet == 2) return store::Teams(team).Wins + store::Teams(team).Losses;
-  if (p.Season > 2050 || p.Season < 1880) p.Season = 2022;
-  if (p.League < 1) p.League = 1;
-  return store::EraRowClamped(p.League, p.Season).SeasonGames;
-}
 
 // Replay-season sums of one league.
 struct LeagueSums {
@@ -209,6 +200,16 @@ void BlankComboRows(store::GridTable& grid) {
 }
 
 }  // namespace
+
+int TeamGamesOf(PlayerRecord& p, int statSet) {
+  const int team = p.Team;
+  if ((team >= 101 && team <= 180) || (team >= 301 && team <= 340)) return 0;
+  if (!IsLeagueTeam(team)) return store::Teams(1).Wins + store::Teams(1).Losses;
+  if (statSet == 2) return store::Teams(team).Wins + store::Teams(team).Losses;
+  if (p.Season > 2050 || p.Season < 1880) p.Season = 2022;
+  if (p.League < 1) p.League = 1;
+  return store::EraRowClamped(p.League, p.Season).SeasonGames;
+}
 
 void BuildNoHitterTexts(NewsTables& tables) {
   store::LeaguePlayerTables& all = store::PlayerTables();

@@ -85,5 +85,10 @@ void AddBatterRow(store::GridTable& table, const store::PlayerRecord& p, const P
 void AddPitcherRow(store::GridTable& table, const store::PlayerRecord& p, const store::PlayerRecord2& p2,
                    const PlayerRowInput& in);
 
+// The games of a player's team that his rates are measured against: the
+// replay's, or the real season's by his league's era; a damaged season or
+// league in the record is repaired on the way.
+int TeamGamesOf(store::PlayerRecord& p, int statSet);
+
 
 }  // namespace zephra::shell

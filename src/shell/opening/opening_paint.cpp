@@ -7,6 +7,7 @@
 #include "shell/news/set_news.h"
 #include "shell/opening/next_game_date.h"
 #include "shell/opening/season_switch.h"
+#include "shell/snapshot/panel_paint.h"
 #include "store/files/file_error.h"
 #include "store/files/file_names.h"
 #include "store/league/address_book.h"
@@ -126,6 +127,7 @@ std::optional<OpeningPaint> BuildOpeningPaint(const OpeningSize& size) {
     store::SaveSetupFile();
   }
   paint.LeaderView = setup.MainLeaderPictureChoice;
+  if (!paint.NoTeams) PaintSnapshotPanel({size.Width, size.Height}, paint.LeaderView);
   paint.GamesView = setup.MainStandingsPictureChoice;
   if (!paint.NoTeams) {
     StandingsInputs in;

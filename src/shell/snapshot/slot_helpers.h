@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "shell/snapshot/panel_model.h"
+
+// The painting helpers every view of the right half shares: the frame of a
+// block, a player entry's labels, its colours and link, the leader's photo,
+// a team block's logo and the team view's logo and manager photo. Picture
+// names are plain names inside their folders; a file that cannot be read
+// leaves its picture hidden.
+namespace zephra::shell {
+
+// A number as the labels show it: a blank before one not negative.
+std::string RankText(int value);
+
+// Whether a player's stored photo field names a picture the panel may try.
+bool IsUsablePhotoName(std::string_view stored);
+
+// The team's three-letter abbreviation and a blank for a league or extra
+// team, `other` for any other number; a combined line's team text wins.
+std::string EntryTeamText(int player, int team, std::string_view other);
+
+// Whether a row of `team` takes the team's colours: a favourite team, or
+// the block's leader with leader highlighting on.
+bool TakesTeamColours(int team, bool leader);
+
+void SetLeaderBorderSTART(SnapshotPanel& panel);
+void SetLeaderBorderSTOP(SnapshotPanel& panel);
+// A label on a new row at the column's left edge, below the current one.
+PanelLabel& NewRowLabel(SnapshotPanel& panel, double width);
+// A label chained to the right of the current one.
+PanelLabel& ChainedLabel(SnapshotPanel& panel, double width);
+void DisplayOpeningSnapShotPlayerAndTeam(SnapshotPanel& panel);
+void DisplaySnapShotImageAndColor(SnapshotPanel& panel);
+void DisplaySnapShotTeamPhoto(SnapshotPanel& panel);
+void DisplayLogo(SnapshotPanel& panel, int team);
+void DisplayCoachImage(SnapshotPanel& panel, int team);
+
+}  // namespace zephra::shell
