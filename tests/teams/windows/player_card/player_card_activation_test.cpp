@@ -49,6 +49,8 @@ class PlayerCardActivationTest : public test::DataTreeTest {
     game::Game().GameInProgress = false;
     store::Cursor().CurrentTeam = 1;
     ResetPlayerCard();
+    // A card an earlier test left built was made before this test's files.
+    delete BBPLAYER::Existing();
   }
   void TearDown() override {
     game::Game().GameInProgress = false;
