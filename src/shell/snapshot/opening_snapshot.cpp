@@ -454,7 +454,7 @@ int ManagerOfTheYearTeam(const SnapshotPanel& panel) {
   for (const int team : store::kTeamNumbers) {
     const store::TeamRecord& t = store::Teams(team);
     if (t.InLeague != 1) continue;
-    Ranked r{team, 0, t.Wins};
+    Ranked r{team, 0, static_cast<double>(t.Wins)};
     if (PanelKeeps(panel, team) && t.Wins + t.Losses > 0) {
       r.Pct = double(t.Wins) / (t.Wins + t.Losses);
       const double adjustment = (r.Pct - ExpectedPercentage(t.BattingTotals[2].R, t.PitchingTotals[2].R)) * 0.5;
