@@ -14,6 +14,7 @@
 #include "shell/news/set_news.h"
 #include "shell/opening/season_switch.h"
 #include "shell/windows/opening_screen/games_grid_view.h"
+#include "shell/windows/opening_screen/snapshot_panel_view.h"
 #include "shell/windows/opening_screen/start_screen.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
@@ -70,6 +71,7 @@ OpeningScreen::OpeningScreen(QWidget* parent) : QWidget(parent) {
     half->setAutoFillBackground(true);
     half->setStyleSheet("QWidget#NewsPicture, QWidget#LeaderPicture { background: rgb(206, 211, 205); }");
   }
+  snapshotView_ = new SnapshotPanelView(leaderPicture_);
   standingsCaption_ = NewLabel(newsPicture_, "RealLifeStandingsLabel");
   leadersCaption_ = NewLabel(leaderPicture_, "RealLifeLeadersLabel");
   noTeamsLabel_ = NewLabel(newsPicture_, "NoTeamsLabel");
@@ -87,8 +89,7 @@ OpeningScreen::OpeningScreen(QWidget* parent) : QWidget(parent) {
   recentList_ = new QComboBox(this);
   recentList_->setObjectName("RecentList");
   connect(recentList_, &QComboBox::activated, this, [this](int index) { RecentChosen(index); });
-  leaderPictureList_ = new QComboBox(leaderPicture_);
-  leaderPictureList_->setObjectName("LeaderPictureList");
+  BuildPanelLists();
   standingsPictureList_ = new QComboBox(newsPicture_);
   standingsPictureList_->setObjectName("StandingsPictureList");
   standingsPictureList_->addItems({"Recent Games", "Headlines", "Upcoming"});
@@ -104,7 +105,7 @@ OpeningScreen::OpeningScreen(QWidget* parent) : QWidget(parent) {
   }
   BuildHeading();
   BuildPickers();
-  for (QLabel* label : {currentLabel_, standingsCaption_, hideRealStatsLabel_}) label->installEventFilter(this);
+  for (QLabel* label : {currentLabel_, standingsCaption_, hideRealStatsLabel_, leadersCaption_}) label->installEventFilter(this);
 }
 
 QLabel* OpeningScreen::NewLabel(QWidget* parent, const QString& name) {
@@ -173,6 +174,9 @@ void OpeningScreen::LayOut() {
                                      halfWidth / 3, listHeight);
   leaderPictureList_->setGeometry(halfWidth - halfWidth / 3 - 2, leaderPicture_->height() - listHeight * 6 / 5,
                                   halfWidth / 3, listHeight);
+  openingLeagueList_->setGeometry(leaderPictureList_->x() - halfWidth / 3 - 6, leaderPictureList_->y(), halfWidth / 3,
+                                  listHeight);
+  snapshotView_->setGeometry(0, 0, leaderPicture_->width(), leaderPicture_->height());
   playerDirLabel_->move(left, newsPicture_->geometry().bottom() + labelHeight / 2);
   LayOutHeading();
 }
@@ -202,6 +206,8 @@ void OpeningScreen::Show(const OpeningPaint& paint) {
   LayOut();
   leadersCaption_->move((leaderPicture_->width() - leadersCaption_->width()) / 2, 2);
   leadersCaption_->show();
+  snapshotView_->lower();
+  snapshotView_->update();
   painting_ = false;
   // The start screen opens once this paint is done, not inside it: its
   // window is modal and the paint runs again when it closes.
@@ -221,9 +227,12 @@ void OpeningScreen::ShowLeague(const OpeningPaint& paint) {
   recentList_->clear();
   for (const std::string& text : paint.RecentTexts) recentList_->addItem(platform::ToQString(text));
   recentFolders_ = paint.RecentFolders;
+  listClickGuard_ = true;
   leaderPictureList_->clear();
   for (const std::string& view : paint.LeaderViews) leaderPictureList_->addItem(platform::ToQString(view).trimmed());
   leaderPictureList_->setCurrentIndex(paint.LeaderView);
+  FillLeagueList();
+  listClickGuard_ = false;
   standingsPictureList_->setCurrentIndex(paint.GamesView);
 
   ShowStandings(paint.Standings, paint.DivisionLogos);

@@ -16,6 +16,7 @@ class QScrollBar;
 namespace zephra::shell {
 
 class OpeningGridView;
+class SnapshotPanelView;
 
 // The opening screen of the main window below its button bar: the league
 // name with its badges, the standings half and the leaders half with their
@@ -63,6 +64,9 @@ class OpeningScreen : public QWidget {
   QFrame* NewFrame(QWidget* parent, const QString& name);
   void RecentChosen(int index);
   void ShowGamesGrid(const OpeningPaint& paint);
+  // The right half's two lists; a paint refilling them is no choice.
+  void BuildPanelLists();
+  void FillLeagueList();
   // The quick pickers `OpeningPicture`, hidden by the paint.
   void BuildPickers();
   void ShowPickers();
@@ -91,6 +95,8 @@ class OpeningScreen : public QWidget {
   QComboBox* recentList_;
   QComboBox* leaderPictureList_;
   QComboBox* standingsPictureList_;
+  QComboBox* openingLeagueList_;
+  SnapshotPanelView* snapshotView_;
   OpeningGridView* openingGrid_;
   QFrame* openingPicture_;
   QComboBox* openingTeamList_;
@@ -106,6 +112,7 @@ class OpeningScreen : public QWidget {
   int slabsUsed_ = 0;
   bool painted_ = false;
   bool painting_ = false;
+  bool listClickGuard_ = false;
 };
 
 }  // namespace zephra::shell

@@ -1,0 +1,113 @@
+#include "shell/windows/opening_screen/snapshot_panel_view.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolTip>
+#include <algorithm>
+
+#include "platform/qt/qt_text.h"
+#include "platform/twips.h"
+#include "shell/snapshot/panel_clicks.h"
+#include "shell/snapshot/panel_model.h"
+#include "teams/windows/openers.h"
+#include "teams/windows/player_window.h"
+
+namespace zephra::shell {
+
+namespace {
+
+int Px(double twips) { return static_cast<int>(twips / platform::kTwipsPerPixel + 0.5); }
+
+QRect PixelRect(double left, double top, double width, double height) {
+  return {Px(left), Px(top), Px(width), Px(height)};
+}
+
+QColor Bgr(std::int32_t bgr) { return {bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF}; }
+
+int AlignmentOf(LabelAlignment align) {
+  switch (align) {
+    case LabelAlignment::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case LabelAlignment::Centre:
+      return Qt::AlignCenter;
+    case LabelAlignment::Left:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void DrawPicture(QPainter& painter, const PanelPicture& picture) {
+  if (!picture.Visible || picture.File.empty()) return;
+  const QPixmap pixmap(QString::fromStdString(picture.File));
+  if (pixmap.isNull()) return;
+  painter.drawPixmap(PixelRect(picture.Left, picture.Top, picture.Width, picture.Height), pixmap);
+}
+
+}  // namespace
+
+SnapshotPanelView::SnapshotPanelView(QWidget* parent) : QWidget(parent) { setObjectName("SnapshotPanel"); }
+
+int SnapshotPanelView::LabelAt(QPoint point) const {
+  const SnapshotPanel& panel = Panel();
+  const int last = std::min(kPanelLabelCount, static_cast<int>(panel.Labels.size()) - 1);
+  // The last written label lies on top.
+  for (int i = last; i >= 1; --i) {
+    const PanelLabel& label = panel.Labels[static_cast<std::size_t>(i)];
+    if (label.Visible && PixelRect(label.Left, label.Top, label.Width, label.Height).contains(point)) return i;
+  }
+  return 0;
+}
+
+void SnapshotPanelView::paintEvent(QPaintEvent*) {
+  const SnapshotPanel& panel = Panel();
+  QPainter painter(this);
+  const int last = std::min(kPanelLabelCount, static_cast<int>(panel.Labels.size()) - 1);
+  QFont plain = font();
+  QFont bold = plain;
+  bold.setBold(true);
+  for (int i = 1; i <= last; ++i) {
+    const PanelLabel& label = panel.Labels[static_cast<std::size_t>(i)];
+    if (!label.Visible) continue;
+    const QRect rect = PixelRect(label.Left, label.Top, label.Width, label.Height);
+    QFont f = label.Bold ? bold : plain;
+    f.setPixelSize(std::max(7, rect.height() * 3 / 4));
+    painter.setFont(f);
+    painter.fillRect(rect, Bgr(label.BackColor));
+    painter.setPen(Bgr(label.ForeColor));
+    painter.drawText(rect, AlignmentOf(label.Alignment), platform::ToQString(label.Caption));
+  }
+  for (std::size_t p = 1; p < panel.Pictures.size(); ++p) DrawPicture(painter, panel.Pictures[p]);
+  DrawPicture(painter, panel.TeamImage);
+  DrawPicture(painter, panel.CoachImage);
+  painter.setPen(Qt::black);
+  painter.setBrush(Qt::NoBrush);
+  for (std::size_t f = 1; f < panel.Frames.size(); ++f) {
+    const PanelFrame& frame = panel.Frames[f];
+    if (frame.Visible) painter.drawRect(PixelRect(frame.Left, frame.Top, frame.Width, frame.Height).adjusted(0, 0, -1, -1));
+  }
+}
+
+void SnapshotPanelView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  const int index = LabelAt(event->position().toPoint());
+  if (index == 0) return;
+  Llab_Click(Panel(), index, teams::OpenBBROSTER, teams::ShowBBPLAYER);
+  update();
+}
+
+bool SnapshotPanelView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const int index = LabelAt(help->pos());
+  const QString tip = index == 0 ? QString() : platform::ToQString(Panel().Labels[static_cast<std::size_t>(index)].Tip);
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+  } else {
+    QToolTip::showText(help->globalPos(), tip, this);
+  }
+  return true;
+}
+
+}  // namespace zephra::shell

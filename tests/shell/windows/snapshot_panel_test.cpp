@@ -1,0 +1,167 @@
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/qt/qt_modal.h"
+#include "narration/startup_tables.h"
+#include "platform/twips.h"
+#include "season/autoplay/autoplay_run.h"
+#include "shell/main_window.h"
+#include "shell/snapshot/panel_model.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/opening_screen/snapshot_panel_view.h"
+#include "store/basics/random.h"
+#include "store/league/league_players.h"
+#include "store/league/league_tables.h"
+#include "store/league/schedule/schedule.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/setup_state.h"
+#include "store/setup/shipped_files.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/source_folders.h"
+#include "support/window_shot.h"
+
+namespace zephra::shell {
+namespace {
+
+class SnapshotPanelTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    ResetShellState();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    store::InstallShippedPictures(zephra::test::ShippedDataFolder() / "pictures");
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+    // Ten autoplayed days give the replay its leaders.
+    store::LoadSchedule();
+    store::League().LeagueRules.AutoplayDisplayChoice = 0;
+    store::Setup().ComputerGameMode = 0;
+    ASSERT_GT(test::MarkFirstScheduledDays(10), 0);
+    store::SeedRandom(136);
+    season::StartRun();
+    store::Setup().MainLeaderPictureChoice = 0;  // "Snapshot"
+    store::Setup().MainOpeningLeagueChoice = 0;
+    store::SaveSetupFile();
+    window_.SetProgramEnd([] {});
+    window_.resize(1024, 768);
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    ActivateBBMAIN();
+    view_ = window_.findChild<SnapshotPanelView*>("SnapshotPanel");
+    ASSERT_NE(view_, nullptr);
+  }
+
+  template <class T>
+  T* Named(const QString& name) {
+    T* found = window_.findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+  }
+
+  // The indices of the shown labels that open a player's card.
+  static std::vector<int> PlayerLabels() {
+    std::vector<int> found;
+    const SnapshotPanel& panel = Panel();
+    for (int i = 1; i <= kPanelLabelCount; ++i) {
+      const PanelLabel& label = panel.Labels[static_cast<std::size_t>(i)];
+      if (label.Visible && label.Kind == LinkKind::PlayerCard) found.push_back(i);
+    }
+    return found;
+  }
+
+  static QPoint Centre(int index) {
+    const PanelLabel& label = Panel().Labels[static_cast<std::size_t>(index)];
+    const double px = platform::kTwipsPerPixel;
+    return {static_cast<int>((label.Left + label.Width / 2) / px), static_cast<int>((label.Top + label.Height / 2) / px)};
+  }
+
+  BBMAIN window_;
+  SnapshotPanelView* view_ = nullptr;
+};
+
+TEST_F(SnapshotPanelTest, TheSnapshotPaintsItsLeadersInOneWidget) {
+  const std::vector<int> players = PlayerLabels();
+  ASSERT_GT(players.size(), 5u);
+  EXPECT_TRUE(view_->isVisible());
+  EXPECT_TRUE(view_->findChildren<QLabel*>().isEmpty()) << "no widget per label";
+  // The label under a leader's name is that label, and the widget drew its text there.
+  EXPECT_EQ(view_->LabelAt(Centre(players.front())), players.front());
+  const QImage image = view_->grab().toImage();
+  const PanelLabel& first = Panel().Labels[static_cast<std::size_t>(players.front())];
+  const double px = platform::kTwipsPerPixel;
+  const QRect rect = QRect(static_cast<int>(first.Left / px), static_cast<int>(first.Top / px),
+                           static_cast<int>(first.Width / px), static_cast<int>(first.Height / px)) &
+                     image.rect();
+  ASSERT_FALSE(rect.isEmpty());
+  bool dark = false;
+  for (int x = rect.left(); x <= rect.right(); ++x) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y) dark = dark || qGray(image.pixel(x, y)) < 100;
+  }
+  EXPECT_TRUE(dark) << "the leader's text is drawn";
+  test::SaveWindowShots(window_);
+}
+
+TEST_F(SnapshotPanelTest, OneLeagueHidesTheOthersPlayersAndTheChoiceIsKept) {
+  auto* leagues = Named<QComboBox>("OpeningLeagueList");
+  ASSERT_EQ(leagues->count(), 3);
+  EXPECT_EQ(leagues->itemText(0), "Both Leagues");
+  ASSERT_TRUE(leagues->itemText(1).startsWith("1-"));
+  auto leagueOf = [](int label) {
+    const int player = Panel().Labels[static_cast<std::size_t>(label)].Number;
+    return store::TeamLeagueByNumber(store::PlayerTables().LeaguePlayers(player).Team);
+  };
+  bool leagueTwo = false;
+  for (const int label : PlayerLabels()) leagueTwo = leagueTwo || leagueOf(label) == 2;
+  EXPECT_TRUE(leagueTwo) << "both leagues show at first";
+
+  emit leagues->activated(1);
+  ASSERT_FALSE(PlayerLabels().empty());
+  for (const int label : PlayerLabels()) EXPECT_EQ(leagueOf(label), 1) << Panel().Labels[label].Caption;
+  EXPECT_EQ(Named<QComboBox>("OpeningLeagueList")->currentIndex(), 1);
+
+  auto* views = Named<QComboBox>("LeaderPictureList");
+  emit views->activated(1);
+  EXPECT_EQ(views->currentIndex(), 1);
+  store::LoadSetupFile();
+  EXPECT_EQ(store::Setup().MainOpeningLeagueChoice, 1);
+  EXPECT_EQ(store::Setup().MainLeaderPictureChoice, 1);
+}
+
+TEST_F(SnapshotPanelTest, TheCaptionSwapsRealAndReplayLeaders) {
+  auto* caption = Named<QLabel>("RealLifeLeadersLabel");
+  const QString before = caption->text();
+  QTest::mouseClick(caption, Qt::LeftButton);
+  const QString after = caption->text();
+  EXPECT_NE(before, after);
+  EXPECT_TRUE(before == " Real Leaders " || after == " Real Leaders ") << before.toStdString() << after.toStdString();
+  QTest::mouseClick(caption, Qt::LeftButton);
+  EXPECT_EQ(caption->text(), before);
+}
+
+TEST_F(SnapshotPanelTest, AClickOnALeaderOpensHisCard) {
+  const std::vector<int> players = PlayerLabels();
+  ASSERT_FALSE(players.empty());
+  const int player = Panel().Labels[static_cast<std::size_t>(players.front())].Number;
+  const QString last = QString::fromStdString(store::PlayerTables().LeaguePlayers(player).LastName.Str()).trimmed();
+  QString shown;
+  platform::ActOnNextModal([&](QWidget* card) {
+    shown = card->findChild<QLabel*>("PLAYERLABEL")->text();
+    card->hide();
+  });
+  QTest::mouseClick(view_, Qt::LeftButton, {}, Centre(players.front()));
+  platform::ActOnNextModal({});
+  EXPECT_NE(shown.indexOf(last), -1) << shown.toStdString() << " / " << last.toStdString();
+}
+
+}  // namespace
+}  // namespace zephra::shell
