@@ -5,7 +5,7 @@
 
 #include "ratings/ratings.h"
 #include "ratings/state.h"
-#include "ratings/value/prospect_value.h"
+#include "ratings/value/draft_value.h"
 #include "ratings/value/salary_base_value.h"
 #include "ratings/value/value_inputs.h"
 #include "store/eras_parks/era_tables.h"

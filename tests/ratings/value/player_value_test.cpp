@@ -6,7 +6,7 @@
 
 #include "ratings/ratings.h"
 #include "ratings/state.h"
-#include "ratings/value/prospect_value.h"
+#include "ratings/value/draft_value.h"
 #include "ratings/value/run_weights.h"
 #include "ratings/value/value_inputs.h"
 #include "store/league/league_players.h"

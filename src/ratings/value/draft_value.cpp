@@ -1,4 +1,4 @@
-#include "ratings/value/prospect_value.h"
+#include "ratings/value/draft_value.h"
 
 #include <algorithm>
 #include <array>
