@@ -1,5 +1,7 @@
 #include "shell/snapshot/panel_paint.h"
 
+#include <iterator>
+
 #include "shell/news/news_tables.h"
 #include "shell/news/set_news.h"
 #include "shell/snapshot/opening_snapshot.h"
@@ -10,7 +12,31 @@ namespace zephra::shell {
 
 namespace {
 
-constexpr int kSnapshotView = 0;
+using PanelView = void (*)(SnapshotPanel& panel, int statSet, int leagueChoice);
+
+// The views in the order of the view list's thirteen named entries; an
+// empty entry paints nothing. Entries past them are teams.
+constexpr PanelView kViews[] = {
+    DisplayOpeningSnapshot,  // "Snapshot"
+    nullptr,                 // "Leaders"
+    nullptr,                 // "Batting"
+    nullptr,                 // "Pitching"
+    nullptr,                 // "Team Statistics"
+    nullptr,                 // "Team Batting"
+    nullptr,                 // "Team Pitching"
+    nullptr,                 // "Team Fielding"
+    nullptr,                 // "Home Runs"
+    nullptr,                 // "High - Player"
+    nullptr,                 // "High - Team"
+    nullptr,                 // "Playoffs"
+    nullptr,                 // "All-Time"
+};
+constexpr PanelView kTeamView = nullptr;
+
+PanelView ViewAt(int view) {
+  if (view < 0) return nullptr;
+  return view < static_cast<int>(std::size(kViews)) ? kViews[view] : kTeamView;
+}
 
 }  // namespace
 
@@ -35,7 +61,8 @@ void PaintSnapshotPanel(const PanelMeasures& measures, int view) {
   panel.Leagues = LeagueFilter(leagueChoice);
   ResetPanel(panel);
   const int statSet = SnapshotStatSet();
-  if (News().BatterGrid.Cols() > 4 && view == kSnapshotView) DisplayOpeningSnapshot(panel, statSet, leagueChoice);
+  const PanelView paint = ViewAt(view);
+  if (News().BatterGrid.Cols() > 4 && paint != nullptr) paint(panel, statSet, leagueChoice);
   FinishPanel(panel);
 }
 
