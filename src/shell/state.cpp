@@ -6,6 +6,7 @@
 #include "shell/button_bar_ops.h"
 #include "shell/opening/games_grid.h"
 #include "shell/run_state_marker.h"
+#include "shell/snapshot/panel_ballot.h"
 
 namespace zephra::shell {
 
@@ -16,6 +17,7 @@ void ResetShellState() {
   ResetRunStateMarkerNotice();
   ForgetUpcomingStarters();
   EndBarClick();
+  ForgetPanelBallot();
 }
 
 }  // namespace zephra::shell

@@ -8,6 +8,7 @@
 #include "reports/league/all_star_voting.h"
 #include "shell/news/news_tables.h"
 #include "shell/news/team_grid.h"
+#include "shell/snapshot/panel_ballot.h"
 #include "shell/snapshot/slot_helpers.h"
 #include "store/basics/display_random.h"
 #include "store/basics/numbers.h"
@@ -17,7 +18,6 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/setup/setup_state.h"
 #include "store/state/cursors.h"
-#include "store/stats/teams/combo_tables.h"
 
 namespace zephra::shell {
 
@@ -307,29 +307,6 @@ void AwardColours(SnapshotPanel& panel, PanelLabel& label, int player, int team)
   }
 }
 
-void RunBallot(int leagueChoice) {
-  reports::AllStarVotingState& votes = reports::AllStarVotes();
-  const store::LeagueRulesRecord& rules = store::League().LeagueRules;
-  auto& flags = store::Combos().TeamSelectFlags;
-  flags = {};
-  votes.AllStarPositionCount = 9;
-  for (int league = 1; league <= 2; ++league) {
-    const bool chosen = leagueChoice == 0 || leagueChoice == league;
-    votes.AllStarLeagues[league] = chosen;
-    if (!chosen) continue;
-    for (const int team : store::kTeamNumbers) {
-      if (store::TeamLeagueByNumber(team) == league) flags[team] = 1;
-    }
-    flags[league == 1 ? store::kComboLeagueOneTeam : store::kComboLeagueTwoTeam] = 1;
-    if (rules.UseDHByLeague[league] == 1) votes.AllStarPositionCount = 10;
-  }
-  // The panel only reads the ballot: the voting report stays as it was.
-  const bool ballotOnly = votes.AllStarBallotOnly;
-  votes.AllStarBallotOnly = true;
-  reports::AllStarVoting();
-  votes.AllStarBallotOnly = ballotOnly;
-}
-
 long long ScoreOf(int player) {
   const auto& scores = reports::AllStarVotes().AwardScores;
   return player > 0 && player < static_cast<int>(scores.size()) ? scores[static_cast<std::size_t>(player)] : 0;
@@ -361,7 +338,7 @@ void AwardArea(Layout& at, int statSet, int panelStatSet, int leagueChoice) {
     at.NoGames(width);
     return;
   }
-  RunBallot(leagueChoice);
+  RunPanelBallot(leagueChoice);
   const reports::AllStarVotingState& votes = reports::AllStarVotes();
   store::LeaguePlayerTables& players = store::PlayerTables();
   for (int position = 1; position <= votes.AllStarPositionCount; ++position) {

@@ -9,7 +9,9 @@
 #include "shell/news/news_tables.h"
 #include "shell/news/team_grid.h"
 #include "shell/snapshot/opening_snapshot.h"
+#include "shell/snapshot/panel_ballot.h"
 #include "shell/snapshot/panel_model.h"
+#include "shell/state.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
@@ -24,6 +26,7 @@ class OpeningSnapshotTest : public test::StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
+    ResetShellState();
     store::Folders().PhotoFolder = folder_.Path();
     store::Folders().LogoFolder = folder_.Path();
     const char* cities[] = {"Harbor", "Bay", "Ridge"};
@@ -141,7 +144,33 @@ TEST_F(OpeningSnapshotTest, ADesignatedHitterLeagueShowsTenPositionsEachAloneWit
   EXPECT_EQ(panel_.Label(at + 1).Kind, LinkKind::None);
   EXPECT_TRUE(FrameAt(panel_.Label(at)));
   EXPECT_FALSE(reports::AllStarVotes().AllStarBallotOnly);
-  if (!reportBefore) EXPECT_FALSE(std::filesystem::exists(report));
+  if (!reportBefore) {
+    EXPECT_FALSE(std::filesystem::exists(report));
+  }
+}
+
+TEST_F(OpeningSnapshotTest, TheBallotIsCountedAgainOnlyAfterAPlayerChanges) {
+  Player(1).Fielding(2, 2).G = 10;  // a catcher
+  Player(1).BattingExtra[2].G = 10;
+  Player(1).Batting(2, 1).AB = 50;
+  Player(1).Batting(2, 1).H = 20;
+  Player(1).Batting(2, 1).HR = 5;
+  Paint(2);
+  reports::AllStarVotingState& votes = reports::AllStarVotes();
+  const auto counted = votes.AllStarBallot;
+  ASSERT_NE(counted(1, 2), 0) << "a catcher is on the ballot";
+  // Another window's count in the same state, then a repaint with nothing written.
+  votes.AllStarBallot(1, 2) = 0;
+  votes.AwardScores.assign(votes.AwardScores.size(), 0);
+  Paint(2);
+  EXPECT_EQ(votes.AllStarBallot(1, 2), counted(1, 2)) << "the kept ballot is put back";
+  EXPECT_NE(votes.AwardScores[static_cast<std::size_t>(counted(1, 2))], 0);
+  // A player written anew counts the votes again: nobody of league 1 is left.
+  for (int n = 1; n <= 3; ++n) Player(n).Team = 45;
+  store::Folders().LeagueFolder = folder_.Path();
+  store::WritePlayer(1, Player(1));
+  Paint(2, 1);
+  EXPECT_EQ(votes.AllStarBallot(1, 2), 0);
 }
 
 TEST_F(OpeningSnapshotTest, TheMostValuablePlayerIsTheFirstBestPositionPlayer) {

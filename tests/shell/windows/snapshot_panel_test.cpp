@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_modal.h"
@@ -10,6 +11,7 @@
 #include "season/autoplay/autoplay_run.h"
 #include "shell/main_window.h"
 #include "shell/snapshot/panel_model.h"
+#include "shell/startup.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/opening_screen/snapshot_panel_view.h"
@@ -24,6 +26,7 @@
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/shipped_files.h"
+#include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/source_folders.h"
@@ -111,7 +114,7 @@ TEST_F(SnapshotPanelTest, TheSnapshotPaintsItsLeadersInOneWidget) {
   test::SaveWindowShots(window_);
 }
 
-TEST_F(SnapshotPanelTest, OneLeagueHidesTheOthersPlayersAndTheChoiceIsKept) {
+TEST_F(SnapshotPanelTest, OneLeagueHidesTheOthersPlayersAndBothChoicesSurviveARestart) {
   auto* leagues = Named<QComboBox>("OpeningLeagueList");
   ASSERT_EQ(leagues->count(), 3);
   EXPECT_EQ(leagues->itemText(0), "Both Leagues");
@@ -132,9 +135,42 @@ TEST_F(SnapshotPanelTest, OneLeagueHidesTheOthersPlayersAndTheChoiceIsKept) {
   auto* views = Named<QComboBox>("LeaderPictureList");
   emit views->activated(1);
   EXPECT_EQ(views->currentIndex(), 1);
-  store::LoadSetupFile();
+
+  // The program run again from its start finds both choices.
+  window_.hide();
+  test::ResetProgramState();
+  ResetShellState();
+  setenv("ZEPHRA_SHIPPED_DATA", zephra::test::ShippedDataFolder().c_str(), 1);
+  BBMAIN again;
+  again.SetProgramEnd([] {});
+  RunStartup();
+  unsetenv("ZEPHRA_SHIPPED_DATA");
+  again.resize(1024, 768);
+  again.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+  ActivateBBMAIN();
+  EXPECT_EQ(again.findChild<QComboBox*>("OpeningLeagueList")->currentIndex(), 1);
+  EXPECT_EQ(again.findChild<QComboBox*>("LeaderPictureList")->currentIndex(), 1);
   EXPECT_EQ(store::Setup().MainOpeningLeagueChoice, 1);
-  EXPECT_EQ(store::Setup().MainLeaderPictureChoice, 1);
+}
+
+TEST_F(SnapshotPanelTest, AClickOnATeamRowOpensItsRoster) {
+  int row = 0;
+  for (int i = 1; i <= kPanelLabelCount && row == 0; ++i) {
+    const PanelLabel& label = Panel().Labels[static_cast<std::size_t>(i)];
+    if (label.Visible && label.Kind == LinkKind::TeamRoster) row = i;
+  }
+  ASSERT_NE(row, 0);
+  const int team = Panel().Labels[static_cast<std::size_t>(row)].Number;
+  QString opened;
+  platform::ActOnNextModal([&](QWidget* w) {
+    opened = w->objectName();
+    w->hide();
+  });
+  QTest::mouseClick(view_, Qt::LeftButton, {}, Centre(row));
+  platform::ActOnNextModal({});
+  EXPECT_EQ(opened, "BBROSTER");
+  EXPECT_EQ(store::Sides().SideTeam[1], team);
 }
 
 TEST_F(SnapshotPanelTest, TheCaptionSwapsRealAndReplayLeaders) {

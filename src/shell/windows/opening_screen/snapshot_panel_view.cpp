@@ -1,12 +1,14 @@
 #include "shell/windows/opening_screen/snapshot_panel_view.h"
 
 #include <QHelpEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolTip>
 #include <algorithm>
 
+#include "platform/qt/qt_generic_photos.h"
 #include "platform/qt/qt_text.h"
 #include "platform/twips.h"
 #include "shell/snapshot/panel_clicks.h"
@@ -38,11 +40,32 @@ int AlignmentOf(LabelAlignment align) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// The drawn figure of each generic photo after None, in the model's order.
+constexpr platform::GenericPhoto kFigures[] = {platform::GenericPhoto::LeftBatter, platform::GenericPhoto::RightBatter,
+                                               platform::GenericPhoto::LeftPitcher, platform::GenericPhoto::RightPitcher};
+
 void DrawPicture(QPainter& painter, const PanelPicture& picture) {
-  if (!picture.Visible || picture.File.empty()) return;
+  if (!picture.Visible) return;
+  const QRect rect = PixelRect(picture.Left, picture.Top, picture.Width, picture.Height);
+  if (rect.isEmpty()) return;
+  if (picture.Generic != GenericPhoto::None) {
+    painter.drawPixmap(rect, platform::GenericPhotoPicture(kFigures[static_cast<int>(picture.Generic) - 1], rect.size()));
+    return;
+  }
+  if (picture.File.empty()) return;
   const QPixmap pixmap(QString::fromStdString(picture.File));
   if (pixmap.isNull()) return;
-  painter.drawPixmap(PixelRect(picture.Left, picture.Top, picture.Width, picture.Height), pixmap);
+  painter.drawPixmap(rect, pixmap);
+}
+
+// The label's font: three quarters of its height, smaller for a caption
+// that would not fit its width, so no figure loses its first digits.
+QFont FittedFont(const QFont& base, const QRect& rect, const QString& text) {
+  QFont f = base;
+  int size = std::max(7, rect.height() * 3 / 4);
+  f.setPixelSize(size);
+  while (size > 7 && QFontMetrics(f).horizontalAdvance(text) > rect.width()) f.setPixelSize(--size);
+  return f;
 }
 
 }  // namespace
@@ -71,12 +94,11 @@ void SnapshotPanelView::paintEvent(QPaintEvent*) {
     const PanelLabel& label = panel.Labels[static_cast<std::size_t>(i)];
     if (!label.Visible) continue;
     const QRect rect = PixelRect(label.Left, label.Top, label.Width, label.Height);
-    QFont f = label.Bold ? bold : plain;
-    f.setPixelSize(std::max(7, rect.height() * 3 / 4));
-    painter.setFont(f);
+    const QString text = platform::ToQString(label.Caption);
+    painter.setFont(FittedFont(label.Bold ? bold : plain, rect, text));
     painter.fillRect(rect, Bgr(label.BackColor));
     painter.setPen(Bgr(label.ForeColor));
-    painter.drawText(rect, AlignmentOf(label.Alignment), platform::ToQString(label.Caption));
+    painter.drawText(rect, AlignmentOf(label.Alignment), text);
   }
   for (std::size_t p = 1; p < panel.Pictures.size(); ++p) DrawPicture(painter, panel.Pictures[p]);
   DrawPicture(painter, panel.TeamImage);
