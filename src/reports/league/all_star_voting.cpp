@@ -16,8 +16,6 @@ namespace zephra::reports {
 
 namespace {
 
-constexpr char kPitchingAwardLabel[] = "Quillon Award: ";
-
 long long ScoreOf(const AllStarVotingState& s, int player) {
   return player > 0 && player < static_cast<int>(s.AwardScores.size()) ? s.AwardScores[static_cast<std::size_t>(player)] : 0;
 }
@@ -53,7 +51,7 @@ std::vector<std::string> VotingLines(const AllStarVotingState& s) {
     std::string line = "MVP: " + FullName(s.AllStarBallot(1, mvpPosition)) + " - " +
                        store::Teams(s.AllStarBallotTeams(1, mvpPosition)).City.Str() + "      ";
     if (s.AllStarBallot(1, 1) != 0) {
-      line += kPitchingAwardLabel + FullName(s.AllStarBallot(1, 1)) + " - " +
+      line += std::string(kPitchingAwardName) + ": " + FullName(s.AllStarBallot(1, 1)) + " - " +
               store::Padded(store::Teams(s.AllStarBallotTeams(1, 1)).City);
     }
     lines.push_back(line);

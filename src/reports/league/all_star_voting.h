@@ -8,6 +8,9 @@
 // each position and the voting report.
 namespace zephra::reports {
 
+// The season's pitching award, as the voting report and the opening screen name it.
+inline constexpr char kPitchingAwardName[] = "Quillon Award";
+
 struct AllStarVotingState {
   // Per league 1..2: the league takes part.
   store::Array1<bool, 1, 2> AllStarLeagues{true, true};

@@ -358,7 +358,7 @@ void AwardArea(Layout& at, int statSet, int panelStatSet, int leagueChoice) {
   }
   AwardBlock(at, "MVP", 1.15, MostValuablePlayer());
   const int pitcher = votes.AllStarBallot(1, 1);
-  AwardBlock(at, "Pitcher Of The Year", 1.2, ScoreOf(pitcher) > 0 ? pitcher : 0);
+  AwardBlock(at, reports::kPitchingAwardName, 1.2, ScoreOf(pitcher) > 0 ? pitcher : 0);
   at.Header("Manager Of The Year", at.Right(), at.Below(1.2), 0.315 * at.W() - 14);
   const int team = panelStatSet == 2 ? ManagerOfTheYearTeam(panel) : 0;
   if (team > 0) {
