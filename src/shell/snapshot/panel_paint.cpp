@@ -4,6 +4,7 @@
 
 #include "shell/news/news_tables.h"
 #include "shell/news/set_news.h"
+#include "shell/snapshot/high_team_view.h"
 #include "shell/snapshot/opening_snapshot.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
@@ -27,7 +28,7 @@ constexpr PanelView kViews[] = {
     nullptr,                 // "Team Fielding"
     nullptr,                 // "Home Runs"
     nullptr,                 // "High - Player"
-    nullptr,                 // "High - Team"
+    DisplaySnapShotHighTeam, // "High - Team"
     nullptr,                 // "Playoffs"
     nullptr,                 // "All-Time"
 };

@@ -8,6 +8,8 @@
 #include "platform/qt/qt_modal.h"
 #include "narration/startup_tables.h"
 #include "platform/twips.h"
+#include "reports/report_router.h"
+#include "reports/state.h"
 #include "season/autoplay/autoplay_run.h"
 #include "shell/main_window.h"
 #include "shell/snapshot/panel_model.h"
@@ -197,6 +199,33 @@ TEST_F(SnapshotPanelTest, AClickOnALeaderOpensHisCard) {
   QTest::mouseClick(view_, Qt::LeftButton, {}, Centre(players.front()));
   platform::ActOnNextModal({});
   EXPECT_NE(shown.indexOf(last), -1) << shown.toStdString() << " / " << last.toStdString();
+}
+
+// Keeps the kinds of the reports shown instead of showing them.
+class ReportCatcher : public reports::ReportDisplay {
+ public:
+  ReportCatcher() { reports::InstallReportDisplay(this); }
+  ~ReportCatcher() override { reports::InstallReportDisplay(nullptr); }
+  void ShowReportModal() override { kinds.push_back(reports::Report().ReportKind); }
+  std::vector<std::string> kinds;
+};
+
+TEST_F(SnapshotPanelTest, TheHighTeamViewsRowOpensItsGamesBox) {
+  auto* views = Named<QComboBox>("LeaderPictureList");
+  ASSERT_EQ(views->itemText(10), "High - Team");
+  emit views->activated(10);
+  int row = 0;
+  for (int i = 1; i <= kPanelLabelCount && row == 0; ++i) {
+    const PanelLabel& label = Panel().Labels[static_cast<std::size_t>(i)];
+    if (label.Visible && label.Kind == LinkKind::BoxScore) row = i;
+  }
+  ASSERT_NE(row, 0);
+  EXPECT_EQ(Panel().Labels[1].Caption, "Runs - One Team");
+  for (const PanelPicture& picture : Panel().Pictures) EXPECT_FALSE(picture.Visible) << "no photo of the last view";
+  test::SaveWindowShots(window_);
+  ReportCatcher reports;
+  QTest::mouseClick(view_, Qt::LeftButton, {}, Centre(row));
+  EXPECT_EQ(reports.kinds, std::vector<std::string>{"BOX"});
 }
 
 }  // namespace
