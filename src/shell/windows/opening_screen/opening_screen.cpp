@@ -172,7 +172,8 @@ void OpeningScreen::LayOut() {
                            listHeight);
   standingsPictureList_->setGeometry(halfWidth - halfWidth / 3 - 2, newsPicture_->height() - listHeight * 6 / 5,
                                      halfWidth / 3, listHeight);
-  leaderPictureList_->setGeometry(halfWidth - halfWidth / 3 - 2, leaderPicture_->height() - listHeight * 6 / 5,
+  // The panel's lists settle at 1.15 of their height above its foot.
+  leaderPictureList_->setGeometry(halfWidth - halfWidth / 3 - 2, leaderPicture_->height() - listHeight * 23 / 20,
                                   halfWidth / 3, listHeight);
   openingLeagueList_->setGeometry(leaderPictureList_->x() - halfWidth / 3 - 6, leaderPictureList_->y(), halfWidth / 3,
                                   listHeight);
