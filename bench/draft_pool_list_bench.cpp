@@ -6,11 +6,11 @@
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "store/state/state.h"
+#include "store/state/window_flags.h"
 #include "support/draft_league.h"
 #include "support/uniform_eras.h"
 #include "teams/draft/pool/draft_pool.h"
 #include "teams/draft/pool/pool_list.h"
-#include "teams/draft_window_visible.h"
 #include "teams/state.h"
 
 namespace zephra::teams {
@@ -33,7 +33,7 @@ void BM_PoolListRebuild20000Players(benchmark::State& state) {
   for (int n = 1; n <= kPlayers; ++n) tables.Players.push_back(test::DraftPoolPlayer(n));
   tables.Players2.assign(kPlayers, store::PlayerRecord2{});
   tables.LeaguePlayerCount = kPlayers;
-  SetDraftWindowVisible(true);
+  store::SetDraftWindowVisible(true);
   constexpr std::uint8_t kFilters[] = {0, 1, 2, 5, 13};
   for (std::uint8_t filter : kFilters) {
     store::League().DraftLog.PlayersFilter = filter;
@@ -45,7 +45,7 @@ void BM_PoolListRebuild20000Players(benchmark::State& state) {
     DisplayAgents();
     benchmark::DoNotOptimize(PoolList().Grid.Rows.size());
   }
-  SetDraftWindowVisible(false);
+  store::SetDraftWindowVisible(false);
   ResetPoolList();
   state.counters["players"] = kPlayers;
 }

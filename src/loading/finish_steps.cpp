@@ -16,6 +16,7 @@
 #include "store/state/service_waits.h"
 #include "store/setup/screen_state.h"
 #include "store/state/state.h"
+#include "store/state/window_flags.h"
 #include "store/stats/batting_line.h"
 #include "store/team_load/game_state_guard.h"
 #include "store/team_load/upkeep/manager_upkeep.h"
@@ -25,7 +26,6 @@
 #include "store/team_load/upkeep/team_lineup_checks.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/team_saver.h"
-#include "teams/league_services.h"
 #include "tools/player_id_correction.h"
 
 namespace zephra::loading {
@@ -286,7 +286,7 @@ void CountSaveOpportunities(TeamRecord& team) {
 void ResetManagerOnRequest(ManagerRecord& manager, const std::filesystem::path& folder) {
   // Its lineup rebuild would wipe the game being set up: on a game side the
   // request stays pending.
-  if (manager.ResetRequest != 1 || teams::DraftWindowVisible() || IsGameSide(Cursor().CurrentSide)) return;
+  if (manager.ResetRequest != 1 || store::DraftWindowVisible() || IsGameSide(Cursor().CurrentSide)) return;
   ForEverySlot([](PlayerRecord& player) { player.Inactive = 0; });
   manager::SetDefaultManagerProfile();
   manager::SetDefaultManagerTables();

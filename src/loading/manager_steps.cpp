@@ -13,10 +13,10 @@
 #include "store/team_load/game_state_guard.h"
 #include "store/team_load/repairs/side_fix_ups.h"
 #include "store/team_load/repairs/team_fix_ups.h"
+#include "store/team_load/saved_lineup_slots.h"
 #include "store/team_load/upkeep/team_lineup_checks.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/team_saver.h"
-#include "teams/league_services.h"
 
 namespace zephra::loading {
 
@@ -156,7 +156,7 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
     lineups.NovDecLineups = {};
     lineups.NovDecLineupMarks = {};
   }
-  if (gameSide) teams::CountSavedLineupSlots();
+  if (gameSide) store::CountSavedLineupSlots();
   if (manager.AdvanceNextLineup == 1) {
     manager.NextLineupVsLeft = RotatedLineup(manager.NextLineupVsLeft, 1, side);
     manager.NextLineupVsRight = RotatedLineup(manager.NextLineupVsRight, 6, side);

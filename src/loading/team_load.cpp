@@ -15,11 +15,11 @@
 #include "store/setup/data_folders.h"
 #include "store/setup/screen_state.h"
 #include "store/state/state.h"
+#include "store/state/window_flags.h"
 #include "store/team_load/team_load_flags.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/files/save_journal.h"
 #include "store/team_load/team_saver.h"
-#include "teams/league_services.h"
 
 namespace zephra::loading {
 
@@ -75,7 +75,7 @@ void LoadTeam(int team, int side) {
 void LoadTeam(const std::filesystem::path& leagueFolder, int team, int side) {
   if (!IsSide(side)) return;
   store::Sides().SideTeam[side] = team;
-  if (!store::IsTeamNumber(team) || teams::PhotoWindowVisible()) return;
+  if (!store::IsTeamNumber(team) || store::PhotoWindowVisible()) return;
   // The steps read the team and side from the cursor.
   const store::TeamSideScope working(team, side);
   store::Screen().RefreshBlocked = false;

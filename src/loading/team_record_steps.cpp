@@ -1,6 +1,7 @@
 #include "gamescreen/sounds/team_sounds.h"
 #include "loading/team_load_steps.h"
 #include "narration/reference/reference_tables.h"
+#include "store/league/teams/team_reset.h"
 #include "store/state/game_facts.h"
 #include "store/league/teams/team_files.h"
 #include "store/basics/numbers.h"
@@ -10,7 +11,6 @@
 #include "store/team_load/repairs/team_fix_ups.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/repairs/team_record_repairs.h"
-#include "teams/league_services.h"
 
 namespace zephra::loading {
 
@@ -34,7 +34,7 @@ void LoadTeamRecordSteps(const std::filesystem::path& folder) {
   FixRealRecord(team, FixUps().RealRecords);
   if (TeamRecordDamaged(team) && gameSide) {
     Cursor().StatSet = 2;
-    teams::ZeroTeam();
+    store::ZeroTeam();
     WriteTeamRecord(teamNumber, folder);
   }
   FixRealRecord(team, FixUps().RealWinsAfterCheck);

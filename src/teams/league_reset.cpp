@@ -12,6 +12,7 @@
 #include "store/league/schedule/playoffs.h"
 #include "store/league/schedule/schedule.h"
 #include "store/league/season_files.h"
+#include "store/league/teams/team_reset.h"
 #include "store/state/load_services.h"
 #include "store/records/record_pass.h"
 #include "store/state/sides.h"
@@ -165,7 +166,7 @@ void ZeroTeamFiles() {
     store::UpdateRecord(managers, t + store::kLineupRecordOffset, lineups, [](store::TeamLineupRecord& r) {
       for (std::uint8_t& wins : r.OpponentWins) wins = 0;
     });
-    store::UpdateRecord(teams, t, store::Teams(t), [&](store::TeamRecord& r) { ZeroTeamRecords(r, lineups); });
+    store::UpdateRecord(teams, t, store::Teams(t), [&](store::TeamRecord& r) { store::ZeroTeamRecords(r, lineups); });
     store::UpdateRecord(managers, t, store::Managers(t), ZeroManagerCounters);
   }
 }

@@ -30,10 +30,6 @@ void ZeroPlayerRecords(store::PlayerRecord& player, store::PlayerRecord2& extend
 void ZeroPlayoffs(int side, int slot);
 void ZeroPlayoffRecord(store::PlayoffStatsRecord& record);
 
-// Zeroes a team's won-lost record and its replay-season totals; the real
-// season's totals stay. Nothing is written.
-void ZeroTeamRecords(store::TeamRecord& team, store::TeamLineupRecord& lineups);
-
 // Zeroes every record of the league's "BBPLAYER-Playoff" in place.
 void ZeroPlayoffStatsFile();
 

@@ -14,12 +14,12 @@
 #include "store/records/record_file.h"
 #include "store/setup/data_folders.h"
 #include "store/state/state.h"
+#include "store/state/window_flags.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/source_folders.h"
 #include "teams/draft/pool/draft_pool.h"
 #include "teams/draft/pool/pool_list.h"
-#include "teams/draft_window_visible.h"
 
 namespace zephra::generator {
 namespace {
@@ -82,9 +82,9 @@ TEST_F(ShippedLeagueVarietyTest, TenOrMoreFreeAgentsStandOffEveryRosterAndMakeTh
 
   // The pool the draft window lists once it is shown.
   teams::ResetPoolList();
-  teams::SetDraftWindowVisible(true);
+  store::SetDraftWindowVisible(true);
   teams::LoadAgents();
-  teams::SetDraftWindowVisible(false);
+  store::SetDraftWindowVisible(false);
   std::set<int> listed;
   const teams::PoolGrid& grid = teams::PoolList().Grid;
   for (int row = 1; row < static_cast<int>(grid.Rows.size()); ++row) listed.insert(grid.PlayerAt(row));

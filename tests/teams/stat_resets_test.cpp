@@ -7,11 +7,11 @@
 
 #include "game/state.h"
 #include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_reset.h"
 #include "store/records/record_codec.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
 #include "support/store_test.h"
-#include "teams/league_services.h"
 #include "teams/state.h"
 
 namespace zephra::teams {
@@ -213,7 +213,7 @@ TEST_F(StatResetsTest, TeamLosesItsReplaySeasonAndKeepsItsRealOne) {
   const store::TeamRecord before = team;
   store::Cursor().CurrentTeam = kTeam;
   store::Cursor().PlayerSlot = 40;
-  ZeroTeam();
+  store::ZeroTeam();
   EXPECT_EQ(team.Wins + team.Losses + team.HomeWins + team.HomeLosses + team.Streak, 0);
   EXPECT_EQ(team.DivisionWins + team.DivisionLosses + team.OpponentWinsOld[80] + team.LastTen[10], 0);
   EXPECT_EQ(store::TeamLineups(kTeam).OpponentWins[240], 0);

@@ -33,7 +33,7 @@
 #include "store/league/league_players.h"
 #include "store/basics/numbers.h"
 #include "store/state/state.h"
-#include "teams/league_services.h"
+#include "store/team_load/saved_lineup_slots.h"
 #include "teams/manager_files/club_manager_file.h"
 #include "teams/manager_files/manager_file.h"
 #include "teams/roster/roster_state.h"
@@ -334,7 +334,7 @@ void BBMANAGERform::Form_Activate() {
     const auto at = std::find(clubs_.begin(), clubs_.end(), Team());
     teamList_->setCurrentIndex(at == clubs_.end() ? -1 : static_cast<int>(at - clubs_.begin()));
   }
-  teams::CountSavedLineupSlots();
+  store::CountSavedLineupSlots();
   ShowCaption();
   ActivateManagerForm();
   FillNextLineups(false);
@@ -405,7 +405,7 @@ void BBMANAGERform::TeamList_Click(int row) {
   TakeControls();
   SwitchManagerClub(clubs_[static_cast<std::size_t>(row)]);
   ShowCaption();
-  teams::CountSavedLineupSlots();
+  store::CountSavedLineupSlots();
   FillNextLineups(true);
   ShowControls();
   DisplayOpposingPitchers();

@@ -10,6 +10,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/league/schedule/schedule.h"
 #include "store/league/teams/team_numbers.h"
+#include "store/league/teams/team_reset.h"
 #include "store/records/teams/manager_record.h"
 #include "store/state/sides.h"
 #include "teams/empty_league_file.h"
@@ -105,7 +106,7 @@ void DeleteAllTeams() {
       t.HomePark = 0;
       t.HomeBackColor = kRed;
       t.HomeForeColor = kWhite;
-      ZeroTeamRecords(t, store::TeamLineups(team));
+      store::ZeroTeamRecords(t, store::TeamLineups(team));
       store::Managers(team).CurrentMonth = 0;
       store::Managers(team).CurrentDay = 0;
       ClearDailyLineupsOf(team);

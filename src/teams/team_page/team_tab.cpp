@@ -6,9 +6,9 @@
 #include "store/eras_parks/era_tables.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/basics/numbers.h"
+#include "store/league/teams/team_reset.h"
 #include "store/state/state.h"
 #include "store/stats/stat_texts.h"
-#include "teams/league_services.h"
 
 namespace zephra::teams {
 
@@ -237,7 +237,7 @@ void FillTeamStats(TeamTabTexts& tab, int teamNumber, int set) {
   for (int hand = 1; hand <= 2 && set == 2; ++hand) {
     const store::TeamBattingLine& o = store::TeamOpponentBatting(team, hand, set);
     if (o.AB > 10000 || o.H > 10000) {
-      ZeroTeam();
+      store::ZeroTeam();
       break;
     }
   }

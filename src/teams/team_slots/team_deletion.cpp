@@ -4,6 +4,7 @@
 
 #include "loading/team_load.h"
 #include "platform/dialogs.h"
+#include "store/league/teams/team_reset.h"
 #include "store/state/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_team_loader.h"
@@ -13,7 +14,6 @@
 #include "teams/stat_resets.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
-#include "teams/league_services.h"
 
 namespace zephra::teams {
 
@@ -49,7 +49,7 @@ void EmptyTeam(int team) {
   record.Nickname.Set("");
   record.Abbreviation.Set("");
   record.ManagerName.Set("");
-  ZeroTeamRecords(record, store::TeamLineups(team));
+  store::ZeroTeamRecords(record, store::TeamLineups(team));
   loading::SaveTeam(1);
 }
 

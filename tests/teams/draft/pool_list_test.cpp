@@ -7,11 +7,11 @@
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
+#include "store/state/window_flags.h"
 #include "support/draft_fixture.h"
 #include "teams/draft/pool/draft_pool.h"
 #include "teams/draft/pool/pool_columns.h"
 #include "teams/draft/pool/pool_list.h"
-#include "teams/draft_window_visible.h"
 #include "teams/state.h"
 
 namespace zephra::teams {
@@ -26,10 +26,10 @@ class PoolListTest : public test::DraftTest {
     DraftTest::SetUp();
     ResetPoolList();
     store::Setup().DraftAgeMaxChoice = 99;
-    SetDraftWindowVisible(true);
+    store::SetDraftWindowVisible(true);
   }
   void TearDown() override {
-    SetDraftWindowVisible(false);
+    store::SetDraftWindowVisible(false);
     ResetPoolList();
     DraftTest::TearDown();
   }
@@ -196,10 +196,10 @@ TEST_F(PoolListTest, ComboSearchAddsMatchesOnlyOnRefresh) {
 
 TEST_F(PoolListTest, NothingIsBuiltWhileHiddenOrSuppressedOnce) {
   Fill({Named(1, "Smith", "A")});
-  SetDraftWindowVisible(false);
+  store::SetDraftWindowVisible(false);
   DisplayAgents();
   EXPECT_TRUE(PoolList().Grid.Rows.empty());
-  SetDraftWindowVisible(true);
+  store::SetDraftWindowVisible(true);
   LeagueOps().DraftDisplaySuppress = true;
   DisplayAgents();
   EXPECT_TRUE(PoolList().Grid.Rows.empty());

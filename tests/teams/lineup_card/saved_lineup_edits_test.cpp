@@ -3,7 +3,7 @@
 #include "lineup_card_test.h"
 #include "store/league/teams/team_files.h"
 #include "store/state/state.h"
-#include "teams/league_services.h"
+#include "store/team_load/saved_lineup_slots.h"
 
 namespace zephra::teams::test {
 namespace {
@@ -112,7 +112,7 @@ TEST_F(SavedLineupEditsTest, FilledSpotsAreCountedOncePerSpot) {
   store::Sides().SidePlayers(1, 5).SavedLineupSpot[2] = 3;
   store::Sides().SidePlayers(1, 6).SavedLineupSpot[2] = 4;
   store::Sides().SidePlayers(1, 6).Team = 9;  // another team's player
-  CountSavedLineupSlots();
+  store::CountSavedLineupSlots();
   EXPECT_EQ(store::Sides().SavedLineupFill(1, 1), 2);
   EXPECT_EQ(store::Sides().SavedLineupFill(2, 1), 1);
   EXPECT_EQ(store::Sides().SavedLineupFill(3, 1), 0);

@@ -16,12 +16,12 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/basics/numbers.h"
 #include "store/setup/setup_state.h"
+#include "store/state/window_flags.h"
 #include "teams/draft/draft_eligibility.h"
 #include "teams/draft/pool/draft_epc.h"
 #include "teams/draft/pool/draft_pool.h"
 #include "teams/draft/draft_view.h"
 #include "teams/draft/pool/pool_columns.h"
-#include "teams/league_services.h"
 #include "teams/state.h"
 
 namespace zephra::teams {
@@ -288,7 +288,7 @@ void ForgetPoolValues() {
 
 void DisplayAgents() {
   PoolListState& state = PoolList();
-  if (!DraftWindowVisible()) return;
+  if (!store::DraftWindowVisible()) return;
   LeagueOpsState& ops = LeagueOps();
   if (ops.DraftDisplaySuppress) {
     ops.DraftDisplaySuppress = false;

@@ -33,6 +33,7 @@
 #include "store/basics/numbers.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "store/state/window_flags.h"
 #include "teams/card/league_player_card.h"
 #include "teams/draft/computer_pick/computer_pick.h"
 #include "teams/draft/draft_order.h"
@@ -41,7 +42,6 @@
 #include "teams/draft/draft_progress.h"
 #include "teams/draft/draft_window_commands.h"
 #include "teams/draft/pool/pool_list.h"
-#include "teams/draft_window_visible.h"
 #include "teams/state.h"
 #include "teams/windows/draft/draft_controls.h"
 #include "teams/windows/draft/draft_openers.h"
@@ -181,13 +181,13 @@ BBDRAFT::~BBDRAFT() { InstallDraftView(nullptr); }
 
 void BBDRAFT::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  SetDraftWindowVisible(true);
+  store::SetDraftWindowVisible(true);
   Form_Activate();
 }
 
 void BBDRAFT::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  SetDraftWindowVisible(false);
+  store::SetDraftWindowVisible(false);
 }
 
 void BBDRAFT::closeEvent(QCloseEvent* event) {

@@ -40,7 +40,6 @@
 #include "teams/draft/draft_progress.h"
 #include "teams/draft/draft_window_commands.h"
 #include "teams/draft/pool/pool_list.h"
-#include "teams/draft_window_visible.h"
 #include "teams/state.h"
 #include "teams/windows/draft/draft_controls.h"
 #include "teams/windows/draft/draft_openers.h"

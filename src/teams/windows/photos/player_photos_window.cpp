@@ -32,8 +32,8 @@
 #include "store/setup/picture_names.h"
 #include "store/setup/screen_state.h"
 #include "store/state/sides.h"
+#include "store/state/window_flags.h"
 #include "teams/league_tools/photos/player_photos.h"
-#include "teams/photo_window_visible.h"
 #include "teams/player_edit/player_form.h"
 
 namespace zephra::teams {
@@ -223,12 +223,12 @@ BBPHOTOS::BBPHOTOS(QWidget* parent) : QDialog(parent) {
 
 void BBPHOTOS::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  SetPhotoWindowVisible(true);
+  store::SetPhotoWindowVisible(true);
   Activate();
 }
 
 void BBPHOTOS::hideEvent(QHideEvent* event) {
-  SetPhotoWindowVisible(false);
+  store::SetPhotoWindowVisible(false);
   QDialog::hideEvent(event);
 }
 

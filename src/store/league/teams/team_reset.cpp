@@ -1,16 +1,16 @@
+#include "store/league/teams/team_reset.h"
+
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/state/state.h"
-#include "teams/league_services.h"
-#include "teams/stat_resets.h"
 
-namespace zephra::teams {
+namespace zephra::store {
 
 namespace {
 
 constexpr int kReplay = 2;
 
-void ZeroPitchingCounters(store::TeamPitchingTotals& t) {
+void ZeroPitchingCounters(TeamPitchingTotals& t) {
   // The two stamps are bytes and stay; so does the text at the end.
   for (std::int16_t* counter : {&t.G, &t.Field2, &t.Field4, &t.CG, &t.Sv, &t.SvOpp, &t.Hold, &t.Field7, &t.W, &t.L,
                                 &t.ER, &t.R, &t.ShO, &t.WP, &t.BK, &t.BF, &t.Outs, &t.StarterOuts, &t.StarterER,
@@ -21,7 +21,7 @@ void ZeroPitchingCounters(store::TeamPitchingTotals& t) {
 
 }  // namespace
 
-void ZeroTeamRecords(store::TeamRecord& team, store::TeamLineupRecord& lineups) {
+void ZeroTeamRecords(TeamRecord& team, TeamLineupRecord& lineups) {
   team.Wins = 0;
   team.Losses = 0;
   team.HomeWins = 0;
@@ -32,10 +32,10 @@ void ZeroTeamRecords(store::TeamRecord& team, store::TeamLineupRecord& lineups) 
   for (std::uint8_t& wins : team.OpponentWinsOld) wins = 0;
   for (std::uint8_t& wins : lineups.OpponentWins) wins = 0;
   for (int hand = 1; hand <= 2; ++hand) {
-    store::TeamBatting(team, hand, kReplay) = store::TeamBattingLine{};
-    store::TeamOpponentBatting(team, hand, kReplay) = store::TeamBattingLine{};
+    TeamBatting(team, hand, kReplay) = TeamBattingLine{};
+    TeamOpponentBatting(team, hand, kReplay) = TeamBattingLine{};
   }
-  store::TeamBattingTotals& batting = team.BattingTotals[kReplay];
+  TeamBattingTotals& batting = team.BattingTotals[kReplay];
   for (std::int16_t* counter : {&batting.G, &batting.R, &batting.SB, &batting.CS, &batting.GrandSlams, &batting.GIDP}) {
     *counter = 0;
   }
@@ -47,14 +47,14 @@ void ZeroTeamRecords(store::TeamRecord& team, store::TeamLineupRecord& lineups) 
   team.DoublePlays[kReplay] = 0;
   team.TriplePlays[kReplay] = 0;
   team.LeftOnBase[kReplay] = 0;
-  team.FieldingTotals[kReplay] = store::TeamFieldingTotals{};
+  team.FieldingTotals[kReplay] = TeamFieldingTotals{};
   for (std::uint8_t& result : team.LastTen) result = 0;
 }
 
 void ZeroTeam() {
-  const int team = store::Cursor().CurrentTeam;
-  if (!store::IsTeamNumber(team)) return;
-  ZeroTeamRecords(store::Teams(team), store::TeamLineups(team));
+  const int team = Cursor().CurrentTeam;
+  if (!IsTeamNumber(team)) return;
+  ZeroTeamRecords(Teams(team), TeamLineups(team));
 }
 
-}  // namespace zephra::teams
+}  // namespace zephra::store
