@@ -1,6 +1,8 @@
 #pragma once
 
 #include "season/autoplay/autoplay_run.h"
+#include "season/playoffs/playoff_bracket.h"
+#include "season/playoffs/playoff_games.h"
 #include "shell/news/news_tables.h"
 #include "shell/news/team_grid.h"
 #include "store/basics/random.h"
@@ -11,6 +13,8 @@
 #include "store/league/open/league_opening.h"
 #include "store/league/schedule/schedule.h"
 #include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/shipped_files.h"
 #include "support/demo_league_tree.h"
@@ -47,6 +51,22 @@ class SnapshotSeason {
     shell::News().TeamGrid = shell::BuildTeamGrid(2, false);
   }
   ~SnapshotSeason() { test::ResetProgramState(); }
+
+  // The first four league clubs play a bracket of short series to a champion.
+  void PlayShortBracket() {
+    store::PlayoffsRecord& bracket = season::CurrentPlayoffs();
+    const int seeds[] = {1, 2, 9, 10};
+    int seeded = 0;
+    for (const int team : store::kTeamNumbers) {
+      if (store::Teams(team).InLeague != 1 || seeded == 4) continue;
+      bracket.Seeds[seeds[seeded++]] = static_cast<std::uint8_t>(team);
+    }
+    for (int round = 1; round <= 4; ++round) bracket.RoundWins[round] = 2;
+    season::SetPairings();
+    dialogs_.yesNoAnswers = {true};
+    season::QuickPlayBracket();
+    store::ReadLeaguePlayers();
+  }
   SnapshotSeason(const SnapshotSeason&) = delete;
   SnapshotSeason& operator=(const SnapshotSeason&) = delete;
 

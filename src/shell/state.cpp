@@ -7,6 +7,7 @@
 #include "shell/opening/games_grid.h"
 #include "shell/run_state_marker.h"
 #include "shell/snapshot/panel_ballot.h"
+#include "shell/snapshot/playoff_grids.h"
 
 namespace zephra::shell {
 
@@ -18,6 +19,7 @@ void ResetShellState() {
   ForgetUpcomingStarters();
   EndBarClick();
   ForgetPanelBallot();
+  ForgetPlayoffGrids();
 }
 
 }  // namespace zephra::shell

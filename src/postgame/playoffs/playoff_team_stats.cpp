@@ -28,7 +28,9 @@ void AddPitching(store::TeamPitchingTotals& t, const store::PitchingStatLine& p)
   AddIfFits(t.Outs, p.Outs);
 }
 
-void AddPlayer(store::TeamRecord& t, const store::PlayoffStatsRecord& p) {
+}  // namespace
+
+void AddPlayoffLines(store::TeamRecord& t, const store::PlayoffStatsRecord& p) {
   for (int hand = 1; hand <= 2; ++hand) {
     AddToTeamLine(store::TeamBatting(t, hand, kSeasonSet), p.PlayoffBatting[hand]);
     AddToTeamLine(store::TeamOpponentBatting(t, hand, kSeasonSet), p.PlayoffAgainst[hand]);
@@ -56,8 +58,6 @@ void AddPlayer(store::TeamRecord& t, const store::PlayoffStatsRecord& p) {
   AddIfFits(t.PassedBalls[kSeasonSet], p.PlayoffPassedBalls);
 }
 
-}  // namespace
-
 void SumTeamPlayoffStats() {
   const int side = store::Cursor().CurrentSide;
   const int team = store::Cursor().CurrentTeam;
@@ -67,7 +67,7 @@ void SumTeamPlayoffStats() {
   store::TeamRecord& totals = store::PlayoffTeamStats(sideTeam);
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     if (store::Sides().SidePlayers(side, slot).Team != team) continue;
-    AddPlayer(totals, store::Sides().SidePlayoffStats(side, slot));
+    AddPlayoffLines(totals, store::Sides().SidePlayoffStats(side, slot));
   }
 }
 

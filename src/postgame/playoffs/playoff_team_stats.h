@@ -1,6 +1,13 @@
 #pragma once
 
+#include "store/records/players/playoff_stats_record.h"
+#include "store/records/teams/team_record.h"
+
 namespace zephra::postgame {
+
+// Adds one player's playoff lines into a club's playoff totals (stat set 2),
+// each counter only while it fits.
+void AddPlayoffLines(store::TeamRecord& totals, const store::PlayoffStatsRecord& player);
 
 // Adds the playoff lines of the players of `CurrentSide` who belong to
 // `CurrentTeam` into that club's playoff totals. The totals are never

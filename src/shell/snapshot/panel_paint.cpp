@@ -6,6 +6,7 @@
 #include "shell/news/set_news.h"
 #include "shell/snapshot/high_team_view.h"
 #include "shell/snapshot/opening_snapshot.h"
+#include "shell/snapshot/playoffs_view.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 
@@ -29,7 +30,7 @@ constexpr PanelView kViews[] = {
     nullptr,                 // "Home Runs"
     nullptr,                 // "High - Player"
     DisplaySnapShotHighTeam, // "High - Team"
-    nullptr,                 // "Playoffs"
+    DisplaySnapShotPlayoffs,  // "Playoffs"
     nullptr,                 // "All-Time"
 };
 constexpr PanelView kTeamView = nullptr;

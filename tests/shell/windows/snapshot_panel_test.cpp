@@ -11,6 +11,8 @@
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "season/autoplay/autoplay_run.h"
+#include "season/playoffs/playoff_bracket.h"
+#include "season/playoffs/playoff_games.h"
 #include "shell/main_window.h"
 #include "shell/snapshot/panel_model.h"
 #include "shell/startup.h"
@@ -226,6 +228,49 @@ TEST_F(SnapshotPanelTest, TheHighTeamViewsRowOpensItsGamesBox) {
   ReportCatcher reports;
   QTest::mouseClick(view_, Qt::LeftButton, {}, Centre(row));
   EXPECT_EQ(reports.kinds, std::vector<std::string>{"BOX"});
+}
+
+TEST_F(SnapshotPanelTest, ThePlayoffsViewShowsItsThirteenBlocksAndALeaderOpensHisCard) {
+  // Four clubs play a bracket of short series to a champion.
+  std::vector<int> clubs;
+  for (const int team : store::kTeamNumbers) {
+    if (store::Teams(team).InLeague == 1 && clubs.size() < 4) clubs.push_back(team);
+  }
+  ASSERT_EQ(clubs.size(), 4u);
+  store::PlayoffsRecord& bracket = season::CurrentPlayoffs();
+  const int seeds[] = {1, 2, 9, 10};
+  for (int i = 0; i < 4; ++i) bracket.Seeds[seeds[i]] = static_cast<std::uint8_t>(clubs[static_cast<std::size_t>(i)]);
+  for (int round = 1; round <= 4; ++round) bracket.RoundWins[round] = 2;
+  season::SetPairings();
+  dialogs_.yesNoAnswers = {true};
+  season::QuickPlayBracket();
+  ActivateBBMAIN();
+
+  auto* views = Named<QComboBox>("LeaderPictureList");
+  ASSERT_EQ(views->itemText(11), "Playoffs");
+  emit views->activated(11);
+  std::vector<std::string> captions;
+  for (int i = 1; i <= kPanelLabelCount; ++i) {
+    const PanelLabel& label = Panel().Labels[static_cast<std::size_t>(i)];
+    if (label.Visible && label.Bold) captions.push_back(label.Caption);
+  }
+  ASSERT_EQ(captions.size(), 13u);
+  EXPECT_EQ(captions.front(), "Playoff Batting Leaders");
+  EXPECT_EQ(captions.back(), "Playoff Team Fielding");
+  test::SaveWindowShots(window_);
+
+  const std::vector<int> players = PlayerLabels();
+  ASSERT_FALSE(players.empty());
+  const int player = Panel().Labels[static_cast<std::size_t>(players.front())].Number;
+  const QString last = QString::fromStdString(store::PlayerTables().LeaguePlayers(player).LastName.Str()).trimmed();
+  QString shown;
+  platform::ActOnNextModal([&](QWidget* card) {
+    shown = card->findChild<QLabel*>("PLAYERLABEL")->text();
+    card->hide();
+  });
+  QTest::mouseClick(view_, Qt::LeftButton, {}, Centre(players.front()));
+  platform::ActOnNextModal({});
+  EXPECT_NE(shown.indexOf(last), -1) << shown.toStdString() << " / " << last.toStdString();
 }
 
 }  // namespace
