@@ -151,6 +151,20 @@ TEST_F(PlayoffsViewTest, ATeamWithoutPlayoffGamesHasNoRowAndLeavesTheChosenTeams
   EXPECT_EQ(store::Combos().TeamSelectFlags[2], 0);
 }
 
+TEST_F(PlayoffsViewTest, AnExtraTeamsPlayersHaveTheirRowsToo) {
+  store::Teams(205).InLeague = 1;
+  store::Teams(205).City = "Dune";
+  Player(5).Team = 205;
+  Stat(5).PlayoffBatting[1].AB = 3;
+  Stat(5).PlayoffPitching.G = 1;
+  PlayoffGrids& grids = Grids();
+  EXPECT_NE(RowOf(grids.Batters, 5), 0);
+  EXPECT_NE(RowOf(grids.Pitchers, 5), 0);
+  panel_.Leagues = LeagueFilter(2);
+  ForgetPlayoffGrids();
+  EXPECT_EQ(RowOf(FillPlayoffGrids(panel_, 2).Batters, 5), 0) << "205 plays in league 1";
+}
+
 TEST_F(PlayoffsViewTest, TheRealSeasonQualifiesAFarSeasonByThe2014EraRow) {
   store::EraTable(1, 2014).SeasonGames = 154;
   Player(1).Season = 2060;
