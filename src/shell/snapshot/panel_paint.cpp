@@ -4,6 +4,7 @@
 
 #include "shell/news/news_tables.h"
 #include "shell/news/set_news.h"
+#include "shell/snapshot/high_player_view.h"
 #include "shell/snapshot/high_team_view.h"
 #include "shell/snapshot/opening_snapshot.h"
 #include "shell/snapshot/playoffs_view.h"
@@ -28,7 +29,7 @@ constexpr PanelView kViews[] = {
     nullptr,                 // "Team Pitching"
     nullptr,                 // "Team Fielding"
     nullptr,                 // "Home Runs"
-    nullptr,                 // "High - Player"
+    DisplaySnapShotHighPlayer,  // "High - Player"
     DisplaySnapShotHighTeam, // "High - Team"
     DisplaySnapShotPlayoffs,  // "Playoffs"
     nullptr,                 // "All-Time"

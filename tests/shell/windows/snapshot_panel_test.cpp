@@ -230,6 +230,23 @@ TEST_F(SnapshotPanelTest, TheHighTeamViewsRowOpensItsGamesBox) {
   EXPECT_EQ(reports.kinds, std::vector<std::string>{"BOX"});
 }
 
+TEST_F(SnapshotPanelTest, TheHighPlayerViewsRowOpensItsGamesBox) {
+  auto* views = Named<QComboBox>("LeaderPictureList");
+  ASSERT_EQ(views->itemText(9), "High - Player");
+  emit views->activated(9);
+  EXPECT_EQ(Panel().Labels[1].Caption, "Hits");
+  int row = 0;
+  for (int i = 1; i <= kPanelLabelCount && row == 0; ++i) {
+    const PanelLabel& label = Panel().Labels[static_cast<std::size_t>(i)];
+    if (label.Visible && label.Kind == LinkKind::BoxScore) row = i;
+  }
+  ASSERT_NE(row, 0);
+  test::SaveWindowShots(window_);
+  ReportCatcher reports;
+  QTest::mouseClick(view_, Qt::LeftButton, {}, Centre(row));
+  EXPECT_EQ(reports.kinds, std::vector<std::string>{"BOX"});
+}
+
 TEST_F(SnapshotPanelTest, ThePlayoffsViewShowsItsThirteenBlocksAndALeaderOpensHisCard) {
   // Four clubs play a bracket of short series to a champion.
   std::vector<int> clubs;
