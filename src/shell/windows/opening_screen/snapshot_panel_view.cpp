@@ -1,5 +1,6 @@
 #include "shell/windows/opening_screen/snapshot_panel_view.h"
 
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -76,7 +77,19 @@ void SnapshotPanelView::paintEvent(QPaintEvent*) {
     painter.setFont(f);
     painter.fillRect(rect, Bgr(label.BackColor));
     painter.setPen(Bgr(label.ForeColor));
-    painter.drawText(rect, AlignmentOf(label.Alignment), platform::ToQString(label.Caption));
+    const QString text = platform::ToQString(label.Caption);
+    const int wide = painter.fontMetrics().horizontalAdvance(text);
+    if (wide <= rect.width() || rect.width() < 1) {
+      painter.drawText(rect, AlignmentOf(label.Alignment), text);
+      continue;
+    }
+    // A caption wider than its label is narrowed to fit rather than cut,
+    // so a rate of 1.000 or more keeps its first digit.
+    painter.save();
+    painter.translate(rect.left(), rect.top());
+    painter.scale(static_cast<double>(rect.width()) / wide, 1);
+    painter.drawText(QRect(0, 0, wide, rect.height()), AlignmentOf(label.Alignment), text);
+    painter.restore();
   }
   for (std::size_t p = 1; p < panel.Pictures.size(); ++p) DrawPicture(painter, panel.Pictures[p]);
   DrawPicture(painter, panel.TeamImage);
