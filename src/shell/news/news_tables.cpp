@@ -253,12 +253,18 @@ void BuildPlayerRows(store::GridTable& batters, store::GridTable& pitchers, int 
   }
 }
 
+void ClearPlayerSortTables() {
+  NewsTables& tables = News();
+  tables.PlayerTablesBuild = 0;
+  tables.BatterGrid.ClearData();
+  tables.PitcherGrid.ClearData();
+}
+
 void BuildPlayerSortTables(const NewsInputs& view) {
   static unsigned builds = 0;
   NewsTables& tables = News();
+  ClearPlayerSortTables();
   tables.PlayerTablesBuild = ++builds;
-  tables.BatterGrid.ClearData();
-  tables.PitcherGrid.ClearData();
   tables.TestValueTables = {};
   tables.ImportedPlayers = 0;
   store::ClearFieldingSums(store::RunEstimates());

@@ -52,7 +52,8 @@ struct NewsTables {
   // Players of the league's sums whose playing time came from a spreadsheet.
   int ImportedPlayers = 0;
   // Which build of the player tables this is, never repeated in a run, so
-  // what is worked out from them knows when it is stale; 0 before any.
+  // what is worked out from them knows when it is stale; 0 while they are
+  // empty of any build.
   unsigned PlayerTablesBuild = 0;
 };
 
@@ -64,6 +65,9 @@ struct NewsInputs {
 };
 
 NewsTables& News();
+
+// Empties both player tables, as a league without teams leaves them.
+void ClearPlayerSortTables();
 
 // Rebuilds both player tables, the league averages and the league's replay
 // fielding sums from the players in memory, then fills the top-50 lists of

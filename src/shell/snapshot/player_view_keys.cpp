@@ -44,7 +44,9 @@ PlayerViewKeys& PlayerKeysFor(int statSet) {
   static std::array<Built, 2> built{};
   Built& slot = built[statSet == 1 ? 0 : 1];
   const unsigned build = News().PlayerTablesBuild;
-  if (slot.Build != build) {
+  if (build == 0) {
+    slot = Built{};
+  } else if (slot.Build != build) {
     store::GridTable batters, pitchers;
     BuildPlayerRows(batters, pitchers, statSet == 1 ? 1 : 2, store::LeagueTeamTables().SeasonLengthFactor);
     slot.Keys = {PlayerKeyTable(std::move(batters)), PlayerKeyTable(std::move(pitchers))};

@@ -38,7 +38,8 @@ struct PlayerViewKeys {
   PlayerKeyTable Pitchers;
 };
 
-// The tables of stat set 1 or 2 for the news tables' last build.
+// The tables of stat set 1 or 2 for the news tables' last build; empty
+// while the news tables are.
 PlayerViewKeys& PlayerKeysFor(int statSet);
 
 }  // namespace zephra::shell

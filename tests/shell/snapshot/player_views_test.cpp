@@ -363,6 +363,15 @@ TEST_F(PlayerViewsTest, ABlockWithoutEntriesShowsItsFramedCaptionAloneAndNoEarli
   int frames = 0;
   for (const PanelFrame& f : panel_.Frames) frames += f.Visible ? 1 : 0;
   EXPECT_EQ(frames, 4);
+  // A load that leaves the news tables empty leaves the views empty too.
+  Bat(kAdams, 60, 20, 3);
+  Paint(DisplaySnapShotBatting);
+  ASSERT_EQ(TableRows("Batting Leaders").size(), 1u);
+  ClearPlayerSortTables();
+  ResetPanel(panel_);
+  DisplaySnapShotBatting(panel_, 2, 0);
+  EXPECT_TRUE(TableRows("Batting Leaders").empty());
+  EXPECT_TRUE(ListRows("Home Runs").empty());
 }
 
 }  // namespace
