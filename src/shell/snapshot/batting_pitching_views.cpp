@@ -90,7 +90,7 @@ void NoHitterLine(SnapshotPanel& panel) {
 void PaintView(SnapshotPanel& panel, int statSet, const View& view) {
   if (store::League().LeagueRules.HideRealStats == 1) statSet = 2;
   store::Cursor().StatSet = statSet;
-  PlayerViewKeys& keys = PlayerKeysFor(statSet);
+  PlayerViewKeys& keys = PlayerKeysFor(panel.PlayerKeys, statSet);
   PlayerKeyTable& table = view.Pitchers ? keys.Pitchers : keys.Batters;
   panel.ImageIndex = 1;
   // Both top tables rank by column 6: batting average, earned-run average.

@@ -95,7 +95,7 @@ double BelowAll(const SnapshotPanel& panel, double factor) {
 void DisplayOpeningLeaders(SnapshotPanel& panel, int statSet, int /*leagueChoice*/) {
   if (store::League().LeagueRules.HideRealStats == 1) statSet = 2;
   store::Cursor().StatSet = statSet;
-  PlayerViewKeys& keys = PlayerKeysFor(statSet);
+  PlayerViewKeys& keys = PlayerKeysFor(panel.PlayerKeys, statSet);
   panel.ImageIndex = 1;
   Section(panel, keys.Batters, kBatters, kBatterLists, statSet, panel.Top);
   ++panel.ImageIndex;

@@ -36,23 +36,18 @@ const std::vector<int>& PlayerKeyTable::Ranked(int column) {
   return order;
 }
 
-PlayerViewKeys& PlayerKeysFor(int statSet) {
-  struct Built {
-    unsigned Build = 0;
-    PlayerViewKeys Keys;
-  };
-  static std::array<Built, 2> built{};
-  Built& slot = built[statSet == 1 ? 0 : 1];
+PlayerViewKeys& PlayerKeysFor(PlayerViewCache& cache, int statSet) {
+  const std::size_t slot = statSet == 1 ? 0 : 1;
   const unsigned build = News().PlayerTablesBuild;
   if (build == 0) {
-    slot = Built{};
-  } else if (slot.Build != build) {
+    cache.Keys[slot] = {};
+  } else if (cache.Build[slot] != build) {
     store::GridTable batters, pitchers;
     BuildPlayerRows(batters, pitchers, statSet == 1 ? 1 : 2, store::LeagueTeamTables().SeasonLengthFactor);
-    slot.Keys = {PlayerKeyTable(std::move(batters)), PlayerKeyTable(std::move(pitchers))};
-    slot.Build = build;
+    cache.Keys[slot] = {PlayerKeyTable(std::move(batters)), PlayerKeyTable(std::move(pitchers))};
   }
-  return slot.Keys;
+  cache.Build[slot] = build;
+  return cache.Keys[slot];
 }
 
 }  // namespace zephra::shell

@@ -38,8 +38,15 @@ struct PlayerViewKeys {
   PlayerKeyTable Pitchers;
 };
 
-// The tables of stat set 1 or 2 for the news tables' last build; empty
-// while the news tables are.
-PlayerViewKeys& PlayerKeysFor(int statSet);
+// Both stat sets' tables, each with the build of the news tables it was
+// made after.
+struct PlayerViewCache {
+  std::array<unsigned, 2> Build{};
+  std::array<PlayerViewKeys, 2> Keys;
+};
+
+// The tables of stat set 1 or 2 for the news tables' last build, made
+// again only after a new one; empty while the news tables are.
+PlayerViewKeys& PlayerKeysFor(PlayerViewCache& cache, int statSet);
 
 }  // namespace zephra::shell
