@@ -45,7 +45,7 @@ const StatColumn kPitchingColumns[] = {
     {"K", 0.04, [](L l) { return Count(l.StrikeoutsAgainst); }},
     {"WP", 0.04, [](L l) { return Count(l.WP); }},
     {"WHIP", 0.06, WhipText},
-    {"Avg", 0.06, [](L l) { return RateText(double(l.AtBatsAgainst) > 0 ? double(l.HitsAgainst) / l.AtBatsAgainst : 0); }},
+    {"Avg", 0.06, [](L l) { return RateText(OpponentAverageOf(l)); }},
 };
 
 std::string Counted(double value) { return Count(static_cast<int>(value)) + " "; }
@@ -53,7 +53,6 @@ std::string Counted(double value) { return Count(static_cast<int>(value)) + " ";
 struct View {
   LeaderTable Table;
   LeaderList Lists[3];
-  bool Pitchers;
 };
 
 const View kBatting = {
@@ -61,7 +60,6 @@ const View kBatting = {
     {{"Home Runs", kBatterHomeRuns, [](L l) { return double(l.HR); }, false, Counted},
      {"Runs Batted In", kBatterRunsBattedIn, [](L l) { return double(l.RBI); }, false, Counted},
      {"Stolen Bases", 12, [](L l) { return double(l.SB); }, false, Counted}},
-    false,
 };
 
 const View kPitching = {
@@ -69,7 +67,6 @@ const View kPitching = {
     {{"Wins", 7, [](L l) { return double(l.W); }, false, Counted},
      {"Saves", 8, [](L l) { return double(l.Sv); }, false, Counted},
      {"Strikeouts", 9, [](L l) { return double(l.StrikeoutsAgainst); }, false, Counted}},
-    true,
 };
 
 // The season's no-hitters on one line at the panel's foot; a click on the
@@ -91,7 +88,7 @@ void PaintView(SnapshotPanel& panel, int statSet, const View& view) {
   if (store::League().LeagueRules.HideRealStats == 1) statSet = 2;
   store::Cursor().StatSet = statSet;
   PlayerViewKeys& keys = PlayerKeysFor(panel.PlayerKeys, statSet);
-  PlayerKeyTable& table = view.Pitchers ? keys.Pitchers : keys.Batters;
+  PlayerKeyTable& table = view.Table.Pitchers ? keys.Pitchers : keys.Batters;
   panel.ImageIndex = 1;
   // Both top tables rank by column 6: batting average, earned-run average.
   DrawLeaderTable(panel, table, kBatterAverage, view.Table, statSet, panel.Top);
@@ -101,7 +98,7 @@ void PaintView(SnapshotPanel& panel, int statSet, const View& view) {
     ++panel.ImageIndex;
     DrawLeaderList(panel, table, view.Lists[i], statSet, lefts[i], top, 10);
   }
-  if (view.Pitchers) NoHitterLine(panel);
+  if (view.Table.Pitchers) NoHitterLine(panel);
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ double AverageOf(const PlayerLine& l) { return Ratio(l.H, l.AB); }
 double OnBaseOf(const PlayerLine& l) { return Chances(l) >= 1 ? (double(l.H) + l.BB + l.HBP) / Chances(l) : 0; }
 double SluggingOf(const PlayerLine& l) { return Ratio(Bases(l), l.AB); }
 double OpsOf(const PlayerLine& l) { return Chances(l) >= 1 && l.AB > 0 ? SluggingOf(l) + OnBaseOf(l) : 0; }
+double OpponentAverageOf(const PlayerLine& l) { return Ratio(l.HitsAgainst, l.AtBatsAgainst); }
 double EraOf(const PlayerLine& l) { return l.Outs > 0 ? std::min(999.0, 9.0 * l.ER / (l.Outs / 3.0)) : 0; }
 
 std::string RateText(double value) { return store::FormatNumber(value, "#.000"); }

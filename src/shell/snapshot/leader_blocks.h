@@ -29,6 +29,7 @@ double OnBaseOf(const PlayerLine& l);   // 0 below one chance
 double SluggingOf(const PlayerLine& l);
 double OpsOf(const PlayerLine& l);      // 0 without at-bats or chances
 double EraOf(const PlayerLine& l);      // 0 without outs, at most 999
+double OpponentAverageOf(const PlayerLine& l);
 
 // "#.000", ERA "##0.00", innings as whole innings, a point and the outs
 // beyond them ("200.2"), WHIP "#####.000" or empty without outs.

@@ -47,7 +47,7 @@ const StatColumn kPitchingColumns[] = {
     {"K", 0.04, [](L l) { return Count(l.StrikeoutsAgainst); }},
     {"WP", 0.04, [](L l) { return BlankCount(l.WP); }},
     {"WHIP", 0.06, WhipText},
-    {"Avg", 0.06, [](L l) { return RateText(l.AtBatsAgainst > 0 ? double(l.HitsAgainst) / l.AtBatsAgainst : 0); }},
+    {"Avg", 0.06, [](L l) { return RateText(OpponentAverageOf(l)); }},
 };
 
 const LeaderTable kBatters = {"Batting Leaders", 0.305, "  ", 0.21, 0.065, kBattingColumns, 10, false};
