@@ -193,5 +193,22 @@ TEST_F(SnapshotPlayerViewsTest, TheLeagueListNarrowsEveryPlayerView) {
   }
 }
 
+TEST_F(SnapshotPlayerViewsTest, TheRealStandingsLeaveTheReplayLeadersAsTheyWere) {
+  auto shown = [] {
+    std::vector<int> players;
+    for (const int label : PlayerLabels()) players.push_back(Label(label).Number);
+    return players;
+  };
+  for (const ViewCase& c : kViews) {
+    Choose(c.view);
+    const std::vector<int> replay = shown();
+    auto* standings = Named<QLabel>("RealLifeStandingsLabel");
+    QTest::mouseClick(standings, Qt::LeftButton);
+    ASSERT_EQ(standings->text(), " Real Standings ");
+    EXPECT_EQ(shown(), replay) << c.view;
+    QTest::mouseClick(standings, Qt::LeftButton);
+  }
+}
+
 }  // namespace
 }  // namespace zephra::shell
