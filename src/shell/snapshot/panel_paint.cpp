@@ -22,7 +22,7 @@ constexpr PanelView kViews[] = {
     DisplayOpeningSnapshot,  // "Snapshot"
     DisplayOpeningLeaders,   // "Leaders"
     DisplaySnapShotBatting,  // "Batting"
-    DisplaySnapShotPitching, // "Pitching"
+    DisplaySnapShotPitching,  // "Pitching"
     nullptr,                 // "Team Statistics"
     nullptr,                 // "Team Batting"
     nullptr,                 // "Team Pitching"
