@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "season/autoplay/autoplay_run.h"
 #include "shell/news/news_tables.h"
 #include "shell/news/team_grid.h"
+#include "shell/snapshot/batting_pitching_views.h"
+#include "shell/snapshot/leaders_view.h"
 #include "shell/snapshot/opening_snapshot.h"
 #include "shell/snapshot/panel_model.h"
 #include "store/eras_parks/era_table_loader.h"
@@ -25,14 +29,9 @@
 namespace zephra::shell {
 namespace {
 
-// The right half's "Snapshot" view on the thirty-team league after its
-// whole season was autoplayed (outside the timing): the sort tables as a
-// league load builds them, then every paint's reset, view and show.
-void BM_SnapshotViewAfterASeason(benchmark::State& state) {
-  const test::TempFolder folder;
-  test::ResetProgramState();
-  test::RecordingDialogs dialogs;
-  store::Folders().DataRoot = folder.Path();
+// The thirty-team league after its whole season was autoplayed, with the
+// sort tables as a league load builds them (all outside the timing).
+void LoadPlayedSeason() {
   store::Folders().LeagueFolder = test::BuildThirtyTeamLeagueTree(store::Folders().DataRoot / "Seasons");
   store::InstallShippedProgramFiles(test::ShippedDataFolder() / "program", store::Folders().ProgramFolder);
   store::LoadEraTable();
@@ -48,12 +47,27 @@ void BM_SnapshotViewAfterASeason(benchmark::State& state) {
   store::ReadLeaguePlayers2();
   BuildPlayerSortTables(NewsInputs{2, 0, 1});
   News().TeamGrid = BuildTeamGrid(2, false);
+}
+
+// Every paint's reset, view and show of one view of the right half.
+void PaintView(benchmark::State& state, void (*view)(SnapshotPanel&, int, int)) {
+  const test::TempFolder folder;
+  test::ResetProgramState();
+  test::RecordingDialogs dialogs;
+  store::Folders().DataRoot = folder.Path();
+  LoadPlayedSeason();
   SnapshotPanel panel;
   panel.NewsWidth = panel.Width = 7000;
+  panel.Height = 9000;
   panel.Top = 240;
+  // The first paint after a load also ranks the tables the view reads.
+  const auto start = std::chrono::steady_clock::now();
+  ResetPanel(panel);
+  view(panel, 2, 0);
+  state.counters["first_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   for (auto _ : state) {
     ResetPanel(panel);
-    DisplayOpeningSnapshot(panel, 2, 0);
+    view(panel, 2, 0);
     FinishPanel(panel);
     benchmark::DoNotOptimize(panel.LabelIndex);
   }
@@ -61,7 +75,15 @@ void BM_SnapshotViewAfterASeason(benchmark::State& state) {
   state.counters["players"] = store::PlayerTables().LeaguePlayerCount;
   test::ResetProgramState();
 }
+
+void BM_SnapshotViewAfterASeason(benchmark::State& state) { PaintView(state, DisplayOpeningSnapshot); }
+void BM_SnapshotLeadersViewAfterASeason(benchmark::State& state) { PaintView(state, DisplayOpeningLeaders); }
+void BM_SnapshotBattingViewAfterASeason(benchmark::State& state) { PaintView(state, DisplaySnapShotBatting); }
+void BM_SnapshotPitchingViewAfterASeason(benchmark::State& state) { PaintView(state, DisplaySnapShotPitching); }
 BENCHMARK(BM_SnapshotViewAfterASeason)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotLeadersViewAfterASeason)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotBattingViewAfterASeason)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotPitchingViewAfterASeason)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zephra::shell

@@ -178,6 +178,15 @@ void AddToSums(LeagueSums& s, const PlayerRecord& p) {
   s.Outs += p.Pitching[2].Outs;
 }
 
+void AddPlayerRows(store::GridTable& batters, store::GridTable& pitchers, int n, int statSet, double factor) {
+  store::LeaguePlayerTables& all = store::PlayerTables();
+  PlayerRecord& p = all.LeaguePlayers(n);
+  const PlayerRowInput in{n, TeamGamesOf(p, statSet), statSet == 1 ? factor : 1.0, statSet};
+  const Batting b = BothHands(p.Batting(statSet, 1), p.Batting(statSet, 2));
+  if (b.AB + b.BB > 0) AddBatterRow(batters, p, in);
+  if (p.Pitching[statSet].G > 0) AddPitcherRow(pitchers, p, all.LeaguePlayers2(n), in);
+}
+
 void FillTopList(store::GridTable& grid, int col, store::NewsLeaderList& list, bool qualifiedOnly) {
   grid.SortDescending(col);
   list = {};
@@ -232,10 +241,30 @@ void BuildNoHitterTexts(NewsTables& tables) {
   if (entries.size() >= 4) tables.NoHitterSummary += " ...<click>";
 }
 
-void BuildPlayerSortTables(const NewsInputs& view) {
+void BuildPlayerRows(store::GridTable& batters, store::GridTable& pitchers, int statSet, double seasonLengthFactor) {
+  batters = EmptyBatterGrid();
+  pitchers = EmptyPitcherGrid();
+  store::LeaguePlayerTables& all = store::PlayerTables();
+  for (int n = 1; n <= all.LeaguePlayerCount; ++n) {
+    const PlayerRecord& p = all.LeaguePlayers(n);
+    if (!Included(p, n, statSet) || p.Team == store::kFreeAgentTeam) continue;
+    if (IsLeagueTeam(p.Team) && store::Teams(p.Team).InLeague != 1) continue;
+    AddPlayerRows(batters, pitchers, n, statSet, seasonLengthFactor);
+  }
+}
+
+void ClearPlayerSortTables() {
   NewsTables& tables = News();
+  tables.PlayerTablesBuild = 0;
   tables.BatterGrid.ClearData();
   tables.PitcherGrid.ClearData();
+}
+
+void BuildPlayerSortTables(const NewsInputs& view) {
+  static unsigned builds = 0;
+  NewsTables& tables = News();
+  ClearPlayerSortTables();
+  tables.PlayerTablesBuild = ++builds;
   tables.TestValueTables = {};
   tables.ImportedPlayers = 0;
   store::ClearFieldingSums(store::RunEstimates());
@@ -255,10 +284,7 @@ void BuildPlayerSortTables(const NewsInputs& view) {
     const bool shown = !store::Combos().ComboTeamText(n).empty() ||
                        (view.LeagueListIndex != 1 && view.LeagueListIndex != 2) || league == view.LeagueListIndex;
     if (!shown || team == store::kFreeAgentTeam) continue;
-    const PlayerRowInput in{n, TeamGamesOf(p, statSet), statSet == 1 ? view.SeasonLengthFactor : 1.0, statSet};
-    const Batting b = BothHands(p.Batting(statSet, 1), p.Batting(statSet, 2));
-    if (b.AB + b.BB > 0) AddBatterRow(tables.BatterGrid, p, in);
-    if (p.Pitching[statSet].G > 0) AddPitcherRow(tables.PitcherGrid, p, p2, in);
+    AddPlayerRows(tables.BatterGrid, tables.PitcherGrid, n, statSet, view.SeasonLengthFactor);
   }
   for (int league = 1; league <= 2; ++league) {
     const LeagueSums& s = sums[league];

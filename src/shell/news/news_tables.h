@@ -51,6 +51,10 @@ struct NewsTables {
   std::string NoHitterList;
   // Players of the league's sums whose playing time came from a spreadsheet.
   int ImportedPlayers = 0;
+  // Which build of the player tables this is, never repeated in a run, so
+  // what is worked out from them knows when it is stale; 0 while they are
+  // empty of any build.
+  unsigned PlayerTablesBuild = 0;
 };
 
 // What a table pass reads besides the league's tables.
@@ -62,11 +66,19 @@ struct NewsInputs {
 
 NewsTables& News();
 
+// Empties both player tables, as a league without teams leaves them.
+void ClearPlayerSortTables();
+
 // Rebuilds both player tables, the league averages and the league's replay
 // fielding sums from the players in memory, then fills the top-50 lists of
 // `Summary().NewsLeaders`, blanks the rows of players folded into combined
 // lines and builds the no-hitter texts.
 void BuildPlayerSortTables(const NewsInputs& view);
+
+// The two player tables of one stat set over both leagues, with the rows
+// and qualification `BuildPlayerSortTables` gives them, the real season's
+// qualification stretched by `seasonLengthFactor`; nothing else changes.
+void BuildPlayerRows(store::GridTable& batters, store::GridTable& pitchers, int statSet, double seasonLengthFactor);
 
 // The no-hitter texts from the players in memory: the first three and a
 // hint when there are more, and the whole list.

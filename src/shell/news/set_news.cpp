@@ -170,8 +170,7 @@ void LoadLeagueForNews() {
     store::OpenLeague();
     ReadAndRepairPlayers(news);
     store::LoadLeagueTeams();
-    News().BatterGrid.ClearData();
-    News().PitcherGrid.ClearData();
+    ClearPlayerSortTables();
     Pickers() = {};
     bool anyTeam = false;
     ForEachLeagueTeam([&](int) { anyTeam = true; });

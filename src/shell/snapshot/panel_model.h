@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/snapshot/player_view_keys.h"
+
 // The right half of the opening screen as a model: the labels, pictures and
 // frames a view writes, in twips, which the main window only draws. A click
 // on a label is answered from the label's link.
@@ -84,6 +86,9 @@ struct SnapshotPanel {
 
   // Per league 1 and 2 (0 unused): the view keeps the league's entries.
   std::array<bool, 3> Leagues{false, true, true};
+
+  // What the player views rank by, kept from paint to paint.
+  PlayerViewCache PlayerKeys;
 
   // The label at `index`; the pool grows for a view that writes past it.
   PanelLabel& Label(int index);

@@ -4,8 +4,10 @@
 
 #include "shell/news/news_tables.h"
 #include "shell/news/set_news.h"
+#include "shell/snapshot/batting_pitching_views.h"
 #include "shell/snapshot/high_player_view.h"
 #include "shell/snapshot/high_team_view.h"
+#include "shell/snapshot/leaders_view.h"
 #include "shell/snapshot/opening_snapshot.h"
 #include "shell/snapshot/playoffs_view.h"
 #include "store/league/league_tables.h"
@@ -21,9 +23,9 @@ using PanelView = void (*)(SnapshotPanel& panel, int statSet, int leagueChoice);
 // empty entry paints nothing. Entries past them are teams.
 constexpr PanelView kViews[] = {
     DisplayOpeningSnapshot,  // "Snapshot"
-    nullptr,                 // "Leaders"
-    nullptr,                 // "Batting"
-    nullptr,                 // "Pitching"
+    DisplayOpeningLeaders,   // "Leaders"
+    DisplaySnapShotBatting,  // "Batting"
+    DisplaySnapShotPitching,  // "Pitching"
     nullptr,                 // "Team Statistics"
     nullptr,                 // "Team Batting"
     nullptr,                 // "Team Pitching"

@@ -114,6 +114,28 @@ void DisplayOpeningSnapShotPlayerAndTeam(SnapshotPanel& panel) {
   ChainedLabel(panel, w * 0.084).Caption = EntryTeamText(panel.PlayerSlot, p.Team, " FA ");
 }
 
+void PlaceLeaderPhoto(const SnapshotPanel& panel, PanelPicture& photo, store::PlayerRecord& p, const PanelLabel& rank,
+                      double rowTop) {
+  photo = PanelPicture{};
+  photo.Tip = " " + p.FirstName.Str() + " " + p.LastName.Str() + " ";
+  photo.Width = panel.PhotoWidth;
+  photo.Height = photo.Width * 1.5;
+  photo.Left = rank.Left - panel.Width * 0.005;
+  photo.Top = rowTop + kPanelLabelHeight - photo.Height;
+  if (!IsUsablePhotoName(p.PhotoFile.Raw())) {
+    // Named after the player for the rest of this run; nothing is tried now.
+    std::string named = p.LastName.Str() + "_" + p.FirstName.Str();
+    if (named.size() > 26) named.resize(26);
+    p.PhotoFile = std::string(platform::TrimmedText(named)) + ".jpg";
+    return;
+  }
+  const std::filesystem::path file = store::Folders().PhotoFolder / p.PhotoFile.Str();
+  if (FileBytes(file) >= 20) {
+    photo.File = file.string();
+    photo.Visible = true;
+  }
+}
+
 void DisplaySnapShotImageAndColor(SnapshotPanel& panel) {
   store::PlayerRecord& p = store::PlayerTables().LeaguePlayers(panel.PlayerSlot);
   panel.TeamNumber = p.Team;
@@ -127,26 +149,7 @@ void DisplaySnapShotImageAndColor(SnapshotPanel& panel) {
   }
   if (panel.RowCount != 1 || panel.ImageIndex < 1 || panel.ImageIndex > kPanelPictureCount) return;
   PanelPicture& photo = panel.Pictures[static_cast<std::size_t>(panel.ImageIndex)];
-  photo = PanelPicture{};
-  const PanelLabel& rank = panel.Label(panel.LabelIndex - 3);
-  const PanelLabel& name = panel.Label(panel.LabelIndex - 2);
-  photo.Tip = " " + p.FirstName.Str() + " " + p.LastName.Str() + " ";
-  photo.Width = panel.PhotoWidth;
-  photo.Height = photo.Width * 1.5;
-  photo.Left = rank.Left - panel.Width * 0.005;
-  photo.Top = name.Top + kPanelLabelHeight - photo.Height;
-  if (!IsUsablePhotoName(p.PhotoFile.Raw())) {
-    // Named after the player for the rest of this run; nothing is tried now.
-    std::string named = p.LastName.Str() + "_" + p.FirstName.Str();
-    if (named.size() > 26) named.resize(26);
-    p.PhotoFile = std::string(platform::TrimmedText(named)) + ".jpg";
-  } else {
-    const std::filesystem::path file = store::Folders().PhotoFolder / p.PhotoFile.Str();
-    if (FileBytes(file) >= 20) {
-      photo.File = file.string();
-      photo.Visible = true;
-    }
-  }
+  PlaceLeaderPhoto(panel, photo, p, panel.Label(panel.LabelIndex - 3), panel.Label(panel.LabelIndex - 2).Top);
   if (photo.Visible || !(panel.ImageIndex <= 1 || store::Setup().PlayerPhotosOn == 1)) return;
   int batterAtBats = 0, pitcherAtBats = 0;
   for (int split = 1; split <= 2; ++split) {

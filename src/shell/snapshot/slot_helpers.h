@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "shell/snapshot/panel_model.h"
+#include "store/records/players/player_record.h"
 
 // The painting helpers every view of the right half shares: the frame of a
 // block, a player entry's labels, its colours and link, the leader's photo,
@@ -34,6 +35,11 @@ PanelLabel& NewRowLabel(SnapshotPanel& panel, double width);
 // A label chained to the right of the current one.
 PanelLabel& ChainedLabel(SnapshotPanel& panel, double width);
 void DisplayOpeningSnapShotPlayerAndTeam(SnapshotPanel& panel);
+// A leader's photo standing on his entry's row (its rank label and top):
+// his own picture when its name is usable and the file holds one; a name
+// not usable becomes his default name for the rest of the run.
+void PlaceLeaderPhoto(const SnapshotPanel& panel, PanelPicture& photo, store::PlayerRecord& p, const PanelLabel& rank,
+                      double rowTop);
 void DisplaySnapShotImageAndColor(SnapshotPanel& panel);
 void DisplaySnapShotTeamPhoto(SnapshotPanel& panel);
 void DisplayLogo(SnapshotPanel& panel, int team);

@@ -1,7 +1,7 @@
 #include "shell/windows/opening_screen/snapshot_panel_view.h"
 
-#include <QHelpEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -98,7 +98,17 @@ void SnapshotPanelView::paintEvent(QPaintEvent*) {
     painter.setFont(FittedFont(label.Bold ? bold : plain, rect, text));
     painter.fillRect(rect, Bgr(label.BackColor));
     painter.setPen(Bgr(label.ForeColor));
-    painter.drawText(rect, AlignmentOf(label.Alignment), text);
+    const int wide = painter.fontMetrics().horizontalAdvance(text);
+    if (wide <= rect.width() || rect.width() < 1) {
+      painter.drawText(rect, AlignmentOf(label.Alignment), text);
+      continue;
+    }
+    // Still wider at the smallest font: narrowed to fit rather than cut.
+    painter.save();
+    painter.translate(rect.left(), rect.top());
+    painter.scale(static_cast<double>(rect.width()) / wide, 1);
+    painter.drawText(QRect(0, 0, wide, rect.height()), AlignmentOf(label.Alignment), text);
+    painter.restore();
   }
   for (std::size_t p = 1; p < panel.Pictures.size(); ++p) DrawPicture(painter, panel.Pictures[p]);
   DrawPicture(painter, panel.TeamImage);
