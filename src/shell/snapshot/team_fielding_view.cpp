@@ -1,5 +1,4 @@
 #include <array>
-#include <numeric>
 #include <string>
 
 #include "shell/news/team_grid.h"
@@ -8,6 +7,7 @@
 #include "shell/snapshot/team_view_layout.h"
 #include "shell/snapshot/team_views.h"
 #include "store/basics/numbers.h"
+#include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
 
 namespace zephra::shell {
@@ -50,12 +50,6 @@ const Column kColumns[] = {
     {"PCT", 0.07,
      [](const store::TeamRecord& t, int s) { return store::FormatNumber(RatesOf(t, s).Fielding, "#.##0"); }},
 };
-
-// The number of teams in the league as the last team load counted them.
-int LeagueTeamCount() {
-  const auto& counts = store::LeagueTeamTables().DivisionTeamCount;
-  return std::accumulate(counts.begin(), counts.end(), 0);
-}
 
 std::string Count(int value) { return RankText(value) + " "; }
 
@@ -113,7 +107,7 @@ void DisplaySnapShotTeamFielding(SnapshotPanel& panel, int statSet, int) {
       {"Errors", 0.68 * panel.Width, &TeamOrder(TeamRank::Errors),
        [](int team) { return Count(SoundTeam(team, kReplay).FieldingTotals[kReplay].E); }},
   };
-  const int length = LeagueTeamCount() < 25 ? 5 : 3;
+  const int length = store::LeagueTeamCount() < 25 ? 5 : 3;
   const double top = SideListTop(panel);
   for (const SideList& list : lists) {
     PaintSideList(panel, list, {"  ", false}, top, length, statSet, &list == &lists[2]);

@@ -39,8 +39,8 @@ namespace {
 
 const char* const kTeamViews[] = {"Team Statistics", "Team Batting", "Team Pitching", "Team Fielding"};
 
-// The main window as the program opens it on the demo league after ten
-// autoplayed days.
+// The main window as the program opens it, at its own size, on the demo
+// league after ten autoplayed days.
 class SnapshotTeamViewsTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
@@ -61,7 +61,6 @@ class SnapshotTeamViewsTest : public test::DataTreeTest {
     store::Setup().MainOpeningLeagueChoice = 0;
     store::SaveSetupFile();
     window_.SetProgramEnd([] {});
-    window_.resize(1024, 768);
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     ActivateBBMAIN();
