@@ -374,5 +374,35 @@ TEST_F(TeamViewsTest, PoorPlaysComeFromTheOneCounterKeptWithTheRealSeason) {
   EXPECT_EQ(panel_.Label(At("Poor ")).BackColor, kPanelBlack);
 }
 
+TEST_F(TeamViewsTest, TheLeadersRowAndAFavouritesRowsTakeTheTeamsColours) {
+  store::Setup().HighlightLeagueLeaders = 1;
+  store::League().LeagueRules.FavoriteTeamFlags[45] = 1;
+  for (const int team : {1, 2, 45, 205}) {
+    store::Teams(team).HomeBackColor = 0x100 * team;
+    store::Teams(team).HomeForeColor = 0x10 + team;
+    store::TeamBatting(store::Teams(team), 1, 2).HR = static_cast<std::int16_t>(team);
+  }
+  Paint(DisplaySnapShotTeamBatting, 2, 0, 1);
+  const struct {
+    const char* Title;
+    const char* City;
+    int First, Last;  // the row's labels around its city label
+    bool Coloured;
+  } cases[] = {
+      {"  Team Batting", "Summit", -1, 15, true}, {"  Team Batting", "Bay", -1, 15, false},
+      {"  Team Batting", "Ridge", -1, 15, true},  {"Home Runs", "Summit", -1, 2, true},
+      {"Home Runs", "Ridge", -1, 2, true},        {"Home Runs", "Harbor", -1, 2, false},
+  };
+  for (const auto& c : cases) {
+    const int city = CityAt(c.Title, c.City);
+    for (int i = city + c.First; i <= city + c.Last; ++i) {
+      const PanelLabel& label = panel_.Label(i);
+      const int team = label.Number == 0 ? panel_.Label(city).Number : label.Number;
+      EXPECT_EQ(label.BackColor, c.Coloured ? store::Teams(team).HomeBackColor : kPanelWhite) << c.Title << c.City << i;
+      EXPECT_EQ(label.ForeColor, c.Coloured ? store::Teams(team).HomeForeColor : kPanelBlack) << c.Title << c.City << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zephra::shell
