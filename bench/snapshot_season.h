@@ -5,6 +5,7 @@
 #include "season/playoffs/playoff_games.h"
 #include "shell/news/news_tables.h"
 #include "shell/news/team_grid.h"
+#include "shell/snapshot/team_view_keys.h"
 #include "store/basics/random.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/park_loader.h"
@@ -27,7 +28,7 @@
 namespace zephra::bench {
 
 // The thirty-team league after its whole season was autoplayed, with the
-// opening screen's sort tables as a league load builds them: what the right
+// opening screen's sort tables and team orders as a league load builds them: what the right
 // half's views paint from. The program state is reset when it goes.
 class SnapshotSeason {
  public:
@@ -49,6 +50,7 @@ class SnapshotSeason {
     store::ReadLeaguePlayers2();
     shell::BuildPlayerSortTables(shell::NewsInputs{2, 0, 1});
     shell::News().TeamGrid = shell::BuildTeamGrid(2, false);
+    shell::BuildTeamViewKeys();
   }
   ~SnapshotSeason() { test::ResetProgramState(); }
 

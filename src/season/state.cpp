@@ -3,6 +3,7 @@
 #include "game/run_flags.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/archive/played_game_box.h"
+#include "season/schedule_builder/in_league_team_count.h"
 #include "season/schedule_screen/tile_starters.h"
 
 namespace zephra::season {
@@ -29,6 +30,7 @@ void ResetSeasonState() {
   RunInstance() = AutoplayRun{};
   LogsInstance() = PlayedGameLogs{};
   ForgetTileStarters();
+  InLeagueTeamCount() = 0;
 }
 
 }  // namespace zephra::season

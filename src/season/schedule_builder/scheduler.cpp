@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/text_helpers.h"
+#include "season/schedule_builder/in_league_team_count.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/basics/random.h"
 
@@ -82,6 +83,7 @@ std::string PreferenceWarning(const SchedulerPreferences& prefs, const Scheduler
 
 void ActivateScheduler(SchedulerState& state, const SchedulingTeams& teams, SchedulerPreferences& prefs,
                        bool applyDefaults) {
+  CountInLeagueTeams();
   CountStructure(state, teams);
 
   for (auto& row : state.LeagueList) row.fill(0);
@@ -130,6 +132,7 @@ void LimitInterleague(const SchedulerState& state, SchedulerPreferences& prefs) 
 }
 
 void BuildSeason(SchedulerState& state, const SchedulingTeams& teams, SchedulerPreferences& prefs) {
+  CountInLeagueTeams();
   state.LeagueDivisionCount.fill(0);
   for (int d = 1; d <= 12; ++d) {
     if (state.DivisionInUse[d]) ++state.LeagueDivisionCount[SchedulingDivisionLeague(d)];

@@ -5,6 +5,7 @@
 #include "gamescreen/sounds/game_sounds.h"
 #include "platform/dialogs.h"
 #include "season/autoplay/autoplay_state.h"
+#include "season/schedule_builder/in_league_team_count.h"
 #include "shell/main_window.h"
 #include "shell/news/career_totals_load.h"
 #include "shell/news/news_tables.h"
@@ -14,6 +15,7 @@
 #include "shell/news/user_created_league.h"
 #include "shell/opening/opening_pickers.h"
 #include "shell/repairs/league_repairs.h"
+#include "shell/snapshot/team_view_keys.h"
 #include "store/files/file_error.h"
 #include "store/files/file_layer.h"
 #include "store/files/file_names.h"
@@ -160,6 +162,7 @@ void LoadLeagueForNews() {
   gamescreen::StopEffectSounds();
   store::LoadSchedule();
   store::LoadLeagueTeams();
+  season::InLeagueTeamCount() = 0;
   DecideSeasonView(news);
   CorrectFreeAgentPool();
   CorrectPitcherRoles();
@@ -178,6 +181,7 @@ void LoadLeagueForNews() {
     news.BuiltFrom = SourceNow(news);
   }
   News().TeamGrid = BuildTeamGrid(news.DisplayStatSet, news.ShowRealStandings);
+  BuildTeamViewKeys();
 }
 
 void SetNews() {

@@ -38,6 +38,16 @@ void ClearDamagedTotals(store::TeamRecord& t, int statSet) {
   }
 }
 
+}  // namespace
+
+store::TeamRecord SoundTeam(int team, int statSet) {
+  store::TeamRecord t = store::Teams(team);
+  ClearDamagedTotals(t, statSet);
+  return t;
+}
+
+namespace {
+
 double Era(double earnedRuns, double outs) { return earnedRuns * 9 / (outs / 3 > 0 ? outs / 3 : 1); }
 
 }  // namespace
@@ -49,8 +59,7 @@ store::GridTable BuildTeamGrid(int statSet, bool showRealStandings) {
   const bool replayStandings = AnyReplayGames() && !showRealStandings;
   for (const int team : store::kTeamNumbers) {
     if (store::Teams(team).InLeague != 1) continue;
-    store::TeamRecord t = store::Teams(team);
-    ClearDamagedTotals(t, statSet);
+    const store::TeamRecord t = SoundTeam(team, statSet);
     const double wins = replayStandings ? t.Wins : t.RealWins;
     const double losses = replayStandings ? t.Losses : t.RealLosses;
     const double games = wins + losses > 0 ? wins + losses : 1;

@@ -10,6 +10,7 @@
 #include "shell/snapshot/leaders_view.h"
 #include "shell/snapshot/opening_snapshot.h"
 #include "shell/snapshot/playoffs_view.h"
+#include "shell/snapshot/team_views.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 
@@ -22,19 +23,19 @@ using PanelView = void (*)(SnapshotPanel& panel, int statSet, int leagueChoice);
 // The views in the order of the view list's thirteen named entries; an
 // empty entry paints nothing. Entries past them are teams.
 constexpr PanelView kViews[] = {
-    DisplayOpeningSnapshot,  // "Snapshot"
-    DisplayOpeningLeaders,   // "Leaders"
-    DisplaySnapShotBatting,  // "Batting"
-    DisplaySnapShotPitching,  // "Pitching"
-    nullptr,                 // "Team Statistics"
-    nullptr,                 // "Team Batting"
-    nullptr,                 // "Team Pitching"
-    nullptr,                 // "Team Fielding"
-    nullptr,                 // "Home Runs"
-    DisplaySnapShotHighPlayer,  // "High - Player"
-    DisplaySnapShotHighTeam, // "High - Team"
-    DisplaySnapShotPlayoffs,  // "Playoffs"
-    nullptr,                 // "All-Time"
+    DisplayOpeningSnapshot,         // "Snapshot"
+    DisplayOpeningLeaders,          // "Leaders"
+    DisplaySnapShotBatting,         // "Batting"
+    DisplaySnapShotPitching,        // "Pitching"
+    DisplaySnapShotTeamStatistics,  // "Team Statistics"
+    DisplaySnapShotTeamBatting,     // "Team Batting"
+    DisplaySnapShotTeamPitching,    // "Team Pitching"
+    DisplaySnapShotTeamFielding,    // "Team Fielding"
+    nullptr,                        // "Home Runs"
+    DisplaySnapShotHighPlayer,      // "High - Player"
+    DisplaySnapShotHighTeam,        // "High - Team"
+    DisplaySnapShotPlayoffs,        // "Playoffs"
+    nullptr,                        // "All-Time"
 };
 constexpr PanelView kTeamView = nullptr;
 

@@ -1,6 +1,7 @@
 #include "store/league/teams/league_team_loader.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -186,6 +187,11 @@ void CountDivisionTeams() {
   for (int t : kTeamNumbers) {
     if (Teams(t).InLeague == 1) ++tables.DivisionTeamCount[TeamDivision(t)];
   }
+}
+
+int LeagueTeamCount() {
+  const LeagueTeams& tables = LeagueTeamTables();
+  return std::accumulate(tables.DivisionTeamCount.begin(), tables.DivisionTeamCount.end(), 0);
 }
 
 void SaveTeamRecord() {

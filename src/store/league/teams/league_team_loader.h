@@ -32,4 +32,7 @@ void ComputeTeamUsageFactors();
 // DivisionTeamCount: the in-league teams of each division.
 void CountDivisionTeams();
 
+// The in-league teams as the last count of the divisions found them.
+int LeagueTeamCount();
+
 }  // namespace zephra::store
