@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "shell/snapshot/high_team_view.h"
+#include "shell/snapshot/games/high_team_view.h"
 #include "shell/snapshot/panel_model.h"
 #include "snapshot_season.h"
 

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "shell/snapshot/panel_model.h"
-#include "shell/snapshot/playoff_grids.h"
-#include "shell/snapshot/playoffs_view.h"
+#include "shell/snapshot/games/playoff_grids.h"
+#include "shell/snapshot/games/playoffs_view.h"
 #include "snapshot_season.h"
 
 namespace zephra::shell {

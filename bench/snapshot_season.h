@@ -5,7 +5,7 @@
 #include "season/playoffs/playoff_games.h"
 #include "shell/news/news_tables.h"
 #include "shell/news/team_grid.h"
-#include "shell/snapshot/team_view_keys.h"
+#include "shell/snapshot/teams/team_view_keys.h"
 #include "store/basics/random.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/park_loader.h"

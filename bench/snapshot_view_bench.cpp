@@ -2,12 +2,12 @@
 
 #include <chrono>
 
-#include "shell/snapshot/batting_pitching_views.h"
-#include "shell/snapshot/leaders_view.h"
-#include "shell/snapshot/opening_snapshot.h"
+#include "shell/snapshot/players/batting_pitching_views.h"
+#include "shell/snapshot/players/leaders_view.h"
+#include "shell/snapshot/players/opening_snapshot.h"
 #include "shell/snapshot/panel_model.h"
-#include "shell/snapshot/team_view_keys.h"
-#include "shell/snapshot/team_views.h"
+#include "shell/snapshot/teams/team_view_keys.h"
+#include "shell/snapshot/teams/team_views.h"
 #include "snapshot_season.h"
 
 namespace zephra::shell {

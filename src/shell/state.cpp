@@ -6,8 +6,8 @@
 #include "shell/button_bar_ops.h"
 #include "shell/opening/games_grid.h"
 #include "shell/run_state_marker.h"
-#include "shell/snapshot/panel_ballot.h"
-#include "shell/snapshot/playoff_grids.h"
+#include "shell/snapshot/players/panel_ballot.h"
+#include "shell/snapshot/games/playoff_grids.h"
 
 namespace zephra::shell {
 

@@ -15,7 +15,7 @@
 #include "shell/news/user_created_league.h"
 #include "shell/opening/opening_pickers.h"
 #include "shell/repairs/league_repairs.h"
-#include "shell/snapshot/team_view_keys.h"
+#include "shell/snapshot/teams/team_view_keys.h"
 #include "store/files/file_error.h"
 #include "store/files/file_layer.h"
 #include "store/files/file_names.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/snapshot/player_view_keys.h"
+#include "shell/snapshot/players/player_view_keys.h"
 
 // The right half of the opening screen as a model: the labels, pictures and
 // frames a view writes, in twips, which the main window only draws. A click

@@ -6,7 +6,7 @@
 
 #include "postgame/leaders/leader_boards.h"
 #include "season/archive/played_game_box.h"
-#include "shell/snapshot/high_player_view.h"
+#include "shell/snapshot/games/high_player_view.h"
 #include "shell/snapshot/panel_model.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "season/archive/played_game_box.h"
-#include "shell/snapshot/high_team_view.h"
+#include "shell/snapshot/games/high_team_view.h"
 #include "shell/snapshot/panel_model.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "shell/news/news_tables.h"
-#include "shell/snapshot/batting_pitching_views.h"
-#include "shell/snapshot/leader_blocks.h"
-#include "shell/snapshot/leaders_view.h"
+#include "shell/snapshot/players/batting_pitching_views.h"
+#include "shell/snapshot/players/leader_blocks.h"
+#include "shell/snapshot/players/leaders_view.h"
 #include "shell/snapshot/panel_model.h"
 #include "shell/state.h"
 #include "store/eras_parks/era_tables.h"

@@ -6,8 +6,8 @@
 
 #include "shell/news/set_news.h"
 #include "shell/snapshot/panel_model.h"
-#include "shell/snapshot/playoff_grids.h"
-#include "shell/snapshot/playoffs_view.h"
+#include "shell/snapshot/games/playoff_grids.h"
+#include "shell/snapshot/games/playoffs_view.h"
 #include "shell/state.h"
 #include "store/basics/numbers.h"
 #include "store/eras_parks/era_tables.h"

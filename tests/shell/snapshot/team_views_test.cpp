@@ -1,4 +1,4 @@
-#include "shell/snapshot/team_views.h"
+#include "shell/snapshot/teams/team_views.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "shell/news/set_news.h"
 #include "shell/news/team_grid.h"
 #include "shell/snapshot/panel_model.h"
-#include "shell/snapshot/team_view_keys.h"
+#include "shell/snapshot/teams/team_view_keys.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"

@@ -1,4 +1,4 @@
-#include "shell/snapshot/panel_ballot.h"
+#include "shell/snapshot/players/panel_ballot.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "shell/snapshot/playoffs_view.h"
+#include "shell/snapshot/games/playoffs_view.h"
 
 #include <algorithm>
 #include <string>
 
-#include "shell/snapshot/playoff_grids.h"
+#include "shell/snapshot/games/playoff_grids.h"
 #include "shell/snapshot/slot_helpers.h"
 #include "store/basics/display_random.h"
 #include "store/basics/numbers.h"

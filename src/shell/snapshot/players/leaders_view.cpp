@@ -1,10 +1,10 @@
-#include "shell/snapshot/leaders_view.h"
+#include "shell/snapshot/players/leaders_view.h"
 
 #include <algorithm>
 
 #include "shell/news/news_tables.h"
-#include "shell/snapshot/leader_blocks.h"
-#include "shell/snapshot/player_view_keys.h"
+#include "shell/snapshot/players/leader_blocks.h"
+#include "shell/snapshot/players/player_view_keys.h"
 #include "store/league/league_tables.h"
 #include "store/state/cursors.h"
 

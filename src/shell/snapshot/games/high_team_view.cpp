@@ -1,4 +1,4 @@
-#include "shell/snapshot/high_team_view.h"
+#include "shell/snapshot/games/high_team_view.h"
 
 #include <algorithm>
 #include <array>

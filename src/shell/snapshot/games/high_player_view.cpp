@@ -1,4 +1,4 @@
-#include "shell/snapshot/high_player_view.h"
+#include "shell/snapshot/games/high_player_view.h"
 
 #include <string>
 

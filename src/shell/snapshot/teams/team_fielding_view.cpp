@@ -3,9 +3,9 @@
 
 #include "shell/news/team_grid.h"
 #include "shell/snapshot/slot_helpers.h"
-#include "shell/snapshot/team_view_keys.h"
-#include "shell/snapshot/team_view_layout.h"
-#include "shell/snapshot/team_views.h"
+#include "shell/snapshot/teams/team_view_keys.h"
+#include "shell/snapshot/teams/team_view_layout.h"
+#include "shell/snapshot/teams/team_views.h"
 #include "store/basics/numbers.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"

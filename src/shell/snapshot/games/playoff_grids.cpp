@@ -1,4 +1,4 @@
-#include "shell/snapshot/playoff_grids.h"
+#include "shell/snapshot/games/playoff_grids.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shell/snapshot/panel_model.h"
-#include "shell/snapshot/player_view_keys.h"
+#include "shell/snapshot/players/player_view_keys.h"
 #include "store/records/players/player_record.h"
 
 // The ranked player blocks of the right half's leader views: a table of

@@ -1,4 +1,4 @@
-#include "shell/snapshot/team_view_layout.h"
+#include "shell/snapshot/teams/team_view_layout.h"
 
 #include "shell/snapshot/slot_helpers.h"
 #include "store/league/league_tables.h"

@@ -1,4 +1,4 @@
-#include "shell/snapshot/team_view_keys.h"
+#include "shell/snapshot/teams/team_view_keys.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "shell/snapshot/batting_pitching_views.h"
+#include "shell/snapshot/players/batting_pitching_views.h"
 
 #include "shell/news/news_tables.h"
-#include "shell/snapshot/leader_blocks.h"
-#include "shell/snapshot/player_view_keys.h"
+#include "shell/snapshot/players/leader_blocks.h"
+#include "shell/snapshot/players/player_view_keys.h"
 #include "store/league/league_tables.h"
 #include "store/state/cursors.h"
 

@@ -1,4 +1,4 @@
-#include "shell/snapshot/player_view_keys.h"
+#include "shell/snapshot/players/player_view_keys.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,4 +1,4 @@
-#include "shell/snapshot/opening_snapshot.h"
+#include "shell/snapshot/players/opening_snapshot.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +8,7 @@
 #include "reports/league/all_star_voting.h"
 #include "shell/news/news_tables.h"
 #include "shell/news/team_grid.h"
-#include "shell/snapshot/panel_ballot.h"
+#include "shell/snapshot/players/panel_ballot.h"
 #include "shell/snapshot/slot_helpers.h"
 #include "store/basics/display_random.h"
 #include "store/basics/numbers.h"

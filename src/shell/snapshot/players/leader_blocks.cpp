@@ -1,4 +1,4 @@
-#include "shell/snapshot/leader_blocks.h"
+#include "shell/snapshot/players/leader_blocks.h"
 
 #include <algorithm>
 
