@@ -11,6 +11,7 @@
 #include "shell/snapshot/players/opening_snapshot.h"
 #include "shell/snapshot/players/panel_ballot.h"
 #include "shell/snapshot/panel_model.h"
+#include "shell/snapshot/teams/team_view_keys.h"
 #include "shell/state.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
@@ -67,6 +68,7 @@ class OpeningSnapshotTest : public test::StoreTest {
       AddPitcherRow(news.PitcherGrid, Player(n), store::PlayerTables().LeaguePlayers2(n), in);
     }
     news.TeamGrid = BuildTeamGrid(2, false);
+    BuildTeamViewKeys();
   }
   void Paint(int statSet, int leagueChoice = 0) {
     BuildGrids();

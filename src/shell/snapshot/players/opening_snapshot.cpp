@@ -7,9 +7,9 @@
 #include "platform/text_helpers.h"
 #include "reports/league/all_star_voting.h"
 #include "shell/news/news_tables.h"
-#include "shell/news/team_grid.h"
 #include "shell/snapshot/players/panel_ballot.h"
 #include "shell/snapshot/slot_helpers.h"
+#include "shell/snapshot/teams/team_view_keys.h"
 #include "store/basics/display_random.h"
 #include "store/basics/numbers.h"
 #include "store/league/league_players.h"
@@ -218,28 +218,27 @@ void PlayerBlock(Layout& at, store::GridTable& grid, const PlayerList& list, dou
 
 struct TeamList {
   const char* Header;
-  int Column;
-  bool Ascending;
+  TeamRank Rank;
   double (*Value)(const store::TeamRecord&, int statSet);
   const char* Pattern;
 };
 
 const TeamList kTeamLists[] = {
-    {"Team Batting", kTeamBattingAverage, false,
+    {"Team Batting", TeamRank::BattingAverage,
      [](const store::TeamRecord& t, int s) {
        const auto& a = store::TeamBatting(t, 1, s);
        const auto& b = store::TeamBatting(t, 2, s);
        return Ratio(double(a.H) + b.H, double(a.AB) + b.AB);
      },
      "#.000"},
-    {"Team Pitching", kTeamEra, true,
+    {"Team Pitching", TeamRank::Era,
      [](const store::TeamRecord& t, int s) {
        const auto& pit = t.PitchingTotals[s];
        const double innings = pit.Outs / 3.0;
        return 9.0 * pit.ER / (innings == 0 ? 1 : innings);
      },
      "##0.00"},
-    {"Team Fielding", kTeamFieldingPct, false,
+    {"Team Fielding", TeamRank::Fielding,
      [](const store::TeamRecord& t, int s) {
        const auto& f = t.FieldingTotals[s];
        return Ratio(double(f.PO) + f.A, double(f.PO) + f.A + f.E);
@@ -257,14 +256,9 @@ void TeamBlock(Layout& at, const TeamList& list, double top, int statSet) {
   }
   ++panel.ImageIndex;
   panel.RowCount = 0;
-  store::GridTable& grid = News().TeamGrid;
-  if (list.Ascending) {
-    grid.SortAscending(list.Column);
-  } else {
-    grid.SortDescending(list.Column);
-  }
-  for (int row = grid.FixedRows(); row < grid.Rows() && panel.RowCount < 3; ++row) {
-    const int team = static_cast<int>(store::Val(grid.Cell(row, kTeamNumber)));
+  // The replay's orders, whatever the left half's standings show.
+  for (const int team : TeamOrder(list.Rank)) {
+    if (panel.RowCount >= 3) break;
     if (!store::IsTeamNumber(team) || !PanelKeeps(panel, team)) continue;
     const store::TeamRecord& t = store::Teams(team);
     if (t.Wins + t.Losses <= 0) continue;
