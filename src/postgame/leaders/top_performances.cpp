@@ -6,6 +6,7 @@
 #include "postgame/leaders/leader_sorts.h"
 #include "postgame/leaders/rank_order.h"
 #include "postgame/leaders/single_game_values.h"
+#include "postgame/leaders/top_performances_cleanup.h"
 #include "postgame/state.h"
 #include "store/state/cursors.h"
 #include "store/league/teams/league_teams.h"
@@ -24,16 +25,7 @@ void ClearTop(store::TopPerformancesRecord& t) {
   t.Marker = store::kTopPerformancesMarker;
   for (int rank = 0; rank <= kRank30; ++rank) {
     for (int category = 1; category < store::kLeaderCategories; ++category) {
-      const int e = LeaderTableEntry(rank, category);
-      t.Values[e] = 0;
-      t.TeamNumbers[e] = 0;
-      t.OpponentNumbers[e] = 0;
-      t.Teams[e] = "";
-      t.RosterSlots[e] = 0;
-      t.ShortNames[e] = "";
-      t.GameNumbers[e] = 0;
-      t.Months[e] = 0;
-      t.Days[e] = 0;
+      EmptyTopPerformance(t, LeaderTableEntry(rank, category));
     }
   }
 }

@@ -27,7 +27,9 @@ void Move(Record& t, int to, int from) {
   t.Days[to] = t.Days[from];
 }
 
-void Empty(Record& t, int e) {
+}  // namespace
+
+void EmptyTopPerformance(Record& t, int e) {
   t.Values[e] = 0;
   t.TeamNumbers[e] = 0;
   t.OpponentNumbers[e] = 0;
@@ -39,8 +41,6 @@ void Empty(Record& t, int e) {
   t.Days[e] = 0;
 }
 
-}  // namespace
-
 void CleanTopPerformances(Record& t) {
   for (int list = 1; list <= kRanks; ++list) {
     for (int i = 1; i < kRanks; ++i) {
@@ -48,7 +48,7 @@ void CleanTopPerformances(Record& t) {
       if (t.Values[upper] == 0) continue;
       for (int j = i + 1; j <= kRanks; ++j) {
         const int lower = LeaderTableEntry(j, list);
-        if (SameGame(t, upper, lower)) Empty(t, lower);
+        if (SameGame(t, upper, lower)) EmptyTopPerformance(t, lower);
       }
     }
   }
@@ -62,7 +62,7 @@ void CleanTopPerformances(Record& t) {
         const int from = LeaderTableEntry(j, list);
         if (t.Values[from] == 0) continue;
         Move(t, at, from);
-        Empty(t, from);
+        EmptyTopPerformance(t, from);
         break;
       }
     }

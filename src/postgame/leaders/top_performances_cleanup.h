@@ -11,4 +11,8 @@ namespace zephra::postgame {
 // first in their order. A cleaned table stays as it is.
 void CleanTopPerformances(store::TopPerformancesRecord& table);
 
+// Empties entry `e` of the table: numbers 0, texts blank; the spare byte
+// stays.
+void EmptyTopPerformance(store::TopPerformancesRecord& table, int e);
+
 }  // namespace zephra::postgame

@@ -84,6 +84,19 @@ void SetLeaderBorderSTOP(SnapshotPanel& panel) {
   frame.Visible = true;
 }
 
+PanelLabel& CaptionLabel(SnapshotPanel& panel, const std::string& caption, double left, double top, double width) {
+  PanelLabel& label = panel.Next();
+  label.Caption = caption;
+  label.Alignment = LabelAlignment::Centre;
+  label.Bold = true;
+  label.ForeColor = kPanelWhite;
+  label.BackColor = kPanelBlack;
+  label.Left = left;
+  label.Top = top;
+  label.Width = width;
+  return label;
+}
+
 PanelLabel& NewRowLabel(SnapshotPanel& panel, double width) {
   const PanelLabel before = panel.Current();
   PanelLabel& label = panel.Next();

@@ -30,6 +30,9 @@ bool TakesTeamColours(int team, bool leader);
 
 void SetLeaderBorderSTART(SnapshotPanel& panel);
 void SetLeaderBorderSTOP(SnapshotPanel& panel);
+// The next label as a block's caption: centred, bold, white on black, at
+// (left, top).
+PanelLabel& CaptionLabel(SnapshotPanel& panel, const std::string& caption, double left, double top, double width);
 // A label on a new row at the column's left edge, below the current one.
 PanelLabel& NewRowLabel(SnapshotPanel& panel, double width);
 // A label chained to the right of the current one.

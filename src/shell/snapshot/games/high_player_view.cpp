@@ -41,19 +41,6 @@ std::string Abbreviation(int team) {
   return store::IsTeamNumber(team) ? std::string(platform::TrimmedText(store::Teams(team).Abbreviation.Raw())) : "";
 }
 
-PanelLabel& Heading(SnapshotPanel& panel, const char* caption, double left, double top, double width) {
-  PanelLabel& label = panel.Next();
-  label.Caption = caption;
-  label.Alignment = LabelAlignment::Centre;
-  label.Bold = true;
-  label.BackColor = kPanelBlack;
-  label.ForeColor = kPanelWhite;
-  label.Left = left;
-  label.Top = top;
-  label.Width = width;
-  return label;
-}
-
 bool Shown(const SnapshotPanel& panel, const store::TopPerformancesRecord& t, int e) {
   return t.Values[e] != 0 && t.Months[e] != 0 && t.Months[e] < 32 && PanelKeeps(panel, t.TeamNumbers[e]);
 }
@@ -97,7 +84,7 @@ void DisplaySnapShotHighPlayer(SnapshotPanel& panel, int, int) {
   store::RefreshGameScores();
   const double w = panel.NewsWidth;
   if (store::League().GameScoreCount == 0) {
-    Heading(panel, "No Games Played", kFirstLeft, panel.Top / 3, w * 0.325 - 14);
+    CaptionLabel(panel, "No Games Played", kFirstLeft, panel.Top / 3, w * 0.325 - 14);
     return;
   }
   for (const Column& column : kColumns) {
@@ -107,7 +94,7 @@ void DisplaySnapShotHighPlayer(SnapshotPanel& panel, int, int) {
       const PanelLabel last = panel.Current();
       const double top = firstBlock ? panel.Top / 3 : last.Top + last.Height * 1.2;
       firstBlock = false;
-      Heading(panel, block.Caption, left, top, w * 0.325 - column.HeadingLess);
+      CaptionLabel(panel, block.Caption, left, top, w * 0.325 - column.HeadingLess);
       SetLeaderBorderSTART(panel);
       panel.RowCount = 0;
       panel.ScratchLeft = left;

@@ -74,16 +74,7 @@ std::string Abbreviation(int team) { return std::string(platform::TrimmedText(st
 std::string MonthDay(const ScheduleRecord& g) { return std::to_string(g.Month) + "/" + std::to_string(g.Day); }
 
 PanelLabel& Header(SnapshotPanel& panel, const char* caption, double left, double top) {
-  PanelLabel& label = panel.Next();
-  label.Caption = caption;
-  label.Alignment = LabelAlignment::Centre;
-  label.Bold = true;
-  label.ForeColor = kPanelWhite;
-  label.BackColor = kPanelBlack;
-  label.Left = left;
-  label.Top = top;
-  label.Width = 0.325 * panel.NewsWidth - 14;
-  return label;
+  return CaptionLabel(panel, caption, left, top, 0.325 * panel.NewsWidth - 14);
 }
 
 void Entry(SnapshotPanel& panel, const HighList& list, const Candidate& c) {

@@ -147,15 +147,7 @@ struct Column {
     const PanelLabel last = Panel.Current();
     const double top = First ? Panel.Top : last.Top + last.Height * 2.3;
     First = false;
-    PanelLabel& label = Panel.Next();
-    label.Caption = caption;
-    label.Alignment = LabelAlignment::Centre;
-    label.Bold = true;
-    label.BackColor = kPanelBlack;
-    label.ForeColor = kPanelWhite;
-    label.Left = Left;
-    label.Top = top;
-    label.Width = Panel.NewsWidth * 0.315 - 21;
+    CaptionLabel(Panel, caption, Left, top, Panel.NewsWidth * 0.315 - 21);
     Panel.ScratchLeft = Left;
     Panel.ScratchTop = top;
     ++Panel.ImageIndex;

@@ -3,6 +3,7 @@
 #include "shell/news/news_tables.h"
 #include "shell/snapshot/players/leader_blocks.h"
 #include "shell/snapshot/players/player_view_keys.h"
+#include "shell/snapshot/slot_helpers.h"
 #include "store/league/league_tables.h"
 #include "store/state/cursors.h"
 
@@ -72,7 +73,7 @@ const View kPitching = {
 // The season's no-hitters on one line at the panel's foot; a click on the
 // names shows them all.
 void NoHitterLine(SnapshotPanel& panel) {
-  PanelLabel& caption = BlockCaption(panel, "No-Hitters", 141, 0, 0.11 * panel.NewsWidth);
+  PanelLabel& caption = CaptionLabel(panel, "No-Hitters", 141, 0, 0.11 * panel.NewsWidth);
   caption.Top = panel.Height - caption.Height - 120;
   const PanelLabel at = caption;
   PanelLabel& names = panel.Next();

@@ -131,18 +131,6 @@ std::string WhipText(const PlayerLine& l) {
 std::string Count(int value) { return std::to_string(value); }
 std::string BlankCount(int value) { return " " + std::to_string(value); }
 
-PanelLabel& BlockCaption(SnapshotPanel& panel, const std::string& text, double left, double top, double width) {
-  PanelLabel& label = panel.Next();
-  label.Caption = text;
-  label.Alignment = LabelAlignment::Centre;
-  label.Bold = true;
-  label.BackColor = kPanelBlack;
-  label.ForeColor = kPanelWhite;
-  label.Left = left;
-  label.Top = top;
-  label.Width = width;
-  return label;
-}
 
 double BelowLast(const SnapshotPanel& panel, double factor) {
   const PanelLabel& last = panel.Labels[static_cast<std::size_t>(std::clamp(panel.LabelIndex, 0, kPanelLabelCount))];
@@ -153,7 +141,7 @@ void DrawLeaderTable(SnapshotPanel& panel, PlayerKeyTable& keys, int column, con
                      double top) {
   panel.ScratchLeft = kBlockLeft;
   panel.ScratchTop = top;
-  BlockCaption(panel, table.Title, kBlockLeft, top, table.TitleWidth * panel.NewsWidth - 14);
+  CaptionLabel(panel, table.Title, kBlockLeft, top, table.TitleWidth * panel.NewsWidth - 14);
   SetLeaderBorderSTART(panel);
   for (const StatColumn& c : table.Columns) {
     PanelLabel& header = ChainedLabel(panel, c.Width * panel.Width);
@@ -178,7 +166,7 @@ void DrawLeaderTable(SnapshotPanel& panel, PlayerKeyTable& keys, int column, con
 void DrawLeaderList(SnapshotPanel& panel, PlayerKeyTable& keys, const LeaderList& list, int statSet, double left,
                     double top, int entries) {
   panel.ScratchLeft = left;
-  BlockCaption(panel, list.Caption, left, top, 0.315 * panel.NewsWidth - 21);
+  CaptionLabel(panel, list.Caption, left, top, 0.315 * panel.NewsWidth - 21);
   SetLeaderBorderSTART(panel);
   BlockPhoto(panel);
   panel.RowCount = 0;

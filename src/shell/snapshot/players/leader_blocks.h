@@ -75,9 +75,6 @@ void DrawLeaderTable(SnapshotPanel& panel, PlayerKeyTable& keys, int column, con
 void DrawLeaderList(SnapshotPanel& panel, PlayerKeyTable& keys, const LeaderList& list, int statSet, double left,
                     double top, int entries);
 
-// A black caption with bold white text, centred.
-PanelLabel& BlockCaption(SnapshotPanel& panel, const std::string& text, double left, double top, double width);
-
 // The top `factor` heights below the label written last.
 double BelowLast(const SnapshotPanel& panel, double factor);
 

@@ -153,15 +153,7 @@ struct Layout {
     return last.Top + factor * last.Height;
   }
   PanelLabel& Header(const std::string& caption, double left, double top, double width) {
-    PanelLabel& label = Panel.Next();
-    label.Caption = caption;
-    label.Alignment = LabelAlignment::Centre;
-    label.Bold = true;
-    label.ForeColor = kWhite;
-    label.BackColor = kPanelBlack;
-    label.Width = width;
-    label.Left = left;
-    label.Top = top;
+    PanelLabel& label = CaptionLabel(Panel, caption, left, top, width);
     Panel.ScratchLeft = left;
     return label;
   }

@@ -28,15 +28,7 @@ bool ListsTeam(const SnapshotPanel& panel, int team) {
 }
 
 PanelLabel& TeamTitle(SnapshotPanel& panel, const std::string& caption, double left, double top, double width) {
-  PanelLabel& label = panel.Next();
-  label.Caption = caption;
-  label.Alignment = LabelAlignment::Centre;
-  label.Bold = true;
-  label.ForeColor = kPanelWhite;
-  label.BackColor = kPanelBlack;
-  label.Left = left;
-  label.Top = top;
-  label.Width = width;
+  PanelLabel& label = CaptionLabel(panel, caption, left, top, width);
   panel.ScratchLeft = left;
   return label;
 }
