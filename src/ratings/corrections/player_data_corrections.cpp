@@ -51,7 +51,10 @@ bool TeamPlayerFixesApply(const store::PlayerRecord& player, const store::TeamRe
          club.RealLosses > 0 && store::Managers(store::Cursor().CurrentTeam).SaveStamp != kSavedMark;
 }
 
-void ApplyMainTable(CorrectedPlayer& corrected) {
+}  // namespace
+
+void ApplyKeyedPlayerFixes() {
+  CorrectedPlayer corrected = AtCursors();
   const PlayerCorrectionTables& tables = Corrections().Player();
   store::PlayerRecord& p = corrected.Player;
   ApplyRows(tables.MainFirstBlock, corrected.Target);
@@ -72,8 +75,6 @@ void ApplyMainTable(CorrectedPlayer& corrected) {
   if (club != nullptr && TeamPlayerFixesApply(p, *club)) ApplyTeamPlayerFixes();
 }
 
-}  // namespace
-
 void ApplyPlayerDataCorrections() {
   CorrectedPlayer corrected = AtCursors();
   const PlayerCorrectionTables& tables = Corrections().Player();
@@ -81,12 +82,7 @@ void ApplyPlayerDataCorrections() {
   ApplyRows(tables.EntryFirstRows, corrected.Target);
   SetShutouts1979(corrected);
   ApplyRows(tables.EntryRows, corrected.Target);
-  ApplyMainTable(corrected);
-}
-
-void ApplyKeyedPlayerFixes() {
-  CorrectedPlayer corrected = AtCursors();
-  ApplyMainTable(corrected);
+  ApplyKeyedPlayerFixes();
 }
 
 }  // namespace zephra::ratings
