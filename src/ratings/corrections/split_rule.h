@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "store/records/players/stat_lines.h"
-
 namespace zephra::store {
 struct PlayerRecord;
 }
