@@ -220,7 +220,7 @@ void ApplyPlayerCorrections() {
   const int side = Cursor().CurrentSide;
   ForEachTeamPlayer([&](PlayerRecord&) {
     ratings::ApplyPlayerDataCorrections();
-    Sides().SidePlayers2(side, Cursor().PlayerSlot).Field4581 = 99;
+    Sides().SidePlayers2(side, Cursor().PlayerSlot).CorrectionsAppliedMark = 99;
   });
 }
 

@@ -4,11 +4,11 @@
 
 namespace zephra::ratings {
 
-void ApplyPlayerDataCorrections() {}  // built-in fixes keyed by name and season
-void EstimateBatterSplits() { store::ReportPlaceholderService(); }  // divides season totals into the two hand lines
+void ApplySeasonPlayerFixes() {}  // built-in fixes keyed by season
+void ApplyFullNameFixes() {}  // built-in fixes keyed by full name, with the first names
+void ApplyTeamPlayerFixes() {}  // built-in fixes keyed by the club's city
 void ApplyTeamSeasonCorrections() {}  // built-in fixes keyed by city and season
 int CorrectPlayerHomePark(std::string_view, int) { return 0; }  // built-in park fixes
-void EstimatePitcherSplits() {}  // a pitcher's splits from his season totals
 void CorrectRealSalaries2022() { store::ReportPlaceholderService(); }  // the real 2022 salaries
 
 }  // namespace zephra::ratings

@@ -6,8 +6,20 @@
 // split estimate of season totals.
 namespace zephra::ratings {
 
-// The player at (`CurrentSide`, `PlayerSlot`).
+// The player at (`CurrentSide`, `PlayerSlot`), the club being `CurrentTeam`:
+// the entry table, then the main table (`ApplyKeyedPlayerFixes`), which
+// ends with the season, full-name and club-keyed tables.
 void ApplyPlayerDataCorrections();
+void ApplyKeyedPlayerFixes();
+void ApplySeasonPlayerFixes();
+void ApplyFullNameFixes();
+void ApplyTeamPlayerFixes();
+// The player at (`CurrentSide`, `PlayerSlot`): first and last names put
+// right, a team number of no league team cleared, the 1920 fix.
+void CorrectPlayerFirstNames();
+// The player at (`CurrentSide`, `PlayerSlot`): his real-season rows against
+// each hand, as batter and against him as pitcher, divided anew from his
+// totals; his at-bats against (and an implausible batters faced) rebuilt.
 void EstimateBatterSplits();
 // `CurrentTeam` on side `CurrentSide`.
 void ApplyTeamSeasonCorrections();

@@ -1,5 +1,7 @@
 #include "ratings/state.h"
 
+#include "ratings/corrections/correction_tables.h"
+
 namespace zephra::ratings {
 
 RunWeightTables& RunWeights() {
@@ -31,6 +33,7 @@ void ResetRatingsState() {
   DefaultRatings() = DefaultRatingTables{};
   RunWeights() = RunWeightTables{};
   LeagueValues() = LeagueValueTables{};
+  ResetCorrectionTables();
 }
 
 }  // namespace zephra::ratings

@@ -127,8 +127,12 @@ TEST_F(LoadedSideTest, PlayerSplitsRebuildBattersFaced) {
   At(1).SeasonAgainst.AB = 0;
   Cursor().PlayerSlot = 1;
   EstimatePlayerSplits(ratings::EstimateBatterSplits);
-  EXPECT_EQ(At(1).SeasonAgainst.AB, 880);
-  EXPECT_EQ(At(1).Pitching[1].BF, 880 + 70 + 5 + 10 + 6);
+  // The estimate takes the batters faced from the innings, 720 / 3 x 2.7
+  // and the 321 hits, walks, hit batsmen and sacrifices against him, and
+  // the at-bats against from them; the rows against add up to those.
+  EXPECT_EQ(At(1).SeasonAgainst.AB, 648 + 230);
+  EXPECT_EQ(At(1).Against(1, 1).AB + At(1).Against(1, 2).AB, 648 + 230);
+  EXPECT_EQ(At(1).Pitching[1].BF, 648 + 230 + 70 + 5 + 10 + 6);
 }
 
 TEST_F(LoadedSideTest, ExtraBasesAllowedFromTheEra) {

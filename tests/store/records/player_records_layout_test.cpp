@@ -439,7 +439,7 @@ TEST(PlayerRecordsLayoutTest, ExtendedRecordFieldsLieAtTheirOffsets) {
       {"Field4578", &r.Field4578, 4578},
       {"Field4579", &r.Field4579, 4579},
       {"Field4580", &r.Field4580, 4580},
-      {"Field4581", &r.Field4581, 4581},
+      {"CorrectionsAppliedMark", &r.CorrectionsAppliedMark, 4581},
       {"Field4582", &r.Field4582, 4582},
       {"BooOnTheRoad", &r.BooOnTheRoad, 4583},
       {"Field4584", &r.Field4584, 4584},

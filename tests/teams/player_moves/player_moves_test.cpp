@@ -191,7 +191,8 @@ TEST_F(PlayerMovesTest, ACreatedPlayerOnTheInfoTabIsListedOnNeitherPlayersTab) {
   EXPECT_EQ(store::Teams(kTeam).Roster[6], 13);
   const store::PlayerRecord& p = Player(6);
   EXPECT_EQ(p.LastName.Str(), "NoName");
-  EXPECT_EQ(p.ShortName.Str(), "Noname");
+  // Created as "Noname"; the corrections of the reload give him his last name.
+  EXPECT_EQ(p.ShortName.Str(), "NoName");
   EXPECT_EQ(p.Team, kTeam);
   EXPECT_EQ(p.Age, 20);
   EXPECT_EQ(p.Season, 1985);
