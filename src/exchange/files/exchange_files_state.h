@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "exchange/files/posting/played_dates.h"
+#include "exchange/files/played_dates.h"
 
 namespace zephra::exchange::files {
 

@@ -1,5 +1,7 @@
 #include "exchange/files/export/export_marks.h"
 
+#include <algorithm>
+
 #include "exchange/files/exchange_files_state.h"
 #include "platform/dialogs.h"
 #include "store/league/league_tables.h"

@@ -18,7 +18,8 @@ constexpr int DateNumber(int month, int day) { return month * 100 + day; }
 class TeamPlayedDates {
  public:
   // Takes in the played games 1..`upTo` of `scores` not yet taken in; starts
-  // afresh for another folder or when the games are fewer than it holds.
+  // afresh for another folder, when the games are fewer than it holds, or
+  // when the last game it took in is no longer the same.
   void Follow(const std::filesystem::path& folder, const std::vector<store::GameScoreRecord>& scores, int upTo);
   // Whether the team played a game dated month/day (month 0..12, day 0..31).
   bool Played(int team, int month, int day) const;
@@ -30,9 +31,11 @@ class TeamPlayedDates {
   static constexpr int kDates = 13 * 100;
   static bool InRange(int team) { return team >= 0 && team < 256; }
   void Take(const store::GameScoreRecord& score);
+  static std::array<int, 4> KeyOf(const store::GameScoreRecord& score);
 
   std::filesystem::path folder_;
   int taken_ = 0;
+  std::array<int, 4> lastKey_{};  // the last game taken in: month, day, visitors, home
   std::array<std::bitset<kDates>, 256> played_{};
   std::array<int, 256> latest_{};
 };

@@ -1,17 +1,23 @@
-#include "exchange/files/posting/played_dates.h"
+#include "exchange/files/played_dates.h"
 
 namespace zephra::exchange::files {
 
 void TeamPlayedDates::Follow(const std::filesystem::path& folder, const std::vector<store::GameScoreRecord>& scores,
                              int upTo) {
   if (upTo > static_cast<int>(scores.size())) upTo = static_cast<int>(scores.size());
-  if (folder != folder_ || upTo < taken_) {
+  const bool lastChanged = taken_ > 0 && taken_ <= upTo && KeyOf(scores[static_cast<std::size_t>(taken_ - 1)]) != lastKey_;
+  if (folder != folder_ || upTo < taken_ || lastChanged) {
     folder_ = folder;
     taken_ = 0;
     for (std::bitset<kDates>& dates : played_) dates.reset();
     latest_.fill(0);
   }
   for (; taken_ < upTo; ++taken_) Take(scores[static_cast<std::size_t>(taken_)]);
+  if (taken_ > 0) lastKey_ = KeyOf(scores[static_cast<std::size_t>(taken_ - 1)]);
+}
+
+std::array<int, 4> TeamPlayedDates::KeyOf(const store::GameScoreRecord& score) {
+  return {score.Game.Month, score.Game.Day, score.Game.VisitorTeam, score.Game.HomeTeam};
 }
 
 void TeamPlayedDates::Take(const store::GameScoreRecord& score) {
