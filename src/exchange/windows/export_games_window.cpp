@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QTableView>
 #include <QTimer>
@@ -196,8 +197,17 @@ void BBEXPORTGAMES::Activate() {
   RemindOfScreenName();
 }
 
+void BBEXPORTGAMES::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  FitColumns();
+}
+
 void BBEXPORTGAMES::DisplayGames() {
   model_->SetRows(files::ExportRows());
+  FitColumns();
+}
+
+void BBEXPORTGAMES::FitColumns() {
   const int width = grid_->viewport()->width();
   for (int column = 1; column < 5; ++column) {
     grid_->setColumnWidth(column, static_cast<int>(width * kColumnShares[static_cast<std::size_t>(column)]));

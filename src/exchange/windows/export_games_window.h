@@ -24,10 +24,13 @@ class BBEXPORTGAMES : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Activate();
   void DisplayGames();
+  // The columns take their shares of the grid's width.
+  void FitColumns();
   void GameGridClick(const QModelIndex& index);
   void SelectAll();
   void SelectNone();

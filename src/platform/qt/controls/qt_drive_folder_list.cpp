@@ -66,9 +66,28 @@ bool DriveFolderList::SetPath(const fs::path& folder) {
   if (folder.empty() || !fs::is_directory(folder, error)) return false;
   path_ = folder.lexically_normal();
   if (!path_.has_filename() && path_ != path_.root_path()) path_ = path_.parent_path();
+  ShowDrive();
   ShowFolders();
   if (OnFolderChange) OnFolderChange();
   return true;
+}
+
+void DriveFolderList::ShowDrive() {
+  // The drive holding the folder: the longest drive its path begins with.
+  int best = -1;
+  std::size_t longest = 0;
+  const std::string path = path_.string();
+  for (int i = 0; i < drives_->count(); ++i) {
+    const std::string drive = PathOf(drives_->itemData(i)).lexically_normal().string();
+    const bool under = path.starts_with(drive) &&
+                       (path.size() == drive.size() || drive.ends_with('/') || path[drive.size()] == '/');
+    if (under && drive.size() >= longest) {
+      best = i;
+      longest = drive.size();
+    }
+  }
+  const QSignalBlocker blocker(drives_);
+  drives_->setCurrentIndex(best);
 }
 
 void DriveFolderList::ShowFolders() {

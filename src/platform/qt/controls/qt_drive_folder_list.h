@@ -38,6 +38,7 @@ class DriveFolderList : public QWidget {
   std::function<void()> OnFolderChange;
 
  private:
+  void ShowDrive();
   void ShowFolders();
 
   QComboBox* drives_ = nullptr;
