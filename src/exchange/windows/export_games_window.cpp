@@ -190,7 +190,10 @@ void BBEXPORTGAMES::Activate() {
   name_->setText(platform::ToQString(files::DefaultExportName(store::League().LeagueFolderName,
                                                               store::Setup().ScreenName.Str(), today.Year,
                                                               today.Month, today.Day)));
-  folders_->SetPath(files::ExportFolderForChoice(store::League().LeagueRules.ExportNameOption, folders_->Path()));
+  // A choice of no known folder keeps the folder shown, the data root the first time.
+  const std::filesystem::path shown =
+      folders_->Path().empty() ? files::FolderOf(files::ShortcutFolder::DataRoot) : folders_->Path();
+  folders_->SetPath(files::ExportFolderForChoice(store::League().LeagueRules.ExportNameOption, shown));
   ShowFolder();
   files::ClearExportMarks();
   DisplayGames();

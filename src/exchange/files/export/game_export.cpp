@@ -90,7 +90,8 @@ std::string DefaultExportName(std::string_view leagueFolderName, std::string_vie
 
 ExportResult ExportGames(const fs::path& folder, std::string_view nameText) {
   ExportResult result;
-  const std::string name(platform::Trimmed(nameText));
+  // The typed name is one file name in the chosen folder, never a path out of it.
+  const std::string name(platform::Trimmed(store::CleanFileName(platform::Trimmed(nameText))));
   if (name.empty()) {
     platform::Tell("You must specify an export file name!");
     return result;

@@ -31,7 +31,8 @@ struct ExportResult {
 };
 
 // `BBEXPORTGAMES.EXPORTGAMES`: writes the chosen games (mark 1) with a box
-// file and a valid box date into the trimmed name + ".BBX" in `folder`
+// file and a valid box date into the trimmed name, made one plain file
+// name, + ".BBX" in `folder`
 // (`ExportFilePath`), their marks becoming 2. The file is streamed, one game
 // at a time, into a temporary file that replaces the old one only when it is
 // whole. A game without a box name, or whose box date is invalid, is listed

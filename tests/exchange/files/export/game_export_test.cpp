@@ -166,6 +166,16 @@ TEST_F(GameExportTest, BeginExportTellsEachOutcome) {
   EXPECT_FALSE(fs::exists(missing));
 }
 
+TEST_F(GameExportTest, ATypedPathStaysAFileNameInTheChosenFolder) {
+  Play({{5, 1, "BOX1"}});
+  SetExportMark(1, kChosen);
+  ASSERT_EQ(ExportGames(out_, "../up/name").Written, 1);
+  EXPECT_EQ(ExchangeFiles().ExportFilePath.parent_path(), out_);
+  EXPECT_TRUE(fs::exists(ExchangeFiles().ExportFilePath));
+  SetExportMark(1, kChosen);
+  EXPECT_FALSE(ExportGames(out_, "..").NameGiven);
+}
+
 TEST_F(GameExportTest, ASecondExportUnderTheSameNameHoldsOnlyTheGamesChosenAgain) {
   Play({{5, 1, "BOX1"}, {5, 2, "BOX2"}});
   ChooseAllListed();
