@@ -147,6 +147,10 @@ BBEXPORTGAMES::BBEXPORTGAMES(QWidget* parent) : QDialog(parent) {
   layout->addWidget(note);
   pleaseWait_ = new QLabel("Exporting games, please wait...", this);
   pleaseWait_->setObjectName("PleaseWaitLabel");
+  // Its line stays reserved, so the window does not move as it shows.
+  QSizePolicy keep = pleaseWait_->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  pleaseWait_->setSizePolicy(keep);
   pleaseWait_->hide();
   layout->addWidget(pleaseWait_);
 
@@ -260,11 +264,11 @@ void BBEXPORTGAMES::BeginExport() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   pleaseWait_->show();
   pleaseWait_->repaint();
-  const bool done = files::BeginExport(folders_->Path(), platform::FromQString(name_->text()));
+  const files::ExportResult result = files::ExportGames(folders_->Path(), platform::FromQString(name_->text()));
   QApplication::restoreOverrideCursor();
   pleaseWait_->hide();
   DisplayGames();
-  if (done) hide();
+  if (files::TellExportOutcome(result)) hide();
 }
 
 void BBEXPORTGAMES::Shortcut(int index) {

@@ -139,7 +139,10 @@ ExportResult ExportGames(const fs::path& folder, std::string_view nameText) {
 }
 
 bool BeginExport(const fs::path& folder, std::string_view nameText) {
-  const ExportResult result = ExportGames(folder, nameText);
+  return TellExportOutcome(ExportGames(folder, nameText));
+}
+
+bool TellExportOutcome(const ExportResult& result) {
   if (!result.NameGiven || result.Failed) return false;
   if (!result.GameChosen) {
     platform::Tell("You have not selected any games to export!");

@@ -41,8 +41,12 @@ struct ExportResult {
 // mark changes.
 ExportResult ExportGames(const std::filesystem::path& folder, std::string_view nameText);
 
-// "Begin Export": runs the export and tells its outcome. True when the window
-// is to close ("Games Exported To:" and the path was shown).
+// What "Begin Export" tells after the export: nothing more after an empty
+// name or a failed write, "You have not selected any games to export!", or
+// "Games Exported To:" and the path. True when the window is to close.
+bool TellExportOutcome(const ExportResult& result);
+
+// "Begin Export": runs the export and tells its outcome.
 bool BeginExport(const std::filesystem::path& folder, std::string_view nameText);
 
 }  // namespace zephra::exchange::files
