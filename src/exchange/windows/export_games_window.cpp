@@ -111,7 +111,7 @@ BBEXPORTGAMES::BBEXPORTGAMES(QWidget* parent) : QDialog(parent) {
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->horizontalHeader()->setStyleSheet("QHeaderView::section { background-color: black; color: white; }");
   gamesLayout->addWidget(grid_, 1);
-  layout->addWidget(games, 1);
+  layout->addWidget(games, 3);
 
   auto* file = new QGroupBox("Export File Name", this);
   auto* fileLayout = new QGridLayout(file);
@@ -131,7 +131,7 @@ BBEXPORTGAMES::BBEXPORTGAMES(QWidget* parent) : QDialog(parent) {
   folders_ = new platform::DriveFolderList(ExportShortcuts(), saveFolder);
   saveLayout->addWidget(folders_);
   fileLayout->addWidget(saveFolder, 2, 0, 1, 3);
-  layout->addWidget(file);
+  layout->addWidget(file, 2);
 
   auto* buttons = new QHBoxLayout;
   auto* begin = Button("Command3", "Begin Export", this);

@@ -56,6 +56,7 @@ DriveFolderList::DriveFolderList(const std::vector<FolderShortcut>& shortcuts, Q
   layout->addWidget(drives_);
   folders_ = new QListWidget(this);
   folders_->setObjectName("Dir1");
+  folders_->setMinimumHeight(140);  // room for a folder's parents and a few of its folders
   connect(folders_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { SetPath(PathOf(item->data(kPathRole))); });
   layout->addWidget(folders_, 1);
