@@ -201,7 +201,14 @@ void BBEXPORTGAMES::Activate() {
   ShowFolder();
   files::ClearExportMarks();
   DisplayGames();
-  RemindOfScreenName();
+  // Asked once the window is on screen and its first events have run, and
+  // only by the activation that is showing.
+  const int activation = ++activations_;
+  QTimer::singleShot(0, this, [this, activation] {
+    QTimer::singleShot(0, this, [this, activation] {
+      if (activation == activations_ && isVisible()) RemindOfScreenName();
+    });
+  });
 }
 
 void BBEXPORTGAMES::resizeEvent(QResizeEvent* event) {

@@ -51,6 +51,7 @@ class BBEXPORTGAMES : public QDialog {
   QLabel* folderLabel_ = nullptr;
   QLabel* pleaseWait_ = nullptr;
   platform::DriveFolderList* folders_ = nullptr;
+  int activations_ = 0;
 };
 
 }  // namespace zephra::exchange

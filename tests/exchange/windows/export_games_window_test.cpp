@@ -217,16 +217,17 @@ TEST_F(ExportGamesWindowTest, TheDefaultScreenNameIsRemindedOnceAndYesOpensTheSe
   bool exportOpened = false;
   shell::BBMAIN main;
   main.show();
-  // The question comes as the window opens: the preferences open first.
-  platform::ActOnNextModal([&](QWidget* setup) {
-    setupOpened = setup->objectName() == "BBGAMESETUP";
-    tab = setup->findChild<QTabWidget*>("PreferenceTabs")->currentIndex();
-    EXPECT_NE(setup->findChild<QLineEdit*>("ScreenNameText"), nullptr);
-    platform::ActOnNextModal([&](QWidget* window) {
-      exportOpened = window->objectName() == "BBEXPORTGAMES";
+  // The question comes once the window is on screen; Yes opens the
+  // preferences over it.
+  platform::ActOnNextModal([&](QWidget* window) {
+    exportOpened = window->objectName() == "BBEXPORTGAMES";
+    platform::ActOnNextModal([&, window](QWidget* setup) {
+      setupOpened = setup->objectName() == "BBGAMESETUP";
+      tab = setup->findChild<QTabWidget*>("PreferenceTabs")->currentIndex();
+      EXPECT_NE(setup->findChild<QLineEdit*>("ScreenNameText"), nullptr);
+      setup->hide();
       window->hide();
     });
-    setup->hide();
   });
   main.findChild<QAction*>("EXPORTGAMES")->trigger();
   EXPECT_TRUE(setupOpened);
@@ -239,8 +240,9 @@ TEST_F(ExportGamesWindowTest, TheDefaultScreenNameIsRemindedOnceAndYesOpensTheSe
   store::LoadSetupFile();
   EXPECT_EQ(store::Setup().ScreenNameReminderShown, 144);
 
+  // A second opening, left on screen while its first events run, asks nothing.
   dialogs_.shown.clear();
-  FromTheMenu([](QWidget*) {});
+  FromTheMenu([](QWidget*) { QTest::qWait(50); });
   for (const auto& shown : dialogs_.shown) EXPECT_NE(shown.kind, "yesno");
 }
 
