@@ -35,7 +35,6 @@ constexpr std::array kWindowsToBuild{
     // 31 file exchange, packages and imports.
     WindowToBuild{"BBINSTALLSEASON", 31},
     WindowToBuild{"BBZIPLEAGUEFILES", 31},
-    WindowToBuild{"BBEXPORTGAMES", 31},
     WindowToBuild{"BBIMPORTGAMES", 31},
     WindowToBuild{"BBIMPORTCOACHES", 31},
     WindowToBuild{"BbImportPlayerSpreadsheet", 31},

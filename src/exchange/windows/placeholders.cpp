@@ -5,7 +5,6 @@ namespace zephra::exchange {
 
 void OpenBBINSTALLSEASON() { platform::TellNotBuilt("BBINSTALLSEASON"); }  // installs a season
 void OpenBBZIPLEAGUEFILES() { platform::TellNotBuilt("BBZIPLEAGUEFILES"); }  // zips the league files
-void OpenBBEXPORTGAMES() { platform::TellNotBuilt("BBEXPORTGAMES"); }  // exports played games
 void OpenBBINTERNEThost() { platform::TellNotBuilt("BBINTERNEThost"); }  // hosts an internet game
 void OpenBBInternetChat() { platform::TellNotBuilt("BBInternetChat"); }  // the internet chat
 void OpenBBINTERNETclient() { platform::TellNotBuilt("BBINTERNETclient"); }  // joins an internet game

@@ -37,4 +37,10 @@ fs::path ShippedDataFolder() {
 
 fs::path DeveloperRoot() { return DefaultDrive() / "developer-root"; }
 
+fs::path DownloadsFolder() {
+  if (fs::path chosen = FromEnvironment("XDG_DOWNLOAD_DIR"); !chosen.empty()) return chosen;
+  if (fs::path home = FromEnvironment("HOME"); !home.empty()) return home / "Downloads";
+  return {};
+}
+
 }  // namespace zephra::platform

@@ -24,4 +24,8 @@ std::filesystem::path ShippedDataFolder();
 // opens developer mode.
 std::filesystem::path DeveloperRoot();
 
+// The user's Downloads folder: $XDG_DOWNLOAD_DIR when set, else Downloads in
+// the home folder; empty when neither is known. It may not exist.
+std::filesystem::path DownloadsFolder();
+
 }  // namespace zephra::platform

@@ -183,7 +183,7 @@ constexpr Route kRoutes[] = {
     {"BBMAIN", "ImportMenu(5)", Does::Open, "BbImportPlayerPhotoAssignments"},
     {"BBMAIN", "ImportMenu(6)", Does::Work},
     {"BBMAIN", "ImportMenu(7)", Does::Notice, "BbImportPlayerSpreadsheet"},
-    {"BBMAIN", "EXPORTGAMES", Does::Notice, "BBEXPORTGAMES"},
+    {"BBMAIN", "EXPORTGAMES", Does::Open, "BBEXPORTGAMES"},
     {"BBMAIN", "ExportZipLeagueFilesMenu2", Does::Notice, "BBZIPLEAGUEFILES"},
     {"BBMAIN", "ZIPLEAGUEFILES", Does::Notice, "BBZIPLEAGUEFILES"},
     {"BBMAIN", "CreateBlankLeague", Does::Open, "BBblankLeague"},

@@ -576,8 +576,11 @@ void BBGAMESETUP::reject() {
 
 // Outside a game: the preferences alone, over the window that opened them.
 // While they show, the scheduled-games run sees them open and stops.
-void OpenBBGAMESETUP() {
+void OpenBBGAMESETUP() { OpenBBGAMESETUP(-1); }
+
+void OpenBBGAMESETUP(int tab) {
   BBGAMESETUP setup(QApplication::activeWindow());
+  if (tab >= 0) setup.findChild<QTabWidget*>("PreferenceTabs")->setCurrentIndex(tab);
   bool (*const visible)() = std::exchange(ScreenServiceTable().GameSetupVisible, [] { return true; });
   platform::RunModal(&setup);
   ScreenServiceTable().GameSetupVisible = visible;

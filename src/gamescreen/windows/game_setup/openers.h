@@ -6,6 +6,10 @@ namespace zephra::gamescreen {
 
 void OpenBbGameTeams2009();
 void OpenBBGAMESETUP();
+// The tab of `PreferenceTabs` holding the screen name.
+inline constexpr int kScreenNameTab = 5;
+// The same, opened on tab `tab` of `PreferenceTabs`.
+void OpenBBGAMESETUP(int tab);
 // The resume list; a usable pick is left in `BoxFileName`.
 void OpenBBRESUMEGAME();
 // The game window on a game just resumed: the preferences first, as every

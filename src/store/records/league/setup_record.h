@@ -320,7 +320,9 @@ struct SetupRecord {
   std::uint8_t Option17150 = 0;  // 17150
   std::uint8_t PlayerPhotoUniformInsteadOfPhotoMarker = 0;  // 17151
   std::int16_t PlayerPhotoUniformInsteadOfPhoto = 0;  // 17152
-  SpareBytes<2> Spare17154;  // 17154
+  // 144 once the Export Games window has reminded the user of the default screen name.
+  std::uint8_t ScreenNameReminderShown = 0;  // 17154
+  SpareBytes<1> Spare17155;  // 17155
   std::uint8_t FieldersLabelUniformNumberMarker = 0;  // 17156
   std::int16_t FieldersLabelUniformNumber = 0;  // 17157
   std::uint8_t FielderLabelOption = 0;  // 17159
@@ -629,7 +631,7 @@ void Fields(Io& io, SetupRecord& r) {
   io(r.GameDisplayOptionGreatPoorPlayIcon, r.MainStandingsPictureMarker, r.MainStandingsPictureChoice, r.ScreenNameMarker, r.ScreenName, r.GameScreenMarker17135);
   io(r.DisplayOption17136, r.HighlightDivisionLeadersMarker, r.HighlightDivisionLeaders, r.GameDisplayOptionInjuryIcon, r.GameDisplayOptionEjectionIcon, r.HighlightLeagueLeadersMarker);
   io(r.HighlightLeagueLeaders, r.PinchHitterAnnouncementsOn, r.PlayerCardHistorySeasonsMarker, r.PlayerCardHistorySeasonsChoice, r.EveryLoadOption17148, r.EveryLoadOption17149);
-  io(r.Option17150, r.PlayerPhotoUniformInsteadOfPhotoMarker, r.PlayerPhotoUniformInsteadOfPhoto, r.Spare17154, r.FieldersLabelUniformNumberMarker, r.FieldersLabelUniformNumber);
+  io(r.Option17150, r.PlayerPhotoUniformInsteadOfPhotoMarker, r.PlayerPhotoUniformInsteadOfPhoto, r.ScreenNameReminderShown, r.Spare17155, r.FieldersLabelUniformNumberMarker, r.FieldersLabelUniformNumber);
   io(r.FielderLabelOption, r.GameDisplayOptionTeamUniformPhotoMarker, r.GameDisplayOptionTeamUniformPhoto, r.ReportPrinterFontSizeMarker, r.ReportPrinterFontSize, r.BoxPrintRecapMarker);
   io(r.BoxPrintRecap, r.EraCorrectionMarker, r.RosterPhotosMarker, r.RosterPhotos, r.EncyclopediaTeamBatterSortMarker, r.EncyclopediaTeamBatterSort);
   io(r.EncyclopediaTeamPitcherSort, r.BoxScoreExtraOptionMarker, r.BoxScoreExtraOption, r.BoxColorSchemeMarker, r.BoxColorSchemeChoice, r.TeamReportsZChoice);
