@@ -113,8 +113,9 @@ ExportResult ExportGames(const fs::path& folder, std::string_view nameText) {
       continue;
     }
     ChosenGame chosen{0, 0, game, store::ResolveFileName(store::Folders().LeagueFolder, boxName + ".BOX")};
-    if (!ReadBoxDate(chosen.Box, chosen.Month, chosen.Day)) continue;
-    if (chosen.Month < 1 || chosen.Month > 12 || chosen.Day < 1 || chosen.Day > 31) {
+    // A box that cannot be read is missing as much as one never written.
+    if (!ReadBoxDate(chosen.Box, chosen.Month, chosen.Day) || chosen.Month < 1 || chosen.Month > 12 ||
+        chosen.Day < 1 || chosen.Day > 31) {
       result.Missing += MissingLine(game, played);
       continue;
     }
@@ -148,6 +149,8 @@ bool TellExportOutcome(const ExportResult& result) {
     platform::Tell("You have not selected any games to export!");
     return false;
   }
+  // Every chosen game was missing its box: nothing was exported.
+  if (result.Written == 0) return false;
   platform::Tell("Games Exported To:" + ExchangeFiles().ExportFilePath.string(), "Export Games Complete!");
   return true;
 }

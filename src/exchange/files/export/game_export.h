@@ -36,14 +36,15 @@ struct ExportResult {
 // (`ExportFilePath`), their marks becoming 2. The file is streamed, one game
 // at a time, into a temporary file that replaces the old one only when it is
 // whole. A game without a box name, or whose box date is invalid, is listed
-// under "Games Missing Box Files Not Exported!" and keeps its mark; a box
-// file that cannot be read is skipped. A failed write is reported and no
+// under "Games Missing Box Files Not Exported!" and keeps its mark, as is
+// one whose box file cannot be read. A failed write is reported and no
 // mark changes.
 ExportResult ExportGames(const std::filesystem::path& folder, std::string_view nameText);
 
 // What "Begin Export" tells after the export: nothing more after an empty
-// name or a failed write, "You have not selected any games to export!", or
-// "Games Exported To:" and the path. True when the window is to close.
+// name, a failed write or no game written, "You have not selected any
+// games to export!", or "Games Exported To:" and the path. True when the
+// window is to close.
 bool TellExportOutcome(const ExportResult& result);
 
 // "Begin Export": runs the export and tells its outcome.

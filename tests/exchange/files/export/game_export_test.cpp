@@ -9,6 +9,7 @@
 #include "exchange/files/exchange_files_state.h"
 #include "exchange/files/export/export_marks.h"
 #include "postgame/box_file/box_file_io.h"
+#include "store/files/file_names.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
@@ -130,6 +131,17 @@ TEST_F(GameExportTest, AGameWithoutABoxOrWithAnInvalidBoxDateIsListedOnceAndKeep
   EXPECT_EQ(ExportMark(2), kChosen);
   EXPECT_EQ(ExportMark(4), kChosen);
   EXPECT_EQ(ExportMark(3), kExported);
+}
+
+TEST_F(GameExportTest, AChosenGameWhoseBoxFileIsGoneIsListedAndNothingIsSaidExported) {
+  Play({{5, 1, "BOX1"}});
+  fs::remove(store::ResolveFileName(store::Folders().LeagueFolder, "BOX1.BOX"));
+  SetExportMark(1, kChosen);
+  EXPECT_FALSE(BeginExport(out_, "a")) << "the window stays open";
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].title, "Games Missing Box Files Not Exported!");
+  EXPECT_EQ(ExportMark(1), kChosen);
+  EXPECT_FALSE(fs::exists(out_ / "a.BBX"));
 }
 
 TEST_F(GameExportTest, BeginExportTellsEachOutcome) {
