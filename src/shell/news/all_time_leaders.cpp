@@ -1,6 +1,8 @@
 #include "shell/news/all_time_leaders.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -96,13 +98,33 @@ bool SameHolder(const AllTimeLeaderEntry& entry, const AllTimeLeaderEntry& holde
 
 // Every pair exchanged when out of order, as the lists always were sorted,
 // so equal values keep the order that sort leaves them in.
+// The exchanges are made on the values and positions alone, and the
+// entries moved once at the end.
 void Resort(std::vector<AllTimeLeaderEntry>& entries, bool lowestFirst) {
   const std::size_t n = entries.size();
+  // Equal values are never exchanged: a list of one value, as the lists
+  // start and as a count nobody has leaves them, stays as it is.
+  const double first = entries.front().Value;
+  if (std::all_of(entries.begin(), entries.end(), [first](const AllTimeLeaderEntry& e) { return e.Value == first; })) return;
+  std::array<double, kAllTimeEntriesAtMost> values{};
+  std::array<std::uint8_t, kAllTimeEntriesAtMost> from{};
+  for (std::size_t k = 0; k < n; ++k) {
+    values[k] = entries[k].Value;
+    from[k] = static_cast<std::uint8_t>(k);
+  }
+  bool moved = false;
   for (std::size_t a = 0; a < n; ++a) {
     for (std::size_t b = 0; b < n; ++b) {
-      if (Better(lowestFirst, entries[a].Value, entries[b].Value)) std::swap(entries[a], entries[b]);
+      if (!Better(lowestFirst, values[a], values[b])) continue;
+      std::swap(values[a], values[b]);
+      std::swap(from[a], from[b]);
+      moved = true;
     }
   }
+  if (!moved) return;
+  std::array<AllTimeLeaderEntry, kAllTimeEntriesAtMost> before;
+  for (std::size_t k = 0; k < n; ++k) before[k] = std::move(entries[k]);
+  for (std::size_t k = 0; k < n; ++k) entries[k] = std::move(before[from[k]]);
 }
 
 template <class Field>
