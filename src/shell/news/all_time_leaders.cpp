@@ -42,39 +42,41 @@ struct Category {
 };
 
 // Every list, batting then pitching, in the order a career is offered to them.
+using C = store::CareerRecord;
+using M = AllTimeMinimums;
 constexpr Category kCategories[] = {
-    {1, [](const store::CareerRecord& c, const AllTimeMinimums& m) { return Qualifies(c, m) ? Ratio(c.Hits, c.AtBats) : 0; }},
-    {2, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.Hits); }},
-    {3, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.HomeRuns); }},
-    {4, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.Triples); }},
-    {5, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.Doubles); }},
-    {6, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.RunsBattedIn); }},
-    {7, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.StolenBases); }},
+    {1, [](const C& c, const M& m) { return Qualifies(c, m) ? Ratio(c.Hits, c.AtBats) : 0; }},
+    {2, [](const C& c, const M&) { return double(c.Hits); }},
+    {3, [](const C& c, const M&) { return double(c.HomeRuns); }},
+    {4, [](const C& c, const M&) { return double(c.Triples); }},
+    {5, [](const C& c, const M&) { return double(c.Doubles); }},
+    {6, [](const C& c, const M&) { return double(c.RunsBattedIn); }},
+    {7, [](const C& c, const M&) { return double(c.StolenBases); }},
     {8, OnBase},
     {9, Slugging},
-    {10, [](const store::CareerRecord& c, const AllTimeMinimums& m) { return OnBase(c, m) + Slugging(c, m); }},
-    {11, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.Doubles) + c.Triples + c.HomeRuns; }},
-    {12, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.Walks); }},
-    {13, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.HitByPitch); }},
-    {14, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.Strikeouts); }},
-    {15, [](const store::CareerRecord& c, const AllTimeMinimums&) {
+    {10, [](const C& c, const M& m) { return OnBase(c, m) + Slugging(c, m); }},
+    {11, [](const C& c, const M&) { return double(c.Doubles) + c.Triples + c.HomeRuns; }},
+    {12, [](const C& c, const M&) { return double(c.Walks); }},
+    {13, [](const C& c, const M&) { return double(c.HitByPitch); }},
+    {14, [](const C& c, const M&) { return double(c.Strikeouts); }},
+    {15, [](const C& c, const M&) {
        return double(c.AtBats) + c.Walks + c.HitByPitch + c.SacrificeFlies + c.SacrificeHits;
      }},
-    {21, [](const store::CareerRecord& c, const AllTimeMinimums& m) { return LowRate(c, m, c.EarnedRuns * 9.0, Innings(c)); }},
-    {22, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.Wins); }},
-    {23, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.Saves); }},
-    {24, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.StrikeoutsPitching); }},
-    {25, [](const store::CareerRecord& c, const AllTimeMinimums& m) { return LowRate(c, m, c.HitsAllowed, c.AtBatsAgainst); }},
-    {26, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.PitchingGames); }},
-    {27, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.CompleteGames); }},
-    {28, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.Shutouts); }},
-    {29, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.Outs); }},
-    {30, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.Losses); }},
-    {31, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.EarnedRuns); }},
-    {32, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.HitsAllowed); }},
-    {33, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.HomeRunsAllowed); }},
-    {34, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.WalksAllowed); }},
-    {35, [](const store::CareerRecord& c, const AllTimeMinimums&) { return double(c.HitBatsmen); }},
+    {21, [](const C& c, const M& m) { return LowRate(c, m, c.EarnedRuns * 9.0, Innings(c)); }},
+    {22, [](const C& c, const M&) { return double(c.Wins); }},
+    {23, [](const C& c, const M&) { return double(c.Saves); }},
+    {24, [](const C& c, const M&) { return double(c.StrikeoutsPitching); }},
+    {25, [](const C& c, const M& m) { return LowRate(c, m, c.HitsAllowed, c.AtBatsAgainst); }},
+    {26, [](const C& c, const M&) { return double(c.PitchingGames); }},
+    {27, [](const C& c, const M&) { return double(c.CompleteGames); }},
+    {28, [](const C& c, const M&) { return double(c.Shutouts); }},
+    {29, [](const C& c, const M&) { return double(c.Outs); }},
+    {30, [](const C& c, const M&) { return double(c.Losses); }},
+    {31, [](const C& c, const M&) { return double(c.EarnedRuns); }},
+    {32, [](const C& c, const M&) { return double(c.HitsAllowed); }},
+    {33, [](const C& c, const M&) { return double(c.HomeRunsAllowed); }},
+    {34, [](const C& c, const M&) { return double(c.WalksAllowed); }},
+    {35, [](const C& c, const M&) { return double(c.HitBatsmen); }},
 };
 
 constexpr int kFirstPitchingList = 21;
@@ -105,7 +107,8 @@ void Resort(std::vector<AllTimeLeaderEntry>& entries, bool lowestFirst) {
   // Equal values are never exchanged: a list of one value, as the lists
   // start and as a count nobody has leaves them, stays as it is.
   const double first = entries.front().Value;
-  if (std::all_of(entries.begin(), entries.end(), [first](const AllTimeLeaderEntry& e) { return e.Value == first; })) return;
+  const auto same = [first](const AllTimeLeaderEntry& e) { return e.Value == first; };
+  if (std::all_of(entries.begin(), entries.end(), same)) return;
   std::array<double, kAllTimeEntriesAtMost> values{};
   std::array<std::uint8_t, kAllTimeEntriesAtMost> from{};
   for (std::size_t k = 0; k < n; ++k) {

@@ -99,7 +99,8 @@ TEST(AllTimeLeadersTest, ListsRankTheirCareersBestFirstAndLowestFirstForTheTwoRa
   const double homeRuns[] = {800, 700, 600, 500, 400};
   for (int k = 0; k < 5; ++k) EXPECT_EQ(lists[3].Entries[static_cast<std::size_t>(k)].Value, homeRuns[k]);
   for (int k = 1; k < 5; ++k) {
-    EXPECT_LT(lists[21].Entries[static_cast<std::size_t>(k - 1)].Value, lists[21].Entries[static_cast<std::size_t>(k)].Value);
+    const std::vector<AllTimeLeaderEntry>& era = lists[21].Entries;
+    EXPECT_LT(era[static_cast<std::size_t>(k - 1)].Value, era[static_cast<std::size_t>(k)].Value);
   }
   EXPECT_DOUBLE_EQ(lists[21].Entries[0].Value, 500 * 9.0 / 2000);
   EXPECT_TRUE(lists[11].Entries.empty()) << "a view's lists stop at 10 and 25";
@@ -150,7 +151,8 @@ TEST(AllTimeLeadersTest, AHoldersBetterValueMovesHimUpAndTheListStaysInOrder) {
     e.Letters = "RR";
     return e;
   };
-  for (const auto& [name, value] : {std::pair{"A B", 50.0}, {"C D", 40.0}, {"E F", 30.0}, {"G H", 20.0}, {"I J", 10.0}}) {
+  const std::pair<const char*, double> start[] = {{"A B", 50}, {"C D", 40}, {"E F", 30}, {"G H", 20}, {"I J", 10}};
+  for (const auto& [name, value] : start) {
     OfferAllTimeValue(list, false, holder(name, value));
   }
   OfferAllTimeValue(list, false, holder("G H", 45));  // better: up past C D

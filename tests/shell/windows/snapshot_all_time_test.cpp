@@ -126,7 +126,8 @@ class SnapshotAllTimeTest : public test::DataTreeTest {
   static QPoint Centre(int index) {
     const PanelLabel& label = Panel().Labels[static_cast<std::size_t>(index)];
     const double px = platform::kTwipsPerPixel;
-    return {static_cast<int>((label.Left + label.Width / 2) / px), static_cast<int>((label.Top + label.Height / 2) / px)};
+    return {static_cast<int>((label.Left + label.Width / 2) / px),
+            static_cast<int>((label.Top + label.Height / 2) / px)};
   }
 
   BBMAIN window_;
