@@ -4,6 +4,7 @@
 
 #include "shell/news/news_tables.h"
 #include "shell/news/set_news.h"
+#include "shell/snapshot/players/all_time_view.h"
 #include "shell/snapshot/players/batting_pitching_views.h"
 #include "shell/snapshot/games/high_player_view.h"
 #include "shell/snapshot/games/high_team_view.h"
@@ -35,7 +36,7 @@ constexpr PanelView kViews[] = {
     DisplaySnapShotHighPlayer,      // "High - Player"
     DisplaySnapShotHighTeam,        // "High - Team"
     DisplaySnapShotPlayoffs,        // "Playoffs"
-    nullptr,                        // "All-Time"
+    DisplaySnapShotAllTime,         // "All-Time"
 };
 constexpr PanelView kTeamView = nullptr;
 

@@ -10,6 +10,7 @@
 #include "store/records/record_codec.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
+#include "store/stats/careers/career_file.h"
 #include "store/stats/careers/career_records.h"
 #include "support/raw_file.h"
 #include "support/store_test.h"
@@ -33,6 +34,11 @@ class CareerTotalsLoadTest : public test::StoreTest {
     p.Age = 35;
     p.Bats = "R";
     p.Throws = "R";
+    p.Batting(2, 2).AB = 40;
+    p.Batting(2, 2).HR = 10;
+    p.Pitching[2].G = 2;
+    p.Pitching[2].Outs = 18;
+    p.Pitching[2].ER = 9;
     store::PlayerTables().Players = {p};
     store::PlayerTables().LeaguePlayerCount = 1;
     store::CareerRecord c;
@@ -42,6 +48,14 @@ class CareerTotalsLoadTest : public test::StoreTest {
     c.Bats = "R";
     c.Throws = "R";
     c.HomeRuns = 321;
+    c.AtBats = 5000;
+    c.PitchingGames = 10;
+    c.Outs = 3000;
+    c.EarnedRuns = 300;
+    WriteCareer(c);
+  }
+
+  void WriteCareer(const store::CareerRecord& c) {
     const std::vector<std::uint8_t> bytes = store::EncodeRecord(c);
     test::WriteRaw(folder_ / "Career-Classic", std::string(bytes.begin(), bytes.end()));
   }
@@ -73,6 +87,61 @@ TEST_F(CareerTotalsLoadTest, AnEncyclopediaNameNeverLeavesTheDataFolder) {
   std::filesystem::create_directories(folder_ / "Career-Sub");
   std::filesystem::copy_file(folder_ / "Career-Classic", folder_ / "Career-Sub" / "Classic");
   LoadCareerTot();
+  EXPECT_EQ(store::CareerOf(1).HomeRuns, 0);
+}
+
+TEST_F(CareerTotalsLoadTest, TheReplaySeasonJoinsTheCareerUnlessItsSeasonIsCounted) {
+  store::League().LeagueRules.DisplayCareerStats = 1;
+  const struct {
+    std::uint8_t LayoutMark;
+    std::int16_t SeasonEntry;
+    double HomeRuns;
+  } cases[] = {
+      {77, 0, 331},   // season not counted: added
+      {77, 1, 321},   // counted already: not added again
+      {0, 1, 331},    // an old career's season table counts nothing
+  };
+  for (const auto& c : cases) {
+    store::CareerRecord career = store::ReadCareerFile(folder_ / "Career-Classic").at(0);
+    career.LayoutMark = c.LayoutMark;
+    career.Seasons[2025] = c.SeasonEntry;
+    WriteCareer(career);
+    store::CareerTotalsLoaded() = false;
+    LoadCareerTot();
+    const AllTimeLeaderLists& lists = AllTimeLeaders(kAllTimeViewListSize);
+    EXPECT_EQ(lists[3].Entries[0].Value, c.HomeRuns) << int(c.LayoutMark) << " " << c.SeasonEntry;
+    EXPECT_EQ(store::CareerOf(1).HomeRuns, 321) << "the player's copy is the file's";
+    // The season's outs and earned runs stay out of the career.
+    EXPECT_EQ(lists[21].Entries[0].Value, 300 * 9.0 / 1000);
+    EXPECT_EQ(lists[21].Entries[0].Name, "Al Smith");
+    EXPECT_TRUE(lists[21].Entries[0].InLeague);
+  }
+}
+
+TEST_F(CareerTotalsLoadTest, TheListsFollowTheCareerFileAndTheirSize) {
+  store::League().LeagueRules.DisplayCareerStats = 1;
+  LoadCareerTot();
+  EXPECT_EQ(AllTimeLeaders(kAllTimeViewListSize)[3].Entries.size(), 5u);
+  EXPECT_EQ(AllTimeLeaders(kAllTimeReportListSize)[3].Entries.size(), 20u);
+  EXPECT_EQ(AllTimeLeaders(kAllTimeReportListSize)[35].Entries.size(), 20u);
+  EXPECT_TRUE(AllTimeLeaders(2)[35].Entries.empty()) << "a size below 5 is 5";
+  store::CareerRecord career = store::ReadCareerFile(folder_ / "Career-Classic").at(0);
+  career.HomeRuns = 400;
+  career.FirstName = "Alan";  // no longer the league player's career
+  WriteCareer(career);
+  LoadCareerTot();
+  const AllTimeLeaderLists& lists = AllTimeLeaders(kAllTimeViewListSize);
+  EXPECT_EQ(lists[3].Entries[0].Value, 400);
+  EXPECT_EQ(lists[3].Entries[0].Name, "Alan Smith");
+  EXPECT_FALSE(lists[3].Entries[0].InLeague);
+  EXPECT_EQ(store::CareerOf(1).HomeRuns, 0);
+}
+
+TEST_F(CareerTotalsLoadTest, AMissingCareerFileLeavesTheListsEmpty) {
+  store::League().LeagueRules.DisplayCareerStats = 1;
+  std::filesystem::remove(folder_ / "Career-Classic");
+  LoadCareerTot();
+  for (const AllTimeLeaderEntry& e : AllTimeLeaders(kAllTimeViewListSize)[3].Entries) EXPECT_EQ(e.Value, 0);
   EXPECT_EQ(store::CareerOf(1).HomeRuns, 0);
 }
 

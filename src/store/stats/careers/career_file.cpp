@@ -72,9 +72,10 @@ void TidyCareerCopy(CareerRecord& career) {
   }
 }
 
-void MatchCareerTotals(std::span<const PlayerRecord> players, std::span<const CareerRecord> careers) {
+std::vector<int> MatchCareerTotals(std::span<const PlayerRecord> players, std::span<const CareerRecord> careers) {
   std::vector<CareerRecord>& totals = CareerTotals();
   totals.assign(players.size() + 1, CareerRecord{});
+  std::vector<int> matched(players.size(), -1);
   // Careers by name, each list in file order, so a league of many players
   // walks only the careers of his name.
   std::unordered_map<std::string, std::vector<int>> byName;
@@ -91,9 +92,11 @@ void MatchCareerTotals(std::span<const PlayerRecord> players, std::span<const Ca
       CareerRecord& copy = totals[p + 1];
       copy = careers[static_cast<std::size_t>(i)];
       TidyCareerCopy(copy);
+      matched[p] = i;
       break;
     }
   }
+  return matched;
 }
 
 }  // namespace zephra::store

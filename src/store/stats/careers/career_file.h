@@ -33,6 +33,8 @@ void TidyCareerCopy(CareerRecord& career);
 // career, no team code, the same first and last names in any case, the
 // same bats and throws, and a birth year within 2 of his season less his
 // age. An empty career for the rest and for players born before 1880.
-void MatchCareerTotals(std::span<const PlayerRecord> players, std::span<const CareerRecord> careers);
+// Returns per player (element 0 is player 1) the index of his career in
+// `careers`, -1 for none.
+std::vector<int> MatchCareerTotals(std::span<const PlayerRecord> players, std::span<const CareerRecord> careers);
 
 }  // namespace zephra::store
