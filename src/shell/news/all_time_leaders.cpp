@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -94,8 +95,9 @@ bool Better(bool lowestFirst, double value, double than) { return lowestFirst ? 
 
 bool SameHolder(const AllTimeLeaderEntry& entry, const AllTimeLeaderEntry& holder) {
   if (entry.Name != holder.Name || entry.Letters != holder.Letters) return false;
+  // Within three years either way: a namesake born long before is another man.
   return entry.BirthYear < kEarliestBirthYear || holder.BirthYear < kEarliestBirthYear ||
-         entry.BirthYear + kSameHolderYears >= holder.BirthYear;
+         std::abs(entry.BirthYear - holder.BirthYear) <= kSameHolderYears;
 }
 
 // Every pair exchanged when out of order, as the lists always were sorted,

@@ -123,6 +123,7 @@ TEST(AllTimeLeadersTest, CareersOfOneNameAndHandsBornCloseCountAsOneHolder) {
       {1953, "R", 300, 1, 500},  // a worse value leaves the entry as it was
       {1954, "R", 300, 2, 500},  // four years apart: two holders
       {1953, "L", 300, 2, 500},  // other hands: two holders
+      {1930, "R", 300, 2, 500},  // born twenty years before: two holders
   };
   for (const Case& c : cases) {
     store::CareerRecord first = Career("Joe", "Twin", 1950);
