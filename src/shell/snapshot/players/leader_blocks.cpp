@@ -101,6 +101,7 @@ PlayerLine LineOf(const store::PlayerRecord& p, int statSet) {
   l.G = x.G;
   l.R = x.R;
   l.SB = x.SB;
+  l.GrandSlams = x.GrandSlams;
   const store::PitchingStatLine& pit = p.Pitching[statSet];
   l.PitchedG = pit.G;
   l.GS = pit.GS;
@@ -178,7 +179,7 @@ void DrawLeaderTable(SnapshotPanel& panel, PlayerKeyTable& keys, int column, con
 void DrawLeaderList(SnapshotPanel& panel, PlayerKeyTable& keys, const LeaderList& list, int statSet, double left,
                     double top, int entries) {
   panel.ScratchLeft = left;
-  BlockCaption(panel, list.Caption, left, top, 0.315 * panel.NewsWidth - 21);
+  BlockCaption(panel, list.Caption, left, top, 0.315 * panel.NewsWidth - list.CaptionLess);
   SetLeaderBorderSTART(panel);
   BlockPhoto(panel);
   panel.RowCount = 0;
