@@ -65,7 +65,7 @@ struct SnapshotPanel {
   PanelPicture TeamImage;
   PanelPicture CoachImage;
   // The team view's name bar, whose click opens the team's roster, and its
-  // streak line at the panel's foot.
+  // streak line at the panel's foot, as wide as its caption.
   PanelLabel TeamLabel;
   PanelLabel StreakLabel;
   int SnapshotTeam = 0;  // the team the team view shows

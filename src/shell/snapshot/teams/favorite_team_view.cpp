@@ -84,7 +84,7 @@ void StreakLine(SnapshotPanel& panel, int team) {
   line.BackColor = panel.TeamLabel.BackColor;
   line.ForeColor = panel.TeamLabel.ForeColor;
   line.Left = 40;
-  line.Width = panel.Width - 80;
+  line.Width = 0;  // as wide as its caption, clear of the lists beside it
   line.Top = panel.Height - line.Height - 80;
   if (std::abs(streak) >= 3) {
     line.Caption = " " + StreakWords(streak);

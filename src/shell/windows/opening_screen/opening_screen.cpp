@@ -37,13 +37,14 @@ QString Colour(std::uint32_t bgr) {
 }
 
 // A label of the panel's model that stands over the panel as a widget of
-// its own, in its colours and place.
+// its own, in its colours and place; one without a width fits its caption.
 void ShowPanelLabel(QLabel* label, const PanelLabel& model) {
   label->setText(platform::ToQString(model.Caption));
   label->setStyleSheet(QString("QLabel { background: %1; color: %2; }")
                            .arg(Colour(static_cast<std::uint32_t>(model.BackColor)),
                                 Colour(static_cast<std::uint32_t>(model.ForeColor))));
   label->setGeometry(Px(model.Left), Px(model.Top), Px(model.Width), Px(model.Height));
+  if (model.Width <= 0) label->resize(label->sizeHint().width(), Px(model.Height));
   label->setVisible(model.Visible);
   label->raise();
 }
