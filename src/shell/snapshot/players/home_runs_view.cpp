@@ -81,9 +81,10 @@ void TeamRows(SnapshotPanel& panel, const std::vector<int>& teams, int entries, 
 // A park cannot be clicked and shows no picture; its row takes the
 // owner's colours as a team row would.
 void ParkRows(SnapshotPanel& panel, const std::vector<int>& teams, const std::array<int, 241>& parks) {
+  constexpr int kParkRows = 10;
   const double w = panel.NewsWidth;
   for (const int team : teams) {
-    if (panel.RowCount >= 10) break;
+    if (panel.RowCount >= kParkRows) break;
     const bool leader = ++panel.RowCount == 1;
     RankLabel(panel, team);
     const int park = store::Teams(team).HomePark;
@@ -106,16 +107,11 @@ void TakeSlot(SnapshotPanel& panel) {
   if (panel.ImageIndex <= kPanelPictureCount) panel.Pictures[static_cast<std::size_t>(panel.ImageIndex)] = {};
 }
 
-struct TeamBlock {
-  const char* Caption;
-  int Entries;
-};
-
 // A team or park block's heading and frame around `rows`; the real season
 // has no team figures to rank.
-void TeamBlockFrame(SnapshotPanel& panel, const TeamBlock& block, double left, double top, int statSet,
+void TeamBlockFrame(SnapshotPanel& panel, const char* caption, double left, double top, int statSet,
                     const auto& rows) {
-  TeamTitle(panel, block.Caption, left, top, 0.31 * panel.NewsWidth - 14);
+  TeamTitle(panel, caption, left, top, 0.31 * panel.NewsWidth - 14);
   SetLeaderBorderSTART(panel);
   TakeSlot(panel);
   panel.RowCount = 0;
@@ -154,20 +150,20 @@ void DisplaySnapShotHomeRuns(SnapshotPanel& panel, int statSet, int /*leagueChoi
   panel.ImageIndex = 1;
   DrawLeaderList(panel, keys.Batters, kHitters, statSet, 141, panel.Top, 35);
 
-  TeamBlockFrame(panel, {"Home Runs - Team", 10}, middle, panel.Top, statSet,
+  TeamBlockFrame(panel, "Home Runs - Team", middle, panel.Top, statSet,
                  [&] { TeamRows(panel, Countdown(panel, 500, homeRuns), 10, homeRuns); });
   const std::array<int, 241> parks = ParkHomeRuns(panel);
   const auto park = [&](int team) { return parks[static_cast<std::size_t>(team)]; };
-  TeamBlockFrame(panel, {"HRs Allowed - Park", 10}, middle, BelowLast(panel, 2.2), statSet,
+  TeamBlockFrame(panel, "HRs Allowed - Park", middle, BelowLast(panel, 2.2), statSet,
                  [&] { ParkRows(panel, Countdown(panel, 500, park), parks); });
   ++panel.ImageIndex;
   DrawLeaderList(panel, keys.Batters, kGrandSlams, statSet, middle, BelowLast(panel, 2.2), 10);
 
-  TeamBlockFrame(panel, {"  Home Runs Allowed - Team", 10}, right, panel.Top, statSet,
+  TeamBlockFrame(panel, "  Home Runs Allowed - Team", right, panel.Top, statSet,
                  [&] { TeamRows(panel, Countdown(panel, 500, allowed), 10, allowed); });
   ++panel.ImageIndex;
   DrawLeaderList(panel, keys.Pitchers, kAllowed, statSet, right, BelowLast(panel, 2.2), 10);
-  TeamBlockFrame(panel, {"Grand Slams - Team", 5}, right, BelowLast(panel, 2.2), statSet,
+  TeamBlockFrame(panel, "Grand Slams - Team", right, BelowLast(panel, 2.2), statSet,
                  [&] { TeamRows(panel, Countdown(panel, 100, slams), 5, slams); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "shell/snapshot/panel_model.h"
 
 // The "Home Runs" view of the right half: home-run hitters 35 deep, then
