@@ -11,6 +11,7 @@
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
+#include "store/stats/teams/combo_tables.h"
 #include "support/store_test.h"
 
 namespace zephra::shell {
@@ -104,6 +105,8 @@ TEST_F(HomeRunsViewTest, PlayerBlocksRankTheStatSetsLinesAndSkipPlayersOfAHidden
     Player(l.player).BattingExtra[2].GrandSlams = static_cast<std::uint8_t>(l.slams);
     Player(l.player).Against(2, 2).HR = static_cast<std::uint8_t>(l.allowed);
   }
+  // A traded player's line across both leagues has no league to show it.
+  Player(AddPlayer("Both", store::kComboBothLeaguesTeam)).Batting(2, 1).HR = 60;
   Player(1).Batting(1, 1).HR = 50;  // the real season's line is not the replay's
   Paint(2, 1);                      // Ridge (league 2, players 7 and 8) hidden
   EXPECT_EQ(Rows("Home Run Leaders"), (std::vector<int>{3, 5, 1}));

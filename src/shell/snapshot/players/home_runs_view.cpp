@@ -26,11 +26,13 @@ constexpr int kHomeRunsAllowedColumn = 15;
 
 std::string Spaced(double value) { return BlankCount(static_cast<int>(value)) + " "; }
 
-const LeaderList kHitters = {"Home Run Leaders", kBatterHomeRuns, [](L l) { return double(l.HR); }, false, Spaced, 14};
+// A line across both leagues has no league of its own to pass the filter.
+const LeaderList kHitters = {"Home Run Leaders", kBatterHomeRuns, [](L l) { return double(l.HR); }, false, Spaced, 14,
+                             false};
 const LeaderList kGrandSlams = {"Grand Slams - Player", kGrandSlamsColumn, [](L l) { return double(l.GrandSlams); },
-                                 false, Spaced};
+                                 false, Spaced, 21, false};
 const LeaderList kAllowed = {"HR's Allowed - Pitcher", kHomeRunsAllowedColumn,
-                             [](L l) { return double(l.HomeRunsAgainst); }, false, Spaced};
+                             [](L l) { return double(l.HomeRunsAgainst); }, false, Spaced, 21, false};
 
 // A team's figure of the stat set, both splits of its batting or of the
 // batting against its pitchers.

@@ -187,6 +187,7 @@ void DrawLeaderList(SnapshotPanel& panel, PlayerKeyTable& keys, const LeaderList
     if (panel.RowCount >= entries) break;
     const int player = ShownPlayer(panel, keys, row);
     if (player == 0) continue;
+    if (!list.CombinedLines && store::PlayerTables().LeaguePlayers(player).Team == store::kComboBothLeaguesTeam) continue;
     const double value = list.Value(LineOf(store::PlayerTables().LeaguePlayers(player), statSet));
     if (!list.Always && !(value > 0)) continue;
     ++panel.RowCount;

@@ -65,6 +65,7 @@ struct LeaderList {
   bool Always;  // every row counts, not only those with a value above 0
   std::string (*Text)(double value);
   double CaptionLess = 21;  // the caption is 0.315 of the left half less this
+  bool CombinedLines = true;  // a traded player's line across both leagues shows
 };
 
 // The block's title over its column headers at (141, `top`), framed, then
