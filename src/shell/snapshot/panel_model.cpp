@@ -34,6 +34,8 @@ void ResetPanel(SnapshotPanel& panel) {
   panel.RowCount = 0;
   panel.TeamImage.Visible = false;
   panel.CoachImage.Visible = false;
+  panel.TeamLabel.Visible = false;
+  panel.StreakLabel.Visible = false;
 }
 
 void FinishPanel(SnapshotPanel& panel) {

@@ -64,6 +64,11 @@ struct SnapshotPanel {
   // The team view's logo and manager photo.
   PanelPicture TeamImage;
   PanelPicture CoachImage;
+  // The team view's name bar, whose click opens the team's roster, and its
+  // streak line at the panel's foot, as wide as its caption.
+  PanelLabel TeamLabel;
+  PanelLabel StreakLabel;
+  int SnapshotTeam = 0;  // the team the team view shows
 
   int LabelIndex = 0;   // `LeaderLabelIndex`: the last label written
   int RowCount = 0;     // `LeaderRowCount`: entries of the current block

@@ -1,6 +1,7 @@
 #include "shell/snapshot/panel_paint.h"
 
 #include <iterator>
+#include <vector>
 
 #include "shell/news/news_tables.h"
 #include "shell/news/set_news.h"
@@ -8,9 +9,12 @@
 #include "shell/snapshot/players/batting_pitching_views.h"
 #include "shell/snapshot/games/high_player_view.h"
 #include "shell/snapshot/games/high_team_view.h"
+#include "shell/snapshot/players/home_runs_view.h"
 #include "shell/snapshot/players/leaders_view.h"
 #include "shell/snapshot/players/opening_snapshot.h"
 #include "shell/snapshot/games/playoffs_view.h"
+#include "shell/snapshot/panel_clicks.h"
+#include "shell/snapshot/teams/favorite_team_view.h"
 #include "shell/snapshot/teams/team_views.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
@@ -32,13 +36,13 @@ constexpr PanelView kViews[] = {
     DisplaySnapShotTeamBatting,     // "Team Batting"
     DisplaySnapShotTeamPitching,    // "Team Pitching"
     DisplaySnapShotTeamFielding,    // "Team Fielding"
-    nullptr,                        // "Home Runs"
+    DisplaySnapShotHomeRuns,        // "Home Runs"
     DisplaySnapShotHighPlayer,      // "High - Player"
     DisplaySnapShotHighTeam,        // "High - Team"
     DisplaySnapShotPlayoffs,        // "Playoffs"
     DisplaySnapShotAllTime,         // "All-Time"
 };
-constexpr PanelView kTeamView = nullptr;
+constexpr PanelView kTeamView = DisplaySnapShotFavoriteTeam;
 
 PanelView ViewAt(int view) {
   if (view < 0) return nullptr;
@@ -68,6 +72,12 @@ void PaintSnapshotPanel(const PanelMeasures& measures, int view) {
   panel.Leagues = LeagueFilter(leagueChoice);
   ResetPanel(panel);
   const int statSet = SnapshotStatSet();
+  panel.SnapshotTeam = 0;
+  if (view >= static_cast<int>(std::size(kViews))) {
+    const std::vector<int> teams = SnapshotTeamList();
+    const auto entry = static_cast<std::size_t>(view) - std::size(kViews);
+    if (entry < teams.size()) panel.SnapshotTeam = teams[entry];
+  }
   const PanelView paint = ViewAt(view);
   if (News().BatterGrid.Cols() > 4 && paint != nullptr) paint(panel, statSet, leagueChoice);
   FinishPanel(panel);

@@ -101,6 +101,7 @@ PlayerLine LineOf(const store::PlayerRecord& p, int statSet) {
   l.G = x.G;
   l.R = x.R;
   l.SB = x.SB;
+  l.GrandSlams = x.GrandSlams;
   const store::PitchingStatLine& pit = p.Pitching[statSet];
   l.PitchedG = pit.G;
   l.GS = pit.GS;
@@ -166,7 +167,7 @@ void DrawLeaderTable(SnapshotPanel& panel, PlayerKeyTable& keys, int column, con
 void DrawLeaderList(SnapshotPanel& panel, PlayerKeyTable& keys, const LeaderList& list, int statSet, double left,
                     double top, int entries) {
   panel.ScratchLeft = left;
-  CaptionLabel(panel, list.Caption, left, top, 0.315 * panel.NewsWidth - 21);
+  CaptionLabel(panel, list.Caption, left, top, 0.315 * panel.NewsWidth - list.CaptionLess);
   SetLeaderBorderSTART(panel);
   BlockPhoto(panel);
   panel.RowCount = 0;
@@ -174,6 +175,7 @@ void DrawLeaderList(SnapshotPanel& panel, PlayerKeyTable& keys, const LeaderList
     if (panel.RowCount >= entries) break;
     const int player = ShownPlayer(panel, keys, row);
     if (player == 0) continue;
+    if (!list.CombinedLines && store::PlayerTables().LeaguePlayers(player).Team == store::kComboBothLeaguesTeam) continue;
     const double value = list.Value(LineOf(store::PlayerTables().LeaguePlayers(player), statSet));
     if (!list.Always && !(value > 0)) continue;
     ++panel.RowCount;

@@ -17,6 +17,7 @@ namespace zephra::shell {
 struct PlayerLine {
   // As a batter; games, runs and stolen bases from the extra line.
   int G = 0, AB = 0, R = 0, H = 0, D = 0, T = 0, HR = 0, RBI = 0, BB = 0, K = 0, SB = 0, HBP = 0, SF = 0;
+  int GrandSlams = 0;  // extra line
   // As a pitcher, and the lines of the batters he faced.
   int PitchedG = 0, GS = 0, CG = 0, Sv = 0, W = 0, L = 0, ER = 0, WP = 0, Outs = 0;
   int HitsAgainst = 0, AtBatsAgainst = 0, HomeRunsAgainst = 0, WalksAgainst = 0, StrikeoutsAgainst = 0;
@@ -63,6 +64,8 @@ struct LeaderList {
   double (*Value)(const PlayerLine&);
   bool Always;  // every row counts, not only those with a value above 0
   std::string (*Text)(double value);
+  double CaptionLess = 21;  // the caption is 0.315 of the left half less this
+  bool CombinedLines = true;  // a traded player's line across both leagues shows
 };
 
 // The block's title over its column headers at (141, `top`), framed, then

@@ -12,6 +12,7 @@
 #include "platform/qt/qt_text.h"
 #include "shell/main_window.h"
 #include "shell/news/set_news.h"
+#include "shell/snapshot/panel_model.h"
 #include "shell/opening/season_switch.h"
 #include "shell/windows/opening_screen/games_grid_view.h"
 #include "shell/windows/opening_screen/snapshot_panel_view.h"
@@ -33,6 +34,19 @@ QString Colour(std::uint32_t bgr) {
       .arg(bgr & 0xFF, 2, 16, QChar('0'))
       .arg((bgr >> 8) & 0xFF, 2, 16, QChar('0'))
       .arg((bgr >> 16) & 0xFF, 2, 16, QChar('0'));
+}
+
+// A label of the panel's model that stands over the panel as a widget of
+// its own, in its colours and place; one without a width fits its caption.
+void ShowPanelLabel(QLabel* label, const PanelLabel& model) {
+  label->setText(platform::ToQString(model.Caption));
+  label->setStyleSheet(QString("QLabel { background: %1; color: %2; }")
+                           .arg(Colour(static_cast<std::uint32_t>(model.BackColor)),
+                                Colour(static_cast<std::uint32_t>(model.ForeColor))));
+  label->setGeometry(Px(model.Left), Px(model.Top), Px(model.Width), Px(model.Height));
+  if (model.Width <= 0) label->resize(label->sizeHint().width(), Px(model.Height));
+  label->setVisible(model.Visible);
+  label->raise();
 }
 
 Qt::Alignment AlignmentOf(CellAlign align) {
@@ -74,6 +88,8 @@ OpeningScreen::OpeningScreen(QWidget* parent) : QWidget(parent) {
   snapshotView_ = new SnapshotPanelView(leaderPicture_);
   standingsCaption_ = NewLabel(newsPicture_, "RealLifeStandingsLabel");
   leadersCaption_ = NewLabel(leaderPicture_, "RealLifeLeadersLabel");
+  teamLabel_ = NewLabel(leaderPicture_, "TeamLabel");
+  streakLabel_ = NewLabel(leaderPicture_, "StreakLabel");
   noTeamsLabel_ = NewLabel(newsPicture_, "NoTeamsLabel");
   noTeamsLabel_->setAlignment(Qt::AlignCenter);
   playerDirLabel_ = NewLabel(this, "PlayerDirLabel");
@@ -105,7 +121,9 @@ OpeningScreen::OpeningScreen(QWidget* parent) : QWidget(parent) {
   }
   BuildHeading();
   BuildPickers();
-  for (QLabel* label : {currentLabel_, standingsCaption_, hideRealStatsLabel_, leadersCaption_}) label->installEventFilter(this);
+  for (QLabel* label : {currentLabel_, standingsCaption_, hideRealStatsLabel_, leadersCaption_, teamLabel_}) {
+    label->installEventFilter(this);
+  }
 }
 
 QLabel* OpeningScreen::NewLabel(QWidget* parent, const QString& name) {
@@ -207,6 +225,8 @@ void OpeningScreen::Show(const OpeningPaint& paint) {
   LayOut();
   leadersCaption_->move((leaderPicture_->width() - leadersCaption_->width()) / 2, 2);
   leadersCaption_->show();
+  ShowPanelLabel(teamLabel_, Panel().TeamLabel);
+  ShowPanelLabel(streakLabel_, Panel().StreakLabel);
   snapshotView_->lower();
   snapshotView_->update();
   painting_ = false;

@@ -78,6 +78,9 @@ class OpeningScreen : public QWidget {
   QWidget* leaderPicture_;
   QLabel* standingsCaption_;
   QLabel* leadersCaption_;
+  // The team view's name bar and streak line, over the panel.
+  QLabel* teamLabel_;
+  QLabel* streakLabel_;
   QLabel* noTeamsLabel_;
   QLabel* playerDirLabel_;
   QString playerDirText_;  // the league folder's whole text

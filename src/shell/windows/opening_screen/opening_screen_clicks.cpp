@@ -6,9 +6,11 @@
 #include "platform/qt/qt_text.h"
 #include "shell/main_window.h"
 #include "shell/opening/opening_clicks.h"
+#include "shell/snapshot/panel_clicks.h"
 #include "shell/snapshot/panel_lists.h"
 #include "shell/windows/menus/main_menu_entries.h"
 #include "shell/windows/opening_screen/opening_screen.h"
+#include "store/setup/setup_state.h"
 #include "teams/windows/openers.h"
 
 namespace zephra::shell {
@@ -26,6 +28,8 @@ bool OpeningScreen::eventFilter(QObject* watched, QEvent* event) {
     PaintNews();
   } else if (watched == leadersCaption_) {
     if (!listClickGuard_) RealLeadersToggled();
+  } else if (watched == teamLabel_) {
+    TeamLabel_Click(store::Setup().MainLeaderPictureChoice, teams::OpenBBROSTER);
   } else if (watched == currentLabel_) {
     OrganizeRostersClick();
   } else if (const auto slab = std::find(slabs_.begin(), slabs_.end(), watched); slab != slabs_.end()) {

@@ -1,0 +1,180 @@
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "platform/qt/qt_modal.h"
+#include "narration/startup_tables.h"
+#include "platform/twips.h"
+#include "reports/report_router.h"
+#include "shell/snapshot/panel_clicks.h"
+#include "reports/state.h"
+#include "season/autoplay/autoplay_run.h"
+#include "shell/main_window.h"
+#include "shell/snapshot/panel_model.h"
+#include "shell/startup.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/opening_screen/snapshot_panel_view.h"
+#include "store/basics/random.h"
+#include "store/league/league_players.h"
+#include "store/league/league_tables.h"
+#include "store/league/schedule/schedule.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/setup_state.h"
+#include "store/setup/shipped_files.h"
+#include "store/state/sides.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/source_folders.h"
+#include "support/window_shot.h"
+
+namespace zephra::shell {
+namespace {
+
+class SnapshotMoreViewsTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    ResetShellState();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    store::InstallShippedPictures(zephra::test::ShippedDataFolder() / "pictures");
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+    // Ten autoplayed days give the replay its leaders.
+    store::LoadSchedule();
+    store::League().LeagueRules.AutoplayDisplayChoice = 0;
+    store::Setup().ComputerGameMode = 0;
+    ASSERT_GT(test::MarkFirstScheduledDays(10), 0);
+    store::SeedRandom(136);
+    season::StartRun();
+    store::Setup().MainLeaderPictureChoice = 0;  // "Snapshot"
+    store::Setup().MainOpeningLeagueChoice = 0;
+    store::SaveSetupFile();
+    window_.SetProgramEnd([] {});
+    window_.resize(1024, 768);
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    ActivateBBMAIN();
+    view_ = window_.findChild<SnapshotPanelView*>("SnapshotPanel");
+    ASSERT_NE(view_, nullptr);
+  }
+
+  template <class T>
+  T* Named(const QString& name) {
+    T* found = window_.findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+  }
+
+  // The indices of the shown labels that open a player's card.
+  static std::vector<int> PlayerLabels() {
+    std::vector<int> found;
+    const SnapshotPanel& panel = Panel();
+    for (int i = 1; i <= kPanelLabelCount; ++i) {
+      const PanelLabel& label = panel.Labels[static_cast<std::size_t>(i)];
+      if (label.Visible && label.Kind == LinkKind::PlayerCard) found.push_back(i);
+    }
+    return found;
+  }
+
+  static QPoint Centre(int index) {
+    const PanelLabel& label = Panel().Labels[static_cast<std::size_t>(index)];
+    const double px = platform::kTwipsPerPixel;
+    return {static_cast<int>((label.Left + label.Width / 2) / px), static_cast<int>((label.Top + label.Height / 2) / px)};
+  }
+
+  BBMAIN window_;
+  SnapshotPanelView* view_ = nullptr;
+};
+
+// Keeps the kinds of the reports shown instead of showing them.
+class ReportCatcher : public reports::ReportDisplay {
+ public:
+  ReportCatcher() { reports::InstallReportDisplay(this); }
+  ~ReportCatcher() override { reports::InstallReportDisplay(nullptr); }
+  void ShowReportModal() override { kinds.push_back(reports::Report().ReportKind); }
+  std::vector<std::string> kinds;
+};
+
+TEST_F(SnapshotMoreViewsTest, TheHomeRunsViewPaintsItsSevenBlocksAndAHitterOpensHisCard) {
+  auto* views = Named<QComboBox>("LeaderPictureList");
+  ASSERT_EQ(views->itemText(8), "Home Runs");
+  emit views->activated(8);
+  std::vector<std::string> captions;
+  for (int i = 1; i <= kPanelLabelCount; ++i) {
+    const PanelLabel& label = Panel().Labels[static_cast<std::size_t>(i)];
+    if (label.Visible && label.Bold && label.BackColor == kPanelBlack) captions.push_back(label.Caption);
+  }
+  EXPECT_EQ(captions, (std::vector<std::string>{"Home Run Leaders", "Home Runs - Team", "HRs Allowed - Park",
+                                                "Grand Slams - Player", "  Home Runs Allowed - Team",
+                                                "HR's Allowed - Pitcher", "Grand Slams - Team"}));
+  EXPECT_FALSE(Named<QLabel>("TeamLabel")->isVisible());
+  test::SaveWindowShots(window_);
+
+  const std::vector<int> players = PlayerLabels();
+  ASSERT_FALSE(players.empty());
+  const int player = Panel().Labels[static_cast<std::size_t>(players.front())].Number;
+  const QString last = QString::fromStdString(store::PlayerTables().LeaguePlayers(player).LastName.Str()).trimmed();
+  QString shown;
+  platform::ActOnNextModal([&](QWidget* card) {
+    shown = card->findChild<QLabel*>("PLAYERLABEL")->text();
+    card->hide();
+  });
+  QTest::mouseClick(view_, Qt::LeftButton, {}, Centre(players.front()));
+  platform::ActOnNextModal({});
+  EXPECT_NE(shown.indexOf(last), -1) << shown.toStdString() << " / " << last.toStdString();
+}
+
+TEST_F(SnapshotMoreViewsTest, ATeamEntryPaintsTheTeamAndItsNameOpensItsRoster) {
+  auto* views = Named<QComboBox>("LeaderPictureList");
+  ASSERT_GT(views->count(), 13);
+  const int team = SnapshotTeamList().front();
+  emit views->activated(13);
+  auto* name = Named<QLabel>("TeamLabel");
+  ASSERT_TRUE(name->isVisible());
+  const std::string nickname = store::Teams(team).Nickname.Str();
+  EXPECT_NE(name->text().toStdString().find(nickname), std::string::npos) << name->text().toStdString();
+  bool batting = false, games = false;
+  int box = 0;
+  for (int i = 1; i <= kPanelLabelCount; ++i) {
+    const PanelLabel& label = Panel().Labels[static_cast<std::size_t>(i)];
+    if (!label.Visible) continue;
+    batting = batting || label.Caption == " Batting";
+    games = games || label.Caption == "Recent Games";
+    if (box == 0 && label.Kind == LinkKind::BoxScore) box = i;
+  }
+  EXPECT_TRUE(batting);
+  EXPECT_TRUE(games);
+  ASSERT_NE(box, 0) << "ten days played: the team has recent games";
+  EXPECT_EQ(Panel().Labels[static_cast<std::size_t>(box)].BoxFile.rfind("BOX", 0), 0u);
+  EXPECT_FALSE(PlayerLabels().empty());
+  test::SaveWindowShots(window_);
+
+  {
+    ReportCatcher reports;
+    QTest::mouseClick(view_, Qt::LeftButton, {}, Centre(box));
+    EXPECT_EQ(reports.kinds, std::vector<std::string>{"BOX"});
+  }
+  QString opened;
+  platform::ActOnNextModal([&](QWidget* w) {
+    opened = w->objectName();
+    w->hide();
+  });
+  QTest::mouseClick(Named<QLabel>("TeamLabel"), Qt::LeftButton);
+  platform::ActOnNextModal({});
+  EXPECT_EQ(opened, "BBROSTER");
+  EXPECT_EQ(store::Sides().SideTeam[1], team);
+}
+
+}  // namespace
+}  // namespace zephra::shell
