@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/news/career_totals_load.h"
+#include "shell/snapshot/slot_helpers.h"
 #include "store/basics/numbers.h"
 #include "store/league/league_tables.h"
 
@@ -42,16 +43,7 @@ std::string RightJustified(const std::string& text, std::size_t width) {
 }
 
 PanelLabel& Caption(SnapshotPanel& panel, const char* caption, double left, double top) {
-  PanelLabel& label = panel.Next();
-  label.Caption = caption;
-  label.Alignment = LabelAlignment::Centre;
-  label.Bold = true;
-  label.BackColor = kPanelBlack;
-  label.ForeColor = kPanelWhite;
-  label.Left = left;
-  label.Top = top;
-  label.Width = panel.NewsWidth * 0.32;
-  return label;
+  return CaptionLabel(panel, caption, left, top, panel.NewsWidth * 0.32);
 }
 
 PanelLabel& RowLabel(SnapshotPanel& panel, double left, double top, double width, LabelAlignment alignment) {
