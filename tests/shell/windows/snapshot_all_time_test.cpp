@@ -2,6 +2,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "shell/windows/snapshot_window_test.h"
+
 #include <string>
 #include <vector>
 
@@ -36,6 +38,8 @@
 
 namespace zephra::shell {
 namespace {
+
+using test_support::ReportCatcher;
 
 constexpr int kAllTimeIndex = 12;
 
@@ -133,15 +137,6 @@ class SnapshotAllTimeTest : public test::DataTreeTest {
   BBMAIN window_;
   SnapshotPanelView* view_ = nullptr;
   std::string star_;
-};
-
-// Keeps the kinds of the reports shown instead of showing them.
-class ReportCatcher : public reports::ReportDisplay {
- public:
-  ReportCatcher() { reports::InstallReportDisplay(this); }
-  ~ReportCatcher() override { reports::InstallReportDisplay(nullptr); }
-  void ShowReportModal() override { kinds.push_back(reports::Report().ReportKind); }
-  std::vector<std::string> kinds;
 };
 
 TEST_F(SnapshotAllTimeTest, TheAllTimeViewListsTheEncyclopediasLeadersAndARowOpensNothing) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "shell/windows/snapshot_window_test.h"
+
 #include "platform/qt/qt_modal.h"
 #include "narration/startup_tables.h"
 #include "platform/twips.h"
@@ -40,70 +42,11 @@
 namespace zephra::shell {
 namespace {
 
-class SnapshotMoreViewsTest : public test::DataTreeTest {
+using test_support::ReportCatcher;
+
+class SnapshotMoreViewsTest : public test_support::SnapshotWindowTest {
  protected:
-  void SetUp() override {
-    DataTreeTest::SetUp();
-    ResetShellState();
-    narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::InstallShippedPictures(zephra::test::ShippedDataFolder() / "pictures");
-    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
-    store::SaveRecentLeagues();
-    // Ten autoplayed days give the replay its leaders.
-    store::LoadSchedule();
-    store::League().LeagueRules.AutoplayDisplayChoice = 0;
-    store::Setup().ComputerGameMode = 0;
-    ASSERT_GT(test::MarkFirstScheduledDays(10), 0);
-    store::SeedRandom(136);
-    season::StartRun();
-    store::Setup().MainLeaderPictureChoice = 0;  // "Snapshot"
-    store::Setup().MainOpeningLeagueChoice = 0;
-    store::SaveSetupFile();
-    window_.SetProgramEnd([] {});
-    window_.resize(1024, 768);
-    window_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-    ActivateBBMAIN();
-    view_ = window_.findChild<SnapshotPanelView*>("SnapshotPanel");
-    ASSERT_NE(view_, nullptr);
-  }
-
-  template <class T>
-  T* Named(const QString& name) {
-    T* found = window_.findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-  }
-
-  // The indices of the shown labels that open a player's card.
-  static std::vector<int> PlayerLabels() {
-    std::vector<int> found;
-    const SnapshotPanel& panel = Panel();
-    for (int i = 1; i <= kPanelLabelCount; ++i) {
-      const PanelLabel& label = panel.Labels[static_cast<std::size_t>(i)];
-      if (label.Visible && label.Kind == LinkKind::PlayerCard) found.push_back(i);
-    }
-    return found;
-  }
-
-  static QPoint Centre(int index) {
-    const PanelLabel& label = Panel().Labels[static_cast<std::size_t>(index)];
-    const double px = platform::kTwipsPerPixel;
-    return {static_cast<int>((label.Left + label.Width / 2) / px), static_cast<int>((label.Top + label.Height / 2) / px)};
-  }
-
-  BBMAIN window_;
-  SnapshotPanelView* view_ = nullptr;
-};
-
-// Keeps the kinds of the reports shown instead of showing them.
-class ReportCatcher : public reports::ReportDisplay {
- public:
-  ReportCatcher() { reports::InstallReportDisplay(this); }
-  ~ReportCatcher() override { reports::InstallReportDisplay(nullptr); }
-  void ShowReportModal() override { kinds.push_back(reports::Report().ReportKind); }
-  std::vector<std::string> kinds;
+  void SetUp() override { SetUpWindow(QSize(1024, 768)); }
 };
 
 TEST_F(SnapshotMoreViewsTest, TheHomeRunsViewPaintsItsSevenBlocksAndAHitterOpensHisCard) {

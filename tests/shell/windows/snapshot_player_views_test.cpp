@@ -4,6 +4,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "shell/windows/snapshot_window_test.h"
+
 #include <string>
 #include <vector>
 
@@ -35,90 +37,10 @@
 namespace zephra::shell {
 namespace {
 
+
 // The opening screen of the demo league after ten autoplayed days, with
 // the player views chosen in its view list.
-class SnapshotPlayerViewsTest : public test::DataTreeTest {
- protected:
-  void SetUp() override {
-    DataTreeTest::SetUp();
-    ResetShellState();
-    narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::InstallShippedPictures(zephra::test::ShippedDataFolder() / "pictures");
-    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
-    store::SaveRecentLeagues();
-    store::LoadSchedule();
-    store::League().LeagueRules.AutoplayDisplayChoice = 0;
-    store::Setup().ComputerGameMode = 0;
-    ASSERT_GT(test::MarkFirstScheduledDays(10), 0);
-    store::SeedRandom(136);
-    season::StartRun();
-    store::Setup().MainLeaderPictureChoice = 0;
-    store::Setup().MainOpeningLeagueChoice = 0;
-    store::SaveSetupFile();
-    window_.SetProgramEnd([] {});
-    window_.show();  // at its own size
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-    ActivateBBMAIN();
-    view_ = window_.findChild<SnapshotPanelView*>("SnapshotPanel");
-    ASSERT_NE(view_, nullptr);
-  }
-
-  template <class T>
-  T* Named(const QString& name) {
-    T* found = window_.findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-  }
-
-  // Chooses a view by its text in the view list, as a user picks it.
-  void Choose(const QString& text) {
-    auto* views = Named<QComboBox>("LeaderPictureList");
-    const int index = views->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    emit views->activated(index);
-    ASSERT_EQ(views->currentText(), text);
-  }
-
-  static const PanelLabel& Label(int i) { return Panel().Labels[static_cast<std::size_t>(i)]; }
-
-  static std::vector<int> PlayerLabels() {
-    std::vector<int> found;
-    for (int i = 1; i <= kPanelLabelCount; ++i) {
-      if (Label(i).Visible && Label(i).Kind == LinkKind::PlayerCard) found.push_back(i);
-    }
-    return found;
-  }
-
-  static int CaptionAt(const std::string& caption) {
-    for (int i = 1; i <= kPanelLabelCount; ++i) {
-      if (Label(i).Visible && Label(i).Bold && Label(i).Caption == caption) return i;
-    }
-    return 0;
-  }
-
-  static QRect PixelsOf(int index) {
-    const PanelLabel& label = Label(index);
-    const double px = platform::kTwipsPerPixel;
-    return {static_cast<int>(label.Left / px), static_cast<int>(label.Top / px), static_cast<int>(label.Width / px),
-            static_cast<int>(label.Height / px)};
-  }
-
-  // Whether the widget drew dark text inside a label's rectangle.
-  bool DrawnAt(int index) {
-    const QImage image = view_->grab().toImage();
-    const QRect rect = PixelsOf(index) & image.rect();
-    for (int x = rect.left(); x <= rect.right(); ++x) {
-      for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        if (qGray(image.pixel(x, y)) < 100) return true;
-      }
-    }
-    return false;
-  }
-
-  BBMAIN window_;
-  SnapshotPanelView* view_ = nullptr;
-};
+class SnapshotPlayerViewsTest : public test_support::SnapshotWindowTest {};
 
 struct ViewCase {
   const char* view;

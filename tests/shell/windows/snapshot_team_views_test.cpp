@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "shell/windows/snapshot_window_test.h"
+
 #include <QComboBox>
 #include <QImage>
 #include <QTest>
@@ -37,94 +39,19 @@
 namespace zephra::shell {
 namespace {
 
+
 const char* const kTeamViews[] = {"Team Statistics", "Team Batting", "Team Pitching", "Team Fielding"};
 
 // The main window as the program opens it, at its own size, on the demo
 // league after ten autoplayed days.
-class SnapshotTeamViewsTest : public test::DataTreeTest {
+class SnapshotTeamViewsTest : public test_support::SnapshotWindowTest {
  protected:
-  void SetUp() override {
-    DataTreeTest::SetUp();
-    ResetShellState();
-    narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::InstallShippedPictures(zephra::test::ShippedDataFolder() / "pictures");
-    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
-    store::SaveRecentLeagues();
-    store::LoadSchedule();
-    store::League().LeagueRules.AutoplayDisplayChoice = 0;
-    store::Setup().ComputerGameMode = 0;
-    ASSERT_GT(test::MarkFirstScheduledDays(10), 0);
-    store::SeedRandom(136);
-    season::StartRun();
-    store::Setup().MainLeaderPictureChoice = 0;
-    store::Setup().MainOpeningLeagueChoice = 0;
-    store::SaveSetupFile();
-    window_.SetProgramEnd([] {});
-    window_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-    ActivateBBMAIN();
-    view_ = window_.findChild<SnapshotPanelView*>("SnapshotPanel");
-    ASSERT_NE(view_, nullptr);
-  }
-
-  template <class T>
-  T* Named(const QString& name) {
-    T* found = window_.findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-  }
-
-  void Choose(const char* caption) {
-    auto* views = Named<QComboBox>("LeaderPictureList");
-    const int index = views->findText(caption);
-    ASSERT_GE(index, 0) << caption;
-    emit views->activated(index);
-    ASSERT_EQ(views->currentIndex(), index);
-  }
-
-  // The shown labels that open a team's roster.
-  static std::vector<int> TeamLabels() {
-    std::vector<int> found;
-    const SnapshotPanel& panel = Panel();
-    for (int i = 1; i <= kPanelLabelCount; ++i) {
-      const PanelLabel& label = panel.Labels[static_cast<std::size_t>(i)];
-      if (label.Visible && label.Kind == LinkKind::TeamRoster) found.push_back(i);
-    }
-    return found;
-  }
-
   static std::set<int> LeaguesShown() {
     std::set<int> leagues;
     for (const int i : TeamLabels()) leagues.insert(store::TeamLeagueByNumber(Panel().Labels[i].Number));
     return leagues;
   }
-
-  static QPoint Centre(int index) {
-    const PanelLabel& label = Panel().Labels[static_cast<std::size_t>(index)];
-    const double px = platform::kTwipsPerPixel;
-    return {static_cast<int>((label.Left + label.Width / 2) / px),
-            static_cast<int>((label.Top + label.Height / 2) / px)};
-  }
-
-  // Whether the widget drew dark text inside the label.
-  bool Drawn(int index) {
-    const QImage image = view_->grab().toImage();
-    const PanelLabel& label = Panel().Labels[static_cast<std::size_t>(index)];
-    const double px = platform::kTwipsPerPixel;
-    const QRect rect = QRect(static_cast<int>(label.Left / px), static_cast<int>(label.Top / px),
-                             static_cast<int>(label.Width / px), static_cast<int>(label.Height / px)) &
-                       image.rect();
-    for (int x = rect.left(); x <= rect.right(); ++x) {
-      for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        if (qGray(image.pixel(x, y)) < 100) return true;
-      }
-    }
-    return false;
-  }
-
-  BBMAIN window_;
-  SnapshotPanelView* view_ = nullptr;
+  bool Drawn(int index) { return DrawnAt(index); }
 };
 
 TEST_F(SnapshotTeamViewsTest, EachTeamViewPaintsAndARowOpensThatTeamsRoster) {
