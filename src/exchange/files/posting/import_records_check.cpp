@@ -1,5 +1,6 @@
 #include "exchange/files/posting/import_records_check.h"
 
+#include "exchange/files/posting/box_entry_cells.h"
 #include "game/state.h"
 #include "postgame/record_book_checks.h"
 #include "store/league/league_tables.h"
@@ -16,17 +17,6 @@ namespace {
 
 store::BattingStatLine FromBox(const postgame::BoxStatLine& c) {
   return {c.AB, c.HR, c.Triples, c.Doubles, c.H, c.BB, c.K, c.RBI, c.IBB, c.HBP, c.SH, c.SF};
-}
-
-// The highest slot of the team's roster holding the entry's player and
-// carrying the team's own number (a former-team record takes no part).
-int SlotOfEntry(int side, int team, int number) {
-  if (number <= 0 || !store::IsTeamNumber(team)) return 0;
-  const store::TeamRecord& club = store::Teams(team);
-  for (int slot = store::kRosterSlots; slot >= 1; --slot) {
-    if (club.Roster[slot] == number && store::Sides().SidePlayers(side, slot).Team == team) return slot;
-  }
-  return 0;
 }
 
 // The entry's cells as the player's single-game lines.
@@ -81,7 +71,7 @@ void CheckBook(int side, const postgame::BoxScoreRecord& box) {
   const int team = cursor.CurrentTeam;
   for (int entry = 1; entry <= postgame::kBoxEntriesPerSide; ++entry) {
     const int k = postgame::BoxEntry(side, entry);
-    const int slot = SlotOfEntry(side, team, box.Game.PlayerNumbers[k]);
+    const int slot = RosterSlotOf(side, team, box.Game.PlayerNumbers[k], false);
     if (slot == 0) continue;
     store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
     if (p.Team != store::Sides().SideTeam[side]) continue;

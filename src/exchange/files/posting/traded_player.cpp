@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "exchange/files/posting/box_entry_cells.h"
 #include "exchange/files/posting/entry_team_totals.h"
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
@@ -22,25 +23,6 @@ void Add(T& field, int value) {
   field = static_cast<T>(field + value);
 }
 
-void AddLine(store::BattingStatLine& line, const postgame::BoxStatLine& c) {
-  Add(line.AB, c.AB);
-  Add(line.HR, c.HR);
-  Add(line.Triples, c.Triples);
-  Add(line.Doubles, c.Doubles);
-  Add(line.H, c.H);
-  Add(line.BB, c.BB);
-  Add(line.K, c.K);
-  Add(line.RBI, c.RBI);
-  Add(line.IBB, c.IBB);
-  Add(line.HBP, c.HBP);
-  Add(line.SH, c.SH);
-  Add(line.SF, c.SF);
-}
-
-void ZeroAbove(std::uint8_t& cell, int limit) {
-  if (cell > limit) cell = 0;
-}
-
 // The first record of another team with the template's names and age.
 int FindNamesake(const store::PlayerRecord& wanted, int team) {
   store::LeaguePlayerTables& players = store::PlayerTables();
@@ -54,24 +36,14 @@ int FindNamesake(const store::PlayerRecord& wanted, int team) {
   return 0;
 }
 
-void ClearOverLimitSteals(postgame::BoxGameLines& lines, int k) {
-  ZeroAbove(lines.EntryStolenVsCatcher[k], 9);
-  ZeroAbove(lines.EntryCaughtStealingVsCatcher[k], 9);
-  ZeroAbove(lines.EntryStolenVsPitcher[k], 9);
-  ZeroAbove(lines.EntryCaughtStealingVsPitcher[k], 9);
-  // Stolen bases of second, third and home, then caught stealing at each.
-  static constexpr std::array kByBase{9, 5, 3, 9, 5, 3};
-  for (int c = 1; c <= 6; ++c) ZeroAbove(lines.GameEventCounters(k, c), kByBase[static_cast<std::size_t>(c - 1)]);
-}
-
 void CreditBatting(store::PlayerRecord& p, const postgame::BoxScoreRecord& box, int side, int k, int month) {
   const postgame::BoxGameLines& lines = box.Game;
   for (int hand = 1; hand <= 2; ++hand) {
-    AddLine(p.Batting(kReplay, hand), lines.Batting(k, hand));
-    AddLine(p.Against(kReplay, hand), lines.Against(k, hand));
+    AddBoxLine(p.Batting(kReplay, hand), lines.Batting(k, hand));
+    AddBoxLine(p.Against(kReplay, hand), lines.Against(k, hand));
     if (side == 2) {
-      AddLine(p.BattingHome, lines.Batting(k, hand));
-      AddLine(p.AgainstHome, lines.Against(k, hand));
+      AddBoxLine(p.BattingHome, lines.Batting(k, hand));
+      AddBoxLine(p.AgainstHome, lines.Against(k, hand));
     }
     if (month >= 1 && month <= 6) {
       Add(p.MonthlyAtBats[month], lines.Batting(k, hand).AB);
@@ -92,16 +64,9 @@ void CreditBatting(store::PlayerRecord& p, const postgame::BoxScoreRecord& box, 
   const bool hit = lines.Batting(k, 1).H + lines.Batting(k, 2).H > 0;
   extra.HitStreak = hit ? static_cast<std::uint8_t>(extra.HitStreak + 1) : 0;
   if (extra.LongHitStreak < extra.HitStreak) extra.LongHitStreak = extra.HitStreak;
-  AddLine(p.BattingPinch, lines.PinchHit[k]);
-  AddLine(p.BattingTwoOutRisp, lines.TwoOutRisp[k]);
-  // The twelve situation cells: at-bats, hits, home runs and runs batted in
-  // with runners in scoring position, then the same with two out, then with
-  // the bases loaded.
-  Add(p.RispAtBats, box.SituationCounters(k, 1));
-  const std::array<std::uint8_t*, 11> situations{&p.RispHits, &p.RispHomeRuns, &p.RispRBI, &p.Risp2OutAtBats,
-                                                 &p.Risp2OutHits, &p.Risp2OutHomeRuns, &p.Risp2OutRBI,
-                                                 &p.LoadedAtBats, &p.LoadedHits, &p.LoadedHomeRuns, &p.LoadedRBI};
-  for (int i = 2; i <= 12; ++i) Add(*situations[static_cast<std::size_t>(i - 2)], box.SituationCounters(k, i));
+  AddBoxLine(p.BattingPinch, lines.PinchHit[k]);
+  AddBoxLine(p.BattingTwoOutRisp, lines.TwoOutRisp[k]);
+  AddSituations(p, box, k);
 }
 
 void CreditPitching(store::PlayerRecord& p, const postgame::BoxGameLines& lines, int k) {
@@ -122,13 +87,7 @@ void CreditPitching(store::PlayerRecord& p, const postgame::BoxGameLines& lines,
   Add(line.Hold, c.Hold);
   p.RecentPitchCounts[1] = static_cast<std::uint8_t>(std::clamp<int>(lines.EntryPitches[k], 0, 255));
   if (c.G == 1 && c.Outs > 17 && c.ER < 4) Add(p.QualityStarts[kReplay], 1);
-  Add(p.StolenVsCatcher[kReplay], lines.EntryStolenVsCatcher[k]);
-  Add(p.CaughtStealingVsCatcher[kReplay], lines.EntryCaughtStealingVsCatcher[k]);
-  Add(p.StolenVsPitcher[kReplay], lines.EntryStolenVsPitcher[k]);
-  Add(p.CaughtStealingVsPitcher[kReplay], lines.EntryCaughtStealingVsPitcher[k]);
-  const std::array<std::uint8_t*, 6> byBase{&p.StealsOf2nd, &p.StealsOf3rd, &p.StealsOfHome,
-                                            &p.CaughtStealing2nd, &p.CaughtStealing3rd, &p.CaughtStealingHome};
-  for (int cell = 1; cell <= 6; ++cell) Add(*byBase[static_cast<std::size_t>(cell - 1)], lines.GameEventCounters(k, cell));
+  AddSteals(p, lines, k);
 }
 
 void CreditFielding(store::PlayerRecord& p, const postgame::BoxGameLines& lines, int k) {
