@@ -21,6 +21,11 @@ void CorrectPlayerFirstNames();
 // each hand, as batter and against him as pitcher, divided anew from his
 // totals; his at-bats against (and an implausible batters faced) rebuilt.
 void EstimateBatterSplits();
+// The scratch player, side 1 slot 1: his real-season rows against each
+// hand divided from his totals by shares that move with his season, his
+// at-bats against rebuilt, and both power ratings from the new rows.
+// Leaves StatSet at 1 and EraLeague at the league rated against.
+void EstimateBatterSplitsByEra();
 // `CurrentTeam` on side `CurrentSide`.
 void ApplyTeamSeasonCorrections();
 // The home park for a player named "First Last" with the given key, 0 = none.

@@ -12,11 +12,33 @@ namespace {
 
 using store::BattingStatLine;
 
+// One counter of a season total divided into the rows against left- and
+// right-handers.
+struct HandRows {
+  const BattingStatLine& Total;
+  BattingStatLine& Left;
+  BattingStatLine& Right;
+};
+
 template <class T>
-void Divide(store::PlayerRecord& player, T BattingStatLine::* field, double share) {
-  const SplitCounts split = SplitByShare(player.SeasonAgainst.*field, share);
-  StoreIfFits(player.Against(1, 1).*field, split.Left);
-  StoreIfFits(player.Against(1, 2).*field, split.Right);
+void Divide(const HandRows& rows, T BattingStatLine::* field, double share) {
+  const SplitCounts split = SplitByShare(rows.Total.*field, share);
+  StoreIfFits(rows.Left.*field, split.Left);
+  StoreIfFits(rows.Right.*field, split.Right);
+}
+
+void DivideTotals(const HandRows& rows, const SplitShares& shares) {
+  Divide(rows, &BattingStatLine::AB, shares.AtBats);
+  Divide(rows, &BattingStatLine::H, shares.Hits);
+  Divide(rows, &BattingStatLine::Doubles, shares.Hits);
+  Divide(rows, &BattingStatLine::Triples, shares.Hits);
+  Divide(rows, &BattingStatLine::HR, shares.Hits);
+  Divide(rows, &BattingStatLine::RBI, shares.Hits);
+  Divide(rows, &BattingStatLine::BB, shares.Hits);
+  Divide(rows, &BattingStatLine::K, shares.AtBats);
+  Divide(rows, &BattingStatLine::SH, shares.AtBats);
+  Divide(rows, &BattingStatLine::SF, shares.AtBats);
+  Divide(rows, &BattingStatLine::HBP, shares.AtBats);
 }
 
 }  // namespace
@@ -59,17 +81,11 @@ void RebuildAtBatsAgainst(store::PlayerRecord& player, bool reestimate) {
 }
 
 void DivideAgainstTotals(store::PlayerRecord& player, const SplitShares& shares) {
-  Divide(player, &BattingStatLine::AB, shares.AtBats);
-  Divide(player, &BattingStatLine::H, shares.Hits);
-  Divide(player, &BattingStatLine::Doubles, shares.Hits);
-  Divide(player, &BattingStatLine::Triples, shares.Hits);
-  Divide(player, &BattingStatLine::HR, shares.Hits);
-  Divide(player, &BattingStatLine::RBI, shares.Hits);
-  Divide(player, &BattingStatLine::BB, shares.Hits);
-  Divide(player, &BattingStatLine::K, shares.AtBats);
-  Divide(player, &BattingStatLine::SH, shares.AtBats);
-  Divide(player, &BattingStatLine::SF, shares.AtBats);
-  Divide(player, &BattingStatLine::HBP, shares.AtBats);
+  DivideTotals({player.SeasonAgainst, player.Against(1, 1), player.Against(1, 2)}, shares);
+}
+
+void DivideBattingTotals(store::PlayerRecord& player, const SplitShares& shares) {
+  DivideTotals({player.SeasonBatting, player.Batting(1, 1), player.Batting(1, 2)}, shares);
 }
 
 }  // namespace zephra::ratings

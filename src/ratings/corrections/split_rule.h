@@ -46,4 +46,7 @@ void RebuildAtBatsAgainst(store::PlayerRecord& player, bool reestimate);
 // rows against (intentional walks are left alone).
 void DivideAgainstTotals(store::PlayerRecord& player, const SplitShares& shares);
 
+// The same for the real season's batting totals into the two batting rows.
+void DivideBattingTotals(store::PlayerRecord& player, const SplitShares& shares);
+
 }  // namespace zephra::ratings

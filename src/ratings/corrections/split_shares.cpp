@@ -20,6 +20,19 @@ constexpr AtBatsBand kBands[] = {
     {[](double r) { return r < 3; }, {-.01, -.015}, {.01, .015}},
 };
 
+// A left- or right-handed batter's shares moved by the first band his
+// at-bats per game fall in.
+SplitShares ShiftByAtBatsPerGame(SplitShares shares, bool left, double atBatsPerGame) {
+  for (const AtBatsBand& band : kBands) {
+    if (!band.Holds(atBatsPerGame)) continue;
+    const SplitShares& change = left ? band.Left : band.Right;
+    shares.AtBats += change.AtBats;
+    shares.Hits += change.Hits;
+    break;
+  }
+  return shares;
+}
+
 }  // namespace
 
 SplitShares BatterShares(std::string_view bats, double atBatsPerGame) {
@@ -36,14 +49,27 @@ SplitShares BatterShares(std::string_view bats, double atBatsPerGame) {
     shares.Hits = shares.AtBats + .004;
     return shares;
   }
-  for (const AtBatsBand& band : kBands) {
-    if (!band.Holds(atBatsPerGame)) continue;
-    const SplitShares& change = left ? band.Left : band.Right;
-    shares.AtBats += change.AtBats;
-    shares.Hits += change.Hits;
-    break;
+  return ShiftByAtBatsPerGame(shares, left, atBatsPerGame);
+}
+
+SplitShares BatterEraShares(int season, std::string_view bats, double atBatsPerGame) {
+  const double base = .37 - (2003 - season) * .0015;
+  SplitShares shares;
+  const bool left = bats == "L";
+  // The floors keep the oldest seasons' shares positive; the bands come
+  // after them and may still take a share below.
+  if (left) {
+    shares.AtBats = std::max(base - .03, .15);
+    shares.Hits = shares.AtBats - .013;
+  } else if (bats == "R") {
+    shares.AtBats = std::max(base + .04, .2);
+    shares.Hits = shares.AtBats + .013;
+  } else {
+    shares.AtBats = std::max(base - (1969 - season) * .003, .2);
+    shares.Hits = shares.AtBats + .004;
+    return shares;
   }
-  return shares;
+  return ShiftByAtBatsPerGame(shares, left, atBatsPerGame);
 }
 
 SplitShares PitcherShares(std::string_view throws, double batterHitShare) {
@@ -58,9 +84,9 @@ SplitShares PitcherShares(std::string_view throws, double batterHitShare) {
   return shares;
 }
 
-SplitShares PitcherSeasonShares(int season, std::string_view throws) {
+SplitShares PitcherSeasonShares(int season, std::string_view throws, double otherHitShare) {
   const double base = .33 + (2003 - std::clamp(season, 1876, 2100)) * .0005;
-  SplitShares shares{base, 0};
+  SplitShares shares{base, otherHitShare};
   if (throws == "L") {
     shares.AtBats = base - .02;
     shares.Hits = shares.AtBats - .025;

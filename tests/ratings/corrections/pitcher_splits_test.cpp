@@ -44,7 +44,7 @@ TEST(PitcherSeasonSharesTest, SharesMoveWithTheSeason) {
       {2500, "L", .2615, .2365},
   };
   for (const SeasonSharesCase& c : cases) {
-    const SplitShares shares = PitcherSeasonShares(c.season, c.throws);
+    const SplitShares shares = PitcherSeasonShares(c.season, c.throws, 0);
     EXPECT_NEAR(shares.AtBats, c.atBats, 1e-12) << c.season << c.throws;
     EXPECT_NEAR(shares.Hits, c.hits, 1e-12) << c.season << c.throws;
   }
