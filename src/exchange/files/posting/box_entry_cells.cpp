@@ -10,31 +10,11 @@ namespace zephra::exchange::files {
 
 namespace {
 
-template <class T>
-void Add(T& field, int value) {
-  field = static_cast<T>(field + value);
-}
-
 void ZeroAbove(std::uint8_t& cell, int limit) {
   if (cell > limit) cell = 0;
 }
 
 }  // namespace
-
-void AddBoxLine(store::BattingStatLine& line, const postgame::BoxStatLine& c) {
-  Add(line.AB, c.AB);
-  Add(line.HR, c.HR);
-  Add(line.Triples, c.Triples);
-  Add(line.Doubles, c.Doubles);
-  Add(line.H, c.H);
-  Add(line.BB, c.BB);
-  Add(line.K, c.K);
-  Add(line.RBI, c.RBI);
-  Add(line.IBB, c.IBB);
-  Add(line.HBP, c.HBP);
-  Add(line.SH, c.SH);
-  Add(line.SF, c.SF);
-}
 
 void ClearOverLimitSteals(postgame::BoxGameLines& lines, int k) {
   ZeroAbove(lines.EntryStolenVsCatcher[k], 9);
@@ -47,22 +27,22 @@ void ClearOverLimitSteals(postgame::BoxGameLines& lines, int k) {
 }
 
 void AddSituations(store::PlayerRecord& p, const postgame::BoxScoreRecord& box, int k) {
-  Add(p.RispAtBats, box.SituationCounters(k, 1));
+  AddCell(p.RispAtBats, box.SituationCounters(k, 1));
   const std::array<std::uint8_t*, 11> situations{&p.RispHits, &p.RispHomeRuns, &p.RispRBI, &p.Risp2OutAtBats,
                                                  &p.Risp2OutHits, &p.Risp2OutHomeRuns, &p.Risp2OutRBI,
                                                  &p.LoadedAtBats, &p.LoadedHits, &p.LoadedHomeRuns, &p.LoadedRBI};
-  for (int i = 2; i <= 12; ++i) Add(*situations[static_cast<std::size_t>(i - 2)], box.SituationCounters(k, i));
+  for (int i = 2; i <= 12; ++i) AddCell(*situations[static_cast<std::size_t>(i - 2)], box.SituationCounters(k, i));
 }
 
 void AddSteals(store::PlayerRecord& p, const postgame::BoxGameLines& lines, int k) {
   constexpr int kReplay = 2;
-  Add(p.StolenVsCatcher[kReplay], lines.EntryStolenVsCatcher[k]);
-  Add(p.CaughtStealingVsCatcher[kReplay], lines.EntryCaughtStealingVsCatcher[k]);
-  Add(p.StolenVsPitcher[kReplay], lines.EntryStolenVsPitcher[k]);
-  Add(p.CaughtStealingVsPitcher[kReplay], lines.EntryCaughtStealingVsPitcher[k]);
+  AddCell(p.StolenVsCatcher[kReplay], lines.EntryStolenVsCatcher[k]);
+  AddCell(p.CaughtStealingVsCatcher[kReplay], lines.EntryCaughtStealingVsCatcher[k]);
+  AddCell(p.StolenVsPitcher[kReplay], lines.EntryStolenVsPitcher[k]);
+  AddCell(p.CaughtStealingVsPitcher[kReplay], lines.EntryCaughtStealingVsPitcher[k]);
   const std::array<std::uint8_t*, 6> byBase{&p.StealsOf2nd, &p.StealsOf3rd, &p.StealsOfHome,
                                             &p.CaughtStealing2nd, &p.CaughtStealing3rd, &p.CaughtStealingHome};
-  for (int cell = 1; cell <= 6; ++cell) Add(*byBase[static_cast<std::size_t>(cell - 1)], lines.GameEventCounters(k, cell));
+  for (int cell = 1; cell <= 6; ++cell) AddCell(*byBase[static_cast<std::size_t>(cell - 1)], lines.GameEventCounters(k, cell));
 }
 
 int RosterSlotOf(int side, int team, int number, bool withFormerRecord) {

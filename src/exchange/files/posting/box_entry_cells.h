@@ -6,8 +6,29 @@
 // Readings of a box entry shared by the imported game's posting steps.
 namespace zephra::exchange::files {
 
-// Adds the twelve cells of a box line to the player's line of the same meaning.
-void AddBoxLine(store::BattingStatLine& line, const postgame::BoxStatLine& cells);
+// Adds the twelve cells of a box line to a player's or a team's line of the
+// same meaning.
+// Adds a box cell to a counter, as the local posting's credits do.
+template <class T>
+void AddCell(T& field, int value) {
+  field = static_cast<T>(field + value);
+}
+
+template <class Line>
+void AddBoxLine(Line& line, const postgame::BoxStatLine& c) {
+  AddCell(line.AB, c.AB);
+  AddCell(line.HR, c.HR);
+  AddCell(line.Triples, c.Triples);
+  AddCell(line.Doubles, c.Doubles);
+  AddCell(line.H, c.H);
+  AddCell(line.BB, c.BB);
+  AddCell(line.K, c.K);
+  AddCell(line.RBI, c.RBI);
+  AddCell(line.IBB, c.IBB);
+  AddCell(line.HBP, c.HBP);
+  AddCell(line.SH, c.SH);
+  AddCell(line.SF, c.SF);
+}
 
 // Sets to 0 the entry's steal cells that are above their limits: 9 for the
 // steals against and caught stealing as catcher and as pitcher, and by base

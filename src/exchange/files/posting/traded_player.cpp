@@ -18,11 +18,6 @@ constexpr int kUsageLimit = 250;
 constexpr int kLeftOnBaseLimit = 15;
 constexpr int kLeftOnBaseHeld = 200;
 
-template <class T>
-void Add(T& field, int value) {
-  field = static_cast<T>(field + value);
-}
-
 // The first record of another team with the template's names and age.
 int FindNamesake(const store::PlayerRecord& wanted, int team) {
   store::LeaguePlayerTables& players = store::PlayerTables();
@@ -46,19 +41,19 @@ void CreditBatting(store::PlayerRecord& p, const postgame::BoxScoreRecord& box, 
       AddBoxLine(p.AgainstHome, lines.Against(k, hand));
     }
     if (month >= 1 && month <= 6) {
-      Add(p.MonthlyAtBats[month], lines.Batting(k, hand).AB);
-      Add(p.MonthlyHits[month], lines.Batting(k, hand).H);
-      Add(p.MonthlyHomeRuns[month], lines.Batting(k, hand).HR);
+      AddCell(p.MonthlyAtBats[month], lines.Batting(k, hand).AB);
+      AddCell(p.MonthlyHits[month], lines.Batting(k, hand).H);
+      AddCell(p.MonthlyHomeRuns[month], lines.Batting(k, hand).HR);
     }
   }
   const postgame::BoxBattingExtra& run = lines.BattingExtra[k];
   store::BattingExtraLine& extra = p.BattingExtra[kReplay];
-  Add(extra.G, run.G);
-  Add(extra.R, run.R);
-  Add(extra.SB, run.SB);
-  Add(extra.CS, run.CS);
-  Add(extra.GIDP, run.GIDP);
-  Add(extra.GrandSlams, run.GrandSlams);
+  AddCell(extra.G, run.G);
+  AddCell(extra.R, run.R);
+  AddCell(extra.SB, run.SB);
+  AddCell(extra.CS, run.CS);
+  AddCell(extra.GIDP, run.GIDP);
+  AddCell(extra.GrandSlams, run.GrandSlams);
   p.Field1188[kReplay] = static_cast<std::uint8_t>(std::min<int>(p.Field1188[kReplay], kLeftOnBaseHeld) +
                                                     box.EntryLeftOnBase[k]);
   const bool hit = lines.Batting(k, 1).H + lines.Batting(k, 2).H > 0;
@@ -72,21 +67,21 @@ void CreditBatting(store::PlayerRecord& p, const postgame::BoxScoreRecord& box, 
 void CreditPitching(store::PlayerRecord& p, const postgame::BoxGameLines& lines, int k) {
   const postgame::BoxExtraLine& c = lines.Pitching[k];
   store::PitchingStatLine& line = p.Pitching[kReplay];
-  Add(line.G, c.G);
-  Add(line.GS, c.GS);
-  Add(line.GF, c.LastPitcher);
-  Add(line.CG, c.CG);
-  Add(line.ER, c.ER);
-  Add(line.R, c.R);
-  Add(line.ShO, c.ShO);
-  Add(line.WP, c.WP);
-  Add(line.BK, c.BK);
-  Add(line.BF, c.BF);
-  Add(line.Outs, c.Outs);
-  Add(line.SvOpp, c.SvOpp);
-  Add(line.Hold, c.Hold);
+  AddCell(line.G, c.G);
+  AddCell(line.GS, c.GS);
+  AddCell(line.GF, c.LastPitcher);
+  AddCell(line.CG, c.CG);
+  AddCell(line.ER, c.ER);
+  AddCell(line.R, c.R);
+  AddCell(line.ShO, c.ShO);
+  AddCell(line.WP, c.WP);
+  AddCell(line.BK, c.BK);
+  AddCell(line.BF, c.BF);
+  AddCell(line.Outs, c.Outs);
+  AddCell(line.SvOpp, c.SvOpp);
+  AddCell(line.Hold, c.Hold);
   p.RecentPitchCounts[1] = static_cast<std::uint8_t>(std::clamp<int>(lines.EntryPitches[k], 0, 255));
-  if (c.G == 1 && c.Outs > 17 && c.ER < 4) Add(p.QualityStarts[kReplay], 1);
+  if (c.G == 1 && c.Outs > 17 && c.ER < 4) AddCell(p.QualityStarts[kReplay], 1);
   AddSteals(p, lines, k);
 }
 
@@ -94,17 +89,17 @@ void CreditFielding(store::PlayerRecord& p, const postgame::BoxGameLines& lines,
   for (int position = 1; position <= 9; ++position) {
     const postgame::BoxFieldingEntry& f = lines.Fielding(k, position);
     store::FieldingStatLine& line = p.Fielding(position, kReplay);
-    Add(line.G, f.G);
-    Add(line.A, f.A);
-    Add(line.PO, f.PO);
-    Add(line.DP, f.DP);
-    Add(line.E, f.E);
-    Add(line.Great, f.Great);
+    AddCell(line.G, f.G);
+    AddCell(line.A, f.A);
+    AddCell(line.PO, f.PO);
+    AddCell(line.DP, f.DP);
+    AddCell(line.E, f.E);
+    AddCell(line.Great, f.Great);
     // At position 9 the box keeps the pitcher's double plays induced.
     if (position == 9) {
-      Add(p.Pitching[kReplay].GIDPInduced, f.TP);
+      AddCell(p.Pitching[kReplay].GIDPInduced, f.TP);
     } else {
-      Add(line.TP, f.TP);
+      AddCell(line.TP, f.TP);
     }
   }
   const bool caught = lines.Fielding(k, 2).G != 0 && lines.Batting(k, 1).AB + lines.Batting(k, 2).AB > 1;
