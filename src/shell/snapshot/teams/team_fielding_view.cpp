@@ -74,15 +74,9 @@ void PaintTable(SnapshotPanel& panel, int statSet) {
     if (panel.RowCount >= kTableTeams) break;
     if (!ListsTeam(panel, team)) continue;
     const bool leader = ++panel.RowCount == 1;
-    panel.TeamNumber = team;
-    PanelLabel& rank = NewRowLabel(panel, 0.03 * w);
-    rank.Caption = RankText(panel.RowCount);
-    rank.Alignment = LabelAlignment::Right;
-    if (leader) DisplaySnapShotTeamPhoto(panel);
-    const int first = panel.LabelIndex;
-    const store::TeamRecord t = SoundTeam(team, statSet);
-    ChainedLabel(panel, 0.17 * w).Caption = " " + store::Padded(t.City);
+    const int first = TeamRowStart(panel, team, leader);
     const int city = panel.LabelIndex;
+    const store::TeamRecord t = SoundTeam(team, statSet);
     for (std::size_t c = 0; c < std::size(kColumns); ++c) {
       TeamValue(panel, kColumns[c].Text(t, statSet) + " ", widths[c]);
       // The city's band runs under the row's values, drawn over it.

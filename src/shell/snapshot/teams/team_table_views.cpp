@@ -167,15 +167,9 @@ void PaintTable(SnapshotPanel& panel, const TableView& view, int statSet) {
     if (panel.RowCount >= view.MaxTeams) break;
     if (!ListsTeam(panel, team)) continue;
     const bool leader = ++panel.RowCount == 1;
-    panel.TeamNumber = team;
-    PanelLabel& rank = NewRowLabel(panel, 0.03 * w);
-    rank.Caption = RankText(panel.RowCount);
-    rank.Alignment = LabelAlignment::Right;
-    if (leader) DisplaySnapShotTeamPhoto(panel);
-    const int rankLabel = panel.LabelIndex;
-    const store::TeamRecord t = SoundTeam(team, statSet);
-    ChainedLabel(panel, 0.17 * w).Caption = " " + store::Padded(t.City);
+    const int rankLabel = TeamRowStart(panel, team, leader);
     const int city = panel.LabelIndex;
+    const store::TeamRecord t = SoundTeam(team, statSet);
     for (int c = 0; c < kColumnCount; ++c) {
       const double extra = c == kColumnCount - 1 ? 0.004 * panel.Width : 0;
       TeamValue(panel, view.Cells[c].Text(t, statSet), widths[c] + extra);

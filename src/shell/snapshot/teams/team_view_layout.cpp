@@ -33,6 +33,18 @@ PanelLabel& TeamTitle(SnapshotPanel& panel, const std::string& caption, double l
   return label;
 }
 
+int TeamRowStart(SnapshotPanel& panel, int team, bool leader) {
+  const double w = panel.NewsWidth;
+  panel.TeamNumber = team;
+  PanelLabel& rank = NewRowLabel(panel, 0.03 * w);
+  rank.Caption = RankText(panel.RowCount);
+  rank.Alignment = LabelAlignment::Right;
+  if (leader) DisplaySnapShotTeamPhoto(panel);
+  const int first = panel.LabelIndex;
+  ChainedLabel(panel, 0.17 * w).Caption = " " + store::Padded(store::Teams(team).City);
+  return first;
+}
+
 PanelLabel& TeamHeading(SnapshotPanel& panel, const std::string& caption, double width) {
   PanelLabel& label = ChainedLabel(panel, width);
   label.Caption = caption;

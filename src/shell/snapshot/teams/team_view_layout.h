@@ -34,6 +34,11 @@ void NoGamesPlayed(SnapshotPanel& panel, double width);
 void LinkTeamRow(SnapshotPanel& panel, int first, int last, int team, bool leader, bool plain);
 
 // A right-aligned value chained to the right.
+// A table row's start on a new row: the rank (the leader's logo above it)
+// and the city, whose band the row's values are drawn over. Gives the
+// rank's label index.
+int TeamRowStart(SnapshotPanel& panel, int team, bool leader);
+
 PanelLabel& TeamValue(SnapshotPanel& panel, const std::string& caption, double width);
 
 // One short list under a table: its title and up to `length` teams of
