@@ -38,12 +38,10 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBIMPORTGAMES", 31},
     WindowToBuild{"BBIMPORTCOACHES", 31},
     WindowToBuild{"BbImportPlayerSpreadsheet", 31},
-    WindowToBuild{"BbExportDataBasePlayers", 31},
     WindowToBuild{"BBModTools", 31},
     WindowToBuild{"BBModToolCreateZips", 31},
     WindowToBuild{"BBModToolInstallZips", 31},
     WindowToBuild{"BBLEAGUEADDRESSBOOK", 31},
-    WindowToBuild{"BBCOPYDATABASE", 31},
     WindowToBuild{"BBSYNCHRONIZE", 31},
     WindowToBuild{"BBProjectionUpdate", 31},
     // 33 developer data tools.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 // The file exchange and internet windows as the main window opens them.
 namespace zephra::exchange {
 
@@ -14,8 +17,11 @@ void OpenBBIMPORTGAMES();
 void OpenBBIMPORTCOACHES();
 void OpenBbImportPlayerSpreadsheet();
 void OpenBBModTools();
-// The player database's "Export Found Players", modal.
-void OpenBbExportDataBasePlayers();
+// The player database's "Export Found Players", modal, for these league
+// player numbers.
+void OpenBbExportDataBasePlayers(std::vector<int> players);
+// "Copy Current Data Base", modal, in `mode` "COPY" or "PLAYOFF".
+void OpenBBCOPYDATABASE(std::string_view mode);
 // `BBINTchooseteam`, modal: the side an internet host's remote machine
 // plays, 0 when none was chosen.
 int ShowBBINTchooseteam();

@@ -12,7 +12,6 @@ void OpenBBIMPORTGAMES() { platform::TellNotBuilt("BBIMPORTGAMES"); }  // import
 void OpenBBIMPORTCOACHES() { platform::TellNotBuilt("BBIMPORTCOACHES"); }  // imports managers
 void OpenBbImportPlayerSpreadsheet() { platform::TellNotBuilt("BbImportPlayerSpreadsheet"); }  // a player sheet
 void OpenBBModTools() { platform::TellNotBuilt("BBModTools"); }  // team reference mods
-void OpenBbExportDataBasePlayers() { platform::TellNotBuilt("BbExportDataBasePlayers"); }  // found players out
 int ShowBBINTchooseteam() {  // the remote machine's side
   platform::TellNotBuilt("BBINTchooseteam");
   return 0;

@@ -60,10 +60,7 @@ void SwitchLeague(const std::string& folder) {
   screen.RefreshBlocked = false;
   screen.RefreshSkipOnce = false;
   store::CareerTotalsLoaded() = false;
-  auto& recent = store::DataTree().RecentLeagues;
-  for (int i = kListed; i >= 2; --i) recent[i] = recent[i - 1];
-  recent[1] = folder;
-  store::SaveRecentLeagues();
+  store::PutFirstInRecentLeagues(folder);
   store::LoadLeagueTeams();
   store::SaveTeamRecord();
   store::OpenLeague();

@@ -116,6 +116,13 @@ void LoadRecentLeagues() {
   MakeFolder(DataTree().ToolsLeagueFolder);
 }
 
+void PutFirstInRecentLeagues(const std::string& folder) {
+  auto& recent = DataTree().RecentLeagues;
+  for (int i = kMaxSavedRecentLeagues; i >= 2; --i) recent[i] = recent[i - 1];
+  recent[1] = folder;
+  SaveRecentLeagues();
+}
+
 void SaveRecentLeagues() {
   WriteRecentLeagues();
   Folders().LeagueFolder = DataTree().RecentLeagues[1];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The list of recently used league folders, most recent first; its first
 // entry is the active league.
 namespace zephra::store {
@@ -34,5 +36,10 @@ void LoadRecentLeagues();
 // Writes the list and makes its first entry `LeagueFolder`, creating the
 // folder (a league just chosen or made).
 void SaveRecentLeagues();
+
+// Moves entries 1..49 down one (entry 50 drops off), puts `folder` first
+// and saves the list as SaveRecentLeagues does: `folder` becomes the
+// active league.
+void PutFirstInRecentLeagues(const std::string& folder);
 
 }  // namespace zephra::store

@@ -165,13 +165,6 @@ void SetNewTeamDefaults() {
   store::SaveTeamRecord();
 }
 
-void PutFirstInRecentLeagues(const fs::path& folder) {
-  auto& recent = store::DataTree().RecentLeagues;
-  for (int i = store::kMaxSavedRecentLeagues; i >= 2; --i) recent[i] = recent[i - 1];
-  recent[1] = FolderText(folder);
-  store::SaveRecentLeagues();
-}
-
 bool Confirm(const std::string& text, const std::string& title) { return platform::Ask(text, title); }
 
 }  // namespace
@@ -312,7 +305,7 @@ bool RollLegacyLeague(bool seasonNotFinished) {
   store::Cursor().StatSet = 1;
   ZeroStats();
   SetNewTeamDefaults();
-  PutFirstInRecentLeagues(s.NewSeasonFolder);
+  store::PutFirstInRecentLeagues(FolderText(s.NewSeasonFolder));
   store::Folders().PhotoFolder = store::Folders().DataRoot / store::kPhotoFolderName;
   fs::create_directories(store::Folders().PhotoFolder, ec);
 

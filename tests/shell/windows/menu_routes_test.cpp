@@ -189,7 +189,7 @@ constexpr Route kRoutes[] = {
     {"BBMAIN", "CreateBlankLeague", Does::Open, "BBblankLeague"},
     {"BBMAIN", "CreateNewBlankTeamsMenu", Does::Work},
     {"BBMAIN", "CreateNewDraftLeagueMenu", Does::Open, "BBCreateNewDraftLeague"},
-    {"BBMAIN", "COPYDATABASEMENU", Does::Notice, "BBCOPYDATABASE"},
+    {"BBMAIN", "COPYDATABASEMENU", Does::Open, "BBCOPYDATABASE"},
     {"BBMAIN", "CREATEPLAYOFFDATABASE", Does::Work},
     {"BBMAIN", "SYNCHRONIZEMENU", Does::Work},
     {"BBMAIN", "CLEANFOLDER", Does::Work},

@@ -371,8 +371,9 @@ void BBVIEWDATABASE::BuildMenus() {
     connect(action, &QAction::triggered, this, handler);
   };
   entry("ExportMenu", "Export Found Players", [this] {
-    if (view_.DataGrid.Rows() > 1)
-      exchange::OpenBbExportDataBasePlayers();
+    if (const int count = view_.DataGrid.Rows() - 1; count > 0)
+      exchange::OpenBbExportDataBasePlayers(std::vector<int>(
+          view_.FoundPlayers.begin(), view_.FoundPlayers.begin() + std::min<std::size_t>(view_.FoundPlayers.size(), count)));
     else
       platform::Tell(kNoPlayersFound);
   });

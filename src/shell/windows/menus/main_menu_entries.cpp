@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "exchange/files/league_copy/league_copy.h"
+#include "exchange/windows/openers.h"
 #include "game/state.h"
 #include "gamescreen/windows/game_setup/openers.h"
 #include "manager/profiles/default_managers.h"
@@ -119,7 +121,7 @@ void CreateNewBlankTeamsClick() {
 }
 
 void CreatePlayoffDatabaseClick() {
-  if (PlayoffBracketsFilled()) OpenBBCOPYDATABASE();
+  if (PlayoffBracketsFilled()) exchange::OpenBBCOPYDATABASE(exchange::files::kPlayoffCopyMode);
 }
 
 void SynchronizeClick() {
@@ -133,7 +135,7 @@ void GamePreferencesClick() {
   gamescreen::OpenBBGAMESETUP();
 }
 
-void CopyDatabaseClick() { OpenBBCOPYDATABASE(); }
+void CopyDatabaseClick() { exchange::OpenBBCOPYDATABASE(exchange::files::kPlainCopyMode); }
 
 void ImportHistoricalColors() { ImportHistoricalColorsAsked(); }
 

@@ -472,7 +472,7 @@ void BBRosters2023::FillRecentList() {
 }
 
 void BBRosters2023::RecentList_Click(int index) {
-  auto& recent = store::DataTree().RecentLeagues;
+  const auto& recent = store::DataTree().RecentLeagues;
   const int k = recent_->itemData(index).toInt();
   const std::string folder = recent[k];
   std::error_code error;
@@ -480,11 +480,8 @@ void BBRosters2023::RecentList_Click(int index) {
     platform::Tell(folder + " is not available!");
     return;
   }
-  for (int i = 50; i > 1; --i) recent[i] = recent[i - 1];
-  recent[1] = folder;
-  store::Folders().LeagueFolder = folder;
-  Guarded([this] {
-    store::SaveRecentLeagues();
+  Guarded([this, &folder] {
+    store::PutFirstInRecentLeagues(folder);
     BuildTeamList();
     store::LoadLeagueTeams();
     store::SaveTeamRecord();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "narration/startup_tables.h"
+#include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_modal.h"
 #include "reports/report_file_text.h"
 #include "shell/main_window.h"
@@ -25,7 +26,10 @@
 #include "shell/windows/main_window.h"
 #include "store/league/league_players.h"
 #include "store/league/schedule/schedule.h"
+#include "store/records/record_file.h"
+#include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_state.h"
@@ -220,6 +224,52 @@ TEST_F(DatabaseWindowTest, LayoutOpensTheEditorWhichRefusesBuiltInLayouts) {
     Click(window, "PreferencesCommand");
     EXPECT_TRUE(shown);
     EXPECT_EQ(List(window, "ReportList")->count(), 90);
+  });
+}
+
+
+TEST_F(DatabaseWindowTest, ExportFoundPlayersCopiesTheListedPlayersAsFreeAgents) {
+  const std::filesystem::path seasons = store::Folders().DataRoot / store::kSeasonsFolderName;
+  const std::filesystem::path target = seasons / "BB2000";
+  std::filesystem::create_directories(target);
+  Open([&](QWidget* window) {
+    window->findChild<QLineEdit*>("SearchText")->setText("C");
+    const std::vector<int> listed = Players(window);
+    ASSERT_FALSE(listed.empty());
+    bool opened = false;
+    platform::ActOnNextModal([&](QWidget* exporter) {
+      opened = true;
+      EXPECT_EQ(exporter->objectName(), "BbExportDataBasePlayers");
+      EXPECT_EQ(exporter->windowTitle(), "Export Players");
+      test::SaveWindowShots(*exporter);
+      Click(exporter, "ExportCommand");
+      ASSERT_FALSE(dialogs_.shown.empty());
+      EXPECT_EQ(dialogs_.shown.back().text, "Select a valid season folder!");
+      platform::DriveFolderList* folders = nullptr;
+      for (QWidget* child : exporter->findChildren<QWidget*>()) {
+        if (auto* list = dynamic_cast<platform::DriveFolderList*>(child)) folders = list;
+      }
+      ASSERT_NE(folders, nullptr);
+      ASSERT_TRUE(folders->SetPath(target));
+      dialogs_.yesNoAnswers = {true};
+      Click(exporter, "ExportCommand");
+      EXPECT_EQ(dialogs_.shown.back().title, "Confirm export!");
+      Click(exporter, "CancelCommand");
+      EXPECT_FALSE(exporter->isVisible());
+    });
+    window->findChild<QAction*>("ExportMenu")->trigger();
+    EXPECT_TRUE(opened);
+    const store::RecordFile copies(target / store::kPlayerFile, store::kPlayerRecordLength);
+    ASSERT_EQ(copies.CountRecordsWhole(), static_cast<int>(listed.size()));
+    std::multiset<std::string> names;
+    std::multiset<std::string> copied;
+    for (const int player : listed) names.insert(store::ReadPlayer(player).LastName.Str());
+    for (int n = 1; n <= copies.CountRecordsWhole(); ++n) {
+      const auto copy = copies.Read<store::PlayerRecord>(n);
+      EXPECT_EQ(copy.Team, store::kFreeAgentTeam);
+      copied.insert(copy.LastName.Str());
+    }
+    EXPECT_EQ(copied, names);
   });
 }
 
