@@ -37,13 +37,11 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBZIPLEAGUEFILES", 31},
     WindowToBuild{"BBIMPORTGAMES", 31},
     WindowToBuild{"BBIMPORTCOACHES", 31},
-    WindowToBuild{"BbImportPlayerSpreadsheet", 31},
     WindowToBuild{"BBModTools", 31},
     WindowToBuild{"BBModToolCreateZips", 31},
     WindowToBuild{"BBModToolInstallZips", 31},
     WindowToBuild{"BBLEAGUEADDRESSBOOK", 31},
     WindowToBuild{"BBSYNCHRONIZE", 31},
-    WindowToBuild{"BBProjectionUpdate", 31},
     // 33 developer data tools.
     WindowToBuild{"BbOrvelsToolForm", 33},
 };

@@ -16,6 +16,8 @@ void OpenBBInternetChat();
 void OpenBBIMPORTGAMES();
 void OpenBBIMPORTCOACHES();
 void OpenBbImportPlayerSpreadsheet();
+// "Projection Update", modal.
+void OpenBBProjectionUpdate();
 void OpenBBModTools();
 // The player database's "Export Found Players", modal, for these league
 // player numbers.

@@ -10,7 +10,6 @@ void OpenBBInternetChat() { platform::TellNotBuilt("BBInternetChat"); }  // the 
 void OpenBBINTERNETclient() { platform::TellNotBuilt("BBINTERNETclient"); }  // joins an internet game
 void OpenBBIMPORTGAMES() { platform::TellNotBuilt("BBIMPORTGAMES"); }  // imports played games
 void OpenBBIMPORTCOACHES() { platform::TellNotBuilt("BBIMPORTCOACHES"); }  // imports managers
-void OpenBbImportPlayerSpreadsheet() { platform::TellNotBuilt("BbImportPlayerSpreadsheet"); }  // a player sheet
 void OpenBBModTools() { platform::TellNotBuilt("BBModTools"); }  // team reference mods
 int ShowBBINTchooseteam() {  // the remote machine's side
   platform::TellNotBuilt("BBINTchooseteam");

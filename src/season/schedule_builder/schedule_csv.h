@@ -11,10 +11,6 @@
 // letter, visitor city, home city), separated by commas or line breaks.
 namespace zephra::season {
 
-// The items of a text in order; quotes around an item are removed and
-// blanks before it skipped.
-std::vector<std::string> ReadCsvItems(std::string_view text);
-
 struct CsvImportResult {
   bool Imported = false;
   std::string Message;  // the refusal, or "Imported n games!"

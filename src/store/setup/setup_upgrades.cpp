@@ -347,9 +347,9 @@ void UpgradeSetupRecord(SetupRecord& r) {
   if (StampOnce(r.GameDisplayOptionCurrentWeatherMarker, 99)) r.GameDisplayOptionCurrentWeather = 1;
   if (StampOnce(r.AutoplayPlayHumanGamesLastMarker, 111)) r.AutoplayPlayHumanGamesLast = 0;
   if (StampOnce(r.ImportColumnsMarker, 99)) {
-    r.ImportColumnSelected = 0;
-    r.ImportOption1 = 1;
-    r.ImportOption2 = 1;
+    r.SpreadsheetColumnChecks[0] = 0;
+    r.SpreadsheetColumnChecks[1] = 1;
+    r.SpreadsheetColumnChecks[2] = 1;
   }
   ClampAbove(r.LeagueDisplayMode, 2, 0);
   if (StampOnce(r.ReverseDivisionOrderInStandingsMarker, 22)) r.ReverseDivisionOrderInStandings = 1;

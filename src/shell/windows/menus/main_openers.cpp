@@ -177,7 +177,7 @@ constexpr std::array kEntries{
               ClearPlayerOriginalTeamAbbreviationsClick},
     MainEntry{"UTILITIES", "EditTranslationEditorMenu", "Edit Narrator Translations", EditTranslationEditorMenuClick},
     MainEntry{"UTILITIES", "Clearlistofrecentseasons", "Clear List Of Recent Seasons", ClearRecentSeasons},
-    MainEntry{"UTILITIES", "UpdateProjectionDataMenu", "Update Projection Data", OpenBBProjectionUpdate},
+    MainEntry{"UTILITIES", "UpdateProjectionDataMenu", "Update Projection Data", exchange::OpenBBProjectionUpdate},
     MainEntry{"InstallMenu", "SeasonInstall2", "Season", exchange::OpenBBINSTALLSEASON},
     MainEntry{"InstallMenu", "ReinstallStadiumsPhotosMenu", "Reinstall Stadiums Photos", ReinstallStadiumPhotos},
     MainEntry{"InstallMenu", "ReinstallSoundFilesMenu", "Reinstall Sound Files", ReinstallSoundFiles},

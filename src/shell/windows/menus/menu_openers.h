@@ -22,7 +22,6 @@ void OpenBBDRAFTGENERALMANAGERS();
 void OpenBBDraftEligibility();
 void OpenBBSYNCHRONIZE();
 void OpenBBCleanPhotos();
-void OpenBBProjectionUpdate();
 void OpenBBModToolCreateZips();
 void OpenBBModToolInstallZips();
 void OpenBBNEWS();

@@ -382,10 +382,10 @@ struct SetupRecord {
   std::uint8_t EncyclopediaMaxRecordChoice = 0;  // 17420
   std::uint8_t EncyclopediaMaxRecordChoice2 = 0;  // 17421
   std::uint8_t ImportColumnsMarker = 0;  // 17422
-  std::uint8_t ImportColumnSelected = 0;  // 17423
-  std::uint8_t ImportOption1 = 0;  // 17424
-  std::uint8_t ImportOption2 = 0;  // 17425
-  SpareBytes<197> Spare17426;  // 17426
+  // A player spreadsheet's column marks by column 1..145 (1 = in a blank
+  // sheet); entry 0 is unused.
+  Array1<std::uint8_t, 0, 145> SpreadsheetColumnChecks;  // 17423
+  SpareBytes<54> Spare17569;  // 17569
   // The printed player cards' size: 0 small business cards, 1 large postcards.
   std::uint8_t PlayerCardPrintSize = 0;  // 17623
   std::uint8_t GameDisplayOptionOnDeckHitterMarker = 0;  // 17624
@@ -641,8 +641,8 @@ void Fields(Io& io, SetupRecord& r) {
   io(r.LimitVideoExtrasMarker, r.LimitVideoExtras, r.PickoffsMarker, r.Pickoffs, r.ReverseDivisionOrderInStandingsMarker, r.ReverseDivisionOrderInStandings);
   io(r.Option17408, r.Option17409, r.ChalkBoardIconCircle, r.ChalkBoardIconSquare, r.ChalkBoardIconPosition, r.ChalkBoardIconInitials);
   io(r.ChalkBoardIconRating, r.ChalkBoardIconUniformNumber, r.Option17416, r.FieldersLabelPosition, r.Option17418, r.EncyclopediaMaxRecordMarker);
-  io(r.EncyclopediaMaxRecordChoice, r.EncyclopediaMaxRecordChoice2, r.ImportColumnsMarker, r.ImportColumnSelected, r.ImportOption1, r.ImportOption2);
-  io(r.Spare17426, r.PlayerCardPrintSize, r.GameDisplayOptionOnDeckHitterMarker, r.GameDisplayOptionOnDeckHitter, r.FastLoadingAdviceVersion, r.Spare17628, r.ReportLayoutNames);
+  io(r.EncyclopediaMaxRecordChoice, r.EncyclopediaMaxRecordChoice2, r.ImportColumnsMarker, r.SpreadsheetColumnChecks);
+  io(r.Spare17569, r.PlayerCardPrintSize, r.GameDisplayOptionOnDeckHitterMarker, r.GameDisplayOptionOnDeckHitter, r.FastLoadingAdviceVersion, r.Spare17628, r.ReportLayoutNames);
   io(r.StatColumnLayout, r.DatabaseTeamChoice, r.DatabaseZChoice, r.DatabaseBatterPitcherChoices, r.DatabaseReportChoice, r.DatabasePrintMaxChoices);
   io(r.DatabaseBatMinChoices, r.DatabasePitchMinChoices, r.DatabaseWhatIfValues, r.DatabaseBatsChoices, r.DatabaseThrowsChoices, r.DatabasePositionChoices);
   io(r.AutoplayPlayHumanGamesLastMarker, r.AutoplayPlayHumanGamesLast, r.GameDisplayOptionCurrentWeatherMarker, r.GameDisplayOptionCurrentWeather, r.Spare26667, r.NationalAnthemMarker);

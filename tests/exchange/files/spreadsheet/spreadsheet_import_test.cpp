@@ -1,0 +1,154 @@
+#include "exchange/files/spreadsheet/spreadsheet_import.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "store/league/league_players.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/record_file.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/setup_state.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/raw_file.h"
+
+namespace zephra::exchange::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SpreadsheetImportTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    test::OpenShippedDemoLeague(drive_);
+    store::ReadLeaguePlayers();
+    players_ = store::PlayerTables().LeaguePlayerCount;
+    playerFile_ = test::ReadRaw(League() / store::kPlayerFile);
+    for (const int t : store::kTeamNumbers) {
+      if (store::Teams(t).InLeague == 1 && team_ == 0) team_ = t;
+    }
+  }
+
+  static fs::path League() { return store::Folders().LeagueFolder; }
+
+  SpreadsheetImportCounts Import(const std::string& text, int statSet = 1) {
+    const ReadSpreadsheet sheet = ReadPlayerSpreadsheet(text);
+    EXPECT_EQ(sheet.Refusal, "");
+    return ImportPlayerSpreadsheet(sheet, statSet);
+  }
+
+  void ExpectRefused(const std::string& text, const std::string& refusal) {
+    const ReadSpreadsheet sheet = ReadPlayerSpreadsheet(text);
+    EXPECT_EQ(sheet.Refusal, refusal);
+    EXPECT_EQ(test::ReadRaw(League() / store::kPlayerFile), playerFile_);
+  }
+
+  static std::string Rows(int count) {
+    std::string text = "Name-First,Name-Last\n";
+    for (int i = 0; i < count; ++i) text += "Q" + std::to_string(i) + ",Varrow\n";
+    return text;
+  }
+
+  int players_ = 0;
+  int team_ = 0;
+  std::string playerFile_;
+};
+
+TEST_F(SpreadsheetImportTest, HeadersAreCheckedBeforeAnythingIsWritten) {
+  ExpectRefused("Name-First,Name-Last,Bat AB\nQuen,Varrow,3\n", "Invalid spreadsheet column header(s): \n\nBAT AB");
+  ExpectRefused("Name-First, Name-Last\n", "Invalid spreadsheet column header(s): \n\n NAME-LAST");
+  ExpectRefused("Name-Last,Name-First\n", "The 1st column must be NAME-FIRST");
+  std::string wide = "Name-First,Name-Last";
+  for (int i = 0; i < 999; ++i) wide += ",Bat-AB";
+  ExpectRefused(wide + "\n", "Error Loading Spreadsheet!");
+  EXPECT_EQ(ReadPlayerSpreadsheet("\xEF\xBB\xBFName-First,name-last,bat-ab\nQuen,Varrow,3\n").Refusal, "");
+}
+
+TEST_F(SpreadsheetImportTest, AnInvalidCellStopsTheWholeImport) {
+  ExpectRefused("Name-First,Name-Last,Bats\nQuen,Varrow,L\nDale,Orbin,X\n", "Invalid data for Dale Orbin: Bats-X");
+  ExpectRefused("Name-First,Name-Last,Pitch-H\nQuen,Varrow,2500\n", "Invalid data for Quen Varrow: Pitch-H-2500");
+}
+
+TEST_F(SpreadsheetImportTest, AtMostFiveThousandRows) {
+  ExpectRefused(Rows(5001), "A maximum of 5000 players may be imported!");
+  const SpreadsheetImportCounts counts = Import(Rows(5000));
+  EXPECT_EQ(counts.Rows, 5000);
+  EXPECT_EQ(counts.NewPlayers, 5000);
+  EXPECT_EQ(counts.FreeAgents, 5000);
+  EXPECT_EQ(store::CountLeaguePlayers(), players_ + 5000);
+}
+
+TEST_F(SpreadsheetImportTest, NewPlayersJoinTheirTeamsFirstEmptySlotOrBecomeFreeAgents) {
+  store::TeamRecord& team = store::Teams(team_);
+  int empty = 0;
+  for (int s = 100; s >= 1; --s) {
+    if (team.Roster[s] == 0) empty = s;
+  }
+  ASSERT_GT(empty, 0);
+  const std::string city = team.City.Str();
+  const SpreadsheetImportCounts counts =
+      Import("Name-First,Name-Last,Team,Bats,Bat-AB,Height-Ft\nQuen,Varrow," + city + ",b,500,6\nDale,Orbin,Nowhere,,,\n");
+  EXPECT_EQ(SpreadsheetImportMessage(counts), "Import Complete:\n\nTotal Players Imported: 2\nNew Players: 2 (1 Free Agents)");
+  const store::PlayerRecord quen = store::ReadPlayer(players_ + 1);
+  EXPECT_EQ(quen.LastName.Str(), "Varrow");
+  EXPECT_EQ(quen.Team, team_);
+  EXPECT_EQ(quen.PlayerId, players_ + 1);
+  EXPECT_EQ(quen.Bats.Str(), "S");
+  EXPECT_EQ(quen.Throws.Str(), "R");
+  EXPECT_EQ(quen.SeasonBatting.AB, 500);
+  EXPECT_EQ(quen.HomePark, team.HomePark);
+  store::ReadTeamRecord(team_, League());
+  EXPECT_EQ(store::Teams(team_).Roster[empty], players_ + 1);
+  const store::RecordFile extended(League() / store::kPlayerFile2, store::kPlayerRecord2Length);
+  EXPECT_EQ(extended.Read<store::PlayerRecord2>(players_ + 1).HeightFeet, 6);
+  EXPECT_EQ(extended.Read<store::PlayerRecord2>(players_ + 1).Stamp4316, 88);
+  EXPECT_EQ(store::ReadPlayer(players_ + 2).Team, store::kFreeAgentTeam);
+}
+
+TEST_F(SpreadsheetImportTest, ARowUpdatesTheLastPlayerItMatches) {
+  store::PlayerTables().LeaguePlayers(1).FirstName = "Quen";
+  store::PlayerTables().LeaguePlayers(1).LastName = "Varrow";
+  store::PlayerTables().LeaguePlayers(2).FirstName = "Quen";
+  store::PlayerTables().LeaguePlayers(2).LastName = "Varrow";
+  store::WriteLeaguePlayers();
+  const int team1 = store::PlayerTables().LeaguePlayers(1).Team;
+  const SpreadsheetImportCounts counts = Import("Name-First,Name-Last,Bat-HR\n QUEN ,varrow,30\n", 2);
+  EXPECT_EQ(counts.NewPlayers, 0);
+  EXPECT_EQ(store::ReadPlayer(2).Batting(2, 1).HR + store::ReadPlayer(2).Batting(2, 2).HR, 30);
+  EXPECT_EQ(store::ReadPlayer(1).Batting(2, 1).HR, store::PlayerTables().LeaguePlayers(1).Batting(2, 1).HR);
+  EXPECT_EQ(store::ReadPlayer(1).Team, team1);
+}
+
+TEST_F(SpreadsheetImportTest, ARowWithoutATeamLeavesDeletedAndFormerTeamRecordsAlone) {
+  for (const int team : {0, 105}) {
+    store::ReadLeaguePlayers();
+    store::PlayerRecord& p = store::PlayerTables().LeaguePlayers(1);
+    const std::string first = "Quen" + std::to_string(team);
+    p.FirstName = first;
+    p.LastName = "Varrow";
+    p.Team = static_cast<std::int16_t>(team);
+    store::WriteLeaguePlayers();
+    const int before = store::CountLeaguePlayers();
+    EXPECT_EQ(Import("Name-First,Name-Last,Bat-HR\n" + first + ",Varrow,30\n").NewPlayers, 1) << team;
+    EXPECT_EQ(store::CountLeaguePlayers(), before + 1);
+    EXPECT_EQ(store::ReadPlayer(1).Team, team);
+  }
+}
+
+TEST_F(SpreadsheetImportTest, TheBlankSheetHoldsTheCheckedColumns) {
+  store::Setup().SpreadsheetColumnChecks = {};
+  store::Setup().SpreadsheetColumnChecks[1] = 1;
+  store::Setup().SpreadsheetColumnChecks[2] = 1;
+  store::Setup().SpreadsheetColumnChecks[38] = 1;
+  store::Setup().SpreadsheetColumnChecks[145] = 1;
+  EXPECT_EQ(BlankSpreadsheetText(), "Name-First,Name-Last,Bat-AB,Notes\r\n");
+}
+
+}  // namespace
+}  // namespace zephra::exchange::files

@@ -1,0 +1,106 @@
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "narration/startup_tables.h"
+#include "platform/qt/qt_modal.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "store/league/league_players.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/setup_state.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/raw_file.h"
+#include "support/window_shot.h"
+
+namespace zephra::exchange {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ImportSpreadsheetWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    shell::ResetShellState();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+  }
+
+  // Import > "User Created Player Spreadsheet", with `act` on the window.
+  static void FromTheMenu(const std::function<void(QWidget*)>& act) {
+    shell::BBMAIN main;
+    main.show();
+    bool opened = false;
+    platform::ActOnNextModal([&](QWidget* window) {
+      opened = true;
+      EXPECT_EQ(window->objectName(), "BbImportPlayerSpreadsheet");
+      act(window);
+      if (window->isVisible()) window->hide();
+    });
+    main.findChild<QAction*>("ImportMenu(7)")->trigger();
+    EXPECT_TRUE(opened);
+  }
+
+  static QTableWidget* Grid(QWidget* window) { return window->findChild<QTableWidget*>("ImportInfoGrid"); }
+  static void DoubleClick(QWidget* window, const char* file) {
+    auto* list = window->findChild<QListWidget*>("File1");
+    const QList<QListWidgetItem*> found = list->findItems(file, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << file;
+    emit list->itemDoubleClicked(found[0]);
+  }
+};
+
+TEST_F(ImportSpreadsheetWindowTest, MarksMakeTheBlankSheetAndADoubleClickImports) {
+  const fs::path league = store::Folders().LeagueFolder;
+  test::WriteRaw(league / "Good.csv", "Name-First,Name-Last,Bat-AB\nQuen,Varrow,500\n");
+  test::WriteRaw(league / "Bad.csv", "Name-First,Name-Last,Bats\nQuen,Varrow,X\n");
+  const int before = store::CountLeaguePlayers();
+  FromTheMenu([&](QWidget* window) {
+    QTableWidget* grid = Grid(window);
+    ASSERT_EQ(grid->rowCount(), 146);
+    EXPECT_EQ(grid->item(0, 0)->text(), "Column Header");
+    EXPECT_EQ(grid->item(38, 0)->text(), "Bat-AB");
+    window->findChild<QPushButton*>("DeselectAllCommand")->click();
+    emit grid->cellClicked(38, 2);
+    EXPECT_EQ(grid->item(38, 2)->text(), "X");
+    emit grid->cellClicked(1, 2);  // the name columns stay marked
+    EXPECT_EQ(store::Setup().SpreadsheetColumnChecks[1], 1);
+    emit grid->cellClicked(40, 2);
+    emit grid->cellClicked(40, 2);
+    EXPECT_EQ(grid->item(40, 2)->text(), "");
+    test::SaveWindowShots(*window);
+
+    dialogs_.yesNoAnswers = {true};
+    window->findChild<QPushButton*>("CreateSpreadSheetCommand")->click();
+    EXPECT_EQ(dialogs_.shown[0].text, "Create blank spreadsheet ImportSpreadSheet.csv with the 3 selected columns?");
+    EXPECT_EQ(test::ReadRaw(league / "ImportSpreadSheet.csv"), "Name-First,Name-Last,Bat-AB\r\n");
+    EXPECT_EQ(window->findChild<QListWidget*>("File1")->findItems("ImportSpreadSheet.csv", Qt::MatchExactly).size(), 1);
+
+    dialogs_.shown.clear();
+    dialogs_.yesNoAnswers = {true};
+    DoubleClick(window, "Bad.csv");
+    EXPECT_EQ(dialogs_.shown.back().text, "Invalid data for Quen Varrow: Bats-X");
+    EXPECT_EQ(store::CountLeaguePlayers(), before);
+
+    dialogs_.yesNoAnswers = {true};
+    DoubleClick(window, "Good.csv");
+    EXPECT_EQ(dialogs_.shown.back().title, "Import Complete!");
+    EXPECT_EQ(store::CountLeaguePlayers(), before + 1);
+    EXPECT_EQ(store::ReadPlayer(before + 1).SeasonBatting.AB, 500);
+    window->findChild<QPushButton*>("ExitCommand")->click();
+    EXPECT_FALSE(window->isVisible());
+  });
+}
+
+}  // namespace
+}  // namespace zephra::exchange

@@ -1,0 +1,71 @@
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "narration/startup_tables.h"
+#include "platform/qt/qt_modal.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "store/league/league_players.h"
+#include "store/records/record_file.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/folders_state.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/window_shot.h"
+
+namespace zephra::exchange {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProjectionUpdateWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    shell::ResetShellState();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+  }
+};
+
+TEST_F(ProjectionUpdateWindowTest, UpdatesFromTheChosenFileAndAsksAboutTheDefaults) {
+  // A projection of the league's first player, his real at-bats changed.
+  const fs::path seasons = store::Folders().DataRoot / store::kSeasonsFolderName;
+  store::PlayerRecord first = store::ReadPlayer(1);
+  first.SeasonBatting.AB = 555;
+  store::RecordFile(seasons / "2025UPDATE.txt", store::kPlayerRecordLength).Write(1, first);
+
+  shell::BBMAIN main;
+  main.show();
+  bool opened = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    opened = true;
+    EXPECT_EQ(window->objectName(), "BBProjectionUpdate");
+    EXPECT_EQ(window->windowTitle(), "Projection Update");
+    window->findChild<QPushButton*>("LookInSeasonFolderCommand")->click();
+    test::SaveWindowShots(*window);
+    window->findChild<QPushButton*>("UpdateCommand")->click();
+    EXPECT_EQ(dialogs_.shown.back().text, "Please select a .upd file!");
+    auto* files = window->findChild<QListWidget*>("File1");
+    const auto found = files->findItems("2025UPDATE.txt", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    files->setCurrentItem(found[0]);
+    dialogs_.yesNoAnswers = {true, false};
+    window->findChild<QPushButton*>("UpdateCommand")->click();
+    EXPECT_EQ(dialogs_.shown.back().text, "Update Complete!");
+    EXPECT_FALSE(window->isVisible());
+  });
+  main.findChild<QAction*>("UpdateProjectionDataMenu")->trigger();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(store::ReadPlayer(1).SeasonBatting.AB, 555);
+}
+
+}  // namespace
+}  // namespace zephra::exchange
