@@ -72,6 +72,8 @@ BbImportPlayerSpreadsheet::BbImportPlayerSpreadsheet(QWidget* parent) : QDialog(
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  grid_->setWordWrap(false);
+  grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
   blankLayout->addWidget(grid_, 1);
   auto* marks = new QHBoxLayout;
   auto* all = Button("SelectAllCommand", "Select All", blank);
@@ -147,10 +149,16 @@ void BbImportPlayerSpreadsheet::FillGrid() {
 void BbImportPlayerSpreadsheet::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   files_->SetFolder(store::Folders().LeagueFolder);
+  FitColumns();
 }
 
 void BbImportPlayerSpreadsheet::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
+  FitColumns();
+}
+
+void BbImportPlayerSpreadsheet::FitColumns() {
+  layout()->activate();
   const int width = grid_->viewport()->width();
   for (int c = 0; c < 3; ++c) grid_->setColumnWidth(c, static_cast<int>(width * kColumnShares[c]));
 }

@@ -25,6 +25,8 @@ class BbImportPlayerSpreadsheet : public QDialog {
 
  private:
   void FillGrid();
+  // The columns take their shares of the grid's width.
+  void FitColumns();
   void GridClick(int row, int column);
   void MarkAll(bool marked);
   void CreateBlank();

@@ -13,6 +13,8 @@
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/league/league_players.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/folders_state.h"
@@ -36,11 +38,17 @@ class ProjectionUpdateWindowTest : public test::DataTreeTest {
 };
 
 TEST_F(ProjectionUpdateWindowTest, UpdatesFromTheChosenFileAndAsksAboutTheDefaults) {
-  // A projection of the league's first player, his real at-bats changed.
+  // A projection of a rostered player, his real at-bats changed.
   const fs::path seasons = store::Folders().DataRoot / store::kSeasonsFolderName;
-  store::PlayerRecord first = store::ReadPlayer(1);
-  first.SeasonBatting.AB = 555;
-  store::RecordFile(seasons / "2025UPDATE.txt", store::kPlayerRecordLength).Write(1, first);
+  int number = 0;
+  for (const int t : store::kTeamNumbers) {
+    if (number == 0 && store::Teams(t).InLeague == 1) number = store::Teams(t).Roster[1];
+  }
+  store::PlayerRecord projected = store::ReadPlayer(number);
+  projected.Batting(1, 1).AB = 200;
+  projected.Batting(1, 2).AB = 355;
+  projected.SeasonBatting.AB = 555;
+  store::RecordFile(seasons / "2025UPDATE.txt", store::kPlayerRecordLength).Write(1, projected);
 
   shell::BBMAIN main;
   main.show();
@@ -60,11 +68,12 @@ TEST_F(ProjectionUpdateWindowTest, UpdatesFromTheChosenFileAndAsksAboutTheDefaul
     dialogs_.yesNoAnswers = {true, false};
     window->findChild<QPushButton*>("UpdateCommand")->click();
     EXPECT_EQ(dialogs_.shown.back().text, "Update Complete!");
+    // Before the main window's activation repairs the early season's lines.
+    EXPECT_EQ(store::ReadPlayer(number).Batting(1, 2).AB, 355);
     EXPECT_FALSE(window->isVisible());
   });
   main.findChild<QAction*>("UpdateProjectionDataMenu")->trigger();
   EXPECT_TRUE(opened);
-  EXPECT_EQ(store::ReadPlayer(1).SeasonBatting.AB, 555);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(ProjectionUpdateTest, AFileThatIsNotWholePlayerRecordsIsRefused) {
   test::WriteRaw(file, std::string(1200 * 2 + 5, '\0'));
   EXPECT_FALSE(ReadProjectionFile(file).Refusal.empty());
   store::PlayerRecord p = Player(1);
-  p.Team = 150;
+  p.Team = 90;  // no team has this number
   store::RecordFile records(file, store::kPlayerRecordLength);
   fs::remove(file);
   records.Write(1, Player(1));
