@@ -58,7 +58,9 @@ class MenuReportsWindowTest : public zephra::test::DataTreeTest {
     store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
     store::SaveRecentLeagues();
     main_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_));
+    // Its activation loads the league for the opening screen, as a user's first look at it does.
+    main_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main_));
   }
 
   void Trigger(const char* entry) {
