@@ -9,9 +9,11 @@
 #include "shell/news/career_totals_load.h"
 #include "store/basics/line_writer.h"
 #include "store/basics/numbers.h"
+#include "store/league/league_players.h"
 #include "store/league/league_tables.h"
 #include "store/records/players/career_record.h"
 #include "store/records/record_file.h"
+#include "store/stats/careers/career_records.h"
 #include "store/stats/careers/encyclopedia_files.h"
 
 namespace zephra::shell {
@@ -75,6 +77,9 @@ void Blocks(store::LineWriter& out, const AllTimeLeaderLists& lists, const std::
 }  // namespace
 
 std::vector<std::string> AllTimeLeadersLines() {
+  // The league file's players mark the active careers.
+  store::ReadLeaguePlayers();
+  store::CareerTotalsLoaded() = false;
   LoadCareerTot();
   const AllTimeLeaderLists& lists = AllTimeLeaders(kRanks);
   store::LineWriter out;

@@ -24,9 +24,9 @@ constexpr std::array kPlayersEntries{
     PlayersEntry{kLeadersByDateEntry, reports::OpenLeadersByDate},
     PlayersEntry{kPlayoffLeadersEntry, reports::OpenPlayoffLeaders},
     PlayersEntry{kEncyclopediaEntry, reports::OpenBBENCYCLOPEDIA},
-    PlayersEntry{11, TopSalariesClick},
-    PlayersEntry{12, TopRatingsClick},
-    PlayersEntry{13, AllTimeLeadersClick},
+    PlayersEntry{kTopSalariesEntry, TopSalariesClick},
+    PlayersEntry{kTopRatingsEntry, TopRatingsClick},
+    PlayersEntry{kAllTimeLeadersEntry, AllTimeLeadersClick},
     PlayersEntry{kGameLogsEntry, season::OpenBBplayerGAMELOGS},
     PlayersEntry{kWhatIfEntry, reports::OpenBBWHATIF},
 };
