@@ -10,23 +10,11 @@ constexpr std::array kWindowsToBuild{
     // 18 league operations.
     // 22 presentation: the narrator's translations.
     // 23 team and league reports.
-    WindowToBuild{"The standings reports", 23},
     // 24 player, team and park editing.
     // 25 encyclopedia.
     // 26 player database, cards and analyses.
     // 27 played-games archive.
     // 29 main-menu reports.
-    WindowToBuild{"BBStandingsByDate", 29},
-    WindowToBuild{"The Players report", 29},
-    WindowToBuild{"The salary report", 29},
-    WindowToBuild{"The all-star report", 29},
-    WindowToBuild{"The record book reports", 29},
-    WindowToBuild{"The injury reports", 29},
-    WindowToBuild{"The top performances reports", 29},
-    WindowToBuild{"The hitting streaks report", 29},
-    WindowToBuild{"The manager of the year report", 29},
-    WindowToBuild{"The league members directory", 29},
-    WindowToBuild{"The legacy league reports", 29},
     // 30 internet play.
     WindowToBuild{"BBINTERNEThost", 30},
     WindowToBuild{"BBINTERNETclient", 30},

@@ -39,6 +39,12 @@ std::string WholeAmount(const std::string& cell) {
   return value ? store::FormatNumber(*value, "########0") : cell;
 }
 
+bool Exported(const CsvGrid& grid, std::size_t column) {
+  return column >= grid.Widths.size() || grid.Widths[column] > 0;
+}
+
+}  // namespace
+
 std::string CsvField(std::string_view cell) {
   std::string field;
   if (!cell.empty() && std::string_view("=+-@").find(cell.front()) != std::string_view::npos && !WholeNumber(cell)) {
@@ -53,12 +59,6 @@ std::string CsvField(std::string_view cell) {
   }
   return quoted + '"';
 }
-
-bool Exported(const CsvGrid& grid, std::size_t column) {
-  return column >= grid.Widths.size() || grid.Widths[column] > 0;
-}
-
-}  // namespace
 
 std::string CsvText(const CsvGrid& grid, bool removeMarks) {
   std::size_t columns = 0;

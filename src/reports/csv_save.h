@@ -25,6 +25,10 @@ struct CsvGrid {
 // apostrophe, so a spreadsheet never reads it as a formula.
 std::string CsvText(const CsvGrid& grid, bool removeMarks);
 
+// One cell as such a file writes it: the apostrophe before a formula, the
+// quotes around a comma, quote or line break.
+std::string CsvField(std::string_view cell);
+
 // The "Save" of the CSV window: `typedName` (trimmed, without ".csv") in
 // `folder`. Tells the user and writes nothing when the name is empty or not
 // a plain file name, or when the user keeps an existing file; a failed write

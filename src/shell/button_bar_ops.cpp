@@ -8,6 +8,7 @@
 #include "reports/standings_report.h"
 #include "reports/state.h"
 #include "season/autoplay/autoplay_state.h"
+#include "shell/menu_reports/league_menus.h"
 #include "store/state/cursors.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/files/file_layer.h"
@@ -136,12 +137,8 @@ ScheduledPlay PrepareScheduledPlay(bool fromBarButton) {
 }
 
 void ShowReplayStandings() {
-  reports::Standings().View = reports::StandingsView::Replay;
-  store::WriteFileAtomically(store::ResolveFileName(store::Folders().LeagueFolder, store::kReportFile), "");
-  store::NoteReportWritten();
-  reports::DisplayStandings();
   reports::Report().ReportKind = "DATA";
-  reports::StatReportXXX();
+  ShowStandings(reports::StandingsView::Replay);
 }
 
 void TallyAllTeamTotals() {

@@ -11,13 +11,20 @@ namespace zephra::postgame {
 // The leaders' exchange sort of ranks 1..n: for i = 1..n and j = i..n the
 // entries at i and j change places when exchange(i, j). Its tie order is the
 // one every leader list keeps, so every such list sorts through this loop.
+// Its first `ranks` passes alone leave ranks 1..ranks as the whole sort
+// does, so a report that prints the top of a long list sorts only that top.
 template <class Exchange, class Swap>
-void ExchangeSort(int n, Exchange exchange, Swap swap) {
-  for (int i = 1; i <= n; ++i) {
+void ExchangeSortFirst(int n, int ranks, Exchange exchange, Swap swap) {
+  for (int i = 1; i <= ranks && i <= n; ++i) {
     for (int j = i; j <= n; ++j) {
       if (exchange(i, j)) swap(i, j);
     }
   }
+}
+
+template <class Exchange, class Swap>
+void ExchangeSort(int n, Exchange exchange, Swap swap) {
+  ExchangeSortFirst(n, n, exchange, swap);
 }
 
 // The leader tables' exchange sort of ranks 1..N of one category, on

@@ -25,16 +25,6 @@ void OpenBBCleanPhotos();
 void OpenBBModToolCreateZips();
 void OpenBBModToolInstallZips();
 void OpenBBNEWS();
-void OpenStandingsReports();
-// The league reports of the Reports menu.
-void OpenSalaryReport();
-void OpenAllStarReport();
-void OpenRecordReports();
-void OpenInjuryReports();
-void OpenTopPerformanceReports();
-void OpenHittingStreaksReport();
-void OpenManagerOfTheYearReport();
-void OpenLeagueDirectory();
 // The developer tools window (Alt-D).
 void OpenBbOrvelsToolForm();
 // The manual result entry window.

@@ -24,6 +24,10 @@ inline constexpr int kLeaderBoardsEntry = 7;
 inline constexpr int kLeadersByDateEntry = 8;
 inline constexpr int kPlayoffLeadersEntry = 9;
 inline constexpr int kEncyclopediaEntry = 10;
+// "Top Salaries", "Top Ratings" and "All-Time Leaders" show their reports.
+inline constexpr int kTopSalariesEntry = 11;
+inline constexpr int kTopRatingsEntry = 12;
+inline constexpr int kAllTimeLeadersEntry = 13;
 inline constexpr int kGameLogsEntry = 14;
 inline constexpr int kWhatIfEntry = 15;
 // One of the fifteen entries of the Reports menu's "Players" submenu.

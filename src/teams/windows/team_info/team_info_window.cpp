@@ -27,7 +27,7 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_screen_fit.h"
 #include "platform/qt/qt_text.h"
-#include "shell/windows/menus/menu_openers.h"
+#include "shell/menu_reports/league_directory.h"
 #include "store/state/cursors.h"
 #include "store/league/address_book.h"
 #include "store/league/teams/league_teams.h"
@@ -81,8 +81,8 @@ BBMODIFYTEAMINFO::BBMODIFYTEAMINFO(QWidget* parent) : QDialog(parent) {
   viewPrint->setObjectName("LeagueDirectoryViewPrint");
   QAction* spreadsheet = directory->addAction("Save As Spreadsheet");
   spreadsheet->setObjectName("LeagueDirectorySpreadsheetMENU");
-  connect(viewPrint, &QAction::triggered, this, [this] { LeagueDirectory(); });
-  connect(spreadsheet, &QAction::triggered, this, [this] { LeagueDirectory(); });
+  connect(viewPrint, &QAction::triggered, this, [this] { LeagueDirectory(false); });
+  connect(spreadsheet, &QAction::triggered, this, [this] { LeagueDirectory(true); });
   outer->setMenuBar(bar);
 
   // Smaller screens scroll the editor rather than squeeze it.
@@ -464,13 +464,17 @@ void BBMODIFYTEAMINFO::ChooseFont() {
 }
 
 // The directory's commands load other teams; the window keeps its own.
-void BBMODIFYTEAMINFO::LeagueDirectory() {
+void BBMODIFYTEAMINFO::LeagueDirectory(bool spreadsheet) {
   const int team = store::Cursor().CurrentTeam;
   if (ShownTeam(team)) {
     StoreTeamInfo(team, ReadForm());
     SaveShownTeam();
   }
-  shell::OpenLeagueDirectory();
+  if (spreadsheet) {
+    shell::ViewLeagueDirectorySpreadsheet();
+  } else {
+    shell::ViewLeagueDirectoryViewPrint();
+  }
   if (!ShownTeam(team)) return;
   LoadSide(1, team);
   DisplayTeam();

@@ -55,7 +55,7 @@ class BBMODIFYTEAMINFO : public QDialog {
   void ReverseColors();
   void ChooseFont();
   void PaintTeamLabels();
-  void LeagueDirectory();
+  void LeagueDirectory(bool spreadsheet);
   void SaveShownTeam();
 
   // The pictures and sounds.

@@ -1,0 +1,181 @@
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "narration/startup_tables.h"
+#include "platform/qt/qt_modal.h"
+#include "reports/report_file_text.h"
+#include "reports/report_router.h"
+#include "reports/standings_report.h"
+#include "reports/state.h"
+#include "reports/windows/stat_report_window.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/standings_by_date_window.h"
+#include "store/league/league_tables.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/shipped_files.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/recording_dialogs.h"
+#include "support/source_folders.h"
+#include "support/window_shot.h"
+
+// The main menu's reports taken from the main window by their entries'
+// control names: each shows its report through the report pipeline.
+namespace zephra::shell {
+namespace {
+
+// Keeps each report's kind and first line instead of showing it.
+class ShownReports : public reports::ReportDisplay {
+ public:
+  ShownReports() { reports::InstallReportDisplay(this); }
+  ~ShownReports() override { reports::InstallReportDisplay(nullptr); }
+  void ShowReportModal() override {
+    kinds.push_back(reports::Report().ReportKind);
+    const std::vector<std::string> lines = reports::ReadReportFileLines();
+    firstLines.push_back(lines.empty() ? "" : lines.front());
+  }
+  std::vector<std::string> kinds, firstLines;
+};
+
+class MenuReportsWindowTest : public zephra::test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    ResetShellState();
+    narration::LoadNameTables();
+    zephra::test::OpenShippedDemoLeague(drive_);
+    store::InstallShippedPictures(zephra::test::ShippedDataFolder() / "pictures");
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+    main_.show();
+    // Its activation loads the league for the opening screen, as a user's first look at it does.
+    main_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main_));
+  }
+
+  void Trigger(const char* entry) {
+    QAction* action = main_.findChild<QAction*>(entry);
+    ASSERT_NE(action, nullptr) << entry;
+    action->trigger();
+    QApplication::processEvents();
+  }
+
+  BBMAIN main_;
+  zephra::test::RecordingDialogs dialogs_;
+};
+
+TEST_F(MenuReportsWindowTest, EachEntryShowsItsReport) {
+  struct Case {
+    const char* entry;
+    const char* kind;
+    std::string firstLine;  // its start
+  };
+  const Case cases[] = {
+      {"LeagueAllRecordsTop1", "RECORDS", " "},
+      {"ALLINDIVIDUALRECORDS", "RECORDS", " "},
+      {"BATTINGRECORDS", "RECORDS", " "},
+      {"INDIVIDUALPITCHINGRECORDS", "RECORDS", " "},
+      {"INDIVIDUALFIELDINGRECORDS", "RECORDS", " "},
+      {"TeamRecordsLeague", "RECORDS", " "},
+      {"AllTimeAllRecordsTop1", "RECORDS", " All-Time Records"},
+      {"AllTimeAllRecords", "RECORDS", " All-Time Records"},
+      {"AllTimeIndividualBatting", "RECORDS", " All-Time Records"},
+      {"AllTimeIndividualPitching", "RECORDS", " All-Time Records"},
+      {"AllTimeIndividualFielding", "RECORDS", " All-Time Records"},
+      {"TeamRecordsAllTime", "RECORDS", " All-Time Records"},
+      {"TopPerformancesPlayer", "LEAGUE", "Top Performances - Player"},
+      {"TopPerformancesTeam", "LEAGUE", "Top Performances - Team"},
+      {"SalaryReport", "LEAGUE", "League Salary Report"},
+      {"HittingStreaksMenu", "LEAGUE", std::string(32, ' ') + " Hitting Streaks"},
+      {"ManagerOfTheYearMenu", "MANAGER-OF-YEAR", "Manager Of The Year"},
+      {"InjuryHistoryMenu", "LEAGUE", "League Injury History"},
+      {"CurrentInjuryMenu", "LEAGUE", ""},
+      {"AllStarLeague(1)", "ALLSTAR", ""},
+      {"AllStarLeague(2)", "ALLSTAR", ""},
+      {"AllStarLeague(3)", "ALLSTAR", ""},
+      {"StandingsReports", "", ""},
+      {"StandingsRealVsReplayMenu", "", ""},
+      {"StandingsReportReal", "", ""},
+      {"ViewPrintLeagueDirectoryMENU", "", ""},
+      {"ReportsSubPlayers(11)", "LEAGUE", std::string(40, ' ') + "        Player Salaries"},
+      {"ReportsSubPlayers(12)", "LEAGUE", std::string(44, ' ') + "        Player Ratings"},
+  };
+  for (const Case& c : cases) {
+    ShownReports shown;
+    Trigger(c.entry);
+    ASSERT_EQ(shown.kinds.size(), 1u) << c.entry;
+    if (*c.kind != '\0') {
+      EXPECT_EQ(shown.kinds[0], c.kind) << c.entry;
+    }
+    EXPECT_TRUE(shown.firstLines[0].starts_with(c.firstLine)) << c.entry << ": " << shown.firstLines[0];
+    EXPECT_EQ(reports::Report().ReportKind, "DATA") << c.entry;
+  }
+}
+
+TEST_F(MenuReportsWindowTest, TheSpreadsheetIsSavedInTheLeagueFolder) {
+  Trigger("SaveAsSpreadSheetMENU");
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_NE(dialogs_.shown[0].text.find(" League Directory.csv saved in "), std::string::npos);
+}
+
+// "All-Time Leaders" asks for career statistics in the league rules first.
+TEST_F(MenuReportsWindowTest, AllTimeLeadersNeedCareerStatistics) {
+  ShownReports shown;
+  store::League().LeagueRules.DisplayCareerStats = 0;
+  Trigger("ReportsSubPlayers(13)");
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].text, "A career stat displays are not selected in your league rules.");
+  EXPECT_EQ(dialogs_.shown[0].title, "Invalid Choice!");
+  EXPECT_TRUE(shown.kinds.empty());
+}
+
+// Reports > Standings > "Standings By Date": a double-clicked day shows
+// that day's standings, "Cancel" hides the window.
+TEST_F(MenuReportsWindowTest, StandingsByDateShowsADoubleClickedDay) {
+  // The replay standings as last chosen on the standings menus: their title names the day.
+  reports::Standings().View = reports::StandingsView::Replay;
+  reports::StatReportWindowDisplay reportWindow;
+  bool opened = false;
+  bool reportShown = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    opened = true;
+    EXPECT_EQ(window->objectName(), "BBStandingsByDate");
+    auto* calendar = window->findChild<QCalendarWidget*>("MonthView");
+    ASSERT_NE(calendar, nullptr);
+    zephra::test::SaveWindowShots(*window, "calendar");
+    calendar->setSelectedDate(QDate(calendar->selectedDate().year(), 5, 1));
+    platform::ActOnNextModal([&](QWidget* report) {
+      reportShown = true;
+      EXPECT_EQ(report->objectName(), "BBSTATREPORT");
+      zephra::test::SaveWindowShots(*report, "report");
+      report->hide();
+    });
+    emit calendar->activated(calendar->selectedDate());
+    EXPECT_TRUE(window->isVisible()) << "the window stays for more dates";
+    bool dated = false;
+    std::string text;
+    for (const std::string& line : reports::ReadReportFileLines()) {
+      dated = dated || line.find(" on May 1 ") != std::string::npos;
+      text += line + "\n";
+    }
+    EXPECT_TRUE(dated) << text;
+    window->findChild<QPushButton*>("Command2")->click();
+    EXPECT_FALSE(window->isVisible());
+  });
+  Trigger("StandingsByDateReport");
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(reportShown);
+}
+
+}  // namespace
+}  // namespace zephra::shell
