@@ -7,6 +7,7 @@
 #include <string>
 
 #include "store/league/league_tables.h"
+#include "store/league/season_files.h"
 #include "store/league/schedule/playoffs.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
@@ -122,6 +123,7 @@ TEST_F(CopyCurrentDatabaseTest, APlayoffCopyKeepsTheBracketAndItsClubsAlone) {
   store::SavePlayoffs();
   test::WriteRaw(league_ / "BOX7.BOX", "a box");
   test::WriteRaw(league_ / "Game12.box", "a box");
+  test::WriteRaw(league_ / store::kWinLossFile, std::string(72, '\x01'));
   before_ = FileNames(league_);
   const std::string playoffs = test::ReadRaw(league_ / store::kPlayoffsFile);
 
@@ -131,6 +133,8 @@ TEST_F(CopyCurrentDatabaseTest, APlayoffCopyKeepsTheBracketAndItsClubsAlone) {
   EXPECT_FALSE(fs::exists(fs::path(target) / "BOX7.BOX"));
   EXPECT_FALSE(fs::exists(fs::path(target) / "Game12.box"));
   EXPECT_EQ(test::ReadRaw(fs::path(target) / store::kPlayoffsFile), playoffs);
+  EXPECT_EQ(test::ReadRaw(fs::path(target) / store::kWinLossFile), "");  // the replay season starts again
+  EXPECT_EQ(test::ReadRaw(league_ / store::kWinLossFile).size(), 72u);
   EXPECT_FALSE(teams::LeagueOps().SynchronizeInProgress);
   store::LoadLeagueTeams();
   for (const int t : store::kTeamNumbers) EXPECT_EQ(store::Teams(t).InLeague == 1, t == 1 || t == 2) << t;
