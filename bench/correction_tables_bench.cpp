@@ -37,7 +37,8 @@ std::string KeyFor(KeyForm form, int n) {
     case KeyForm::FirstName: return first;
     case KeyForm::LastName: return last;
     case KeyForm::ShortName: return last;
-    case KeyForm::City: break;
+    case KeyForm::City:
+    case KeyForm::ManagerName: break;
   }
   return "Nowhere";
 }

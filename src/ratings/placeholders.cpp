@@ -5,7 +5,6 @@
 namespace zephra::ratings {
 
 void ApplySeasonPlayerFixes() {}  // built-in fixes keyed by season
-void ApplyFullNameFixes() {}  // built-in fixes keyed by full name, with the first names
 void ApplyTeamPlayerFixes() {}  // built-in fixes keyed by the club's city
 void ApplyTeamSeasonCorrections() {}  // built-in fixes keyed by city and season
 int CorrectPlayerHomePark(std::string_view, int) { return 0; }  // built-in park fixes

@@ -13,6 +13,9 @@ void ApplyPlayerDataCorrections();
 void ApplyKeyedPlayerFixes();
 void ApplySeasonPlayerFixes();
 void ApplyFullNameFixes();
+// The player at the cursors bats "S" when his key ("Last First") is one of
+// the program folder's switch hitters.
+void ApplySwitchHitterList();
 void ApplyTeamPlayerFixes();
 // The player at (`CurrentSide`, `PlayerSlot`): first and last names put
 // right, a team number of no league team cleared, the 1920 fix.
