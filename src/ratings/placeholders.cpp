@@ -4,8 +4,6 @@
 
 namespace zephra::ratings {
 
-void ApplySeasonPlayerFixes() {}  // built-in fixes keyed by season
-void ApplyTeamPlayerFixes() {}  // built-in fixes keyed by the club's city
 void ApplyTeamSeasonCorrections() {}  // built-in fixes keyed by city and season
 int CorrectPlayerHomePark(std::string_view, int) { return 0; }  // built-in park fixes
 void CorrectRealSalaries2022() { store::ReportPlaceholderService(); }  // the real 2022 salaries

@@ -12,6 +12,9 @@ namespace zephra::ratings {
 void ApplyPlayerDataCorrections();
 void ApplyKeyedPlayerFixes();
 void ApplySeasonPlayerFixes();
+// The 1979 catcher at the cursors: his listed passed balls and the rating
+// they give.
+void CorrectCatcherPassedBalls1979();
 void ApplyFullNameFixes();
 // The player at the cursors bats "S" when his key ("Last First") is one of
 // the program folder's switch hitters.
