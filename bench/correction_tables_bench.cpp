@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "loading/team_load.h"
 #include "manager/profiles/manager_editor.h"
 #include "ratings/corrections/correction_tables.h"
+#include "ratings/stat_corrections.h"
+#include "store/league/league_players.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
 #include "support/demo_league.h"
@@ -37,7 +40,8 @@ std::string KeyFor(KeyForm form, int n) {
     case KeyForm::FirstName: return first;
     case KeyForm::LastName: return last;
     case KeyForm::ShortName: return last;
-    case KeyForm::City: break;
+    case KeyForm::City:
+    case KeyForm::ManagerName: break;
   }
   return "Nowhere";
 }
@@ -66,6 +70,62 @@ std::vector<CorrectionRow> Rows(KeyForm form, int count, int& n) {
 template <class T>
 void Append(std::vector<T>& to, std::vector<T> rows) {
   to.insert(to.end(), rows.begin(), rows.end());
+}
+
+// The full-name, season, catcher, team-city, team-season, park and salary
+// tables at the shipped system's sizes.
+KeyedTables FullSizeKeyedTables(int& n) {
+  KeyedTables keyed;
+  FullNameTables& f = keyed.FullNames;
+  f.SectionA = Rows(KeyForm::Spaced, 4, n);
+  f.SectionB = Rows(KeyForm::Spaced, 18, n);
+  f.EntryRows = Rows(KeyForm::Spaced, 11, n);
+  Append(f.EntryRows, Rows(KeyForm::ShortName, 1, n));
+  f.EntryFieldingRows = Rows(KeyForm::Spaced, 8, n);
+  f.FieldingRows = Rows(KeyForm::Spaced, 8, n);
+  f.RowsAfterDoublePlays = Rows(KeyForm::LastName, 17, n);
+  f.RowsAfterFirstNames = Rows(KeyForm::FirstName, 4, n);
+  f.Pitchers1927 = Rows(KeyForm::Spaced, 3, n);
+  f.RowsBeforeSwitchHitters = Rows(KeyForm::Spaced, 20, n);
+  f.RowsAfterSwitchHitters = Rows(KeyForm::Spaced, 21, n);
+  f.RowsAfterProjection = Rows(KeyForm::Spaced, 14, n);
+  f.Dates2017 = Rows(KeyForm::Spaced, 12, n);
+  f.LastRows = Rows(KeyForm::Spaced, 39, n);
+  Append(f.LastRows, Rows(KeyForm::ShortName, 3, n));
+  f.ClubSeasonRows = Rows(KeyForm::JoinedCapital, 13, n);
+  SeasonTables& s = keyed.Seasons;
+  s.RowsBefore3 = Rows(KeyForm::JoinedCapital, 1, n);
+  s.Row3Key = KeyFor(KeyForm::JoinedCapital, n++);
+  s.Row3Line = {140, 250, 20, 12, 4};
+  s.RowsBefore27 = Rows(KeyForm::JoinedCapital, 21, n);
+  s.Row27 = Rows(KeyForm::JoinedCapital, 1, n).front();
+  s.RowsBefore46 = Rows(KeyForm::Joined, 17, n);
+  s.City1962 = "Nowhere";
+  for (int k = 0; k < 7; ++k, ++n) s.PitcherRanges1962.emplace_back(InventedLast(n), 2 + k % 4);
+  s.RowsBefore66 = Rows(KeyForm::JoinedCapital, 19, n);
+  s.RowsBefore130 = Rows(KeyForm::JoinedCapital, 50, n);
+  Append(s.RowsBefore130, Rows(KeyForm::Joined, 9, n));
+  Append(s.RowsBefore130, Rows(KeyForm::LastName, 4, n));
+  s.CityOf130And131 = "Nowhere";
+  for (int k = 0; k < 93; ++k, ++n) s.Catchers1979.push_back({InventedLast(n) + "," + InventedFirst(n), k % 22});
+  for (int k = 0; k < 172; ++k, ++n) {
+    keyed.TeamCities.push_back({Capitals("Nowhere " + KeyFor(KeyForm::Spaced, n)),
+                                {{Of(PlayerField::AvailableFromMonth), Write::Set, 4 + k % 5}}});
+  }
+  for (int k = 0; k < 8; ++k) {
+    TeamSeasonRow row;
+    row.City = "Nowhere";
+    row.TeamSeason = 1934 + k * 9;
+    row.Kind = static_cast<LineupFix>(k % 4);
+    row.Players = {KeyFor(KeyForm::Joined, n++)};
+    row.Cells = {{1, 9, 6, 29}};
+    row.Slot = 3;
+    keyed.TeamSeasons.push_back(std::move(row));
+  }
+  for (int k = 0; k < 106; ++k, ++n) keyed.HomeParks.push_back({KeyFor(KeyForm::Spaced, n), 3 + k * 6, 3 + k % 27 * 6, "", 1985});
+  keyed.HomeParks.push_back({KeyFor(KeyForm::Spaced, n++), 0, 0, "Zarm", 1985});
+  for (int k = 0; k < 54; ++k, ++n) keyed.Salaries2022.push_back({InventedLast(n) + ", " + InventedFirst(n), 700000 + k});
+  return keyed;
 }
 
 // Tables of the shipped system's sizes, every row invented.
@@ -101,7 +161,7 @@ void UseFullSizeTables() {
   }
   names.LastNames = {{{"Zarnn", "Zarnm"}, "Zarn"}, {{"Qarn"}, "Karn"}, {{"Xarn"}, "Yarn"}};
   names.Key1920 = "Ivo Zarn1920";
-  UseCorrectionTables(std::move(tables), std::move(names));
+  UseCorrectionTables(std::move(tables), std::move(names), FullSizeKeyedTables(n));
 }
 
 // Every club of the demo league loaded once with its one-time upgrades and
@@ -138,6 +198,31 @@ void BM_LoadDemoTeamWithFullCorrectionTables(benchmark::State& state) {
   LoadRound(state, clubs);
 }
 BENCHMARK(BM_LoadDemoTeamWithFullCorrectionTables)->Unit(benchmark::kMillisecond);
+
+// The park look-up and the salary pass of every league player, as the news
+// pass and the draft pool make them, over the full-size tables.
+void BM_HomeParksAndSalariesOverTheLeague(benchmark::State& state) {
+  test::TempFolder folder;
+  SettledDemoLeague(folder);
+  UseFullSizeTables();
+  store::ReadLeaguePlayers();
+  store::ReadLeaguePlayers2();
+  store::LeaguePlayerTables& all = store::PlayerTables();
+  const int count = std::min(all.LeaguePlayerCount, static_cast<int>(all.Players2.size()));
+  for (auto _ : state) {
+    int parks = 0;
+    for (int n = 1; n <= count; ++n) {
+      const store::PlayerRecord& p = all.LeaguePlayers(n);
+      parks += CorrectPlayerHomePark(p.FirstName.Str() + " " + p.LastName.Str(), p.SeasonBatting.AB);
+      store::Cursor().PlayerSlot = n;
+      CorrectRealSalaries2022();
+    }
+    benchmark::DoNotOptimize(parks);
+  }
+  state.counters["players"] = count;
+  test::ResetProgramState();
+}
+BENCHMARK(BM_HomeParksAndSalariesOverTheLeague)->Unit(benchmark::kMillisecond);
 
 void BM_LoadDemoTeamWithEmptyCorrectionTables(benchmark::State& state) {
   test::TempFolder folder;

@@ -15,9 +15,11 @@
 #include "generator/era_rows.h"
 #include "generator/legacy_history.h"
 #include "generator/teams_csv.h"
+#include "ratings/corrections/correction_tables.h"
 #include "shell/service_install.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/era_tables.h"
+#include "store/files/file_names.h"
 #include "store/basics/random.h"
 #include "store/setup/data_folders.h"
 #include "store/state/state.h"
@@ -55,6 +57,8 @@ int main(int argc, char* argv[]) {
     generator::WriteLegacyHistory(store::Folders().ProgramFolder / teams::kRookieFile, store::EraTable(1, 2019));
 
     generator::WriteGenericPictures(store::Folders().ProgramFolder);
+    // Shipped empty: the Negro league tools list the switch hitters.
+    store::WriteFileAtomically(store::Folders().ProgramFolder / ratings::kSwitchHitterFile, "");
     std::vector<generator::DemoTeam> teams = league.League1;
     teams.insert(teams.end(), league.League2.begin(), league.League2.end());
     generator::WriteTeamPictures(teams, output / "pictures" / store::kLogoFolderName,

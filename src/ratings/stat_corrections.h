@@ -12,7 +12,13 @@ namespace zephra::ratings {
 void ApplyPlayerDataCorrections();
 void ApplyKeyedPlayerFixes();
 void ApplySeasonPlayerFixes();
+// The 1979 catcher at the cursors: his listed passed balls and the rating
+// they give.
+void CorrectCatcherPassedBalls1979();
 void ApplyFullNameFixes();
+// The player at the cursors bats "S" when his key ("Last First") is one of
+// the program folder's switch hitters.
+void ApplySwitchHitterList();
 void ApplyTeamPlayerFixes();
 // The player at (`CurrentSide`, `PlayerSlot`): first and last names put
 // right, a team number of no league team cleared, the 1920 fix.

@@ -23,6 +23,7 @@ enum class KeyForm : std::uint8_t {
   LastName,
   ShortName,
   City,
+  ManagerName,  // the trimmed manager name of the club being loaded
 };
 
 // The lines of stat set 1 a row may touch.
@@ -47,6 +48,8 @@ enum class Counter : std::uint8_t {
 inline constexpr int kRecomputedCounters = 10;
 
 enum class PitchingField : std::uint8_t {
+  WildPitches,
+  Balks,
   Games,
   GamesStarted,
   GamesFinished,
@@ -61,7 +64,7 @@ enum class PitchingField : std::uint8_t {
   OutsRecorded,
 };
 
-enum class ExtraField : std::uint8_t { Games, RunsScored, StolenBases, CaughtStealing };
+enum class ExtraField : std::uint8_t { Games, RunsScored, StolenBases, CaughtStealing, DoublePlaysGrounded };
 
 enum class FieldingField : std::uint8_t { Games, Putouts, Assists, Errors, DoublePlays };
 
@@ -82,17 +85,28 @@ enum class PlayerField : std::uint8_t {
   AvailableFromDay,
   AvailableToMonth,
   AvailableToDay,
-  InactiveStartMonth,  // the first inactive period
+  InactiveStartMonth,  // of the inactive period `Where` (0 = the first)
   InactiveStartDay,
   InactiveStopMonth,
   InactiveStopDay,
+  StealJumpRating,
+  BuntSacRating,
+  FastballSpeed,
+  PassedBallRating,
+  PassedBalls,  // of the real season
+  CaughtStealingSecond,
+  CaughtStealingThird,
+  CaughtStealingHome,
 };
+
+// Fields of the player's extended record.
+enum class ExtendedField : std::uint8_t { Salary, HeightFeet, HeightInches, Weight };
 
 // One whole-number field of the player being corrected.
 struct FieldRef {
-  enum class Kind : std::uint8_t { Line, Pitching, Extra, Fielding, Range, Player } What = Kind::Player;
+  enum class Kind : std::uint8_t { Line, Pitching, Extra, Fielding, Range, Player, Extended } What = Kind::Player;
   std::uint8_t Which = 0;     // the counter or field of its kind
-  std::uint8_t Where = 0;     // the line, or the position 1..9
+  std::uint8_t Where = 0;     // the line, the position 1..9 or the inactive period 1..5
   bool operator==(const FieldRef&) const = default;
 };
 
@@ -106,6 +120,10 @@ constexpr FieldRef Of(int position, FieldingField field) {
 }
 constexpr FieldRef RangeAt(int position) { return {FieldRef::Kind::Range, 0, static_cast<std::uint8_t>(position)}; }
 constexpr FieldRef Of(PlayerField field) { return {FieldRef::Kind::Player, static_cast<std::uint8_t>(field), 0}; }
+constexpr FieldRef InPeriod(PlayerField field, int period) {
+  return {FieldRef::Kind::Player, static_cast<std::uint8_t>(field), static_cast<std::uint8_t>(period)};
+}
+constexpr FieldRef Of(ExtendedField field) { return {FieldRef::Kind::Extended, static_cast<std::uint8_t>(field), 0}; }
 
 enum class Compare : std::uint8_t { Equal, NotEqual, Below, AtMost, Above, AtLeast };
 
@@ -142,11 +160,19 @@ constexpr std::uint16_t CounterBit(Counter counter) {
 struct CorrectionRow {
   KeyForm Form = KeyForm::Joined;
   std::string Key;
+  std::vector<std::string> OtherKeys;  // further spellings that share the row's fix
   std::vector<Condition> Conditions;
   // Conditions on the club being loaded; a row holding any applies only
   // while the club is a team number 1..240.
   int TeamSeason = 0;  // 0 = any
+  int TeamSeasonBefore = 0;  // 0 = any
   std::string City;    // empty = any
+  std::string CityStart;  // the untrimmed city begins with it; empty = any
+  std::string NotAbbreviation;  // the club's trimmed abbreviation differs; empty = any
+  // The trimmed city of the team of the player's side; empty = any.
+  std::string SideCity;
+  int BornBefore = 0;  // season minus age below it; 0 = any
+  bool TransactionDates = false;  // only while the league uses transaction dates
   bool OnceOnly = false;  // only while the corrections have not yet marked the player
   std::vector<TextAssignment> Texts;
   std::vector<Assignment> Values;

@@ -1,3 +1,4 @@
+#include "ratings/corrections/corrected_player.h"
 #include "ratings/corrections/correction_tables.h"
 #include "ratings/corrections/general_rules.h"
 #include "ratings/corrections/player_keys.h"
@@ -15,29 +16,6 @@ namespace {
 constexpr int kShutoutSeason = 1979;
 constexpr int kTeamPlayerFixSeason = 2012;
 constexpr std::uint8_t kSavedMark = '!';
-
-// The player at the cursors and the club being loaded, when it is a team number.
-struct CorrectedPlayer {
-  store::PlayerRecord& Player;
-  PlayerKeys Keys;
-  CorrectionTarget Target;
-
-  CorrectedPlayer(store::PlayerRecord& player, const store::PlayerRecord2& extended, store::TeamRecord* club)
-      : Player(player), Keys(player), Target{player, extended, club, Keys} {}
-  CorrectedPlayer(const CorrectedPlayer&) = delete;
-  CorrectedPlayer& operator=(const CorrectedPlayer&) = delete;
-};
-
-store::TeamRecord* ClubBeingLoaded() {
-  const int team = store::Cursor().CurrentTeam;
-  return team >= 1 && team <= store::kMaxTeamNumber ? &store::Teams(team) : nullptr;
-}
-
-CorrectedPlayer AtCursors() {
-  const store::Cursors& at = store::Cursor();
-  return {store::Sides().SidePlayers(at.CurrentSide, at.PlayerSlot),
-          store::Sides().SidePlayers2(at.CurrentSide, at.PlayerSlot), ClubBeingLoaded()};
-}
 
 void SetShutouts1979(CorrectedPlayer& corrected) {
   store::PlayerRecord& p = corrected.Player;

@@ -2,6 +2,7 @@
 
 #include "store/basics/numbers.h"
 #include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
 
 namespace zephra::ratings {
 
@@ -22,6 +23,8 @@ NumberField PitchingOf(store::PitchingStatLine& p, PitchingField field) {
     case PitchingField::EarnedRuns: return NumberField(p.ER);
     case PitchingField::Shutouts: return NumberField(p.ShO);
     case PitchingField::BattersFaced: return NumberField(p.BF);
+    case PitchingField::WildPitches: return NumberField(p.WP);
+    case PitchingField::Balks: return NumberField(p.BK);
     case PitchingField::OutsRecorded: break;
   }
   return NumberField(p.Outs);
@@ -32,6 +35,7 @@ NumberField ExtraOf(store::BattingExtraLine& e, ExtraField field) {
     case ExtraField::Games: return NumberField(e.G);
     case ExtraField::RunsScored: return NumberField(e.R);
     case ExtraField::StolenBases: return NumberField(e.SB);
+    case ExtraField::DoublePlaysGrounded: return NumberField(e.GIDP);
     case ExtraField::CaughtStealing: break;
   }
   return NumberField(e.CS);
@@ -48,7 +52,10 @@ NumberField FieldingOf(store::FieldingStatLine& f, FieldingField field) {
   return NumberField(f.DP);
 }
 
-NumberField PlayerOf(PlayerRecord& p, PlayerField field) {
+// The inactive period a row names: 1..5, 0 meaning the first.
+int Period(int where) { return where < 1 ? 1 : where > 5 ? 5 : where; }
+
+NumberField PlayerOf(PlayerRecord& p, PlayerField field, int where) {
   switch (field) {
     case PlayerField::Season: return NumberField(p.Season);
     case PlayerField::Age: return NumberField(p.Age);
@@ -65,12 +72,30 @@ NumberField PlayerOf(PlayerRecord& p, PlayerField field) {
     case PlayerField::AvailableFromDay: return NumberField(p.AvailableFromDay);
     case PlayerField::AvailableToMonth: return NumberField(p.AvailableToMonth);
     case PlayerField::AvailableToDay: return NumberField(p.AvailableToDay);
-    case PlayerField::InactiveStartMonth: return NumberField(p.InactiveFromMonth[1]);
-    case PlayerField::InactiveStartDay: return NumberField(p.InactiveFromDay[1]);
-    case PlayerField::InactiveStopMonth: return NumberField(p.InactiveToMonth[1]);
-    case PlayerField::InactiveStopDay: break;
+    case PlayerField::InactiveStartMonth: return NumberField(p.InactiveFromMonth[Period(where)]);
+    case PlayerField::InactiveStartDay: return NumberField(p.InactiveFromDay[Period(where)]);
+    case PlayerField::InactiveStopMonth: return NumberField(p.InactiveToMonth[Period(where)]);
+    case PlayerField::InactiveStopDay: return NumberField(p.InactiveToDay[Period(where)]);
+    case PlayerField::StealJumpRating: return NumberField(p.SBJump);
+    case PlayerField::BuntSacRating: return NumberField(p.BuntSac);
+    case PlayerField::FastballSpeed: return NumberField(p.FastballSpeed);
+    case PlayerField::PassedBallRating: return NumberField(p.PBRate);
+    case PlayerField::PassedBalls: return NumberField(p.PassedBalls[1]);
+    case PlayerField::CaughtStealingSecond: return NumberField(p.CaughtStealing2nd);
+    case PlayerField::CaughtStealingThird: return NumberField(p.CaughtStealing3rd);
+    case PlayerField::CaughtStealingHome: break;
   }
-  return NumberField(p.InactiveToDay[1]);
+  return NumberField(p.CaughtStealingHome);
+}
+
+NumberField ExtendedOf(store::PlayerRecord2& r, ExtendedField field) {
+  switch (field) {
+    case ExtendedField::Salary: return NumberField(r.Salary);
+    case ExtendedField::HeightFeet: return NumberField(r.HeightFeet);
+    case ExtendedField::HeightInches: return NumberField(r.HeightInches);
+    case ExtendedField::Weight: break;
+  }
+  return NumberField(r.Weight);
 }
 
 // A position of a row outside 1..9 is taken as the nearest one.
@@ -81,8 +106,10 @@ int Position(int where) { return where < 1 ? 1 : where > 9 ? 9 : where; }
 void NumberField::Set(int value) {
   if (byte_ != nullptr) {
     *byte_ = store::ClampToByte(value);
-  } else {
+  } else if (word_ != nullptr) {
     *word_ = store::ClampToInt16(value);
+  } else {
+    *whole_ = value;
   }
 }
 
@@ -125,9 +152,15 @@ NumberField FieldOf(PlayerRecord& player, FieldRef field) {
     case FieldRef::Kind::Fielding:
       return FieldingOf(player.Fielding(Position(field.Where), 1), static_cast<FieldingField>(field.Which));
     case FieldRef::Kind::Range: return NumberField(player.Range[Position(field.Where)]);
-    case FieldRef::Kind::Player: break;
+    case FieldRef::Kind::Player:
+    case FieldRef::Kind::Extended: break;
   }
-  return PlayerOf(player, static_cast<PlayerField>(field.Which));
+  return PlayerOf(player, static_cast<PlayerField>(field.Which), field.Where);
+}
+
+NumberField FieldOf(PlayerRecord& player, store::PlayerRecord2& extended, FieldRef field) {
+  if (field.What == FieldRef::Kind::Extended) return ExtendedOf(extended, static_cast<ExtendedField>(field.Which));
+  return FieldOf(player, field);
 }
 
 void RecomputeTotals(PlayerRecord& player, bool against, std::uint16_t counters) {

@@ -32,6 +32,24 @@ std::string_view TrimmedName(std::string_view raw) {
   return raw;
 }
 
+KeyText CatcherKey(const store::PlayerRecord& player) {
+  KeyText key;
+  key.Append(TrimmedName(player.LastName.Raw()));
+  key.Append(",");
+  key.Append(TrimmedName(player.FirstName.Raw()));
+  return key;
+}
+
+KeyText CityKey(std::string_view city, const store::PlayerRecord& player) {
+  KeyText key;
+  key.AppendUpper(TrimmedName(city));
+  key.Append(" ");
+  key.AppendUpper(TrimmedName(player.FirstName.Raw()));
+  key.Append(" ");
+  key.AppendUpper(TrimmedName(player.LastName.Raw()));
+  return key;
+}
+
 void PlayerKeys::Build(const store::PlayerRecord& player) {
   const std::string_view first = TrimmedName(player.FirstName.Raw());
   const std::string_view last = TrimmedName(player.LastName.Raw());
@@ -61,7 +79,8 @@ std::string_view PlayerKeys::Of(KeyForm form) const {
     case KeyForm::FirstName: return first_.View();
     case KeyForm::LastName: return last_.View();
     case KeyForm::ShortName: return short_.View();
-    case KeyForm::City: break;
+    case KeyForm::City:
+    case KeyForm::ManagerName: break;
   }
   return {};
 }

@@ -14,7 +14,7 @@ struct PlayerRecord;
 // name fields and again only after a row has written one of them.
 namespace zephra::ratings {
 
-// A key of at most two names and a blank, in a buffer of its own.
+// A key of at most three names and their blanks, in a buffer of its own.
 class KeyText {
  public:
   void Clear() { size_ = 0; }
@@ -23,12 +23,20 @@ class KeyText {
   std::string_view View() const { return {chars_.data(), size_}; }
 
  private:
-  std::array<char, 32> chars_{};
+  std::array<char, 48> chars_{};
   std::size_t size_ = 0;
 };
 
 // A record text without the blanks (and never-written zero bytes) at its ends.
 std::string_view TrimmedName(std::string_view raw);
+
+// The 1979 catchers' key: the trimmed last name, a comma and the trimmed
+// first name ("Varrow,Quen").
+KeyText CatcherKey(const store::PlayerRecord& player);
+
+// The team-city table's key: the club's trimmed city, the trimmed first
+// and last names, a blank between each, all in capitals.
+KeyText CityKey(std::string_view city, const store::PlayerRecord& player);
 
 class PlayerKeys {
  public:

@@ -19,9 +19,14 @@ namespace zephra::ratings {
 // when the club is not a team number 1..240).
 struct CorrectionTarget {
   store::PlayerRecord& Player;
-  const store::PlayerRecord2& Extended;
+  store::PlayerRecord2& Extended;
   store::TeamRecord* Club = nullptr;
   PlayerKeys& Keys;
+  // The team of the player's side, for rows that test its city.
+  const store::TeamRecord* SideClub = nullptr;
+  // Rows compare the keys as built before the first of them, even after
+  // one has changed a name.
+  bool KeepKeys = false;
 };
 
 // Whether the condition holds for the player's current values.
@@ -33,6 +38,13 @@ void ApplyRows(std::span<const CorrectionRow> rows, CorrectionTarget& target);
 
 // Whether a correction row's writes were made.
 bool ApplyRow(const CorrectionRow& row, CorrectionTarget& target);
+
+// Whether the row's key, or one of its other spellings, is the player's.
+bool KeyMatches(const CorrectionRow& row, const CorrectionTarget& target);
+
+// Only the first row whose key matches is taken; its own conditions decide
+// whether it writes.
+void ApplyFirstKeyMatch(std::span<const CorrectionRow> rows, CorrectionTarget& target);
 
 // Whether a key form compares the names in capitals.
 constexpr bool CapitalForm(KeyForm form) {

@@ -52,13 +52,6 @@ bool AnyBracketTeam() {
   return false;
 }
 
-bool IsProjectionLeague(const std::string& folder) {
-  if (folder.size() <= 12) return false;
-  std::string upper = folder;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper.find("PROJECTION") != std::string::npos;
-}
-
 }  // namespace
 
 std::vector<std::string> LeaderViewNames() {
@@ -112,7 +105,7 @@ std::optional<OpeningPaint> BuildOpeningPaint(const OpeningSize& size) {
   store::LoadAddressBook(first.Season, first.InLeague == 1);
   paint.CurrentLabel = " " + LeagueName() + " ";
   paint.CurrentLabelTip = paint.PlayerDirLabel;
-  paint.ProjectionBadge = IsProjectionLeague(folder);
+  paint.ProjectionBadge = store::IsProjectionLeague(folder);
   bool anyTeam = false;
   for (const int team : store::kTeamNumbers) anyTeam = anyTeam || store::Teams(team).InLeague == 1;
   paint.NoTeams = !anyTeam;

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "ratings/stat_corrections.h"
 #include "shell/news/set_news.h"
@@ -118,17 +119,21 @@ void CorrectSalaries2022() {
   const int teamSeason = store::Teams(1).Season;
   if (firstSeason != 2022 && teamSeason != 2022 && teamSeason != 2023) return;
   const int count = std::min(all.LeaguePlayerCount, static_cast<int>(all.Players2.size()));
+  // Only the records whose salary the table changed are written back.
+  std::vector<int> changed;
   const bool served = store::StampOnceServed(rules.Salary2022Flag, 239, [&] {
     const int kept = store::Cursor().PlayerSlot;
     for (int n = 1; n <= count; ++n) {
+      const std::int32_t before = all.LeaguePlayers2(n).Salary;
       store::Cursor().PlayerSlot = n;
       ratings::CorrectRealSalaries2022();
+      if (all.LeaguePlayers2(n).Salary != before) changed.push_back(n);
     }
     store::Cursor().PlayerSlot = kept;
   });
   if (!served) return;
   store::RecordFile players2(store::Folders().LeagueFolder / store::kPlayerFile2, store::kPlayerRecord2Length);
-  for (int n = 1; n <= count; ++n) players2.Write(n, all.LeaguePlayers2(n));
+  for (const int n : changed) players2.Write(n, all.LeaguePlayers2(n));
   store::SaveLeagueRules();
 }
 

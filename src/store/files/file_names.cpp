@@ -72,4 +72,15 @@ bool IsProjectionFolder(std::string_view folder) {
   return true;
 }
 
+bool IsProjectionLeague(std::string_view folder) {
+  constexpr std::string_view kWord = "PROJECTION";
+  if (folder.size() <= 12) return false;
+  for (std::size_t at = 0; at + kWord.size() <= folder.size(); ++at) {
+    std::size_t i = 0;
+    while (i < kWord.size() && std::toupper(static_cast<unsigned char>(folder[at + i])) == kWord[i]) ++i;
+    if (i == kWord.size()) return true;
+  }
+  return false;
+}
+
 }  // namespace zephra::store

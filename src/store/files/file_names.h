@@ -29,6 +29,10 @@ bool IsPlainFileName(std::string_view name);
 // case, with or without a trailing separator. Allocates nothing.
 bool IsProjectionFolder(std::string_view folder);
 
+// Whether a league is a projection season: its folder path, longer than 12
+// characters, holds "PROJECTION" in any letter case. Allocates nothing.
+bool IsProjectionLeague(std::string_view folder);
+
 // Replaces a file whole: writes a temporary file beside it and renames it over
 // the old one, so an interrupted save never leaves half a file.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);

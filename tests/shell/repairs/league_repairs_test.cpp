@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ratings/corrections/correction_tables.h"
 #include "shell/main_window.h"
 #include "shell/news/set_news.h"
 #include "shell/repairs/league_repairs.h"
@@ -280,6 +281,36 @@ TEST_F(LeagueRepairsTest, AMissingRookieFileIsNotCreated) {
   EXPECT_EQ(Rules().RookiePotentialFlag, 121);
   EXPECT_EQ(Stored(1).Potential, 0);
   EXPECT_FALSE(std::filesystem::exists(folder_ / teams::kRookieFile));
+}
+
+TEST_F(LeagueRepairsTest, The2022SalariesAreSetOnceAndOnlyChangedRecordsWritten) {
+  ratings::KeyedTables tables;
+  tables.Salaries2022 = {{"Quill, Ada", 1250000}, {"Quill, Ada", 9}, {"Lark, Bo", 700000}};
+  ratings::UseCorrectionTables({}, {}, std::move(tables));
+  std::vector<PlayerRecord> players = {Person("Ada", "Quill ", 1), Person("Ida", "Penn", 1), Person("Bo", "Lark", 1)};
+  players[0].Season = 2022;
+  players[1].Season = 2022;
+  players[2].Season = 2021;
+  MakePlayers(players);
+  store::PlayerTables().Players2[1].Salary = 510000;
+  store::PlayerTables().Players2[2].Salary = 600000;
+  CorrectSalaries2022();
+  EXPECT_EQ(Rules().Salary2022Flag, 239);
+  EXPECT_EQ(store::PlayerTables().LeaguePlayers2(1).Salary, 1250000) << "the first row of the name";
+  EXPECT_EQ(store::PlayerTables().LeaguePlayers2(2).Salary, 510000) << "a name not listed";
+  EXPECT_EQ(store::PlayerTables().LeaguePlayers2(3).Salary, 600000) << "another season";
+  const store::RecordFile players2(folder_ / store::kPlayerFile2, store::kPlayerRecord2Length);
+  EXPECT_EQ(players2.Read<store::PlayerRecord2>(1).Salary, 1250000);
+  EXPECT_LE(store::RecordFile(folder_ / store::kPlayerFile2, 1).ReadWhole().size(), store::kPlayerRecord2Length)
+      << "only the changed record is written";
+  const store::RecordFile rules(folder_ / store::kRulesFile, store::kRulesRecordLength);
+  EXPECT_EQ(rules.Read<store::LeagueRulesRecord>(1).Salary2022Flag, 239);
+
+  std::filesystem::remove(folder_ / store::kPlayerFile2);
+  store::PlayerTables().Players2[1].Salary = 5;
+  CorrectSalaries2022();
+  EXPECT_FALSE(std::filesystem::exists(folder_ / store::kPlayerFile2)) << "a second open writes nothing";
+  EXPECT_EQ(store::PlayerTables().LeaguePlayers2(2).Salary, 5);
 }
 
 }  // namespace

@@ -438,7 +438,7 @@ TEST(PlayerRecordsLayoutTest, ExtendedRecordFieldsLieAtTheirOffsets) {
       {"PerfectGames", &r.PerfectGames, 4577},
       {"Field4578", &r.Field4578, 4578},
       {"Field4579", &r.Field4579, 4579},
-      {"Field4580", &r.Field4580, 4580},
+      {"FirstNameFixMark", &r.FirstNameFixMark, 4580},
       {"CorrectionsAppliedMark", &r.CorrectionsAppliedMark, 4581},
       {"Field4582", &r.Field4582, 4582},
       {"BooOnTheRoad", &r.BooOnTheRoad, 4583},

@@ -204,7 +204,7 @@ struct PlayerRecord2 {
   std::uint8_t PerfectGames = 0;
   std::uint8_t Field4578 = 0;  // stamp of the PullForCloser derivation
   std::uint8_t Field4579 = 0;
-  std::uint8_t Field4580 = 0;
+  std::uint8_t FirstNameFixMark = 0;  // 123 once the first-name corrections have run
   std::uint8_t CorrectionsAppliedMark = 0;  // 99 once the built-in corrections are applied
   std::uint8_t Field4582 = 0;  // stamp of BooOnTheRoad
   std::uint8_t BooOnTheRoad = 0;
@@ -245,7 +245,7 @@ void Fields(Io& io, PlayerRecord2& r) {
      r.Field4523, r.Ejections, r.GamesMissedSuspended, r.GamesMissedInjured, r.Suspended, r.Field4529,
      r.DHStarts, r.DHGames, r.Field4538, r.CatcherInterferences, r.Field4540, r.LongestHomeRun, r.Field4545,
      r.Field4546, r.SplitOuts, r.SplitEarnedRuns, r.Field4575, r.NoHitters, r.PerfectGames, r.Field4578,
-     r.Field4579, r.Field4580, r.CorrectionsAppliedMark, r.Field4582, r.BooOnTheRoad, r.Field4584);
+     r.Field4579, r.FirstNameFixMark, r.CorrectionsAppliedMark, r.Field4582, r.BooOnTheRoad, r.Field4584);
   io(r.BuntSingles, r.InsideParkHR, r.OneHitters, r.Cycles, r.MultiHitGames, r.MultiHRGames, r.Field4603,
      r.Field4604, r.Field4606, r.Field4607, r.Field4608, r.InjuryExempt, r.DeactivateOverTargetAB,
      r.DeactivateOverTargetIP, r.NoComputerGMActivate, r.ConservativeBaseRunning, r.Field4614);
