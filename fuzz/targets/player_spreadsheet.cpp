@@ -4,6 +4,7 @@
 #include "exchange/files/spreadsheet/spreadsheet_import.h"
 #include "fuzz/harness/target.h"
 #include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/text_items.h"
 
@@ -12,8 +13,18 @@ namespace {
 
 constexpr char kSheet[] = "Fuzz.csv";
 
+// The league's team table as the first input's load left it, put back
+// before each input: the import rosters new players into it.
+void RestoreTeams() {
+  static const auto kept = [] {
+    store::LoadLeagueTeams();
+    return store::LeagueTeamTables().Teams;
+  }();
+  store::LeagueTeamTables().Teams = kept;
+}
+
 void Import() {
-  store::LoadLeagueTeams();
+  RestoreTeams();
   const std::optional<std::string> text = store::ReadTextFile(store::Folders().LeagueFolder / kSheet);
   const exchange::files::ReadSpreadsheet sheet = exchange::files::ReadPlayerSpreadsheet(text.value_or(""));
   if (sheet.Refusal.empty()) exchange::files::ImportPlayerSpreadsheet(sheet, 1);

@@ -192,7 +192,6 @@ ReadSpreadsheet ReadPlayerSpreadsheet(std::string_view text) {
 SpreadsheetImportCounts ImportPlayerSpreadsheet(const ReadSpreadsheet& sheet, int statSet) {
   store::LeaguePlayerTables& tables = store::PlayerTables();
   store::ReadLeaguePlayers();
-  store::ReadLeaguePlayers2();
   store::Cursor().StatSet = statSet;
   std::vector<std::string> teamKeys(static_cast<std::size_t>(tables.LeaguePlayerCount) + 1);
   NameIndex index;
@@ -215,6 +214,9 @@ SpreadsheetImportCounts ImportPlayerSpreadsheet(const ReadSpreadsheet& sheet, in
       }
     }
     const bool created = number == 0;
+    // Only the rows' players' extended records are read: the whole file is
+    // many times the size of the player file.
+    store::PlayerRecord2 x;
     if (created) {
       number = ++tables.LeaguePlayerCount;
       store::PlayerRecord p;
@@ -228,18 +230,17 @@ SpreadsheetImportCounts ImportPlayerSpreadsheet(const ReadSpreadsheet& sheet, in
       p.TeamMigrated = kTeamFieldSet;
       p.League = 1;
       p.HomePark = 1;
-      store::PlayerRecord2 x;
       x.Stamp4316 = kPhysicalDataSet;
       tables.Players.push_back(p);
-      tables.Players2.push_back(x);
       teamKeys.push_back(TeamKeyOf(p.Team));
       index.Add(number, p);
       store::WritePlayer(number, p);
       extendedFile.Write(number, x);
       ++counts.NewPlayers;
+    } else {
+      extendedFile.Read(number, x);
     }
     store::PlayerRecord& p = tables.LeaguePlayers(number);
-    store::PlayerRecord2& x = tables.LeaguePlayers2(number);
     if (!platform::OneOf(p.Bats.Str(), {"L", "R", "S"})) p.Bats = row.Bats.empty() ? "R" : row.Bats;
     if (!platform::OneOf(p.Throws.Str(), {"L", "R"})) p.Throws = row.Throws.empty() ? "R" : row.Throws;
     p.Season = static_cast<std::int16_t>(SeasonOfRow(row));

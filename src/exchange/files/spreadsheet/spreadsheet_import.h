@@ -46,7 +46,8 @@ struct SpreadsheetImportCounts {
 
 // Posts a checked sheet into the open league's player files with stat set
 // `statSet` (1 real, 2 replay), rostering new players of a team in its
-// first empty slot. Needs `Teams` read; a failed write throws FileError.
+// first empty slot. Needs `Teams` read; leaves `LeaguePlayers` read and
+// `LeaguePlayers2` as it was. A failed write throws FileError.
 SpreadsheetImportCounts ImportPlayerSpreadsheet(const ReadSpreadsheet& sheet, int statSet);
 
 // "Import Complete:" and the counts, as the closing message shows them.
