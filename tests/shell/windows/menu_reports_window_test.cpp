@@ -195,15 +195,20 @@ TEST_F(MenuReportsWindowTest, AltLRunsTheStatCheckOnlyForTheDeveloper) {
   std::filesystem::remove_all(platform::DeveloperRoot());
   {
     ShownReports shown;
+    int clicks = 0;
+    const QMetaObject::Connection counted =
+        QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
     QTest::keyClick(&main_, Qt::Key_L, Qt::AltModifier);
-    QApplication::processEvents();
+    // The access key clicks the button after its short animation.
+    EXPECT_TRUE(QTest::qWaitFor([&clicks] { return clicks == 1; }, 2000));
+    QObject::disconnect(counted);
     EXPECT_TRUE(shown.kinds.empty());
     EXPECT_FALSE(std::filesystem::exists(report));
   }
   std::filesystem::create_directories(platform::DeveloperRoot());
   ShownReports shown;
   QTest::keyClick(&main_, Qt::Key_L, Qt::AltModifier);
-  QApplication::processEvents();
+  EXPECT_TRUE(QTest::qWaitFor([&shown] { return !shown.kinds.empty(); }, 2000));
   ASSERT_EQ(shown.kinds.size(), 1u);
   EXPECT_EQ(shown.firstLines[0], "");
   const std::vector<std::string> lines = reports::ReadReportFileLines();

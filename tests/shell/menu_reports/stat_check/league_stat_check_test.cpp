@@ -230,7 +230,8 @@ TEST_F(LeagueStatCheckTest, RegularBattersNeed300RealAtBats) {
     const std::vector<std::string> lines = Run();
     const bool counted = atBats == 300;
     EXPECT_EQ(Count(lines, "Over 200 AB  LL .400 .300"), counted ? 1 : 0) << atBats;
-    EXPECT_EQ(Count(lines, "Player1        TST  100  0 "), counted ? 1 : 0) << atBats;
+    // A lefty hitting lefties better is a big split and a reverse one.
+    EXPECT_EQ(Count(lines, "Player1        TST  100  0 "), counted ? 2 : 0) << atBats;
   }
 }
 
