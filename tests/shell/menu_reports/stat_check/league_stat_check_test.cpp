@@ -110,6 +110,13 @@ TEST_F(LeagueStatCheckTest, RecordCountTakesATenthOfARecordAsOneMore) {
   };
   for (const Case& c : {Case{12120, 11}, Case{12119, 10}, Case{12000, 10}, Case{0, 0}, Case{120, 1}})
     EXPECT_EQ(StatCheckRecordCount(c.bytes), c.records) << c.bytes;
+  // The pass reads that many records into the league player table.
+  const std::filesystem::path players = store::Folders().LeagueFolder / store::kPlayerFile;
+  for (const Case& c : {Case{12120, 11}, Case{12119, 10}}) {
+    std::filesystem::resize_file(players, c.bytes);
+    SumStatCheckTotals();
+    EXPECT_EQ(store::PlayerTables().LeaguePlayerCount, c.records) << c.bytes;
+  }
 }
 
 TEST_F(LeagueStatCheckTest, NumberForms) {
