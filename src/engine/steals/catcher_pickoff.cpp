@@ -11,6 +11,7 @@
 #include "engine/steals/pickoff_resolvers.h"
 #include "engine/steals/steal_credits.h"
 #include "engine/steals/steal_steps.h"
+#include "game/catcher_pickoff_count.h"
 #include "game/helpers/crowd_reactions.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
@@ -164,6 +165,7 @@ void PickedOff(int base, std::string_view runner, bool dove) {
   const int strong = Draw(5);
   if (catcher != nullptr && catcher->CatcherArm >= 5 + strong) game::AddPlayLine({"what a throw by ", game::CatcherName(), "!"});
   ++g.Records.CatcherPickoffTally;
+  ++game::CatcherPickoffCount();
   ++c.Outs;
   ++c.OutsAfterPlay;
   const char fragment[] = {'C', 'S', '2', '(', '2', Digit(CoverAt(base)), ')', ' '};

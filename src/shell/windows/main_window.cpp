@@ -21,6 +21,7 @@
 #include "platform/qt/qt_text.h"
 #include "shell/button_bar.h"
 #include "shell/button_bar_ops.h"
+#include "shell/menu_reports/stat_check/league_stat_check.h"
 #include "shell/windows/button_bar_hover.h"
 #include "shell/windows/menus/main_openers.h"
 #include "shell/windows/modal_close_watch.h"
@@ -147,6 +148,11 @@ void BBMAIN::BuildHiddenCommands() {
   tools->setObjectName("OrvelsToolsCommand");
   tools->setGeometry(-200, -200, 20, 20);
   connect(tools, &QPushButton::clicked, this, [] { OrvelsToolsCommandClick(); });
+  // Alt-L runs the developer's League Stat Check, out of sight the same way.
+  auto* statCheck = new QPushButton("&L", canvas_);
+  statCheck->setObjectName("Command2");
+  statCheck->setGeometry(-9999, -200, 20, 20);
+  connect(statCheck, &QPushButton::clicked, this, [] { LeagueStatCheck(); });
   auto* manualEntry = new QPushButton(canvas_);
   manualEntry->setObjectName("Command1");
   manualEntry->setToolTip("Manual Entry");

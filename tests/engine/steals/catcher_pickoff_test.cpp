@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/steals/pickoff_resolvers.h"
+#include "game/catcher_pickoff_count.h"
 #include "steal_test.h"
 
 namespace zephra::engine {
@@ -27,8 +28,11 @@ TEST_F(CatcherPickoffTest, AStrongArmPicksOffARunnerAtFirstOneTimeInFour) {
     Runners({1});
     test::RiggedDraws draws;
     draws.Next(100, draw).Always(7, 7);
+    const int before = game::CatcherPickoffCount();
     ThrowTo(1);
     const bool out = draw == 25;
+    // The program-wide count outlives the game and grows only with an out.
+    EXPECT_EQ(game::CatcherPickoffCount(), before + (out ? 1 : 0));
     EXPECT_EQ(Counts().RunnerOnBase[1] == 0, out);
     EXPECT_EQ(Counts().Outs, out ? 1 : 0);
     EXPECT_EQ(Cell(), out ? "CS2(23) " : "");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "narration/startup_tables.h"
+#include "platform/files/folders.h"
 #include "platform/qt/qt_modal.h"
 #include "reports/report_file_text.h"
 #include "reports/report_router.h"
@@ -175,6 +176,44 @@ TEST_F(MenuReportsWindowTest, StandingsByDateShowsADoubleClickedDay) {
   Trigger("StandingsByDateReport");
   EXPECT_TRUE(opened);
   EXPECT_TRUE(reportShown);
+}
+
+}  // namespace
+}  // namespace zephra::shell
+
+namespace zephra::shell {
+namespace {
+
+// Alt-L reaches the hidden League Stat Check only with the developer folder.
+TEST_F(MenuReportsWindowTest, AltLRunsTheStatCheckOnlyForTheDeveloper) {
+  auto* button = main_.findChild<QPushButton*>("Command2");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "&L");
+  EXPECT_EQ(button->x(), -9999);
+  const std::filesystem::path report = store::Folders().LeagueFolder / "ZVQ.txt";
+  std::filesystem::remove(report);
+  std::filesystem::remove_all(platform::DeveloperRoot());
+  {
+    ShownReports shown;
+    int clicks = 0;
+    const QMetaObject::Connection counted =
+        QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QTest::keyClick(&main_, Qt::Key_L, Qt::AltModifier);
+    // The access key clicks the button after its short animation.
+    EXPECT_TRUE(QTest::qWaitFor([&clicks] { return clicks == 1; }, 2000));
+    QObject::disconnect(counted);
+    EXPECT_TRUE(shown.kinds.empty());
+    EXPECT_FALSE(std::filesystem::exists(report));
+  }
+  std::filesystem::create_directories(platform::DeveloperRoot());
+  ShownReports shown;
+  QTest::keyClick(&main_, Qt::Key_L, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&shown] { return !shown.kinds.empty(); }, 2000));
+  ASSERT_EQ(shown.kinds.size(), 1u);
+  EXPECT_EQ(shown.firstLines[0], "");
+  const std::vector<std::string> lines = reports::ReadReportFileLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "Pinch AB/Team/Game  2024=.68 2015=1.05 1982=1.05 1950=.85 1930=.82 ");
 }
 
 }  // namespace
