@@ -28,10 +28,7 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"The league members directory", 29},
     WindowToBuild{"The legacy league reports", 29},
     // 30 internet play.
-    WindowToBuild{"BBINTERNEThost", 30},
-    WindowToBuild{"BBINTERNETclient", 30},
     WindowToBuild{"BBINTchooseteam", 30},
-    WindowToBuild{"BBInternetChat", 30},
     // 31 file exchange, packages and imports.
     WindowToBuild{"BBINSTALLSEASON", 31},
     WindowToBuild{"BBZIPLEAGUEFILES", 31},
