@@ -43,11 +43,11 @@ void ShowLine(std::string_view name, std::string_view text, bool incoming) {
 
 }  // namespace
 
-ChatPiece NextChatPiece(std::string_view text) {
-  if (text.size() <= kChatPieceWidth) return {platform::Trimmed(text), {}};
-  std::size_t cut = kChatPieceWidth;
-  const std::size_t blank = text.substr(0, kChatPieceWidth).rfind(' ');
-  // With no blank to break at, the text is cut at the piece's width.
+ChatSegment NextChatSegment(std::string_view text) {
+  if (text.size() <= kChatSegmentWidth) return {platform::Trimmed(text), {}};
+  std::size_t cut = kChatSegmentWidth;
+  const std::size_t blank = text.substr(0, kChatSegmentWidth).rfind(' ');
+  // With no blank to break at, the text is cut at the segment's width.
   if (blank != std::string_view::npos) cut = blank + 1;
   return {platform::Trimmed(text.substr(0, cut)), platform::Trimmed(text.substr(cut))};
 }
@@ -69,12 +69,12 @@ void SendChat() {
   std::array<char, kChatMessage> message{};
   std::string_view text = c.ChatOutText;
   while (!text.empty()) {
-    const ChatPiece next = NextChatPiece(text);
-    if (!next.Piece.empty()) {
-      ShowLine(name, next.Piece, false);
+    const ChatSegment next = NextChatSegment(text);
+    if (!next.Segment.empty()) {
+      ShowLine(name, next.Segment, false);
       message.fill(' ');
       std::string_view("CHAT").copy(message.data(), 4);
-      next.Piece.copy(message.data() + kTagWidth, kChatPieceWidth);
+      next.Segment.copy(message.data() + kTagWidth, kChatSegmentWidth);
       if (!(host ? SendFromHost(message) : SendFromRemote(message))) break;
     }
     text = next.Rest;
@@ -84,7 +84,7 @@ void SendChat() {
 
 PassStep ReceiveChat(std::span<const char> message, bool host) {
   const std::string_view text =
-      platform::Trimmed(std::string_view(message.data(), message.size()).substr(kTagWidth, kChatPieceWidth));
+      platform::Trimmed(std::string_view(message.data(), message.size()).substr(kTagWidth, kChatSegmentWidth));
   ConnectionState& c = Connection();
   game::GameState& g = game::Game();
   if (host && text.starts_with(kExitNotice)) {

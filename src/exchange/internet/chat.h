@@ -7,27 +7,27 @@
 
 #include "exchange/internet/dispatch.h"
 
-// Chat lines between the two machines: "CHAT", 16 blanks and a piece of at
-// most 65 characters. A longer text goes in pieces broken at a blank.
+// Chat lines between the two machines: "CHAT", 16 blanks and a segment of at
+// most 65 characters. A longer text goes in segments broken at a blank.
 namespace zephra::exchange {
 
-inline constexpr std::size_t kChatPieceWidth = 65;
+inline constexpr std::size_t kChatSegmentWidth = 65;
 inline constexpr std::string_view kExitNotice = "Your opponent has exited the program!";
 
-struct ChatPiece {
-  std::string_view Piece;  // trimmed; may be empty
+struct ChatSegment {
+  std::string_view Segment;  // trimmed; may be empty
   std::string_view Rest;   // trimmed; empty once the text is used up
 };
 
-// The next piece of `text`: all of it up to 65 characters, else the text
+// The next segment of `text`: all of it up to 65 characters, else the text
 // before its last blank within the first 65 characters; with no such blank
 // the first 65 characters.
-ChatPiece NextChatPiece(std::string_view text);
+ChatSegment NextChatSegment(std::string_view text);
 
 // Each side's manager's first name, from the teams' manager names.
 void RebuildChatManagerNames();
 
-// Sends `ChatOutText` piece by piece, each shown here as name + ">" + piece;
+// Sends `ChatOutText` segment by segment, each shown here as name + ">" + segment;
 // a failed send ends it quietly.
 void SendChat();
 

@@ -10,7 +10,7 @@
 namespace zephra::exchange {
 
 struct InternetServices {
-  // The engine (Part 0.3 of the game loop).
+  // The engine: the game start and the play box.
   void (*InitializeGame)() = [] {};
   void (*SetPlayBox)() = [] {};
   // Host: carries out the play call just received.

@@ -10,7 +10,7 @@
 #include "exchange/internet/message_tags.h"
 #include "store/records/record_codec.h"
 
-// Small pieces every message builder and reader shares: a message buffer
+// Small helpers every message builder and reader shares: a message buffer
 // with its tag, little-endian numbers at an offset, clamped bytes, and a
 // record's file image in or out.
 namespace zephra::exchange {

@@ -21,32 +21,32 @@ std::vector<std::string>& Lines() {
   return lines;
 }
 
-// The pieces a text goes in.
-std::vector<std::size_t> PieceLengths(std::string_view text) {
+// The segments a text goes in.
+std::vector<std::size_t> SegmentLengths(std::string_view text) {
   std::vector<std::size_t> lengths;
   while (!text.empty()) {
-    const ChatPiece next = NextChatPiece(text);
-    lengths.push_back(next.Piece.size());
+    const ChatSegment next = NextChatSegment(text);
+    lengths.push_back(next.Segment.size());
     text = next.Rest;
   }
   return lengths;
 }
 
-TEST(ChatPieceTest, TextIsCutAtTheLastBlankWithinSixtyFiveCharacters) {
+TEST(ChatSegmentTest, TextIsCutAtTheLastBlankWithinSixtyFiveCharacters) {
   const std::string blankAt60 = std::string(59, 'a') + " " + std::string(6, 'b');
   struct Case {
     const char* name;
     std::string text;
-    std::vector<std::size_t> pieces;
+    std::vector<std::size_t> segments;
   };
   const std::vector<Case> cases = {
       {"65 characters", std::string(65, 'a'), {65}},
       {"66 characters, blank at 60", blankAt60, {59, 6}},
       {"70 letters, no blank", std::string(70, 'x'), {65, 5}},
-      {"blank at 66 is past the piece", std::string(65, 'a') + " b", {65, 1}},
+      {"blank at 66 is past the segment", std::string(65, 'a') + " b", {65, 1}},
       {"only blanks", std::string(90, ' '), {0}},
   };
-  for (const Case& c : cases) EXPECT_EQ(PieceLengths(c.text), c.pieces) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(SegmentLengths(c.text), c.segments) << c.name;
 }
 
 class ChatTest : public ::testing::Test {
@@ -73,7 +73,7 @@ class ChatTest : public ::testing::Test {
   InternetServices kept_;
 };
 
-TEST_F(ChatTest, SentPiecesAreEchoedWithTheLocalManagersNameAndPadded) {
+TEST_F(ChatTest, SentSegmentsAreEchoedWithTheLocalManagersNameAndPadded) {
   game::Game().IsInternetHost = true;
   Connection().HostSide = 2;
   test::FakeTcpPeer& peer = test::UseFakePeer(HostLink());

@@ -53,6 +53,7 @@ class ReceivePassTest : public ::testing::Test {
     s.PlayCalled = [] { Seen().emplace_back("play called"); };
     s.StartRemotePlay = [] { Seen().emplace_back("play starts"); };
     s.EndRemoteGame = [] { Seen().emplace_back("game ends"); };
+    s.RefreshGameScreen = [] { Seen().emplace_back("screen redrawn"); };
     s.ShowCall = [](std::string_view name, std::string_view address) {
       Seen().emplace_back("call " + std::string(name) + " " + std::string(address));
     };
@@ -110,7 +111,7 @@ TEST_F(ReceivePassTest, PlayStartsAfterTiredBeforeWhatFollowsInTheSameChunk) {
   EXPECT_EQ(RemoteLink().Buffered().size(), 6320u + 85u);
   // The queued pass takes the rest without new bytes.
   peer.RunQueuedPass();
-  EXPECT_EQ(Seen(), (std::vector<std::string>{"play starts", "chat >after"}));
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"play starts", "screen redrawn", "chat >after"}));
   EXPECT_TRUE(RemoteLink().Buffered().empty());
 }
 
