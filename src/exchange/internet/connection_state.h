@@ -24,6 +24,8 @@ struct ConnectionState {
   std::string ChatOutText;
   std::array<std::string, 3> ChatManagerNames{};
   bool ChatTyping = false;
+  // Counts the connections that ended, so a wait sees its own end.
+  int ConnectionEnds = 0;
 };
 
 ConnectionState& Connection();

@@ -94,6 +94,7 @@ void InternetLink::SendCompleted() {
 
 void InternetLink::Closed() {
   buffer_.Clear();
+  ++Connection().ConnectionEnds;
   ClearConnection(false);
   InternetServices& s = InternetServiceTable();
   s.ShowInternetStatus("");
@@ -159,6 +160,7 @@ bool SendFromRole(std::span<const char> message) { return RoleLink().Send(messag
 
 void ReportLostConnection(InternetLink& link) {
   link.Close();
+  ++Connection().ConnectionEnds;
   ClearConnection(false);
   InternetServices& s = InternetServiceTable();
   s.ShowInternetStatus("");

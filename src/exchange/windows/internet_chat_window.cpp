@@ -144,9 +144,11 @@ void BBInternetChat::DisplayManager(int side) {
   const store::TeamRecord& t = store::Teams(team);
   const std::string record = std::to_string(t.Wins) + "-" + std::to_string(t.Losses);
   name->setText(platform::ToQString(t.ManagerName.Str() + "\n" + record));
+  // A team without colours of its own (both alike) reads black on white.
+  const bool ownColours = t.HomeForeColor != t.HomeBackColor;
   QPalette colours = name->palette();
-  colours.setColor(QPalette::WindowText, platform::ToQColor(t.HomeForeColor));
-  colours.setColor(QPalette::Window, platform::ToQColor(t.HomeBackColor));
+  colours.setColor(QPalette::WindowText, ownColours ? platform::ToQColor(t.HomeForeColor) : QColor(Qt::black));
+  colours.setColor(QPalette::Window, ownColours ? platform::ToQColor(t.HomeBackColor) : QColor(Qt::white));
   name->setPalette(colours);
   QPixmap picture;
   if (const auto file = ChatManagerPhoto(side, store::Folders().PhotoFolder)) {

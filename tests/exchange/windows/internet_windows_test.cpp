@@ -57,6 +57,8 @@ class InternetWindowsTest : public test::DataTreeTest {
     store::Teams(3).Wins = 50;
     store::Teams(3).Losses = 40;
     store::Teams(4).ManagerName.Set("Earl Weaver");
+    store::Teams(4).HomeForeColor = 0x00FFFFFF;
+    store::Teams(4).HomeBackColor = 0x00800000;
     main_.show();
   }
   void TearDown() override {
@@ -168,7 +170,11 @@ TEST_F(InternetWindowsTest, ChatLinesReadNameAndText) {
   QWidget* chat = TopLevel("BBInternetChat");
   ASSERT_NE(chat, nullptr);
   EXPECT_TRUE(chat->isVisible());
-  EXPECT_EQ(Text(Child<QLabel>(chat, "ManagerName(1)")), "Casey Stengel\n50-40");
+  QLabel* casey = Child<QLabel>(chat, "ManagerName(1)");
+  EXPECT_EQ(Text(casey), "Casey Stengel\n50-40");
+  // A team with no colours of its own reads black on white, not black on black.
+  EXPECT_NE(casey->palette().color(QPalette::WindowText), casey->palette().color(QPalette::Window));
+  EXPECT_EQ(Child<QLabel>(chat, "ManagerName(2)")->palette().color(QPalette::WindowText), QColor(Qt::white));
   QTest::keyClicks(Child<QLineEdit>(chat, "ChatText"), "  good game  ");
   QTest::mouseClick(Child<QPushButton>(chat, "SENDCommand"), Qt::LeftButton);
   QListWidget* list = Child<QListWidget>(chat, "ChatList");
