@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -61,8 +62,9 @@ class InternetLink : public platform::TcpEvents {
   Role role_;
   std::unique_ptr<platform::TcpPeer> peer_;
   ReceiveBuffer buffer_;
-  // One message store per depth of nested passes, kept for the next pass.
-  std::vector<std::vector<char>> messages_;
+  // One message store per depth of nested passes, kept for the next pass;
+  // a deque, so a deeper pass's store leaves the outer ones in place.
+  std::deque<std::vector<char>> messages_;
   int depth_ = 0;
 };
 

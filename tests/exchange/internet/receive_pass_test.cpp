@@ -173,6 +173,15 @@ TEST_F(ReceivePassTest, APassNestedInAHandlerTakesOnlyTheLaterMessages) {
   EXPECT_EQ(Seen(), (std::vector<std::string>{"chat >first", "chat >second", "chat >third"}));
 }
 
+TEST_F(ReceivePassTest, TheOuterPassGoesOnAfterANestedOneEndedEarly) {
+  static test::FakeTcpPeer* peer = nullptr;
+  peer = &UseFakePeer(RemoteLink());
+  InsideChatLine() = [] { peer->Deliver(WireMessage("TIRED", "", 1020) + Chat("second")); };
+  peer->Deliver(Chat("first"));
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"chat >first", "play starts", "chat >second"}));
+  EXPECT_TRUE(RemoteLink().Buffered().empty());
+}
+
 TEST_F(ReceivePassTest, ACallIsTakenWithItsAddressOrRefusedDuringAGame) {
   test::FakeTcpPeer& peer = UseFakePeer(HostLink());
   peer.connected = false;
