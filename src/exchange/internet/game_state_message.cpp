@@ -234,6 +234,37 @@ void BuildRecord(char* out) {
   w.Short(4969, store::Ballparks().CurrentPark);
 }
 
+int Within(int value, int low, int high) { return value >= low && value <= high ? value : low; }
+
+// What the remote's tables are indexed by stays inside them, whatever came.
+void KeepIndexesInRange() {
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  c.Inning = std::max(1, c.Inning);
+  c.BattingSide = Within(c.BattingSide, 1, 2);
+  c.FieldingSide = GameSide(c.FieldingSide) && c.FieldingSide != c.BattingSide ? c.FieldingSide : 3 - c.BattingSide;
+  g.Record.WinningPitcherSide = Within(g.Record.WinningPitcherSide, 0, 2);
+  g.Record.LosingPitcherSide = Within(g.Record.LosingPitcherSide, 0, 2);
+  g.Record.WinningPitcherSlot = Within(g.Record.WinningPitcherSlot, 0, 100);
+  g.Record.LosingPitcherSlot = Within(g.Record.LosingPitcherSlot, 0, 100);
+  c.SavePitcherSlot = Within(c.SavePitcherSlot, 0, 100);
+  g.Records.RainDelaySide = Within(g.Records.RainDelaySide, 0, 2);
+  const int note = g.Notes.GameNoteCount;
+  if (note >= 1 && note <= game::kGameNoteCapacity) {
+    g.Notes.GameNoteSides[note] = Within(g.Notes.GameNoteSides[note], 0, 2);
+    g.Notes.GameNoteSlots[note] = Within(g.Notes.GameNoteSlots[note], 0, 100);
+  }
+  for (int s = 1; s <= 2; ++s) {
+    g.PitchersUsedCount[s] = std::min(g.PitchersUsedCount[s], 30);
+    c.BattingSpot[s] = Within(c.BattingSpot[s], 1, game::kLineupSpots);
+    g.Sheet.ScoresheetColumn[s] = Within(g.Sheet.ScoresheetColumn[s], 1, game::kScoresheetColumns);
+    for (int n = 1; n <= 30; ++n) g.PitchersUsed(s, n) = Within(g.PitchersUsed(s, n), 0, 100);
+    for (int i = 1; i <= game::kLineupSpots; ++i) {
+      c.BattingOrderPosition(s, i) = Within(c.BattingOrderPosition(s, i), 0, 12);
+    }
+  }
+}
+
 void ApplyRecord(const std::uint8_t* in) {
   game::GameState& g = game::Game();
   game::GameCounts& c = g.Counts;
@@ -332,10 +363,7 @@ void ApplyRecord(const std::uint8_t* in) {
       if (g.Players.BullpenStatus(s, p) == 0) g.Players.WarmUpCount(s, p) = 0;
     }
   }
-  for (int s = 1; s <= 2; ++s) g.PitchersUsedCount[s] = std::min(g.PitchersUsedCount[s], 30);
-  c.Inning = std::max(1, c.Inning);
-  if (!GameSide(c.BattingSide)) c.BattingSide = 1;
-  if (!GameSide(c.FieldingSide)) c.FieldingSide = 3 - c.BattingSide;
+  KeepIndexesInRange();
 }
 
 }  // namespace

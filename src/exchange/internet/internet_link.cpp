@@ -111,6 +111,7 @@ void InternetLink::RunPass() {
   ++depth_;
   std::optional<Tag> last;
   bool tookPlayCall = false;
+  bool tookGameDone = false;
   bool endedEarly = false;
   while (buffer_.Buffered().size() >= kTagWidth) {
     const std::span<const char> buffered = buffer_.Buffered();
@@ -125,6 +126,7 @@ void InternetLink::RunPass() {
     buffer_.Drop(entry->Length);
     last = entry->Id;
     tookPlayCall = tookPlayCall || entry->Id == Tag::PlayCall;
+    tookGameDone = tookGameDone || entry->Id == Tag::GameDone;
     const MessageHandler handler = role_ == Role::Host ? HostHandler(entry->Id) : RemoteHandler(entry->Id);
     if (handler(std::span<const char>(message.data(), entry->Length)) == PassStep::EndPass) {
       endedEarly = true;
@@ -132,14 +134,15 @@ void InternetLink::RunPass() {
     }
   }
   --depth_;
+  // What followed a message that ended the pass gets a pass of its own,
+  // from the event loop, so also inside a window the steps below open.
+  if (endedEarly && !buffer_.Buffered().empty() && peer_ != nullptr) peer_->RaiseDataArrivalSoon();
   InternetServices& s = InternetServiceTable();
-  // A call is carried out after every pass that took one, also when a chat
-  // line or another message followed it.
+  // A call is carried out, and a game ended, after every pass that took
+  // one, also when a chat line or another message followed it.
   if (role_ == Role::Host && tookPlayCall) s.PlayCalled();
   if (role_ == Role::Remote && last == Tag::Tired) s.StartRemotePlay();
-  if (role_ == Role::Remote && last == Tag::GameDone) s.EndRemoteGame();
-  // What followed a message that ended the pass gets a pass of its own.
-  if (endedEarly && !buffer_.Buffered().empty() && peer_ != nullptr) peer_->RaiseDataArrivalSoon();
+  if (role_ == Role::Remote && tookGameDone) s.EndRemoteGame();
 }
 
 InternetLink& HostLink() {

@@ -193,7 +193,9 @@ TEST_F(GameStateMessageTest, ReceivedIndexesAreRangeChecked) {
   };
   for (const Case k : {Case{"a runner beyond the roster", 106, 101}, Case{"a batting order slot beyond", 1794 + 10 + 4, 200},
                        Case{"a scoresheet column beyond", 3693, 99}, Case{"a pitch log count beyond", 3697, 0x7F},
-                       Case{"a note beyond the table", 5173, 250}, Case{"a park beyond", 4970, 0x7F}}) {
+                       Case{"a note beyond the table", 5173, 250}, Case{"a park beyond", 4970, 0x7F},
+                       Case{"a batting spot beyond", 110, 40}, Case{"a pitcher used beyond", 1023 + 201, 230},
+                       Case{"a winning pitcher beyond", 1787, 180}, Case{"a note's side beyond", 5174, 9}}) {
     SCOPED_TRACE(k.name);
     message_[20 + k.offset] = static_cast<char>(k.value);
     ApplyToResetState();
@@ -202,6 +204,10 @@ TEST_F(GameStateMessageTest, ReceivedIndexesAreRangeChecked) {
     EXPECT_LE(g.Counts.BattingOrder(2, 5), 100);
     EXPECT_LE(g.Play.PitchLogCount, game::kPitchLogCapacity);
     EXPECT_LE(g.Notes.GameNoteCount, game::kGameNoteCapacity);
+    EXPECT_LE(g.Counts.BattingSpot[2], game::kLineupSpots);
+    EXPECT_LE(g.PitchersUsed(2, 1), 100);
+    EXPECT_LE(g.Record.WinningPitcherSlot, 100);
+    EXPECT_LE(g.Notes.GameNoteSides[2], 2);
     EXPECT_GE(store::Ballparks().CurrentPark, 1);
     EXPECT_LE(store::Ballparks().CurrentPark, 1000);
     message_ = host_->sent[0];

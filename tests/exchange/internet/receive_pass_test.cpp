@@ -165,6 +165,12 @@ TEST_F(ReceivePassTest, APlayCallFollowedByChatIsCarriedOutOnce) {
   EXPECT_EQ(Seen(), (std::vector<std::string>{"chat >hi", "play called"}));
 }
 
+TEST_F(ReceivePassTest, GameDoneFollowedByChatStillEndsTheGame) {
+  test::FakeTcpPeer& peer = UseFakePeer(RemoteLink());
+  peer.Deliver(WireMessage("GAMEDONE", "", 20) + Chat("gg"));
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"screen redrawn", "chat >gg", "game ends"}));
+}
+
 TEST_F(ReceivePassTest, APassNestedInAHandlerTakesOnlyTheLaterMessages) {
   static test::FakeTcpPeer* peer = nullptr;
   peer = &UseFakePeer(HostLink());
