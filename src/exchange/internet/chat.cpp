@@ -82,6 +82,13 @@ void SendChat() {
   c.ChatOutText.clear();
 }
 
+void SendExitNotice() {
+  const game::GameState& g = game::Game();
+  if (!g.IsInternetHost && !g.IsInternetClient) return;
+  Connection().ChatOutText = kExitNotice;
+  SendChat();
+}
+
 PassStep ReceiveChat(std::span<const char> message, bool host) {
   const std::string_view text =
       platform::Trimmed(std::string_view(message.data(), message.size()).substr(kTagWidth, kChatSegmentWidth));

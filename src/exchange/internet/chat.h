@@ -31,6 +31,10 @@ void RebuildChatManagerNames();
 // a failed send ends it quietly.
 void SendChat();
 
+// The game window's user ends the game of an internet game: the peer is
+// told "Your opponent has exited the program!" as a chat line.
+void SendExitNotice();
+
 // A "CHAT" that arrived: shown with the peer manager's name, spoken when
 // asked for. On the host the exit notice ends the internet game there: the
 // host's user manages both sides and the pass ends.

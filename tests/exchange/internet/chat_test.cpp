@@ -98,6 +98,17 @@ TEST_F(ChatTest, BlanksSendNothingAndAClosedConnectionEndsQuietly) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"out Casey>" + std::string(65, 'x')}));
 }
 
+TEST_F(ChatTest, TheExitNoticeGoesOnlyDuringAnInternetGame) {
+  test::FakeTcpPeer& peer = test::UseFakePeer(RemoteLink());
+  SendExitNotice();
+  EXPECT_TRUE(peer.sent.empty());
+  game::Game().IsInternetClient = true;
+  Connection().RemoteSide = 1;
+  SendExitNotice();
+  ASSERT_EQ(peer.sent.size(), 1u);
+  EXPECT_EQ(peer.sent[0], test::WireMessage("CHAT", "Your opponent has exited the program!", 85));
+}
+
 TEST_F(ChatTest, ALineArrivesWithThePeerManagersName) {
   game::Game().IsInternetClient = true;
   Connection().HostSide = 2;
