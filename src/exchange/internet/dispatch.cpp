@@ -14,6 +14,7 @@
 #include "platform/text_helpers.h"
 #include "store/setup/setup_state.h"
 #include "store/state/cursors.h"
+#include "store/state/sides.h"
 
 namespace zephra::exchange {
 
@@ -107,6 +108,7 @@ PassStep RemoteCallAccepted(Message) {
   g.Lineup.SubstituteCodes = {};
   g.PitchersUsedCount = {};
   g.PitchersUsed = {};
+  store::Sides().SidePlayers = {};
   g.Players.GameEntryCodes = {};
   g.IsInternetClient = true;
   g.GameInProgress = true;
