@@ -1,5 +1,6 @@
 #include <QScreen>
 
+#include "exchange/internet/internet_link.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "platform/color_chooser.h"
 #include "platform/libraries/curl_mail.h"
@@ -8,12 +9,16 @@
 #include "platform/fonts.h"
 #include "platform/libraries/libzip_zip.h"
 #include "platform/desktop/mail.h"
+#include "platform/network/tcp_peer.h"
 #include "platform/playback/media_players.h"
+#include "platform/playback/one_shot_sound.h"
 #include "platform/desktop/printer.h"
 #include "platform/qt/services/qt_color_chooser.h"
 #include "platform/qt/services/qt_dialogs.h"
 #include "platform/qt/services/qt_fonts.h"
+#include "platform/qt/network/qt_tcp_peer.h"
 #include "platform/qt/playback/qt_media_players.h"
+#include "platform/qt/playback/qt_one_shot_sound.h"
 #include "platform/qt/playback/qt_speech.h"
 #include "platform/qt/services/qt_printer.h"
 #include "platform/qt/services/qt_shell_open.h"
@@ -57,10 +62,13 @@ int main(int argc, char* argv[]) {
   zephra::platform::QtMediaPlayers mediaPlayers;
   const QString screenKind = QGuiApplication::platformName();
   zephra::platform::QtSpeech speech;
+  zephra::platform::QtOneShotSound oneShotSound;
   if (screenKind != "offscreen" && screenKind != "minimal") {
     zephra::platform::InstallMediaPlayers(&mediaPlayers);
     zephra::platform::InstallSpeech(&speech);
+    zephra::platform::InstallOneShotSound(&oneShotSound);
   }
+  zephra::platform::InstallTcpPeerFactory(zephra::platform::MakeQtTcpPeer);
   zephra::reports::StatReportWindowDisplay reportWindow;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     zephra::platform::SetPrimaryScreenWidth(screen->geometry().width());
@@ -75,6 +83,11 @@ int main(int argc, char* argv[]) {
   mainWindow.show();
   zephra::shell::ActivateBBMAIN();
   const int code = app.exec();
+  // The connections' sockets go before the application object does.
+  zephra::platform::InstallTcpPeerFactory(nullptr);
+  zephra::exchange::HostLink().UsePeer(zephra::platform::MakeTcpPeer());
+  zephra::exchange::RemoteLink().UsePeer(zephra::platform::MakeTcpPeer());
+  zephra::platform::InstallOneShotSound(nullptr);
   zephra::platform::InstallSpeech(nullptr);
   zephra::platform::InstallMediaPlayers(nullptr);
   zephra::platform::InstallPrinter(nullptr);

@@ -34,6 +34,8 @@ void SendBatterPlayoffStats();
 void SendPitcherPlayoffStats();
 // "UPDATE" and the game-state block.
 void SendGameUpdate();
+// After each step of the host's game: the players' messages, then "UPDATE".
+void SendInGameState();
 // "GAMEDONE": the remote closes its game.
 void SendGameDone();
 // "PLAYCALL": the remote's play call, for the host to carry out.

@@ -16,10 +16,7 @@ constexpr std::array kWindowsToBuild{
     // 27 played-games archive.
     // 29 main-menu reports.
     // 30 internet play.
-    WindowToBuild{"BBINTERNEThost", 30},
-    WindowToBuild{"BBINTERNETclient", 30},
     WindowToBuild{"BBINTchooseteam", 30},
-    WindowToBuild{"BBInternetChat", 30},
     // 31 file exchange, packages and imports.
     WindowToBuild{"BBINSTALLSEASON", 31},
     WindowToBuild{"BBZIPLEAGUEFILES", 31},

@@ -1,5 +1,6 @@
 #include "shell/host_start_services.h"
 
+#include "exchange/internet/internet_services.h"
 #include "exchange/internet_sends.h"
 #include "gamescreen/play_calling/internet_host_start.h"
 #include "postgame/box_file/box_score_state.h"
@@ -12,15 +13,6 @@ namespace {
 
 void ShowInternetStatus(const char* text) {
   if (MainWindowPort* window = CurrentMainWindow()) window->ShowInternetStatus(text);
-}
-
-// Connected: the entries that make a connection give way to the chat.
-void ShowInternetHost() {
-  MainWindowPort* window = CurrentMainWindow();
-  if (window == nullptr) return;
-  window->ShowInternetStatus(" * Internet Host * ");
-  for (const std::string_view entry : kOfflineInternetEntries) window->SetMenuEnabled(entry, false);
-  window->SetMenuEnabled(kConnectedInternetEntry, true);
 }
 
 }  // namespace
@@ -39,7 +31,7 @@ void InstallHostStartServices() {
   s.SendGameUpdate = exchange::SendGameUpdate;
   s.SavedBattingSide = [] { return static_cast<int>(postgame::Box().CurrentBoxScore.Game.BattingSide); };
   s.ShowInternetStatus = ShowInternetStatus;
-  s.ShowInternetHost = ShowInternetHost;
+  s.ShowInternetHost = [] { exchange::InternetServiceTable().ShowInternetHost(); };
 }
 
 }  // namespace zephra::shell

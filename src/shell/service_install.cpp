@@ -39,6 +39,7 @@
 #include "season/schedule_builder/scheduling_teams.h"
 #include "shell/all_star_service.h"
 #include "shell/host_start_services.h"
+#include "shell/internet_install.h"
 #include "shell/main_window.h"
 #include "shell/news/leader_orders.h"
 #include "shell/news/news_tables.h"
@@ -119,6 +120,7 @@ void InstallServices() {
   InstallLeaderServices();
   InstallSecondScreenServices();
   InstallHostStartServices();
+  InstallInternetServices();
   InstallAllStarVoting();
   store::LoadServices& s = store::LoadServiceTable();
   s.TeamFile = ServeTeamFile;

@@ -3,7 +3,7 @@
 // The notes, logs and saves the game step writes around a play: the
 // scoresheet and pitcher notes, the film page, the lines after the play, the
 // replay review offer, the pitch-log description, the ticker, the window's
-// captions, the autosave, the internet updates.
+// captions, the autosave.
 namespace zephra::engine {
 
 void WriteBatterAndPitcherNotes();
@@ -14,7 +14,6 @@ void PrepareReplayReview();
 // description of the play and its highlight.
 void CompletePlayRecord();
 void KeepScoresheetCellForPeer();
-void SendPlayToPeer();
 void UpdateLeagueTicker();
 void CaptionAlignmentButtons();
 void AutoSaveAfterPlay();

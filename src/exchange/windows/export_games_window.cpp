@@ -20,15 +20,12 @@
 #include "exchange/files/folders/folder_shortcuts.h"
 #include "exchange/windows/export_games_model.h"
 #include "exchange/windows/openers.h"
-#include "gamescreen/windows/game_setup/openers.h"
+#include "exchange/windows/screen_name_reminder.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "platform/upper_case.h"
-#include "store/files/file_error.h"
-#include "store/files/file_error_report.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule/game_scores.h"
 #include "store/setup/setup_file.h"
@@ -38,7 +35,6 @@ namespace zephra::exchange {
 
 namespace {
 
-constexpr int kReminderShown = 144;
 constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 // Shares of the grid's width of columns 1..4 (column 0 is hidden).
@@ -288,21 +284,7 @@ void BBEXPORTGAMES::Shortcut(int index) {
 
 void BBEXPORTGAMES::ShowFolder() { folderLabel_->setText(QString::fromLocal8Bit(folders_->Path().string())); }
 
-void BBEXPORTGAMES::RemindOfScreenName() {
-  store::SetupRecord& setup = store::Setup();
-  if (setup.ScreenNameReminderShown == kReminderShown || platform::UpperCase(setup.ScreenName.Str()) != "MYNAME") {
-    return;
-  }
-  setup.ScreenNameReminderShown = kReminderShown;
-  try {
-    store::SaveSetupFile();
-  } catch (const store::FileError& error) {
-    store::ShowFileError(error, "Export Games");
-  }
-  if (platform::Ask("To change your screen name (MyName) go to the setup sceen.", "Change Your Screen Name?")) {
-    gamescreen::OpenBBGAMESETUP(gamescreen::kScreenNameTab);
-  }
-}
+void BBEXPORTGAMES::RemindOfScreenName() { exchange::RemindOfScreenName("Export Games"); }
 
 void OpenBBEXPORTGAMES() {
   static BBEXPORTGAMES* window = nullptr;

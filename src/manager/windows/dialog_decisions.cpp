@@ -3,7 +3,7 @@
 #include "exchange/internet_sends.h"
 #include "game/decision_provider.h"
 #include "game/state.h"
-#include "platform/playback/waits.h"
+#include "exchange/internet/peer_wait.h"
 #include "store/state/sides.h"
 #include "manager/windows/base_coach_window.h"
 #include "manager/windows/peer_wait.h"
@@ -24,13 +24,14 @@ PeerQuestion& Peer() {
   return peer;
 }
 
-// With no answer in time the runner stays (No) and the game goes on.
+// With no answer (the user gave up waiting, or the connection ended) the
+// runner stays (No) and the game goes on.
 bool AskPeer() {
   PeerQuestion& peer = Peer();
   peer = {};
   peer.Waiting = true;
   exchange::SendBaseCoachQuery();
-  platform::CurrentWaiter().WaitWhile([] { return !Peer().Replied; }, kPeerWaitSeconds);
+  exchange::AwaitPeer([] { return Peer().Replied; }, kPeerWaitSeconds);
   peer.Waiting = false;
   return peer.Replied && peer.Answer;
 }

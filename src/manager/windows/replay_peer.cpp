@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "exchange/internet/peer_wait.h"
 #include "exchange/internet_sends.h"
 #include "game/state.h"
 #include "manager/windows/peer_wait.h"
 #include "manager/windows/replay_challenge_window.h"
-#include "platform/playback/waits.h"
 
 namespace zephra::manager {
 
@@ -90,7 +90,7 @@ void AwaitReplayReceived() {
   ReplayPeerState& peer = Peer();
   peer.WaitingReceived = true;
   peer.Received = false;
-  platform::CurrentWaiter().WaitWhile([] { return !Peer().Received; }, kPeerWaitSeconds);
+  exchange::AwaitPeer([] { return Peer().Received; }, kPeerWaitSeconds);
   peer.WaitingReceived = false;
 }
 
@@ -98,7 +98,7 @@ std::optional<bool> AwaitReplayDecision() {
   ReplayPeerState& peer = Peer();
   peer.WaitingDecision = true;
   peer.Decision.reset();
-  platform::CurrentWaiter().WaitWhile([] { return !Peer().Decision; }, kPeerWaitSeconds);
+  exchange::AwaitPeer([] { return Peer().Decision.has_value(); }, kPeerWaitSeconds);
   peer.WaitingDecision = false;
   return peer.Decision;
 }
@@ -107,7 +107,7 @@ std::optional<int> AwaitReplayOutcome() {
   ReplayPeerState& peer = Peer();
   peer.WaitingOutcome = true;
   peer.Outcome.reset();
-  platform::CurrentWaiter().WaitWhile([] { return !Peer().Outcome; }, kPeerWaitSeconds);
+  exchange::AwaitPeer([] { return Peer().Outcome.has_value(); }, kPeerWaitSeconds);
   peer.WaitingOutcome = false;
   return peer.Outcome;
 }

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "exchange/internet/connection_state.h"
 #include "exchange/internet_connection.h"
+#include "shell/main_window.h"
 #include "game/state.h"
 #include "platform/dialogs.h"
 #include "platform/system_info.h"
@@ -25,11 +27,9 @@ bool FindIpAddress() {
 }
 
 void DisconnectInternet() {
-  bool& host = game::Game().IsInternetHost;
-  bool& client = game::Game().IsInternetClient;
-  exchange::CloseInternetConnection(host, client);
-  host = false;
-  client = false;
+  exchange::CloseInternetConnection(game::Game().IsInternetHost, game::Game().IsInternetClient);
+  exchange::ClearConnection(true);
+  if (MainWindowPort* window = CurrentMainWindow()) window->ShowInternetStatus("");
 }
 
 void OpenInternetPort() {

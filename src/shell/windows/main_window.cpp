@@ -17,6 +17,7 @@
 #include <string_view>
 #include <string>
 
+#include "exchange/windows/internet_windows_install.h"
 #include "platform/twips.h"
 #include "platform/qt/qt_text.h"
 #include "shell/button_bar.h"
@@ -63,9 +64,14 @@ BBMAIN::BBMAIN(QWidget* parent)
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setObjectName("ExitCommand");
   connect(escape, &QShortcut::activated, this, [] { ExitRoutine(); });
+  winsockLabel_ = new QLabel(this);
+  winsockLabel_->setObjectName("WinsockLabel");
+  winsockLabel_->setStyleSheet("QLabel { background: black; color: yellow; font-weight: bold; padding: 2px 6px; }");
+  winsockLabel_->hide();
   resize(960, 720);
   new ModalCloseWatch(this, [] { ActivateBBMAIN(); });
   InstallMainWindow(this);
+  exchange::InstallInternetWindows();
 }
 
 BBMAIN::~BBMAIN() {
@@ -180,6 +186,24 @@ void BBMAIN::DisplaySplashScreen() {
 void BBMAIN::HideSplashScreen() { splash_->hide(); }
 
 // No picture ships for it: a framed notice, centred, at 0.4 of the height.
+void BBMAIN::ShowInternetStatus(std::string_view text) {
+  winsockLabel_->setText(platform::ToQString(text));
+  if (text.empty()) {
+    winsockLabel_->hide();
+    return;
+  }
+  PlaceWinsockLabel();
+  winsockLabel_->raise();
+  winsockLabel_->show();
+  winsockLabel_->repaint();
+}
+
+// The banner stands at the right end under the menu bar.
+void BBMAIN::PlaceWinsockLabel() {
+  winsockLabel_->adjustSize();
+  winsockLabel_->move(width() - winsockLabel_->width() - 8, menuBar()->height() + 4);
+}
+
 void BBMAIN::ShowUpdatingLeagueFile(bool shown) {
   if (updatingLeagueFile_ == nullptr) {
     updatingLeagueFile_ = new QLabel(" Updating League File ", this);
@@ -266,6 +290,7 @@ void BBMAIN::closeEvent(QCloseEvent* event) {
 void BBMAIN::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   LayOut();
+  if (winsockLabel_->isVisible()) PlaceWinsockLabel();
 }
 
 void BBMAIN::changeEvent(QEvent* event) {

@@ -39,6 +39,7 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   void DisplaySplashScreen() override;
   void HideSplashScreen() override;
   void ShowUpdatingLeagueFile(bool shown) override;
+  void ShowInternetStatus(std::string_view text) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -54,12 +55,14 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   void BuildHiddenCommands();
   void LayOut();
   void FitBarCaptions();
+  void PlaceWinsockLabel();
   QAction* MenuAction(std::string_view control);
 
   QWidget* canvas_;
   OpeningScreen* opening_ = nullptr;
   SplashPanel* splash_ = nullptr;
   QLabel* updatingLeagueFile_ = nullptr;
+  QLabel* winsockLabel_ = nullptr;  // the internet connection's banner
   std::vector<QAbstractButton*> mainCommand_;
   BarHover* barHover_ = nullptr;
   std::vector<QAction*> reportsSubPlayers_;

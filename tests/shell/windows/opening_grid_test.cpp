@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -109,8 +110,19 @@ class OpeningGridTest : public test::DataTreeTest {
         ++modals;
         w->hide();
       });
+      QWidgetList shown;
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) shown.push_back(w);
+      }
       act();
       platform::ActOnNextModal({});
+      // A window that is not modal opens beside the main window: closed here too.
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !shown.contains(w)) {
+          ++modals;
+          w->hide();
+        }
+      }
       EXPECT_TRUE(modals > 0 || !dialogs_.shown.empty() || !shell.opened.empty() || !browser.pages.empty()) << what;
     };
     // Entries a person cannot choose here: "Chat" without a connection and

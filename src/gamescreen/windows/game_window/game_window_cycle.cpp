@@ -7,6 +7,7 @@
 
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/play_box.h"
+#include "exchange/internet/chat.h"
 #include "game/helpers/game_flags.h"
 #include "game/run_flags.h"
 #include "game/services.h"
@@ -349,6 +350,7 @@ void BBPLAYGAME::OpenSetup(bool fromQuickMenu) {
 // schedule entries go back to unplayed.
 void BBPLAYGAME::EndGameByClosing() {
   game::GameState& g = game::Game();
+  exchange::SendExitNotice();
   Screen().GameQuitFlag = true;
   store::Screen().RefreshBlocked = false;
   g.GameInProgress = false;

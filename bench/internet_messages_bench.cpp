@@ -1,0 +1,84 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "allocation_count.h"
+#include "exchange/internet/internet_link.h"
+#include "exchange/internet/internet_services.h"
+#include "exchange/internet_sends.h"
+#include "game/state.h"
+
+namespace zephra::exchange {
+namespace {
+
+// The host's end: what is sent arrives at once at the remote's link.
+class RelayPeer : public platform::TcpPeer {
+ public:
+  explicit RelayPeer(InternetLink* to) : to_(to) {}
+  void SetEvents(platform::TcpEvents*) override {}
+  bool Listen(int) override { return true; }
+  int ListeningPort() const override { return 0; }
+  std::string CallerAddress() const override { return {}; }
+  bool AcceptCall() override { return true; }
+  void RefuseCall() override {}
+  bool Connect(std::string_view, int) override { return true; }
+  bool IsConnected() const override { return true; }
+  bool Send(std::span<const char> bytes) override {
+    if (to_ != nullptr) to_->DataArrived(bytes);
+    return true;
+  }
+  void RaiseDataArrivalSoon() override {}
+  void Close() override {}
+  void StopListening() override {}
+
+ private:
+  InternetLink* to_;
+};
+
+void Connect() {
+  InternetServiceTable() = InternetServices{};
+  RemoteLink().UsePeer(std::make_unique<RelayPeer>(nullptr));
+  HostLink().UsePeer(std::make_unique<RelayPeer>(&RemoteLink()));
+  game::GameState& g = game::Game();
+  g.Counts.BattingSide = 1;
+  g.Counts.FieldingSide = 2;
+  g.Counts.CurrentBatter = 4;
+  g.Counts.BattingSpot[1] = 4;
+  g.Counts.BattingOrder(1, 4) = 4;
+  for (int position = 1; position <= 9; ++position) g.Counts.Fielders(2, position) = position + 10;
+}
+
+// One step's state messages built on the host and applied on the remote.
+void BM_InGameStateMessages(benchmark::State& state) {
+  Connect();
+  game::Game().IsInternetHost = true;
+  SendInGameState();
+  const long before = bench::AllocationCount();
+  for (auto _ : state) SendInGameState();
+  state.counters["allocations"] = static_cast<double>(bench::AllocationCount() - before);
+  game::Game().IsInternetHost = false;
+}
+BENCHMARK(BM_InGameStateMessages);
+
+// 1.5 MB of game-start players framed from reads of 1,460 bytes.
+void BM_FramingFromNetworkReads(benchmark::State& state) {
+  Connect();
+  std::string stream;
+  std::string message(6226, ' ');
+  std::string("PLAYERGAMEDATA").copy(message.data(), 14);
+  while (stream.size() < 1500000) stream += message;
+  constexpr std::size_t kRead = 1460;
+  const long before = bench::AllocationCount();
+  for (auto _ : state) {
+    for (std::size_t at = 0; at < stream.size(); at += kRead) {
+      RemoteLink().DataArrived(std::span<const char>(stream).subspan(at, std::min(kRead, stream.size() - at)));
+    }
+  }
+  state.counters["allocations"] = static_cast<double>(bench::AllocationCount() - before);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
+}
+BENCHMARK(BM_FramingFromNetworkReads);
+
+}  // namespace
+}  // namespace zephra::exchange

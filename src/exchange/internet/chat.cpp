@@ -1,0 +1,136 @@
+#include "exchange/internet/chat.h"
+
+#include <array>
+#include <string>
+#include <system_error>
+
+#include "exchange/internet/connection_state.h"
+#include "exchange/internet/internet_link.h"
+#include "exchange/internet/internet_services.h"
+#include "game/state.h"
+#include "platform/text_helpers.h"
+#include "platform/upper_case.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/teams/manager_record.h"
+#include "store/setup/setup_state.h"
+#include "store/state/sides.h"
+
+namespace zephra::exchange {
+
+namespace {
+
+constexpr std::size_t kChatMessage = 85;
+
+std::string_view FirstWord(std::string_view text) { return text.substr(0, text.find(' ')); }
+
+int LocalSide() {
+  const ConnectionState& c = Connection();
+  return game::Game().IsInternetClient ? c.RemoteSide : c.HostSide;
+}
+
+std::string_view NameOf(int side) {
+  const ConnectionState& c = Connection();
+  return side >= 1 && side <= 2 ? std::string_view(c.ChatManagerNames[static_cast<std::size_t>(side)])
+                                : std::string_view();
+}
+
+void ShowLine(std::string_view name, std::string_view text, bool incoming) {
+  std::string line;
+  line.reserve(name.size() + 1 + text.size());
+  line.append(name).append(">").append(text);
+  InternetServiceTable().ShowChatLine(line, incoming);
+}
+
+}  // namespace
+
+ChatSegment NextChatSegment(std::string_view text) {
+  if (text.size() <= kChatSegmentWidth) return {platform::Trimmed(text), {}};
+  std::size_t cut = kChatSegmentWidth;
+  const std::size_t blank = text.substr(0, kChatSegmentWidth).rfind(' ');
+  // With no blank to break at, the text is cut at the segment's width.
+  if (blank != std::string_view::npos) cut = blank + 1;
+  return {platform::Trimmed(text.substr(0, cut)), platform::Trimmed(text.substr(cut))};
+}
+
+void RebuildChatManagerNames() {
+  ConnectionState& c = Connection();
+  for (int side = 1; side <= 2; ++side) {
+    const int team = store::Sides().SideTeam[side];
+    c.ChatManagerNames[static_cast<std::size_t>(side)] =
+        team >= 1 && team <= store::kMaxTeamNumber ? std::string(FirstWord(store::Teams(team).ManagerName.Str()))
+                                                   : std::string();
+  }
+}
+
+void SendChat() {
+  ConnectionState& c = Connection();
+  const std::string_view name = NameOf(LocalSide());
+  const bool host = game::Game().IsInternetHost;
+  std::array<char, kChatMessage> message{};
+  std::string_view text = c.ChatOutText;
+  while (!text.empty()) {
+    const ChatSegment next = NextChatSegment(text);
+    if (!next.Segment.empty()) {
+      ShowLine(name, next.Segment, false);
+      message.fill(' ');
+      std::string_view("CHAT").copy(message.data(), 4);
+      next.Segment.copy(message.data() + kTagWidth, kChatSegmentWidth);
+      if (!(host ? SendFromHost(message) : SendFromRemote(message))) break;
+    }
+    text = next.Rest;
+  }
+  c.ChatOutText.clear();
+}
+
+void SendExitNotice() {
+  const game::GameState& g = game::Game();
+  if (!g.IsInternetHost && !g.IsInternetClient) return;
+  Connection().ChatOutText = kExitNotice;
+  SendChat();
+}
+
+PassStep ReceiveChat(std::span<const char> message, bool host) {
+  const std::string_view text =
+      platform::Trimmed(std::string_view(message.data(), message.size()).substr(kTagWidth, kChatSegmentWidth));
+  ConnectionState& c = Connection();
+  game::GameState& g = game::Game();
+  if (host && text.starts_with(kExitNotice)) {
+    ClearConnection(true);
+    g.SideManagerType[1] = game::ManagerType::Human;
+    g.SideManagerType[2] = game::ManagerType::Human;
+    InternetServiceTable().SetPlayBox();
+    c.CallTurnSide = g.Counts.FieldingSide;
+    ShowLine(NameOf(0), text, true);
+    return PassStep::EndPass;
+  }
+  if (!host) RebuildChatManagerNames();
+  const int side = host ? c.RemoteSide : c.HostSide;
+  InternetServices& s = InternetServiceTable();
+  if (store::Setup().ChatNarrateIncomingMessages != 0) s.SpeakText(text);
+  ShowLine(NameOf(side), text, true);
+  return PassStep::Next;
+}
+
+std::optional<std::filesystem::path> ChatManagerPhoto(int side, const std::filesystem::path& photoFolder) {
+  if (side < 1 || side > 2) return std::nullopt;
+  const int team = store::Sides().SideTeam[side];
+  if (team < 1 || team > store::kMaxTeamNumber) return std::nullopt;
+  const std::string name = store::Managers(team).ManagerPhoto.Str();
+  constexpr std::size_t kShortestName = 6;
+  constexpr std::uintmax_t kSmallestFile = 50;
+  // A name from the league's files is a file name, never a path.
+  if (name.size() < kShortestName || name.find_first_of("/\\:") != std::string::npos || name == "..") {
+    return std::nullopt;
+  }
+  const std::string upper = platform::UpperCase(name);
+  const std::string_view last4 = std::string_view(upper).substr(upper.size() - 4);
+  if (!platform::OneOf(last4, {".JPG", "JPEG", ".GIF", ".BMP", ".WMF"})) return std::nullopt;
+  const std::filesystem::path file = photoFolder / name;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) < kSmallestFile || error) {
+    return std::nullopt;
+  }
+  return file;
+}
+
+}  // namespace zephra::exchange

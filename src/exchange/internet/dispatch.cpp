@@ -1,0 +1,268 @@
+#include "exchange/internet/dispatch.h"
+
+#include <array>
+#include <string>
+
+#include "exchange/internet/chat.h"
+#include "exchange/internet/connection_state.h"
+#include "exchange/internet/internet_link.h"
+#include "exchange/internet/internet_services.h"
+#include "exchange/internet/player_messages.h"
+#include "exchange/internet/game_state_message.h"
+#include "exchange/internet_receives.h"
+#include "game/state.h"
+#include "platform/text_helpers.h"
+#include "store/setup/setup_state.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
+
+namespace zephra::exchange {
+
+namespace {
+
+using Message = std::span<const char>;
+constexpr std::size_t kTagCount = 38;
+using HandlerTable = std::array<MessageHandler, kTagCount>;
+
+// Characters `from`..`to` of the message, counted from 1.
+std::string_view Chars(Message m, std::size_t from, std::size_t to) {
+  return std::string_view(m.data(), m.size()).substr(from - 1, to - from + 1);
+}
+
+template <void (*Receive)(Message)>
+PassStep Run(Message m) {
+  Receive(m);
+  return PassStep::Next;
+}
+
+void OpponentReady() {
+  InternetServices& s = InternetServiceTable();
+  s.ShowOpponentReady();
+  s.Beep();
+  Connection().OpponentLineupReady = true;
+}
+
+// The host's table: the remote's messages.
+
+PassStep HostName(Message m) {
+  const std::string name(platform::Trimmed(Chars(m, 21, 45)));
+  InternetServiceTable().ShowCall(name, Connection().CallerAddress);
+  return PassStep::Next;
+}
+
+PassStep HostOk(Message) {
+  InternetServices& s = InternetServiceTable();
+  s.ShowOpponentReady();
+  if (store::Setup().AnnounceOpponentReady != 0) s.SpeakText("Your opponents lineup is ready");
+  s.Beep();
+  Connection().OpponentLineupReady = true;
+  return PassStep::Next;
+}
+
+PassStep HostViewedPlay(Message) {
+  Connection().PeerViewedPlayFlag = true;
+  return PassStep::Next;
+}
+
+PassStep HostGotReplay(Message) {
+  Connection().PeerGotReplayFlag = true;
+  InternetServiceTable().ReceiveReplayReceived();
+  return PassStep::Next;
+}
+
+PassStep HostChallenge(Message m) {
+  const char answer = m[20];
+  if (answer == 'Y' || answer == 'N') InternetServiceTable().ReceiveReplayDecision(answer == 'Y');
+  return PassStep::Next;
+}
+
+PassStep HostBaseCoachChoice(Message m) {
+  InternetServiceTable().ReceiveBaseCoachChoice(std::string_view(m.data(), m.size()));
+  return PassStep::Next;
+}
+
+PassStep HostChat(Message m) { return ReceiveChat(m, true); }
+
+// The remote's table: the host's messages.
+
+PassStep RemoteIdRequest(Message) {
+  std::array<char, 45> reply{};
+  reply.fill(' ');
+  std::string_view("HERE IS MY NAME").copy(reply.data(), 15);
+  store::Setup().ScreenName.Raw().copy(reply.data() + 20, 20);
+  SendFromRemote(reply);
+  return PassStep::Next;
+}
+
+PassStep RemoteCallAccepted(Message) {
+  game::GameState& g = game::Game();
+  InternetServices& s = InternetServiceTable();
+  g.Counts.BattingOrder = {};
+  g.Counts.BattingOrderPosition = {};
+  g.Counts.Fielders = {};
+  g.GameInProgress = true;
+  s.ShowInternetRemote();
+  s.InitializeGame();
+  s.CallAccepted();
+  s.InitializeGame();
+  g.Lineup.SubstituteCodes = {};
+  g.PitchersUsedCount = {};
+  g.PitchersUsed = {};
+  store::Sides().SidePlayers = {};
+  g.Players.GameEntryCodes = {};
+  g.IsInternetClient = true;
+  g.GameInProgress = true;
+  return PassStep::Next;
+}
+
+void LoadingBanner() { InternetServiceTable().ShowInternetStatus(" Loading game data, please wait.. "); }
+
+template <void (*Receive)(Message)>
+PassStep Loading(Message m) {
+  LoadingBanner();
+  Receive(m);
+  return PassStep::Next;
+}
+
+PassStep RemoteGameData(Message m) {
+  LoadingBanner();
+  InternetServiceTable().InitializeGame();
+  game::Game().GameInProgress = true;
+  ReceiveGameData(m);
+  return PassStep::Next;
+}
+
+PassStep RemoteManager(Message m) {
+  LoadingBanner();
+  store::Cursor().CurrentSide = m[8] == '2' ? 2 : 1;
+  ReceiveManagerRecord(m);
+  return PassStep::Next;
+}
+
+// Play starts before anything that follows "TIRED" is taken.
+PassStep RemoteTired(Message m) {
+  LoadingBanner();
+  ReceiveTiredData(m);
+  return PassStep::EndPass;
+}
+
+PassStep RemoteOk(Message) {
+  OpponentReady();
+  return PassStep::Next;
+}
+
+PassStep RemoteGameReady(Message) {
+  InternetServices& s = InternetServiceTable();
+  s.HideRosterWindow();
+  game::Game().GameUnderWay = true;
+  s.ArrangeGameScreen();
+  s.DisplayBallpark();
+  s.RefreshGameScreen();
+  s.ShowGameWindow();
+  return PassStep::Next;
+}
+
+PassStep RemotePlayBox(Message m) {
+  InternetServiceTable().ShowInternetStatus(" * Internet Remote * ");
+  ReceivePlayBox(m);
+  return PassStep::Next;
+}
+
+PassStep RemoteCloseBaseChoice(Message) {
+  InternetServiceTable().ReceiveCloseBaseChoice();
+  return PassStep::Next;
+}
+
+PassStep RemoteReplay(Message m) {
+  const std::string code(platform::Trimmed(Chars(m, 21, 70)));
+  const std::string_view chance = platform::Trimmed(Chars(m, 71, 72));
+  int percent = 0;
+  for (const char c : chance) {
+    if (c < '0' || c > '9') break;
+    percent = percent * 10 + (c - '0');
+  }
+  const int side = m[72] - '0';
+  const std::string name(platform::Trimmed(Chars(m, 76, 90)));
+  InternetServiceTable().ReceiveReplayReview(code, percent, side, m[73] == '1', m[74] == '1', name);
+  return PassStep::Next;
+}
+
+PassStep RemoteCloseChallenge(Message m) {
+  const int result = m[20] - '0';
+  InternetServiceTable().ReceiveReplayOutcome(result);
+  return PassStep::Next;
+}
+
+PassStep RemoteGameDone(Message) {
+  InternetServiceTable().RefreshGameScreen();
+  return PassStep::Next;
+}
+
+PassStep RemoteChat(Message m) { return ReceiveChat(m, false); }
+
+PassStep Refused(Message) { return PassStep::Next; }
+
+constexpr std::size_t At(Tag tag) { return static_cast<std::size_t>(tag); }
+
+constexpr HandlerTable MakeHostTable() {
+  HandlerTable t{};
+  t.fill(Refused);
+  t[At(Tag::HereIsMyName)] = HostName;
+  t[At(Tag::Chat)] = HostChat;
+  t[At(Tag::Ok)] = HostOk;
+  t[At(Tag::ClientViewedPbp)] = HostViewedPlay;
+  t[At(Tag::ClientGotReplay)] = HostGotReplay;
+  t[At(Tag::ClientChallenge)] = HostChallenge;
+  t[At(Tag::BaseCoachChoice)] = HostBaseCoachChoice;
+  t[At(Tag::Lineup)] = Run<ReceiveLineup>;
+  t[At(Tag::PlayCall)] = Run<ReceivePlayCall>;
+  return t;
+}
+
+constexpr HandlerTable MakeRemoteTable() {
+  HandlerTable t{};
+  t.fill(Refused);
+  t[At(Tag::IdRequest)] = RemoteIdRequest;
+  t[At(Tag::CallAccepted)] = RemoteCallAccepted;
+  t[At(Tag::Rules)] = Loading<ReceiveRules>;
+  t[At(Tag::GameData)] = RemoteGameData;
+  t[At(Tag::TeamGameData)] = Loading<ReceiveTeamGameData>;
+  t[At(Tag::PlayerGameData)] = Loading<ReceivePlayerGameData>;
+  t[At(Tag::PlayerPlayoffData)] = Loading<ReceivePlayerPlayoffData>;
+  t[At(Tag::Manager1)] = RemoteManager;
+  t[At(Tag::Manager2)] = RemoteManager;
+  t[At(Tag::Tired)] = RemoteTired;
+  t[At(Tag::PreGamePbpLines)] = Run<ReceivePreGamePbpLines>;
+  t[At(Tag::AbText)] = Run<ReceiveAtBatText>;
+  t[At(Tag::Ok)] = RemoteOk;
+  t[At(Tag::GameReady)] = RemoteGameReady;
+  t[At(Tag::PlayBox)] = RemotePlayBox;
+  t[At(Tag::Update)] = Run<ReceiveGameUpdate>;
+  t[At(Tag::PlayByPlay)] = Run<ReceivePlayByPlay>;
+  t[At(Tag::Lineup)] = Run<ReceiveLineup>;
+  t[At(Tag::Batter)] = Run<ReceiveBatterRecord>;
+  t[At(Tag::Pitcher)] = Run<ReceivePitcherRecord>;
+  t[At(Tag::BatterPlayoff)] = Run<ReceiveBatterPlayoffStats>;
+  t[At(Tag::PitcherPlayoff)] = Run<ReceivePitcherPlayoffStats>;
+  t[At(Tag::FieldBaseRun)] = Run<ReceiveFieldBaseRun>;
+  t[At(Tag::FieldBaseRunPlayoff)] = Run<ReceiveFieldBaseRunPlayoff>;
+  t[At(Tag::ChanceGrid)] = Run<ReceiveChanceGrid>;
+  t[At(Tag::QuickPrint)] = Run<ReceiveQuickPrint>;
+  t[At(Tag::BaseCoach)] = Run<ReceiveBaseCoachQuery>;
+  t[At(Tag::CloseBaseChoice)] = RemoteCloseBaseChoice;
+  t[At(Tag::Replay)] = RemoteReplay;
+  t[At(Tag::CloseChallenge)] = RemoteCloseChallenge;
+  t[At(Tag::GameDone)] = RemoteGameDone;
+  t[At(Tag::Chat)] = RemoteChat;
+  return t;
+}
+
+constexpr HandlerTable kHost = MakeHostTable();
+constexpr HandlerTable kRemote = MakeRemoteTable();
+
+}  // namespace
+
+MessageHandler HostHandler(Tag tag) { return kHost[At(tag)]; }
+MessageHandler RemoteHandler(Tag tag) { return kRemote[At(tag)]; }
+
+}  // namespace zephra::exchange

@@ -1,0 +1,174 @@
+#include "exchange/internet/internet_link.h"
+
+#include <algorithm>
+#include <array>
+
+#include "exchange/internet/connection_state.h"
+#include "exchange/internet/dispatch.h"
+#include "exchange/internet/internet_services.h"
+#include "game/state.h"
+#include "platform/dialogs.h"
+#include "platform/playback/one_shot_sound.h"
+#include "store/setup/folders_state.h"
+
+namespace zephra::exchange {
+
+namespace {
+
+constexpr std::string_view kIdRequest = "ID-REQUEST          ";
+constexpr char kKnockSound[] = "zvq knock.wav";
+
+}  // namespace
+
+InternetLink::InternetLink(Role role) : role_(role) {}
+
+InternetLink::~InternetLink() {
+  if (peer_ != nullptr) peer_->SetEvents(nullptr);
+}
+
+platform::TcpPeer& InternetLink::Peer() {
+  if (peer_ == nullptr) UsePeer(platform::MakeTcpPeer());
+  return *peer_;
+}
+
+void InternetLink::UsePeer(std::unique_ptr<platform::TcpPeer> peer) {
+  if (peer_ != nullptr) peer_->SetEvents(nullptr);
+  peer_ = std::move(peer);
+  peer_->SetEvents(this);
+  buffer_.Clear();
+}
+
+bool InternetLink::Listen(int port) { return Peer().Listen(port); }
+int InternetLink::ListeningPort() const { return peer_ != nullptr ? peer_->ListeningPort() : 0; }
+
+bool InternetLink::Connect(std::string_view address, int port) {
+  buffer_.Clear();
+  return Peer().Connect(address, port);
+}
+
+bool InternetLink::Send(std::span<const char> message) { return Peer().Send(message); }
+bool InternetLink::IsConnected() const { return peer_ != nullptr && peer_->IsConnected(); }
+
+void InternetLink::Close() {
+  if (peer_ != nullptr) peer_->Close();
+  buffer_.Clear();
+}
+
+void InternetLink::StopListening() {
+  if (peer_ != nullptr) peer_->StopListening();
+  buffer_.Clear();
+}
+
+void InternetLink::RefuseCall() { Peer().RefuseCall(); }
+
+bool InternetLink::AcceptCall() {
+  buffer_.Clear();
+  return Peer().AcceptCall();
+}
+
+std::string InternetLink::CallerAddress() const { return peer_ != nullptr ? peer_->CallerAddress() : std::string(); }
+
+void InternetLink::ConnectionRequested() {
+  // During a game a second call is refused; the game's connection stays.
+  if (game::Game().IsInternetHost) {
+    RefuseCall();
+    return;
+  }
+  Connection().CallerAddress = CallerAddress();
+  if (!AcceptCall()) return;
+  platform::CurrentOneShotSound().Play((store::Folders().SoundFolder / kKnockSound).string());
+  Send(kIdRequest);
+}
+
+void InternetLink::Connected() {}
+
+void InternetLink::DataArrived(std::span<const char> bytes) {
+  buffer_.Append(bytes);
+  RunPass();
+}
+
+void InternetLink::SendCompleted() {
+  ConnectionState& c = Connection();
+  if (c.PlaySendPending) c.PlaySendComplete = true;
+}
+
+void InternetLink::Closed() {
+  buffer_.Clear();
+  ++Connection().ConnectionEnds;
+  ClearConnection(false);
+  InternetServices& s = InternetServiceTable();
+  s.ShowInternetStatus("");
+  if (role_ == Role::Remote) s.ConnectionEnded();
+}
+
+void InternetLink::LoseConnection() {
+  ReportLostConnection(*this);
+}
+
+void InternetLink::RunPass() {
+  if (static_cast<int>(messages_.size()) <= depth_) messages_.emplace_back(kLongestMessage);
+  std::vector<char>& message = messages_[static_cast<std::size_t>(depth_)];
+  ++depth_;
+  std::optional<Tag> last;
+  bool tookPlayCall = false;
+  bool tookGameDone = false;
+  bool endedEarly = false;
+  while (buffer_.Buffered().size() >= kTagWidth) {
+    const std::span<const char> buffered = buffer_.Buffered();
+    const TagEntry* entry = FindReceivedTag(buffered, role_);
+    if (entry == nullptr) {
+      --depth_;
+      LoseConnection();
+      return;
+    }
+    if (buffered.size() < entry->Length) break;
+    std::copy_n(buffered.begin(), entry->Length, message.begin());
+    buffer_.Drop(entry->Length);
+    last = entry->Id;
+    tookPlayCall = tookPlayCall || entry->Id == Tag::PlayCall;
+    tookGameDone = tookGameDone || entry->Id == Tag::GameDone;
+    const MessageHandler handler = role_ == Role::Host ? HostHandler(entry->Id) : RemoteHandler(entry->Id);
+    if (handler(std::span<const char>(message.data(), entry->Length)) == PassStep::EndPass) {
+      endedEarly = true;
+      break;
+    }
+  }
+  --depth_;
+  // What followed a message that ended the pass gets a pass of its own,
+  // from the event loop, so also inside a window the steps below open.
+  if (endedEarly && !buffer_.Buffered().empty() && peer_ != nullptr) peer_->RaiseDataArrivalSoon();
+  InternetServices& s = InternetServiceTable();
+  // A call is carried out, and a game ended, after every pass that took
+  // one, also when a chat line or another message followed it.
+  if (role_ == Role::Host && tookPlayCall) s.PlayCalled();
+  if (role_ == Role::Remote && last == Tag::Tired) s.StartRemotePlay();
+  if (role_ == Role::Remote && tookGameDone) s.EndRemoteGame();
+}
+
+InternetLink& HostLink() {
+  static InternetLink link(Role::Host);
+  return link;
+}
+
+InternetLink& RemoteLink() {
+  static InternetLink link(Role::Remote);
+  return link;
+}
+
+InternetLink& RoleLink() { return game::Game().IsInternetHost ? HostLink() : RemoteLink(); }
+
+bool SendFromHost(std::span<const char> message) { return HostLink().Send(message); }
+bool SendFromRemote(std::span<const char> message) { return RemoteLink().Send(message); }
+bool SendFromRole(std::span<const char> message) { return RoleLink().Send(message); }
+
+void ReportLostConnection(InternetLink& link) {
+  link.Close();
+  ++Connection().ConnectionEnds;
+  ClearConnection(false);
+  InternetServices& s = InternetServiceTable();
+  s.ShowInternetStatus("");
+  s.ConnectionEnded();
+  platform::Tell("You Are No Longer Connected To Your Opponent!", "Disconnected!");
+}
+
+}  // namespace zephra::exchange

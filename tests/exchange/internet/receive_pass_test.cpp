@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exchange/internet/connection_state.h"
+#include "exchange/internet/internet_link.h"
+#include "exchange/internet/internet_services.h"
+#include "exchange/internet/message_tags.h"
+#include "game/state.h"
+#include "platform/playback/one_shot_sound.h"
+#include "store/setup/setup_state.h"
+#include "store/state/cursors.h"
+#include "support/fake_tcp_peer.h"
+#include "support/recording_dialogs.h"
+#include "support/store_test.h"
+
+namespace zephra::exchange {
+namespace {
+
+using test::UseFakePeer;
+using test::WireMessage;
+
+// What the services saw, in order.
+std::vector<std::string>& Seen() {
+  static std::vector<std::string> seen;
+  return seen;
+}
+
+// A hook a test sets to run inside the chat window's step, as a nested
+// event loop would.
+void (*&InsideChatLine())() {
+  static void (*hook)() = nullptr;
+  return hook;
+}
+
+class ReceivePassTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::ResetProgramState();
+    ResetConnectionState();
+    Seen().clear();
+    InsideChatLine() = nullptr;
+    InternetServices& s = InternetServiceTable();
+    kept_ = s;
+    s.ShowChatLine = [](std::string_view line, bool) {
+      Seen().emplace_back("chat " + std::string(line));
+      if (void (*hook)() = InsideChatLine()) {
+        InsideChatLine() = nullptr;
+        hook();
+      }
+    };
+    s.PlayCalled = [] { Seen().emplace_back("play called"); };
+    s.StartRemotePlay = [] { Seen().emplace_back("play starts"); };
+    s.EndRemoteGame = [] { Seen().emplace_back("game ends"); };
+    s.RefreshGameScreen = [] { Seen().emplace_back("screen redrawn"); };
+    s.ShowCall = [](std::string_view name, std::string_view address) {
+      Seen().emplace_back("call " + std::string(name) + " " + std::string(address));
+    };
+    s.ReceiveReplayReview = [](std::string_view code, int chance, int side, bool chief, bool booth,
+                               std::string_view name) {
+      Seen().emplace_back("review " + std::string(code) + " " + std::to_string(chance) + " " + std::to_string(side) +
+                          (chief ? " chief" : "") + (booth ? " booth" : "") + " " + std::string(name));
+      return true;
+    };
+    s.ReceiveReplayDecision = [](bool challenge) {
+      Seen().emplace_back(challenge ? "challenge" : "no challenge");
+      return true;
+    };
+  }
+  void TearDown() override {
+    InternetServiceTable() = kept_;
+    HostLink().UsePeer(platform::MakeTcpPeer());
+    RemoteLink().UsePeer(platform::MakeTcpPeer());
+    ResetConnectionState();
+  }
+
+  static std::string Chat(std::string_view text) { return WireMessage("CHAT", text, 85); }
+
+  InternetServices kept_;
+};
+
+TEST_F(ReceivePassTest, MessagesAreTakenOnceInOrderHoweverTheBytesArrive) {
+  std::string stream;
+  std::vector<std::string> expected;
+  for (int i = 1; i <= 12; ++i) {
+    stream += Chat("line " + std::to_string(i));
+    expected.push_back("chat >line " + std::to_string(i));
+  }
+  const std::size_t message = 85;
+  struct Feed {
+    const char* name;
+    std::size_t chunk;
+  };
+  for (const Feed feed : {Feed{"a byte at a time", 1}, Feed{"whole", stream.size()}, Feed{"two a chunk", 2 * message},
+                          Feed{"uneven chunks", 37}}) {
+    SCOPED_TRACE(feed.name);
+    Seen().clear();
+    test::FakeTcpPeer& peer = UseFakePeer(HostLink());
+    for (std::size_t at = 0; at < stream.size(); at += feed.chunk) peer.Deliver(std::string_view(stream).substr(at, feed.chunk));
+    EXPECT_EQ(Seen(), expected);
+    EXPECT_TRUE(HostLink().Buffered().empty());
+  }
+}
+
+TEST_F(ReceivePassTest, PlayStartsAfterTiredBeforeWhatFollowsInTheSameChunk) {
+  test::FakeTcpPeer& peer = UseFakePeer(RemoteLink());
+  peer.Deliver(WireMessage("TIRED", "", 1020) + WireMessage("UPDATE", "", 6320) + Chat("after"));
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"play starts"}));
+  ASSERT_EQ(peer.queuedPasses, 1);
+  EXPECT_EQ(RemoteLink().Buffered().size(), 6320u + 85u);
+  // The queued pass takes the rest without new bytes.
+  peer.RunQueuedPass();
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"play starts", "screen redrawn", "chat >after"}));
+  EXPECT_TRUE(RemoteLink().Buffered().empty());
+}
+
+TEST_F(ReceivePassTest, TagLengthsAndTheHostsTable) {
+  const std::vector<std::pair<std::string_view, std::size_t>> lengths = {
+      {"HERE IS MY NAME", 45}, {"UPDATE", 6320}, {"PLAYERPLAYOFFDATA", 100020}, {"CHAT", 85},
+      {"MANAGER-1", 20020},    {"MANAGER-2", 20020}, {"PLAYCALL", 321}, {"BASECOACH", 126}};
+  for (const auto& [name, length] : lengths) {
+    const std::string tag = WireMessage(name, "", 20);
+    const TagEntry* entry = FindReceivedTag(tag, Role::Remote);
+    if (entry == nullptr) entry = FindReceivedTag(tag, Role::Host);
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_EQ(entry->Length, length) << name;
+  }
+  std::vector<std::string_view> host;
+  int remote = 0;
+  for (const TagEntry& entry : TagTable()) {
+    const std::string tag = WireMessage(entry.Name, "", 20);
+    if (FindReceivedTag(tag, Role::Host) != nullptr) host.push_back(entry.Name);
+    if (FindReceivedTag(tag, Role::Remote) != nullptr) ++remote;
+  }
+  EXPECT_EQ(host, (std::vector<std::string_view>{"HERE IS MY NAME", "OK", "LINEUP", "PLAYCALL", "CLIENT-VIEWED-PBP",
+                                                 "BASECOACHCHOICE", "CLIENT-CHALLENGE", "CLIENT-GOT-REPLAY", "CHAT"}));
+  EXPECT_EQ(remote, 32);
+}
+
+TEST_F(ReceivePassTest, AnUnknownTagClosesTheConnectionAsLost) {
+  test::RecordingDialogs dialogs;
+  game::Game().IsInternetHost = true;
+  Connection().HostSide = 2;
+  test::FakeTcpPeer& peer = UseFakePeer(HostLink());
+  // "UPDATE" goes only from the host: the host's table does not hold it.
+  for (const std::string& wrong : {WireMessage("UPDATE", "", 6320), WireMessage("NONSENSE", "", 40)}) {
+    peer.connected = true;
+    game::Game().IsInternetHost = true;
+    peer.Deliver(Chat("before") + wrong + Chat("after"));
+    EXPECT_FALSE(peer.connected);
+    EXPECT_FALSE(game::Game().IsInternetHost);
+    EXPECT_EQ(Connection().HostSide, 0);
+    EXPECT_TRUE(HostLink().Buffered().empty());
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, "You Are No Longer Connected To Your Opponent!");
+    EXPECT_EQ(dialogs.shown.back().title, "Disconnected!");
+  }
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"chat >before", "chat >before"}));
+}
+
+TEST_F(ReceivePassTest, APlayCallFollowedByChatIsCarriedOutOnce) {
+  test::FakeTcpPeer& peer = UseFakePeer(HostLink());
+  peer.Deliver(WireMessage("PLAYCALL", "", 321) + Chat("hi"));
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"chat >hi", "play called"}));
+}
+
+TEST_F(ReceivePassTest, GameDoneFollowedByChatStillEndsTheGame) {
+  test::FakeTcpPeer& peer = UseFakePeer(RemoteLink());
+  peer.Deliver(WireMessage("GAMEDONE", "", 20) + Chat("gg"));
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"screen redrawn", "chat >gg", "game ends"}));
+}
+
+TEST_F(ReceivePassTest, APassNestedInAHandlerTakesOnlyTheLaterMessages) {
+  static test::FakeTcpPeer* peer = nullptr;
+  peer = &UseFakePeer(HostLink());
+  InsideChatLine() = [] { peer->Deliver(Chat("second") + Chat("third")); };
+  peer->Deliver(Chat("first"));
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"chat >first", "chat >second", "chat >third"}));
+}
+
+TEST_F(ReceivePassTest, TheOuterPassGoesOnAfterANestedOneEndedEarly) {
+  static test::FakeTcpPeer* peer = nullptr;
+  peer = &UseFakePeer(RemoteLink());
+  InsideChatLine() = [] { peer->Deliver(WireMessage("TIRED", "", 1020) + Chat("second")); };
+  peer->Deliver(Chat("first"));
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"chat >first", "play starts", "chat >second"}));
+  EXPECT_TRUE(RemoteLink().Buffered().empty());
+}
+
+TEST_F(ReceivePassTest, ACallIsTakenWithItsAddressOrRefusedDuringAGame) {
+  test::FakeTcpPeer& peer = UseFakePeer(HostLink());
+  peer.connected = false;
+  peer.Call();
+  EXPECT_EQ(peer.accepted, 1);
+  ASSERT_EQ(peer.sent.size(), 1u);
+  EXPECT_EQ(peer.sent[0], "ID-REQUEST          ");
+  EXPECT_EQ(platform::DefaultOneShotSound().LastFile.substr(platform::DefaultOneShotSound().LastFile.size() - 13),
+            "zvq knock.wav");
+  peer.Deliver(WireMessage("HERE IS MY NAME", "     Slugger", 45));
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"call Slugger 10.0.0.7"}));
+
+  // A second call during the game is refused; the game's connection stays.
+  game::Game().IsInternetHost = true;
+  peer.Call();
+  EXPECT_EQ(peer.refused, 1);
+  EXPECT_EQ(peer.accepted, 1);
+  EXPECT_TRUE(peer.connected);
+  EXPECT_EQ(peer.sent.size(), 1u);
+}
+
+TEST_F(ReceivePassTest, TheRemoteAnswersWithItsScreenName) {
+  store::Setup().ScreenName.Set("Slugger");
+  test::FakeTcpPeer& peer = UseFakePeer(RemoteLink());
+  peer.Deliver(WireMessage("ID-REQUEST", "", 20));
+  ASSERT_EQ(peer.sent.size(), 1u);
+  EXPECT_EQ(peer.sent[0], "HERE IS MY NAME     Slugger                  ");
+}
+
+TEST_F(ReceivePassTest, ManagerMessagesPickTheSideByTheirLastCharacter) {
+  test::FakeTcpPeer& peer = UseFakePeer(RemoteLink());
+  peer.Deliver(WireMessage("MANAGER-2", "", 20020));
+  EXPECT_EQ(store::Cursor().CurrentSide, 2);
+  peer.Deliver(WireMessage("MANAGER-1", "", 20020));
+  EXPECT_EQ(store::Cursor().CurrentSide, 1);
+}
+
+TEST_F(ReceivePassTest, ReplayReviewAndChallengeMessages) {
+  test::FakeTcpPeer& remote = UseFakePeer(RemoteLink());
+  std::string replay = WireMessage("REPLAY", "", 20);
+  replay += std::string("STEAL-OUT").append(41, ' ') + "7 " + "2" + "1" + "0" + std::string("Jones").append(10, ' ');
+  remote.Deliver(replay);
+  test::FakeTcpPeer& host = UseFakePeer(HostLink());
+  host.Deliver(WireMessage("CLIENT-CHALLENGE", "Y", 21) + WireMessage("CLIENT-CHALLENGE", "X", 21) +
+               WireMessage("CLIENT-CHALLENGE", "N", 21));
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"review STEAL-OUT 7 2 chief Jones", "challenge", "no challenge"}));
+}
+
+TEST_F(ReceivePassTest, TheExitNoticeLeavesTheHostManagingBothSides) {
+  game::GameState& g = game::Game();
+  g.IsInternetHost = true;
+  g.SideManagerType[1] = game::ManagerType::Computer;
+  Connection().HostSide = 2;
+  Connection().RemoteSide = 1;
+  g.Counts.FieldingSide = 2;
+  test::FakeTcpPeer& peer = UseFakePeer(HostLink());
+  peer.Deliver(Chat("Your opponent has exited the program!") + Chat("later"));
+  EXPECT_FALSE(g.IsInternetHost);
+  EXPECT_EQ(Connection().RemoteSide, 0);
+  EXPECT_EQ(g.SideManagerType[1], game::ManagerType::Human);
+  EXPECT_EQ(Connection().CallTurnSide, 2);
+  EXPECT_EQ(peer.queuedPasses, 1);
+}
+
+TEST_F(ReceivePassTest, ACloseFromThePeerIdlesThisSide) {
+  game::GameState& g = game::Game();
+  g.IsInternetClient = true;
+  g.LocalInternetSide = 1;
+  Connection().HostSide = 2;
+  UseFakePeer(RemoteLink());
+  RemoteLink().Closed();
+  EXPECT_FALSE(g.IsInternetClient);
+  EXPECT_EQ(g.LocalInternetSide, 0);
+  EXPECT_EQ(Connection().HostSide, 0);
+}
+
+}  // namespace
+}  // namespace zephra::exchange

@@ -1,0 +1,198 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "exchange/internet/chat.h"
+#include "exchange/internet/connection_state.h"
+#include "exchange/internet/internet_link.h"
+#include "game/state.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "store/league/teams/league_teams.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/setup_state.h"
+#include "store/state/sides.h"
+#include "support/data_tree_test.h"
+#include "support/fake_tcp_peer.h"
+#include "support/window_shot.h"
+
+namespace zephra::exchange {
+namespace {
+
+QWidget* TopLevel(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == name) return w;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* Child(QWidget* window, const char* name) {
+  T* found = window->findChild<T*>(name);
+  EXPECT_NE(found, nullptr) << name;
+  return found;
+}
+
+std::string Text(QLabel* label) { return label->text().toStdString(); }
+
+class InternetWindowsTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    shell::ResetShellState();
+    ResetConnectionState();
+    std::filesystem::create_directories(DataRoot());
+    store::Folders().DataRoot = DataRoot();
+    store::Sides().SideTeam[1] = 3;
+    store::Sides().SideTeam[2] = 4;
+    store::Teams(3).ManagerName.Set("Casey Stengel");
+    store::Teams(3).Wins = 50;
+    store::Teams(3).Losses = 40;
+    store::Teams(4).ManagerName.Set("Earl Weaver");
+    store::Teams(4).HomeForeColor = 0x00FFFFFF;
+    store::Teams(4).HomeBackColor = 0x00800000;
+    main_.show();
+  }
+  void TearDown() override {
+    for (const char* name : {"BBINTERNEThost", "BBINTERNETclient", "BBInternetChat"}) {
+      if (QWidget* w = TopLevel(name)) w->hide();
+    }
+    HostLink().UsePeer(platform::MakeTcpPeer());
+    RemoteLink().UsePeer(platform::MakeTcpPeer());
+    ResetConnectionState();
+    DataTreeTest::TearDown();
+  }
+  void Menu(const char* entry) { main_.findChild<QAction*>(entry)->trigger(); }
+
+  shell::BBMAIN main_;
+};
+
+TEST_F(InternetWindowsTest, TheHostWaitsForANameThenAcceptsTheCall) {
+  test::FakeTcpPeer& peer = test::UseFakePeer(HostLink());
+  peer.connected = false;
+  Menu("HOSTGAME");
+  QWidget* host = TopLevel("BBINTERNEThost");
+  ASSERT_NE(host, nullptr);
+  EXPECT_TRUE(host->isVisible());
+  EXPECT_EQ(host->windowTitle(), "Incoming Internet Call");
+  EXPECT_TRUE(peer.listening);
+  EXPECT_EQ(Text(Child<QLabel>(host, "MESSAGELABEL")), "Waiting For Incoming Call..");
+  EXPECT_FALSE(Child<QPushButton>(host, "ACCEPTCommand")->isEnabled());
+  EXPECT_FALSE(Child<QPushButton>(host, "DECLINECommand")->isEnabled());
+  test::SaveWindowShots(*host, "waiting");
+
+  peer.Call();
+  peer.Deliver(test::WireMessage("HERE IS MY NAME", "     Slugger", 45));
+  EXPECT_EQ(Text(Child<QLabel>(host, "MESSAGELABEL")), " 'Slugger' (10.0.0.7) would like to join a game session. ");
+  EXPECT_TRUE(Child<QPushButton>(host, "ACCEPTCommand")->isEnabled());
+  test::SaveWindowShots(*host, "call");
+
+  QTest::mouseClick(Child<QPushButton>(host, "ACCEPTCommand"), Qt::LeftButton);
+  EXPECT_FALSE(host->isVisible());
+  EXPECT_TRUE(game::Game().IsInternetHost);
+  QLabel* banner = Child<QLabel>(&main_, "WinsockLabel");
+  EXPECT_TRUE(banner->isVisible());
+  EXPECT_EQ(Text(banner), " * Internet Host * ");
+  EXPECT_FALSE(main_.findChild<QAction*>("HOSTGAME")->isEnabled());
+  EXPECT_TRUE(main_.findChild<QAction*>("BBMAINMENUchat")->isEnabled());
+  ASSERT_EQ(peer.sent.size(), 2u);
+  EXPECT_EQ(peer.sent[1], "CALLACCEPTED        ");
+
+  // Disconnect empties the banner.
+  Menu("INTERNETDISCONNECT");
+  EXPECT_FALSE(banner->isVisible());
+  EXPECT_FALSE(game::Game().IsInternetHost);
+}
+
+TEST_F(InternetWindowsTest, DecliningEndsTheCallersConnectionAndListeningGoesOn) {
+  test::FakeTcpPeer& peer = test::UseFakePeer(HostLink());
+  peer.connected = false;
+  Menu("HOSTGAME");
+  QWidget* host = TopLevel("BBINTERNEThost");
+  ASSERT_NE(host, nullptr);
+  peer.Call();
+  peer.Deliver(test::WireMessage("HERE IS MY NAME", "     Slugger", 45));
+  QTest::mouseClick(Child<QPushButton>(host, "DECLINECommand"), Qt::LeftButton);
+  EXPECT_FALSE(peer.connected);
+  EXPECT_TRUE(peer.listening);
+  EXPECT_FALSE(game::Game().IsInternetHost);
+  EXPECT_FALSE(host->isVisible());
+}
+
+TEST_F(InternetWindowsTest, TheRemoteNeedsAScreenNameOfThreeLetters) {
+  test::FakeTcpPeer& peer = test::UseFakePeer(RemoteLink());
+  peer.connected = false;
+  Menu("JOINGAME");
+  QWidget* client = TopLevel("BBINTERNETclient");
+  ASSERT_NE(client, nullptr);
+  EXPECT_EQ(client->windowTitle(), "Connect To Internet Baseball Session");
+  EXPECT_EQ(Text(Child<QLabel>(client, "MESSAGELabel")), "Enter IP address of host computer and select connect.");
+  QLineEdit* name = Child<QLineEdit>(client, "MyScreenText");
+  QLineEdit* address = Child<QLineEdit>(client, "IPText");
+  name->clear();
+  QTest::keyClicks(name, "Al");
+  QTest::keyClicks(address, "127.0.0.1");
+  QTest::mouseClick(Child<QPushButton>(client, "CONNECTCommand"), Qt::LeftButton);
+  ASSERT_FALSE(dialogs_.shown.empty());
+  EXPECT_EQ(dialogs_.shown.back().text, "Please Enter A Valid Screen Name!");
+  EXPECT_FALSE(peer.connected);
+
+  QTest::keyClicks(name, "f");
+  EXPECT_EQ(store::Setup().ScreenName.Str(), "Alf");
+  QTest::mouseClick(Child<QPushButton>(client, "CONNECTCommand"), Qt::LeftButton);
+  EXPECT_TRUE(peer.connected);
+  EXPECT_EQ(Text(Child<QLabel>(client, "MESSAGELabel")), "Locating host computer...");
+  EXPECT_FALSE(Child<QPushButton>(client, "CONNECTCommand")->isEnabled());
+  test::SaveWindowShots(*client);
+
+  // The host takes the call: the remote's window hides and the banner shows.
+  peer.Deliver(test::WireMessage("CALLACCEPTED", "", 20));
+  EXPECT_FALSE(client->isVisible());
+  EXPECT_TRUE(game::Game().IsInternetClient);
+  EXPECT_EQ(Text(Child<QLabel>(&main_, "WinsockLabel")), " * Internet Remote * ");
+}
+
+TEST_F(InternetWindowsTest, ChatLinesReadNameAndText) {
+  game::Game().IsInternetHost = true;
+  Connection().HostSide = 2;
+  Connection().RemoteSide = 1;
+  test::FakeTcpPeer& peer = test::UseFakePeer(HostLink());
+  main_.SetMenuEnabled("BBMAINMENUchat", true);
+  Menu("BBMAINMENUchat");
+  QWidget* chat = TopLevel("BBInternetChat");
+  ASSERT_NE(chat, nullptr);
+  EXPECT_TRUE(chat->isVisible());
+  QLabel* casey = Child<QLabel>(chat, "ManagerName(1)");
+  EXPECT_EQ(Text(casey), "Casey Stengel\n50-40");
+  // A team with no colours of its own reads black on white, not black on black.
+  EXPECT_NE(casey->palette().color(QPalette::WindowText), casey->palette().color(QPalette::Window));
+  EXPECT_EQ(Child<QLabel>(chat, "ManagerName(2)")->palette().color(QPalette::WindowText), QColor(Qt::white));
+  QTest::keyClicks(Child<QLineEdit>(chat, "ChatText"), "  good game  ");
+  QTest::mouseClick(Child<QPushButton>(chat, "SENDCommand"), Qt::LeftButton);
+  QListWidget* list = Child<QListWidget>(chat, "ChatList");
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), "Earl>good game");
+  EXPECT_TRUE(Child<QLineEdit>(chat, "ChatText")->text().isEmpty());
+  ASSERT_EQ(peer.sent.size(), 1u);
+  EXPECT_EQ(peer.sent[0], test::WireMessage("CHAT", "good game", 85));
+
+  for (int i = 1; i <= 5; ++i) peer.Deliver(test::WireMessage("CHAT", "line " + std::to_string(i), 85));
+  ASSERT_EQ(list->count(), 6);
+  EXPECT_EQ(list->item(5)->text(), "Casey>line 5");
+  EXPECT_EQ(list->currentRow(), 5);
+  test::SaveWindowShots(*chat);
+
+  QTest::mouseClick(Child<QPushButton>(chat, "CLEARCommand"), Qt::LeftButton);
+  EXPECT_EQ(list->count(), 0);
+}
+
+}  // namespace
+}  // namespace zephra::exchange
