@@ -35,7 +35,6 @@ constexpr std::array kWindowsToBuild{
     // 31 file exchange, packages and imports.
     WindowToBuild{"BBINSTALLSEASON", 31},
     WindowToBuild{"BBZIPLEAGUEFILES", 31},
-    WindowToBuild{"BBIMPORTGAMES", 31},
     WindowToBuild{"BBIMPORTCOACHES", 31},
     WindowToBuild{"BbImportPlayerSpreadsheet", 31},
     WindowToBuild{"BbExportDataBasePlayers", 31},
@@ -44,7 +43,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBModToolInstallZips", 31},
     WindowToBuild{"BBLEAGUEADDRESSBOOK", 31},
     WindowToBuild{"BBCOPYDATABASE", 31},
-    WindowToBuild{"BBSYNCHRONIZE", 31},
     WindowToBuild{"BBProjectionUpdate", 31},
     // 33 developer data tools.
     WindowToBuild{"BbOrvelsToolForm", 33},

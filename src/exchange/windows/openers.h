@@ -11,6 +11,8 @@ void OpenBBINTERNETclient();
 // The chat window, modeless.
 void OpenBBInternetChat();
 void OpenBBIMPORTGAMES();
+// "Synchronize League Files", modal.
+void OpenBBSYNCHRONIZE();
 void OpenBBIMPORTCOACHES();
 void OpenBbImportPlayerSpreadsheet();
 void OpenBBModTools();

@@ -8,7 +8,6 @@ void OpenBBZIPLEAGUEFILES() { platform::TellNotBuilt("BBZIPLEAGUEFILES"); }  // 
 void OpenBBINTERNEThost() { platform::TellNotBuilt("BBINTERNEThost"); }  // hosts an internet game
 void OpenBBInternetChat() { platform::TellNotBuilt("BBInternetChat"); }  // the internet chat
 void OpenBBINTERNETclient() { platform::TellNotBuilt("BBINTERNETclient"); }  // joins an internet game
-void OpenBBIMPORTGAMES() { platform::TellNotBuilt("BBIMPORTGAMES"); }  // imports played games
 void OpenBBIMPORTCOACHES() { platform::TellNotBuilt("BBIMPORTCOACHES"); }  // imports managers
 void OpenBbImportPlayerSpreadsheet() { platform::TellNotBuilt("BbImportPlayerSpreadsheet"); }  // a player sheet
 void OpenBBModTools() { platform::TellNotBuilt("BBModTools"); }  // team reference mods

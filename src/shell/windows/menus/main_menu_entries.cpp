@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "exchange/windows/openers.h"
 #include "game/state.h"
 #include "gamescreen/windows/game_setup/openers.h"
 #include "manager/profiles/default_managers.h"
@@ -123,7 +124,7 @@ void CreatePlayoffDatabaseClick() {
 }
 
 void SynchronizeClick() {
-  if (EnoughGamesToSynchronize()) OpenBBSYNCHRONIZE();
+  if (EnoughGamesToSynchronize()) exchange::OpenBBSYNCHRONIZE();
 }
 
 void GamePreferencesClick() {

@@ -21,7 +21,6 @@ void OpenBBDRAFTORDER();
 void OpenBBDRAFTGENERALMANAGERS();
 void OpenBBDraftEligibility();
 void OpenBBCOPYDATABASE();
-void OpenBBSYNCHRONIZE();
 void OpenBBCleanPhotos();
 void OpenBBProjectionUpdate();
 void OpenBBModToolCreateZips();

@@ -45,7 +45,6 @@ void ReportsSubPlayersClick(int index) {
 void OpenBBLEAGUEADDRESSBOOK() { platform::TellNotBuilt("BBLEAGUEADDRESSBOOK"); }
 void OpenBBStandingsByDate() { platform::TellNotBuilt("BBStandingsByDate"); }
 void OpenBBCOPYDATABASE() { platform::TellNotBuilt("BBCOPYDATABASE"); }
-void OpenBBSYNCHRONIZE() { platform::TellNotBuilt("BBSYNCHRONIZE"); }
 void OpenBBProjectionUpdate() { platform::TellNotBuilt("BBProjectionUpdate"); }
 void OpenBBModToolCreateZips() { platform::TellNotBuilt("BBModToolCreateZips"); }
 void OpenBBModToolInstallZips() { platform::TellNotBuilt("BBModToolInstallZips"); }
