@@ -16,6 +16,7 @@
 #include "store/setup/folders_state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/failing_disk.h"
 #include "support/raw_file.h"
 
 namespace zephra::exchange::files {
@@ -159,6 +160,31 @@ TEST_F(GameImportTest, ABoxWithBadTeamsIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(store::Files().FileSize(store::Folders().LeagueFolder / "BBnews").value_or(0), newsSize);
   EXPECT_TRUE(fs::exists(file));
   EXPECT_EQ(TitlesShown(), std::vector<std::string>{"Game Will Not Be Imported!"});
+}
+
+TEST_F(GameImportTest, AFullDiskLeavesTheLeagueAsItWasAndKeepsTheFile) {
+  const std::vector<int> games = Unplayed(2);
+  const fs::path file = WriteExport("two.BBX", {BoxOf(games[0]), BoxOf(games[1])});
+  const fs::path league = store::Folders().LeagueFolder;
+  const std::string scores = test::ReadRaw(league / "BBSCORES");
+  const std::string news = test::ReadRaw(league / "BBnews");
+  const int before = store::League().GameScoreCount;
+  ImportOutcome outcome;
+  {
+    test::FailingDisk disk(1, test::FailingDisk::Mode::Full);
+    const fs::path files[] = {file};
+    outcome = ImportGames(files);
+  }
+  EXPECT_TRUE(outcome.Failed);
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_EQ(outcome.Kept, std::vector<fs::path>{file});
+  EXPECT_EQ(test::ReadRaw(league / "BBSCORES"), scores);
+  EXPECT_EQ(test::ReadRaw(league / "BBnews"), news);
+  EXPECT_FALSE(fs::exists(league / ("BOX" + std::to_string(before + 1) + ".BOX")));
+  EXPECT_EQ(store::League().GameScoreCount, before);
+  EXPECT_TRUE(store::HasStatus(store::League().Schedule[games[0]], 'U'));
+  store::LoadSchedule();
+  EXPECT_TRUE(store::HasStatus(store::League().Schedule[games[0]], 'U'));
 }
 
 TEST_F(GameImportTest, TheDefenceMarkerIsSetForBoxesSavedFromDecember2019) {

@@ -26,6 +26,7 @@
 #include "store/setup/setup_state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/failing_disk.h"
 #include "support/raw_file.h"
 
 namespace zephra::exchange::files {
@@ -216,6 +217,29 @@ TEST_F(LeagueSyncTest, GamesWithoutABoxAreDroppedOnlyWhenTheUserAgrees) {
   EXPECT_EQ(SynchronizeLeague(), SyncOutcome::Complete);
   store::LoadGameScores();
   EXPECT_EQ(store::League().GameScoreCount, 2);
+}
+
+}  // namespace
+}  // namespace zephra::exchange::files
+
+namespace zephra::exchange::files {
+namespace {
+
+TEST_F(LeagueSyncTest, AnExportThatCannotBeWrittenResetsNothing) {
+  OpenCopy(drive_);
+  PlayFirstGames(3);
+  const std::string before = LeagueLines();
+  SyncOutcome outcome = SyncOutcome::Complete;
+  {
+    test::FailingDisk disk(1, test::FailingDisk::Mode::Full);
+    outcome = SynchronizeLeague();
+  }
+  EXPECT_EQ(outcome, SyncOutcome::ExportFailed);
+  EXPECT_EQ(LeagueLines(), before);
+  store::LoadGameScores();
+  EXPECT_EQ(store::League().GameScoreCount, 3);
+  EXPECT_TRUE(fs::exists(store::Folders().LeagueFolder / "BOX3.BOX"));
+  EXPECT_FALSE(fs::exists(SyncFilePath()));
 }
 
 }  // namespace
