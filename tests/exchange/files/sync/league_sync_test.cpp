@@ -128,6 +128,9 @@ TEST_F(LeagueSyncTest, GamesImportedOutOfDateOrderArePostedAgainInDateOrder) {
   const int earlyGames = Import(early);
   ASSERT_EQ(lateGames + earlyGames, static_cast<int>(dates.size()));
   ASSERT_GT(PlayedDates().front(), PlayedDates().back());
+  // Another member's export lying in the program folder is left alone.
+  const fs::path other = store::Folders().ProgramFolder / "Other.BBX";
+  test::WriteRaw(other, test::ReadRaw(all));
   dialogs_.shown.clear();
   std::vector<std::string> steps;
   EXPECT_EQ(SynchronizeLeague({[&steps](const std::string& text) { steps.push_back(text); }}),
@@ -137,6 +140,8 @@ TEST_F(LeagueSyncTest, GamesImportedOutOfDateOrderArePostedAgainInDateOrder) {
   ASSERT_FALSE(dialogs_.shown.empty());
   EXPECT_EQ(dialogs_.shown.back().text, "Synchronize complete!");
   EXPECT_FALSE(fs::exists(SyncFilePath()));
+  EXPECT_EQ(test::ReadRaw(other), test::ReadRaw(all));
+  EXPECT_FALSE(test::ReadRaw(other).empty());
   const std::vector<int> synced = PlayedDates();
   ASSERT_EQ(synced.size(), dates.size());
   EXPECT_TRUE(std::ranges::is_sorted(synced));
