@@ -45,6 +45,8 @@ BBSYNCHRONIZE::BBSYNCHRONIZE(QWidget* parent) : QDialog(parent) {
   progress_->setAlignment(Qt::AlignCenter);
   progress_->setMinimumHeight(progress_->fontMetrics().height() * 2);
   layout->addWidget(progress_);
+  // A larger window keeps the texts together above the buttons.
+  layout->addStretch();
   auto* buttons = new QHBoxLayout;
   auto* begin = Button("Command2", "&Begin", this);
   auto* cancel = Button("Command1", "&Cancel", this);
