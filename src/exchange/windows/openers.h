@@ -14,6 +14,8 @@ void OpenBBINTERNETclient();
 // The chat window, modeless.
 void OpenBBInternetChat();
 void OpenBBIMPORTGAMES();
+// "Synchronize League Files", modal.
+void OpenBBSYNCHRONIZE();
 void OpenBBIMPORTCOACHES();
 void OpenBbImportPlayerSpreadsheet();
 // "Projection Update", modal.

@@ -5,7 +5,6 @@ namespace zephra::exchange {
 
 void OpenBBINSTALLSEASON() { platform::TellNotBuilt("BBINSTALLSEASON"); }  // installs a season
 void OpenBBZIPLEAGUEFILES() { platform::TellNotBuilt("BBZIPLEAGUEFILES"); }  // zips the league files
-void OpenBBIMPORTGAMES() { platform::TellNotBuilt("BBIMPORTGAMES"); }  // imports played games
 void OpenBBIMPORTCOACHES() { platform::TellNotBuilt("BBIMPORTCOACHES"); }  // imports managers
 void OpenBBModTools() { platform::TellNotBuilt("BBModTools"); }  // team reference mods
 int ShowBBINTchooseteam() {  // the remote machine's side

@@ -176,7 +176,7 @@ constexpr Route kRoutes[] = {
     {"BBMAIN", "INSTALLSEASON", Does::Notice, "BBINSTALLSEASON"},
     {"BBMAIN", "PlayByPlay", Does::Open, "BBDESCRIPTIONS"},
     {"BBMAIN", "CustomSoundsMenu", Does::Open, "BbSoundCustom"},
-    {"BBMAIN", "ImportMenu(1)", Does::Notice, "BBIMPORTGAMES"},
+    {"BBMAIN", "ImportMenu(1)", Does::Open, "BBIMPORTGAMES"},
     {"BBMAIN", "ImportMenu(2)", Does::Notice, "BBIMPORTCOACHES"},
     {"BBMAIN", "ImportMenu(3)", Does::Open, "BBImportParkLayouts"},
     {"BBMAIN", "ImportMenu(4)", Does::Open, "BBImportTeamColorsNicknamesLogos"},

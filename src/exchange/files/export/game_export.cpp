@@ -28,13 +28,6 @@ namespace {
 constexpr std::size_t kBoxDayOffset = 115;
 constexpr std::size_t kBoxMonthOffset = 116;
 
-struct ChosenGame {
-  int Month = 0;
-  int Day = 0;
-  int Game = 0;
-  fs::path Box;
-};
-
 std::string City(int team) { return store::IsTeamNumber(team) ? store::Teams(team).City.Str() : std::string(); }
 
 std::string MissingLine(int game, const store::ScheduleRecord& played) {
@@ -51,15 +44,16 @@ bool ReadBoxDate(const fs::path& box, int& month, int& day) {
   return true;
 }
 
-// Copies each game's six records into the file, game k at byte (k - 1) x 180000.
-void WriteGames(const fs::path& path, const std::vector<ChosenGame>& games) {
+}  // namespace
+
+void WriteExportFile(const fs::path& path, const std::vector<PlannedGame>& games) {
   store::FileLayer& files = store::Files();
   const fs::path temporary = fs::path(path).concat(".tmp");
   try {
     std::unique_ptr<store::FileWriter> writer = files.OpenForWriting(temporary);
     std::vector<std::uint8_t> buffer(kExportGameLength);
     std::uint64_t at = 0;
-    for (const ChosenGame& game : games) {
+    for (const PlannedGame& game : games) {
       std::size_t got = 0;
       if (files.ReadInto(game.Box, 0, buffer, got) != store::ReadStatus::Read) {
         throw store::FileError(game.Box, "The box-score file could not be read");
@@ -75,8 +69,6 @@ void WriteGames(const fs::path& path, const std::vector<ChosenGame>& games) {
   }
 }
 
-}  // namespace
-
 int ExportFileGameCount(std::uint64_t length) {
   return static_cast<int>(static_cast<double>(length) / static_cast<double>(kExportGameLength) + 0.9);
 }
@@ -86,6 +78,36 @@ std::string DefaultExportName(std::string_view leagueFolderName, std::string_vie
   char date[16];
   std::snprintf(date, sizeof date, "%02d-%02d-%04d", month, day, year);
   return std::string(leagueFolderName) + " " + std::string(platform::Trimmed(screenName)) + " " + date;
+}
+
+ExportPlan PlanExport() {
+  ExportPlan plan;
+  std::vector<PlannedGame>& games = plan.Games;
+  const store::LeagueTables& league = store::League();
+  const int count = std::min(league.GameScoreCount, static_cast<int>(league.GameScores.size()));
+  for (int game = 1; game <= count; ++game) {
+    if (ExportMark(game) != kChosen) continue;
+    plan.GameChosen = true;
+    const store::ScheduleRecord& played = league.GameScores[static_cast<std::size_t>(game - 1)].Game;
+    const std::string boxName = played.BoxFile.Str();
+    if (boxName.substr(0, 3) != "BOX") {
+      plan.Missing += MissingLine(game, played);
+      continue;
+    }
+    PlannedGame chosen{0, 0, game, store::ResolveFileName(store::Folders().LeagueFolder, boxName + ".BOX")};
+    // A box that cannot be read is missing as much as one never written.
+    if (!ReadBoxDate(chosen.Box, chosen.Month, chosen.Day) || chosen.Month < 1 || chosen.Month > 12 ||
+        chosen.Day < 1 || chosen.Day > 31) {
+      plan.Missing += MissingLine(game, played);
+      continue;
+    }
+    games.push_back(std::move(chosen));
+  }
+  // Date order, and within a date the played-game order.
+  std::ranges::stable_sort(games, [](const PlannedGame& a, const PlannedGame& b) {
+    return a.Month != b.Month ? a.Month < b.Month : a.Day < b.Day;
+  });
+  return plan;
 }
 
 ExportResult ExportGames(const fs::path& folder, std::string_view nameText) {
@@ -100,41 +122,20 @@ ExportResult ExportGames(const fs::path& folder, std::string_view nameText) {
   const fs::path path = folder / (name + ".BBX");
   ExchangeFiles().ExportFilePath = path;
 
-  const store::LeagueTables& league = store::League();
-  const int count = std::min(league.GameScoreCount, static_cast<int>(league.GameScores.size()));
-  std::vector<ChosenGame> games;
-  for (int game = 1; game <= count; ++game) {
-    if (ExportMark(game) != kChosen) continue;
-    result.GameChosen = true;
-    const store::ScheduleRecord& played = league.GameScores[static_cast<std::size_t>(game - 1)].Game;
-    const std::string boxName = played.BoxFile.Str();
-    if (boxName.substr(0, 3) != "BOX") {
-      result.Missing += MissingLine(game, played);
-      continue;
-    }
-    ChosenGame chosen{0, 0, game, store::ResolveFileName(store::Folders().LeagueFolder, boxName + ".BOX")};
-    // A box that cannot be read is missing as much as one never written.
-    if (!ReadBoxDate(chosen.Box, chosen.Month, chosen.Day) || chosen.Month < 1 || chosen.Month > 12 ||
-        chosen.Day < 1 || chosen.Day > 31) {
-      result.Missing += MissingLine(game, played);
-      continue;
-    }
-    games.push_back(std::move(chosen));
-  }
-  // Date order, and within a date the played-game order.
-  std::ranges::stable_sort(games, [](const ChosenGame& a, const ChosenGame& b) {
-    return a.Month != b.Month ? a.Month < b.Month : a.Day < b.Day;
-  });
+  ExportPlan plan = PlanExport();
+  result.GameChosen = plan.GameChosen;
+  result.Missing = std::move(plan.Missing);
+  const std::vector<PlannedGame>& games = plan.Games;
   if (!result.Missing.empty()) platform::Tell(result.Missing, "Games Missing Box Files Not Exported!");
   if (games.empty()) return result;
   try {
-    WriteGames(path, games);
+    WriteExportFile(path, games);
   } catch (const store::FileError& error) {
     result.Failed = true;
     platform::Tell(std::string("The export file could not be written: ") + error.what(), "Export Games");
     return result;
   }
-  for (const ChosenGame& game : games) SetExportMark(game.Game, kExported);
+  for (const PlannedGame& game : games) SetExportMark(game.Game, kExported);
   result.Written = static_cast<int>(games.size());
   return result;
 }

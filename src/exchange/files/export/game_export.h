@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The game export file (".BBX"): no header; game k at records 6k-5..6k of
 // 30000 bytes, the six records of its box-score file copied unchanged, the
@@ -29,6 +30,29 @@ struct ExportResult {
   int Written = 0;
   std::string Missing;      // the missing-box list shown, one line a game
 };
+
+// A chosen game (mark 1) with a readable box file and its box date.
+struct PlannedGame {
+  int Month = 0;
+  int Day = 0;
+  int Game = 0;
+  std::filesystem::path Box;
+};
+
+// The chosen games in the order of their box dates (within a date, the
+// played-game order), and the list of those without a box file or a valid
+// box date, one line a game.
+struct ExportPlan {
+  std::vector<PlannedGame> Games;
+  std::string Missing;
+  bool GameChosen = false;
+};
+ExportPlan PlanExport();
+
+// Writes the games' box files into the export file at `path`, one game at a
+// time into a temporary file that replaces the old one only when it is
+// whole. Throws store::FileError; the old file then stays as it was.
+void WriteExportFile(const std::filesystem::path& path, const std::vector<PlannedGame>& games);
 
 // `BBEXPORTGAMES.EXPORTGAMES`: writes the chosen games (mark 1) with a box
 // file and a valid box date into the trimmed name, made one plain file

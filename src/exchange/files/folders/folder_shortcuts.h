@@ -42,6 +42,25 @@ inline constexpr std::array<ExportShortcut, 4> kExportShortcuts{{
     {"LookInGameCommand", "Game Folder", kProgramFolderChoice, {ShortcutFolder::ProgramFolder}, 1},
 }};
 
+// The Import Games window's shortcut row, in its order: each sets the
+// folder list to its folders in turn.
+struct ImportShortcut {
+  const char* Control;
+  const char* Caption;
+  std::array<ShortcutFolder, 3> Steps;
+  int StepCount;
+  std::span<const ShortcutFolder> Folders() const { return std::span(Steps).first(StepCount); }
+};
+
+inline constexpr std::array<ImportShortcut, 4> kImportShortcuts{{
+    {"LookInOqsportsDataCommand", "Look In Oqsports-Data\\Baseball Folder", {ShortcutFolder::DataRoot}, 1},
+    {"LookInGameCommand", "Look In Game Folder", {ShortcutFolder::ProgramFolder}, 1},
+    {"LookInLeagueFolderFolderCommand", "Look In League Folder",
+     {ShortcutFolder::ProgramFolder, ShortcutFolder::LeagueFolder}, 2},
+    {"LookInDownloadsFolderCommand", "Look In Downloads Folder",
+     {ShortcutFolder::ProgramFolder, ShortcutFolder::SeasonsFolder, ShortcutFolder::Downloads}, 3},
+}};
+
 // The folder the Export Games window opens on for a remembered choice: its
 // shortcut's folders, except that choice 4 falls back on the data root; any
 // other value keeps `current`.

@@ -1,19 +1,21 @@
 #pragma once
 
 #include "postgame/box_file/box_score_record.h"
+#include "postgame/playoffs/checked_counters.h"
 #include "store/records/players/player_record.h"
 
 // Readings of a box entry shared by the imported game's posting steps.
 namespace zephra::exchange::files {
 
-// Adds the twelve cells of a box line to a player's or a team's line of the
-// same meaning.
-// Adds a box cell to a counter, as the local posting's credits do.
+// Adds a box cell to a counter, as the local posting's credits do: a
+// counter the sum would not fit keeps its value instead of wrapping round.
 template <class T>
 void AddCell(T& field, int value) {
-  field = static_cast<T>(field + value);
+  postgame::AddIfFits(field, value);
 }
 
+// Adds the twelve cells of a box line to a player's or a team's line of the
+// same meaning.
 template <class Line>
 void AddBoxLine(Line& line, const postgame::BoxStatLine& c) {
   AddCell(line.AB, c.AB);

@@ -57,7 +57,11 @@ void CreditBatting(store::PlayerRecord& p, const postgame::BoxScoreRecord& box, 
   p.Field1188[kReplay] = static_cast<std::uint8_t>(std::min<int>(p.Field1188[kReplay], kLeftOnBaseHeld) +
                                                     box.EntryLeftOnBase[k]);
   const bool hit = lines.Batting(k, 1).H + lines.Batting(k, 2).H > 0;
-  extra.HitStreak = hit ? static_cast<std::uint8_t>(extra.HitStreak + 1) : 0;
+  if (hit) {
+    AddCell(extra.HitStreak, 1);
+  } else {
+    extra.HitStreak = 0;
+  }
   if (extra.LongHitStreak < extra.HitStreak) extra.LongHitStreak = extra.HitStreak;
   AddBoxLine(p.BattingPinch, lines.PinchHit[k]);
   AddBoxLine(p.BattingTwoOutRisp, lines.TwoOutRisp[k]);

@@ -125,7 +125,7 @@ void CreatePlayoffDatabaseClick() {
 }
 
 void SynchronizeClick() {
-  if (EnoughGamesToSynchronize()) OpenBBSYNCHRONIZE();
+  if (EnoughGamesToSynchronize()) exchange::OpenBBSYNCHRONIZE();
 }
 
 void GamePreferencesClick() {

@@ -20,7 +20,6 @@ void OpenBBQuickLeagueReport();
 void OpenBBDRAFTORDER();
 void OpenBBDRAFTGENERALMANAGERS();
 void OpenBBDraftEligibility();
-void OpenBBSYNCHRONIZE();
 void OpenBBCleanPhotos();
 void OpenBBModToolCreateZips();
 void OpenBBModToolInstallZips();

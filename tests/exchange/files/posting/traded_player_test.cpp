@@ -116,6 +116,23 @@ TEST_F(TradedPlayerTest, AnEntryOverItsLimitsIsDroppedWhole) {
   EXPECT_EQ(store::TeamBatting(store::Teams(kTeam), 2, 2).AB, 0);
 }
 
+TEST_F(TradedPlayerTest, ACounterTheGameWouldTakePastItsWidthKeepsItsValue) {
+  store::PlayerRecord p = store::ReadPlayer(1);
+  p.Batting(2, 2).HR = 255;
+  p.BattingExtra[2].HitStreak = 255;
+  p.BattingExtra[2].LongHitStreak = 255;
+  p.Field1188[2] = 250;
+  store::WritePlayer(1, p);
+  box_.EntryLeftOnBase[postgame::BoxEntry(1, kEntry)] = 9;
+  ASSERT_EQ(Post(1), 1);
+  const store::PlayerRecord after = store::ReadPlayer(1);
+  EXPECT_EQ(after.Batting(2, 2).HR, 255);
+  EXPECT_EQ(after.Batting(2, 2).AB, 104);
+  EXPECT_EQ(after.BattingExtra[2].HitStreak, 255);
+  // Left on base is held to 200 before the game's runners are added.
+  EXPECT_EQ(after.Field1188[2], 209);
+}
+
 TEST_F(TradedPlayerTest, ABoxTeamOutsideTheLeagueCreditsNothing) {
   box_.Header.SideTeam[1] = 90;
   EXPECT_EQ(Post(1), 0);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "postgame/box_file/box_score_state.h"
+
+// Reading the games of a game export file (".BBX") back into the box-score
+// holders, one game at a time.
+namespace zephra::exchange::files {
+
+// Decodes one game's bytes (up to six records of 30000) into the six
+// holders; the records the bytes do not reach are left empty. False when
+// the bytes do not hold the whole first record, which names the game.
+bool DecodeExportedGame(std::span<const std::uint8_t> bytes, postgame::BoxScoreState& box);
+
+// Reads game `game` (1..) of the export file into the holders. False when
+// the file cannot be read or does not hold the game's first record.
+bool ReadExportedGame(const std::filesystem::path& file, int game, postgame::BoxScoreState& box);
+
+// The games an export file holds; 0 when it is missing.
+int ExportedGameCount(const std::filesystem::path& file);
+
+}  // namespace zephra::exchange::files

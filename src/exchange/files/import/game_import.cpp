@@ -1,0 +1,210 @@
+#include "exchange/files/import/game_import.h"
+
+#include <algorithm>
+
+#include "engine/start/initialize_game.h"
+#include "exchange/files/import/box_preparation.h"
+#include "exchange/files/import/exported_game_reader.h"
+#include "exchange/files/import/imported_game_records.h"
+#include "exchange/files/import/schedule_match.h"
+#include "exchange/files/posting/imported_game_posting.h"
+#include "game/state.h"
+#include "platform/dialogs.h"
+#include "postgame/box_file/box_file_io.h"
+#include "postgame/game_news.h"
+#include "postgame/posting/game_score_append.h"
+#include "postgame/state.h"
+#include "store/files/file_error.h"
+#include "store/files/file_error_report.h"
+#include "store/files/file_layer.h"
+#include "store/files/league_image.h"
+#include "store/files/save_journal.h"
+#include "store/files/unfinished_save.h"
+#include "store/league/league_tables.h"
+#include "store/league/record_book.h"
+#include "store/league/schedule/game_scores.h"
+#include "store/league/schedule/playoffs.h"
+#include "store/league/schedule/schedule.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/screen_state.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
+#include "store/team_load/team_load_flags.h"
+
+namespace zephra::exchange::files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kRefusedTitle[] = "Game Will Not Be Imported!";
+constexpr char kImportTitle[] = "Import Games";
+
+enum class GameOutcome { Imported, Refused, Unreadable };
+
+// `ImportInProgress` for the run's length.
+class ImportingGames {
+ public:
+  ImportingGames() { store::LoadFlags().ImportingGames = true; }
+  ~ImportingGames() { store::LoadFlags().ImportingGames = false; }
+  ImportingGames(const ImportingGames&) = delete;
+  ImportingGames& operator=(const ImportingGames&) = delete;
+};
+
+int ScheduledInningsOf(int entry) {
+  const store::LeagueTables& league = store::League();
+  if (entry >= 1 && entry <= league.ScheduleCount && league.Schedule[entry].GameOfDay == 2) {
+    return league.LeagueRules.DoubleheaderInnings;
+  }
+  return 9;
+}
+
+void WriteNews(const postgame::BoxScoreRecord& box, int number) {
+  game::GameState& g = game::Game();
+  g.CurrentMonth = box.Header.Month;
+  g.CurrentDay = box.Header.Day;
+  postgame::Box().BoxFileName = ImportedBoxName(number);
+  for (int side = 1; side <= 2; ++side) {
+    g.Counts.TeamRuns[side] = box.Header.TeamRuns[side];
+    g.Counts.TeamHits[side] = box.Header.TeamHits[side];
+    g.Counts.TeamErrors[side] = box.Header.TeamErrors[side];
+    const store::TeamSideScope cursor(store::Sides().SideTeam[side], side);
+    postgame::WriteGameNews();
+  }
+}
+
+// Everything the game writes, once it is found to belong to the league.
+void PostGame(postgame::BoxScoreState& state, int scheduleGame, const ImportOptions& options) {
+  postgame::BoxScoreRecord& box = state.CurrentBoxScore;
+  const int number = postgame::AppendGameScore(ImportedGameScore(box, postgame::NextPlayedGameNumber()));
+  const int month = box.Header.Month;
+  const ImportedGameSetting setting{ScheduledInningsOf(scheduleGame), std::clamp(month - 3, 1, 6), false};
+  game::Game().CurrentScheduleGame = scheduleGame;
+  UpdateTeamAndPlayerData(state, setting);
+  const bool playoff = game::Game().PlayoffGame;
+  if (!playoff) WriteNews(box, number);
+  if (scheduleGame > 0) MarkScheduleEntryPlayed(scheduleGame, box, number);
+  if (playoff) {
+    const int winning = box.Header.TeamRuns[2] > box.Header.TeamRuns[1] ? 2 : 1;
+    UpdateImportedSeries(box, winning, number,
+                         options.Synchronizing ? SeriesCredit::BoxNameOnly : SeriesCredit::Win);
+  }
+  postgame::WriteBoxFile(store::Folders().LeagueFolder / (ImportedBoxName(number) + ".BOX"), state);
+}
+
+GameOutcome ImportGame(const fs::path& file, int j, int firstPlayoffDate, const ImportOptions& options) {
+  if (options.Progress) options.Progress(" Please wait. Importing Game " + std::to_string(j) + ".. ");
+  postgame::BoxScoreState& state = postgame::Box();
+  if (!ReadExportedGame(file, j, state)) {
+    platform::Tell("Game " + std::to_string(j) + " of " + file.filename().string() + " could not be read.",
+                   kRefusedTitle);
+    return GameOutcome::Unreadable;
+  }
+  postgame::BoxScoreRecord& box = state.CurrentBoxScore;
+  // Nothing of a box that cannot be posted is written.
+  if (const std::string fault = ImportedBoxFault(box); !fault.empty()) {
+    platform::Tell("Import Error!\r" + fault, kRefusedTitle);
+    return GameOutcome::Refused;
+  }
+  MarkDefenceBlock(box);
+  FillMissingDecisions(box);
+  SettlePlayoffMark(box, firstPlayoffDate);
+  const ScheduleMatch match = MatchSchedule(box);
+  if (!match.Accepted) {
+    platform::Tell(match.Refusal, kRefusedTitle);
+    return GameOutcome::Refused;
+  }
+  box.Header.ScheduleGame = static_cast<std::int16_t>(match.ScheduleGame);
+  // The game's files change together or not at all.
+  store::SaveJournal journal;
+  PostGame(state, match.ScheduleGame, options);
+  journal.Keep();
+  return GameOutcome::Imported;
+}
+
+// The league's tables as its files hold them, after a game's writes were put back.
+void ReadLeagueAgain() {
+  try {
+    store::RollBackUnfinishedSave({store::Folders().LeagueFolder, store::Folders().DataRoot});
+    store::LoadLeagueTeams();
+    store::LoadSchedule();
+    store::LoadGameScores();
+    store::LoadPlayoffs();
+    store::LoadRecordBook();
+  } catch (const store::FileError& failure) {
+    store::ShowFileError(failure, kImportTitle);
+  }
+}
+
+// Imports the games of one file; true when every one was imported.
+bool ImportFile(const fs::path& file, int firstPlayoffDate, const ImportOptions& options, ImportOutcome& outcome) {
+  // The game start's set-up, with nothing to show: no game is played.
+  game::GameState& g = game::Game();
+  g.PlayWithoutScreen = true;
+  g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;
+  engine::InitializeGame();
+  g.PlayWithoutScreen = true;
+  const int count = ExportedGameCount(file);
+  bool whole = true;
+  for (int j = 1; j <= count; ++j) {
+    switch (ImportGame(file, j, firstPlayoffDate, options)) {
+      case GameOutcome::Imported:
+        ++outcome.Imported;
+        break;
+      case GameOutcome::Refused:
+        ++outcome.Refused;
+        whole = false;
+        break;
+      case GameOutcome::Unreadable:
+        ++outcome.Refused;
+        return false;
+    }
+  }
+  return whole;
+}
+
+}  // namespace
+
+ImportOutcome ImportGames(std::span<const fs::path> files, const ImportOptions& options) {
+  ImportOutcome outcome;
+  if (files.empty()) {
+    platform::Tell("There are no games marked for import!");
+    return outcome;
+  }
+  outcome.Processed = true;
+  const ImportingGames importing;
+  store::Screen().RefreshBlocked = false;
+  store::Screen().RefreshSkipOnce = false;
+  game::Game().GameInProgress = false;
+  std::size_t next = 0;
+  try {
+    const store::LeagueImageScope image(store::LeagueImageScope::Writes::Held);
+    store::LoadPlayoffs();
+    const int firstPlayoffDate = FirstPlayoffDate();
+    for (; next < files.size(); ++next) {
+      const bool whole = ImportFile(files[next], firstPlayoffDate, options, outcome);
+      // The file goes only once its games are on the disk.
+      store::FlushLeagueImage();
+      if (whole) {
+        store::Files().Remove(files[next]);
+      } else {
+        outcome.Kept.push_back(files[next]);
+      }
+    }
+    store::LoadGameScores();
+  } catch (const store::FileError& failure) {
+    outcome.Failed = true;
+    store::ShowFileError(failure, kImportTitle);
+    ReadLeagueAgain();
+    for (; next < files.size(); ++next) outcome.Kept.push_back(files[next]);
+  }
+  return outcome;
+}
+
+std::string ImportCompleteText(const ImportOutcome& outcome) {
+  return "Import Complete!\r" + std::to_string(outcome.Imported) + " games imported, " +
+         std::to_string(outcome.Refused) + " not imported.";
+}
+
+}  // namespace zephra::exchange::files

@@ -1,0 +1,126 @@
+#include "exchange/files/sync/league_sync.h"
+
+#include <system_error>
+#include <vector>
+
+#include "exchange/files/export/export_marks.h"
+#include "exchange/files/export/game_export.h"
+#include "exchange/files/import/game_import.h"
+#include "platform/dialogs.h"
+#include "store/files/file_error.h"
+#include "store/files/file_layer.h"
+#include "store/league/league_tables.h"
+#include "store/setup/folders_state.h"
+#include "store/state/cursors.h"
+#include "teams/league_tools/player_upkeep.h"
+#include "teams/stat_resets.h"
+#include "teams/state.h"
+
+namespace zephra::exchange::files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kSyncTitle[] = "Synchronize League Statistic Files";
+constexpr int kRestDays = 5;
+
+void Show(const SyncHooks& hooks, const std::string& text) {
+  if (hooks.Progress) hooks.Progress(text);
+}
+
+// `SyncInProgress` for a step's length.
+class Synchronizing {
+ public:
+  Synchronizing() { teams::LeagueOps().SynchronizeInProgress = true; }
+  ~Synchronizing() { teams::LeagueOps().SynchronizeInProgress = false; }
+  Synchronizing(const Synchronizing&) = delete;
+  Synchronizing& operator=(const Synchronizing&) = delete;
+};
+
+bool StopBeforeReset(const std::string& why) {
+  platform::Tell("The league was not synchronised; nothing was reset.\r" + why, kSyncTitle);
+  return false;
+}
+
+// Every played game into the synchronisation file, checked; false when the
+// run is to stop before any reset.
+bool ExportEveryGame(const fs::path& file, SyncOutcome& outcome) {
+  ClearExportMarks();
+  for (int game = 1; game <= store::League().GameScoreCount; ++game) SetExportMark(game, kChosen);
+  const ExportPlan plan = PlanExport();
+  outcome = SyncOutcome::ExportFailed;
+  if (!plan.Missing.empty()) {
+    const std::string question = plan.Missing +
+                                 "\rThese games have no box file and will not be played games after the "
+                                 "synchronisation. Synchronize without them?";
+    if (!platform::Ask(question, "Games Missing Box Files Not Exported!")) {
+      outcome = SyncOutcome::Declined;
+      return false;
+    }
+  }
+  if (plan.Games.empty()) return StopBeforeReset("No played game has a box file to export.");
+  const std::uint64_t length = plan.Games.size() * kExportGameLength;
+  std::error_code error;
+  const fs::space_info room = fs::space(file.parent_path(), error);
+  if (!error && room.available < length) {
+    return StopBeforeReset("The program folder has no room for the " + std::to_string(plan.Games.size()) +
+                           " games to export.");
+  }
+  try {
+    WriteExportFile(file, plan.Games);
+  } catch (const store::FileError& failure) {
+    return StopBeforeReset(std::string("The games could not be exported: ") + failure.what());
+  }
+  const std::uint64_t written = store::Files().FileSize(file).value_or(0);
+  if (ExportFileGameCount(written) != static_cast<int>(plan.Games.size()) || written > length) {
+    store::Files().Remove(file);
+    return StopBeforeReset("The export file does not hold every game exported.");
+  }
+  return true;
+}
+
+}  // namespace
+
+fs::path SyncFilePath() { return store::Folders().ProgramFolder / kSyncFileName; }
+
+SyncOutcome SynchronizeLeague(const SyncHooks& hooks) {
+  const fs::path file = SyncFilePath();
+  Show(hooks, "Exporting games...");
+  SyncOutcome outcome = SyncOutcome::Complete;
+  if (!ExportEveryGame(file, outcome)) {
+    Show(hooks, "");
+    return outcome;
+  }
+  Show(hooks, "Reseting statistics...");
+  try {
+    store::Cursor().StatSet = 2;
+    {
+      const Synchronizing synchronizing;
+      teams::ZeroStats();
+    }
+    teams::RestPitchers(kRestDays);
+    teams::DeleteInjuries();
+  } catch (const store::FileError& failure) {
+    platform::Tell(std::string("The statistics could not be reset: ") + failure.what() +
+                       "\rThe games are kept in " + file.string(),
+                   kSyncTitle);
+    Show(hooks, "");
+    return SyncOutcome::ImportStopped;
+  }
+  Show(hooks, "Importing games...");
+  ImportOutcome imported;
+  {
+    const Synchronizing synchronizing;
+    ImportOptions options;
+    options.Synchronizing = true;
+    const fs::path files[] = {file};
+    imported = ImportGames(files, options);
+  }
+  Show(hooks, "");
+  if (imported.Failed) return SyncOutcome::ImportStopped;
+  platform::Tell("Synchronize complete!");
+  return SyncOutcome::Complete;
+}
+
+}  // namespace zephra::exchange::files

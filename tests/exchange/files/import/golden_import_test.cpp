@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exchange/files/exchange_files_state.h"
+#include "exchange/files/export/export_marks.h"
+#include "exchange/files/export/game_export.h"
+#include "exchange/files/import/game_import.h"
+#include "game/state.h"
+#include "season/autoplay/autoplay_run.h"
+#include "season/autoplay/autoplay_state.h"
+#include "store/basics/random.h"
+#include "store/league/league_players.h"
+#include "store/league/league_tables.h"
+#include "store/league/schedule/schedule.h"
+#include "store/league/season_files.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/record_codec.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/setup_state.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/raw_file.h"
+
+namespace zephra::exchange::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint64_t kSeed = 4711;
+
+template <class R>
+std::vector<std::uint8_t> Bytes(const R& record) {
+  return store::EncodeRecord(record);
+}
+
+// What a played game leaves in a league that another member's import must
+// leave the same: the teams' standings and replay totals, their players'
+// replay lines and the win-loss log.
+struct LeagueAfterGame {
+  std::vector<std::vector<std::uint8_t>> Teams;
+  std::vector<std::vector<std::uint8_t>> Players;
+  std::string WinLossLog;
+};
+
+LeagueAfterGame Capture(int visitors, int home) {
+  LeagueAfterGame after;
+  for (int team : {visitors, home}) {
+    const store::TeamRecord& t = store::Teams(team);
+    std::vector<std::uint8_t> standing{static_cast<std::uint8_t>(t.Wins), static_cast<std::uint8_t>(t.Losses),
+                                       t.HomeWins, t.HomeLosses, static_cast<std::uint8_t>(t.Streak),
+                                       t.DivisionWins, t.DivisionLosses};
+    for (int k = 1; k <= 10; ++k) standing.push_back(t.LastTen[k]);
+    after.Teams.push_back(standing);
+    after.Teams.push_back(Bytes(t.BattingTotals[2]));
+    after.Teams.push_back(Bytes(t.PitchingTotals[2]));
+    for (int hand = 1; hand <= 2; ++hand) {
+      after.Teams.push_back(Bytes(store::TeamBatting(t, hand, 2)));
+      after.Teams.push_back(Bytes(store::TeamOpponentBatting(t, hand, 2)));
+    }
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      const int number = t.Roster[slot];
+      if (number <= 0) continue;
+      const store::PlayerRecord p = store::ReadPlayer(number);
+      std::vector<std::uint8_t> lines;
+      const auto add = [&lines](const std::vector<std::uint8_t>& b) { lines.insert(lines.end(), b.begin(), b.end()); };
+      for (int hand = 1; hand <= 2; ++hand) {
+        add(Bytes(p.Batting(2, hand)));
+        add(Bytes(p.Against(2, hand)));
+      }
+      add(Bytes(p.BattingExtra[2]));
+      add(Bytes(p.Pitching[2]));
+      after.Players.push_back(lines);
+    }
+  }
+  after.WinLossLog = test::ReadRaw(store::Folders().LeagueFolder / store::kWinLossFile);
+  return after;
+}
+
+class GoldenImportTest : public test::DataTreeTest {
+ protected:
+  void OpenCopy(const fs::path& drive) {
+    test::ResetProgramState();
+    ResetExchangeFileState();
+    test::OpenShippedDemoLeague(drive);
+    store::LoadSchedule();
+    store::League().LeagueRules.AutoplayDisplayChoice = 0;
+    store::Setup().ComputerGameMode = 0;
+  }
+
+  // Plays the league's first scheduled game, seeded; returns its number.
+  int PlayFirstGame() {
+    EXPECT_EQ(test::MarkFirstScheduledGames(1), 1);
+    store::SeedRandom(kSeed);
+    season::RunState().TimerContinuation = false;
+    season::PlayCommandChosen();
+    const int n = game::Game().CurrentScheduleGame;
+    season::RunState().TimerContinuation = true;
+    season::PlayCommandChosen();
+    return n;
+  }
+};
+
+TEST_F(GoldenImportTest, AGamePlayedInOneCopyAndImportedIntoAnotherLeavesBothAlike) {
+  OpenCopy(drive_ / "a");
+  const int n = PlayFirstGame();
+  ASSERT_GT(n, 0);
+  const store::ScheduleRecord game = store::League().Schedule[n];
+  ASSERT_TRUE(store::HasStatus(game, 'P'));
+  const LeagueAfterGame a = Capture(game.VisitorTeam, game.HomeTeam);
+  ClearExportMarks();
+  SetExportMark(store::League().GameScoreCount, kChosen);
+  const fs::path outbox = folder_.Path() / "outbox";
+  fs::create_directories(outbox);
+  ASSERT_EQ(ExportGames(outbox, "golden").Written, 1);
+  const fs::path file = outbox / "golden.BBX";
+  ASSERT_TRUE(fs::exists(file));
+
+  OpenCopy(drive_ / "b");
+  const fs::path files[] = {file};
+  const ImportOutcome outcome = ImportGames(files);
+  EXPECT_EQ(outcome.Imported, 1);
+  EXPECT_TRUE(store::HasStatus(store::League().Schedule[n], 'P'));
+  const LeagueAfterGame b = Capture(game.VisitorTeam, game.HomeTeam);
+  ASSERT_EQ(b.Teams.size(), a.Teams.size());
+  for (std::size_t i = 0; i < a.Teams.size(); ++i) EXPECT_EQ(b.Teams[i], a.Teams[i]) << "team block " << i;
+  ASSERT_EQ(b.Players.size(), a.Players.size());
+  for (std::size_t i = 0; i < a.Players.size(); ++i) EXPECT_EQ(b.Players[i], a.Players[i]) << "player " << i;
+  EXPECT_EQ(b.WinLossLog, a.WinLossLog);
+  EXPECT_FALSE(fs::exists(file));
+}
+
+}  // namespace
+}  // namespace zephra::exchange::files
