@@ -15,6 +15,7 @@
 #include "store/state/sides.h"
 #include "store/state/state.h"
 #include "support/ratings_test.h"
+#include "support/stored_team_load.h"
 #include "support/test_league.h"
 
 namespace zephra::ratings {
@@ -68,29 +69,11 @@ class CorrectionLoadTest : public test::RatingsTest {
 
   template <class Change>
   void Edit(int number, Change edit) {
-    RecordFile players(folder_.Path() / store::kPlayerFile, store::kPlayerRecordLength);
-    PlayerRecord p = players.Read<PlayerRecord>(number);
-    edit(p);
-    players.Write(number, p);
+    test::EditStoredPlayer(folder_.Path(), number, edit);
   }
-
-  PlayerRecord Stored(int number) const {
-    return RecordFile(folder_.Path() / store::kPlayerFile, store::kPlayerRecordLength).Read<PlayerRecord>(number);
-  }
-
-  void LoadAndSave() {
-    store::Cursor().CurrentTeam = kTeam;
-    store::Cursor().CurrentSide = kSide;
-    store::Sides().SideTeam[kSide] = kTeam;
-    loading::LoadTeam(kTeam, kSide);
-    loading::SaveTeam(kSide);
-  }
-
-  std::map<std::string, std::vector<std::uint8_t>> Files() const {
-    std::map<std::string, std::vector<std::uint8_t>> files;
-    for (const char* name : kLeagueFiles) files[name] = RecordFile(folder_.Path() / name, 1).ReadWhole();
-    return files;
-  }
+  PlayerRecord Stored(int number) const { return test::StoredPlayer(folder_.Path(), number); }
+  static void LoadAndSave() { test::LoadAndSaveTeam(kTeam, kSide); }
+  std::map<std::string, std::vector<std::uint8_t>> Files() const { return test::FileBytes(folder_.Path(), kLeagueFiles); }
 };
 
 TEST_F(CorrectionLoadTest, TheFirstPassEstimatesAndMarksAndTheSecondChangesNoByte) {
