@@ -49,6 +49,7 @@ void BM_ImportSheetOf5000Rows(benchmark::State& state) {
   }
   const std::string text = SheetOfTheLeague();
   for (auto _ : state) {
+    store::ReadLeaguePlayers();
     const ReadSpreadsheet sheet = ReadPlayerSpreadsheet(text);
     benchmark::DoNotOptimize(ImportPlayerSpreadsheet(sheet, 1));
   }

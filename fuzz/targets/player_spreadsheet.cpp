@@ -1,8 +1,10 @@
 // A player spreadsheet the user made elsewhere, read, checked and imported.
 #include <string>
+#include <utility>
 
 #include "exchange/files/spreadsheet/spreadsheet_import.h"
 #include "fuzz/harness/target.h"
+#include "store/league/league_players.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
@@ -13,18 +15,21 @@ namespace {
 
 constexpr char kSheet[] = "Fuzz.csv";
 
-// The league's team table as the first input's load left it, put back
-// before each input: the import rosters new players into it.
-void RestoreTeams() {
+// The league's team and player tables as the shipped files hold them, put
+// back before each input (the import rosters new players and updates
+// matched ones): a copy costs far less than decoding the player file again.
+void RestoreTables() {
   static const auto kept = [] {
     store::LoadLeagueTeams();
-    return store::LeagueTeamTables().Teams;
+    store::ReadLeaguePlayers();
+    return std::pair(store::LeagueTeamTables().Teams, store::PlayerTables());
   }();
-  store::LeagueTeamTables().Teams = kept;
+  store::LeagueTeamTables().Teams = kept.first;
+  store::PlayerTables() = kept.second;
 }
 
 void Import() {
-  RestoreTeams();
+  RestoreTables();
   const std::optional<std::string> text = store::ReadTextFile(store::Folders().LeagueFolder / kSheet);
   const exchange::files::ReadSpreadsheet sheet = exchange::files::ReadPlayerSpreadsheet(text.value_or(""));
   if (sheet.Refusal.empty()) exchange::files::ImportPlayerSpreadsheet(sheet, 1);

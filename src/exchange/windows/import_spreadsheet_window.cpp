@@ -25,6 +25,7 @@
 #include "store/files/file_error.h"
 #include "store/files/file_error_report.h"
 #include "store/files/file_names.h"
+#include "store/league/league_players.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
@@ -210,6 +211,8 @@ void BbImportPlayerSpreadsheet::Import(const QString& item) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     store::LoadLeagueTeams();
+    // The sheet's room check counts the league's players.
+    store::ReadLeaguePlayers();
     const std::optional<std::string> text = store::ReadTextFile(files_->Folder() / name);
     if (!text) {
       QApplication::restoreOverrideCursor();

@@ -191,7 +191,6 @@ ReadSpreadsheet ReadPlayerSpreadsheet(std::string_view text) {
 
 SpreadsheetImportCounts ImportPlayerSpreadsheet(const ReadSpreadsheet& sheet, int statSet) {
   store::LeaguePlayerTables& tables = store::PlayerTables();
-  store::ReadLeaguePlayers();
   store::Cursor().StatSet = statSet;
   std::vector<std::string> teamKeys(static_cast<std::size_t>(tables.LeaguePlayerCount) + 1);
   NameIndex index;

@@ -35,7 +35,8 @@ struct ReadSpreadsheet {
   double RowCount = 0;
 };
 
-// Reads and checks a sheet against the league's teams (`Teams`, read).
+// Reads and checks a sheet against the league's teams and players (`Teams`
+// and `LeaguePlayers` read).
 ReadSpreadsheet ReadPlayerSpreadsheet(std::string_view text);
 
 struct SpreadsheetImportCounts {
@@ -46,7 +47,8 @@ struct SpreadsheetImportCounts {
 
 // Posts a checked sheet into the open league's player files with stat set
 // `statSet` (1 real, 2 replay), rostering new players of a team in its
-// first empty slot. Needs `Teams` read; leaves `LeaguePlayers` read and
+// first empty slot. Needs `Teams` and `LeaguePlayers` read, as the checks
+// of the sheet used them; leaves `LeaguePlayers` current and
 // `LeaguePlayers2` as it was. A failed write throws FileError.
 SpreadsheetImportCounts ImportPlayerSpreadsheet(const ReadSpreadsheet& sheet, int statSet);
 
