@@ -5,6 +5,7 @@
 #include "loading/team_load_steps.h"
 #include "manager/default_settings.h"
 #include "narration/reference/reference_tables.h"
+#include "postgame/box_file/box_player_ids.h"
 #include "ratings/ratings.h"
 #include "ratings/stat_corrections.h"
 #include "store/formulas/alternate_reality_values.h"
@@ -26,7 +27,6 @@
 #include "store/team_load/upkeep/team_lineup_checks.h"
 #include "store/team_load/team_load_steps.h"
 #include "store/team_load/team_saver.h"
-#include "tools/player_id_correction.h"
 
 namespace zephra::loading {
 
@@ -350,7 +350,7 @@ void FinishTeamLoad(const std::filesystem::path& folder) {
   RepairEarlySeasonData(team, folder);
   Screen().RefreshBlocked = false;
   MarkThinPositionDepth();
-  if (Sides().PlayerIdsChanged) tools::CorrectPlayerIdInBoxFiles();
+  if (Sides().PlayerIdsChanged) postgame::CorrectPlayerIdInBoxFiles();
   TallyTeamPoorPlays();
   LateManagerSteps(team, manager, folder);
   CountSaveOpportunities(team);

@@ -52,7 +52,6 @@
 #include "teams/legacy/legacy_services.h"
 #include "teams/lineup_card/card_state.h"
 #include "teams/roster/roster_state.h"
-#include "tools/player_id_correction.h"
 
 namespace zephra::shell {
 

@@ -4,7 +4,6 @@
 
 namespace zephra::tools {
 
-void CorrectPlayerIdInBoxFiles() {}  // new player ids into the records and box scores
 void CreateFreeAgents() { store::ReportPlaceholderService(); }  // the league's free agents from the player database
 bool NegroLeagueDataFormVisible() { return false; }  // whether the import window is shown
 

@@ -2,10 +2,6 @@
 
 namespace zephra::tools {
 
-// Stores the ids requested in `NewPlayerIds` in the side's player records and
-// writes them, then rewrites the team's player ids in the league's box scores.
-void CorrectPlayerIdInBoxFiles();
-
 // Fills the open league's free-agent pool from the player database.
 void CreateFreeAgents();
 
