@@ -243,4 +243,6 @@ std::uint8_t ClampToByte(std::int64_t value) {
   return static_cast<std::uint8_t>(value);
 }
 
+std::string Str(std::int64_t value) { return (value < 0 ? "" : " ") + std::to_string(value); }
+
 }  // namespace zephra::store

@@ -28,6 +28,10 @@ bool RoundedUnits(double magnitude, int decimals, std::uint64_t& units);
 // "abc" gives 0).
 double Val(std::string_view text);
 
+// A whole number as text the way numbers are written into messages, keys
+// and file names: one leading blank when it is not negative (" 5", "-5").
+std::string Str(std::int64_t value);
+
 // The number FormatNumber shows with `decimals` places after the point, as
 // Val reads it back: Val(FormatNumber(value, "#.000")) for 3, without the text.
 double ShownValue(double value, int decimals);
