@@ -1,0 +1,101 @@
+#include "tools/data/projection/daily_lineup_tools.h"
+
+#include <cstddef>
+
+#include "manager/default_settings.h"
+#include "narration/vocabulary/word_lists.h"
+#include "platform/text_helpers.h"
+#include "reports/report_file_text.h"
+#include "reports/report_router.h"
+#include "reports/state.h"
+#include "store/league/schedule/schedule.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/game_facts.h"
+#include "store/state/sides.h"
+#include "teams/daily/daily_lineups.h"
+#include "teams/daily/daily_state.h"
+#include "teams/player_moves/move_steps.h"
+#include "tools/data/kit/club_walk.h"
+#include "tools/data/kit/tool_run.h"
+
+namespace zephra::tools::data {
+
+namespace {
+
+constexpr int kSide = 1;
+
+void CheckClub(int team, std::vector<std::string>& lines) {
+  teams::TallyScheduledStartsByPosition();
+  const store::TeamRecord& club = store::Teams(team);
+  const int games = club.RealWins + club.RealLosses;
+  lines.emplace_back();
+  lines.emplace_back(platform::Trimmed(club.City.Str()));
+  lines.push_back("REAL GAMES: " + std::to_string(games));
+  lines.emplace_back();
+  bool wrong = false;
+  for (int position = 1; position <= 9; ++position) {
+    int starts = 0;
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      if (!store::IsTeamPlayer(kSide, slot)) continue;
+      starts += teams::Daily().ScheduledStartsByPosition[static_cast<std::size_t>(position)][static_cast<std::size_t>(slot)];
+    }
+    const bool differs = starts != games;
+    wrong = wrong || differs;
+    lines.push_back(std::string(narration::kPositionAbbreviations[static_cast<std::size_t>(position)]) + " " +
+                    std::to_string(starts) + (differs ? " * " : ""));
+  }
+  if (wrong) lines.emplace_back("-------TOTAL GAMES WRONG---------------------------------------------");
+  lines.emplace_back();
+  lines.emplace_back();
+}
+
+}  // namespace
+
+std::vector<std::string> CheckDailyLineups() {
+  store::LoadSchedule();
+  std::vector<std::string> lines;
+  ForEachClubLoaded(kSide, [&lines](int team) { CheckClub(team, lines); });
+  reports::WriteReportFile(lines);
+  reports::Report().ReportKind = "DATA";
+  reports::StatReportXXX();
+  return lines;
+}
+
+void ClearDailys() {
+  ForEachClubLoaded(kSide, [](int team) { teams::ClearDailyLineups(team); });
+}
+
+void ClearAllDailyLineups() {
+  ClearDailys();
+  ForEachClubLoaded(kSide, [](int team) {
+    if (team > 80) return;
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      store::PlayerRecord& p = store::Sides().SidePlayers(kSide, slot);
+      p.Inactive = 0;
+      p.AvailableFromMonth = 1;
+      p.AvailableFromDay = 1;
+      p.AvailableToMonth = 12;
+      p.AvailableToDay = 31;
+      for (int period = 1; period <= 5; ++period) {
+        p.InactiveFromMonth[period] = 0;
+        p.InactiveFromDay[period] = 0;
+        p.InactiveToMonth[period] = 0;
+        p.InactiveToDay[period] = 0;
+      }
+    }
+  });
+  TellDone();
+}
+
+bool CreateSavedLineups() {
+  if (!Confirm("Create Saved Lineups?")) return false;
+  // Each club is loaded and saved whole, as outside a game; the rebuild
+  // ends any game it finds in progress too.
+  store::CurrentGameFacts().GameInProgress = false;
+  ForEachClubLoaded(kSide, [](int) { manager::RebuildTeamLineups(); });
+  store::CurrentGameFacts().GameInProgress = false;
+  TellDone("Lineups DONE!");
+  return true;
+}
+
+}  // namespace zephra::tools::data
