@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/helpers/game_lines.h"
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
 #include "store/basics/numbers.h"
@@ -52,19 +53,11 @@ void ScaleLine(BattingStatLine& b, double f) {
   Scale(b.IBB, f);
 }
 
-BattingStatLine SumOf(const BattingStatLine& a, const BattingStatLine& b) {
-  const auto word = [](int v) { return store::ClampToInt16(v); };
-  const auto byte = [](int v) { return store::ClampToByte(v); };
-  return BattingStatLine{word(a.AB + b.AB),   byte(a.HR + b.HR),   byte(a.Triples + b.Triples), byte(a.Doubles + b.Doubles),
-                         word(a.H + b.H),     word(a.BB + b.BB),   word(a.K + b.K),             word(a.RBI + b.RBI),
-                         byte(a.IBB + b.IBB), byte(a.HBP + b.HBP), byte(a.SH + b.SH),           byte(a.SF + b.SF)};
-}
-
 // The whole set of a player's real season counts.
 void ScalePlayer(PlayerRecord& p, double f) {
   ScaleLine(p.Batting(kRealSet, 1), f);
   ScaleLine(p.Batting(kRealSet, 2), f);
-  p.SeasonBatting = SumOf(p.Batting(kRealSet, 1), p.Batting(kRealSet, 2));
+  p.SeasonBatting = game::Plus(p.Batting(kRealSet, 1), p.Batting(kRealSet, 2));
   store::BattingExtraLine& extra = p.BattingExtra[kRealSet];
   Scale(extra.R, f);
   Scale(extra.G, f);
@@ -73,7 +66,7 @@ void ScalePlayer(PlayerRecord& p, double f) {
   Scale(extra.CS, f);
   ScaleLine(p.Against(kRealSet, 1), f);
   ScaleLine(p.Against(kRealSet, 2), f);
-  p.SeasonAgainst = SumOf(p.Against(kRealSet, 1), p.Against(kRealSet, 2));
+  p.SeasonAgainst = game::Plus(p.Against(kRealSet, 1), p.Against(kRealSet, 2));
   store::PitchingStatLine& pitching = p.Pitching[kRealSet];
   for (std::uint8_t* count : {&pitching.G, &pitching.GS, &pitching.CG, &pitching.GF, &pitching.ShO, &pitching.WP,
                               &pitching.BK, &pitching.W, &pitching.L, &pitching.Sv, &pitching.GIDPInduced}) {
