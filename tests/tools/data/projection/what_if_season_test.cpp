@@ -10,6 +10,7 @@
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
@@ -71,17 +72,26 @@ class WhatIfSeasonRunTest : public test::DataTreeTest {};
 // lines; one found nowhere keeps his and is listed for review.
 TEST_F(WhatIfSeasonRunTest, PlayersTakeTheirEarlierAveragesAndTheUnfoundAreListed) {
   test::OpenShippedDemoLeague(drive_);
-  const int found = store::Teams(1).Roster[1];
+  // A free agent, whom no team load touches afterwards.
+  store::ReadLeaguePlayers();
+  const int found = store::PlayerTables().LeaguePlayerCount + 1;
+  store::PlayerRecord agent;
+  agent.LastName = "Varrow";
+  agent.FirstName = "Quen";
+  agent.Bats = "R";
+  agent.Throws = "R";
+  agent.Team = store::kFreeAgentTeam;
+  agent.PitcherTypeDerived = 99;
+  store::WritePlayer(found, agent);
   const int unfound = store::Teams(1).Roster[2];
-  ASSERT_GT(found, 0);
   ASSERT_GT(unfound, 0);
-  store::PlayerRecord earlier = store::ReadPlayer(found);
+  store::PlayerRecord earlier = agent;
   earlier.Team = 1;
   earlier.Batting(1, 1).AB = 100;
   earlier.Batting(1, 2).AB = 300;
   earlier.Batting(1, 1).HR = 7;
   earlier.Batting(1, 2).HR = 20;
-  earlier.OutfieldArm = 7;
+  earlier.PitcherType = 104;
   const std::filesystem::path folder = SeasonFolder(store::EditionYear - 1);
   std::filesystem::create_directories(folder);
   store::RecordFile(folder / store::kPlayerFile, store::kPlayerRecordLength).Write(1, earlier);
@@ -96,7 +106,8 @@ TEST_F(WhatIfSeasonRunTest, PlayersTakeTheirEarlierAveragesAndTheUnfoundAreListe
   EXPECT_EQ(p.Batting(1, 2).AB, 300);
   EXPECT_EQ(p.SeasonBatting.AB, 400) << "the splits' sum";
   EXPECT_EQ(p.SeasonBatting.HR, 27);
-  EXPECT_EQ(p.OutfieldArm, 7) << "ratings are averaged too";
+  EXPECT_EQ(p.PitcherType, 104) << "ratings are averaged too";
+  EXPECT_EQ(p.PitcherTypeDerived, 0);
   const store::PlayerRecord kept = store::ReadPlayer(unfound);
   EXPECT_EQ(kept.SeasonBatting, unfoundBefore.SeasonBatting);
   EXPECT_EQ(kept.Range, unfoundBefore.Range);
