@@ -17,6 +17,7 @@ enum class InputSet {
   FirstFeed,           // the first statistics feed
   SecondFeed,          // the second statistics feed
   EraFiles,            // the league-season averages the era table is rebuilt from
+  SpringStatistics,    // the current spring training's batters and pitchers
 };
 
 // The folder of one data set, under the developer root.
