@@ -1,0 +1,28 @@
+#pragma once
+
+// The tools that correct the open league's player records in place.
+namespace zephra::tools::data {
+
+// "Correct Missing Age": a player of age 0 takes his age from the season
+// before (+1) or after (-1), by his exact name, then by his first initial
+// and last name; "DONE!". Needs `Teams` read.
+void CorrectMissingAges();
+
+// "New Year Command (Age + 1)": each in-league club a season on, its
+// rostered players a year older and available all year.
+void AdvanceLeagueYear();
+
+// "Correct Old Season Range Ratings": each range rating capped by the games
+// played there, and kept below the primary position's.
+void CorrectOldSeasonRanges();
+
+// "Import Ratings From Previous Season": asked first; the rostered players
+// take the non-zero range, arm, pivot and hold ratings of their namesakes
+// in the seasons tree's "BB2009". False when answered No.
+bool ImportPreviousSeasonRatings();
+
+// "Correction New Created Parks Issue": the player and team records read
+// and put back as they are.
+void RewritePlayerAndTeamRecords();
+
+}  // namespace zephra::tools::data
