@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "manager/default_settings.h"
 #include "platform/dialogs.h"
 #include "platform/files/folders.h"
 #include "platform/text_helpers.h"
@@ -25,6 +24,7 @@
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/kit/tool_players.h"
 #include "tools/data/kit/tool_run.h"
+#include "tools/data/maintenance/manager_reset.h"
 #include "tools/data/projection/projection_finishing.h"
 
 namespace zephra::tools::data {
@@ -209,12 +209,7 @@ std::string ReportLine(int team, const PlayerRecord& p, std::string_view note) {
 std::vector<std::string> ResetManagersAndReport(const SpringEntries& spring) {
   std::vector<std::string> report = {"Guys that may have been traded, released or other?", "", ""};
   ForEachClubLoaded(1, [&](int team) {
-    manager::SetUsageLimitsToActual();
-    manager::SetDefaultPinchHitLists();
-    manager::SetDefaultPositionDepthCharts();
-    manager::SetDefaultPitchingDepthChart();
-    manager::SetDefaultManagerProfile();
-    manager::SetDefaultPositionDepthCharts();
+    ResetLoadedClubManager();
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (!store::IsTeamPlayer(1, slot)) continue;
       const PlayerRecord& p = store::Sides().SidePlayers(1, slot);
