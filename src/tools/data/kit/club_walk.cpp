@@ -16,14 +16,22 @@ std::vector<int> InLeagueClubs() {
   return clubs;
 }
 
-void ForEachClubLoaded(int side, const std::function<void(int team)>& change) {
+namespace {
+
+void Walk(int side, const std::function<void(int team)>& visit, bool save) {
   const teams::CursorsKept cursors;
   for (const int team : InLeagueClubs()) {
     loading::LoadTeam(team, side);
     store::PointCursorAt(team, side);
-    change(team);
-    loading::SaveTeam(side);
+    visit(team);
+    if (save) loading::SaveTeam(side);
   }
 }
+
+}  // namespace
+
+void ForEachClubLoaded(int side, const std::function<void(int team)>& change) { Walk(side, change, true); }
+
+void ForEachClubRead(int side, const std::function<void(int team)>& look) { Walk(side, look, false); }
 
 }  // namespace zephra::tools::data

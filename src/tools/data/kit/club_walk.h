@@ -14,4 +14,7 @@ std::vector<int> InLeagueClubs();
 // come back afterwards.
 void ForEachClubLoaded(int side, const std::function<void(int team)>& change);
 
+// The same walk for the tools that only read: nothing is saved.
+void ForEachClubRead(int side, const std::function<void(int team)>& look);
+
 }  // namespace zephra::tools::data

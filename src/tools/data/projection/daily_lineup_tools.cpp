@@ -54,7 +54,7 @@ void CheckClub(int team, std::vector<std::string>& lines) {
 std::vector<std::string> CheckDailyLineups() {
   store::LoadSchedule();
   std::vector<std::string> lines;
-  ForEachClubLoaded(kSide, [&lines](int team) { CheckClub(team, lines); });
+  ForEachClubRead(kSide, [&lines](int team) { CheckClub(team, lines); });
   reports::WriteReportFile(lines);
   reports::Report().ReportKind = "DATA";
   reports::StatReportXXX();
