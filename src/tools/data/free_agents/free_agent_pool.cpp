@@ -17,6 +17,7 @@
 #include "tools/data/free_agents/player_keys.h"
 #include "tools/data/free_agents/pool_ratings.h"
 #include "tools/data/free_agents/stint_sums.h"
+#include "tools/data/free_agents/weighted_rating.h"
 #include "tools/data/kit/tool_players.h"
 #include "tools/data/kit/tool_run.h"
 
@@ -121,21 +122,6 @@ void AppendCopies(store::RecordFile& file) {
   }
 }
 
-// Playing-time weighted rating sums.
-class WeightedRating {
- public:
-  void Add(int rating, int weight) {
-    sum_ += static_cast<double>(rating) * weight;
-    weight_ += weight;
-  }
-  bool Weighed() const { return weight_ > 0; }
-  std::uint8_t Average() const { return store::ClampToByte(store::Int(sum_ / weight_ + 0.5)); }
-
- private:
-  double sum_ = 0;
-  long weight_ = 0;
-};
-
 // The nine batter ratings averaged by batting games.
 constexpr std::array kBatterRatings{&store::PlayerRecord::BatterType, &store::PlayerRecord::BuntHit,
                                     &store::PlayerRecord::SBJump,     &store::PlayerRecord::BaseRun,
@@ -169,10 +155,6 @@ struct StintWeights {
   }
 };
 
-void Put(std::uint8_t& rating, const WeightedRating& weighted) {
-  if (weighted.Weighed()) rating = weighted.Average();
-}
-
 void SetCombinedRatings(store::PlayerRecord& f, const StintWeights& w) {
   if (w.battingGames > 0) {
     for (std::size_t r = 0; r < kBatterRatings.size(); ++r) f.*kBatterRatings[r] = w.batter[r].Average();
@@ -184,26 +166,13 @@ void SetCombinedRatings(store::PlayerRecord& f, const StintWeights& w) {
     f.PitcherType = PoolPitcherType(f);
     if (f.ClutchLocked != 1) f.ClutchPitching = PoolClutchRating(f);
   }
-  for (int position = 1; position <= 9; ++position) Put(f.Range[position], w.range[static_cast<std::size_t>(position)]);
-  Put(f.OutfieldArm, w.outfieldArm);
-  Put(f.PBRate, w.passedBalls);
-  Put(f.CatcherArm, w.catcherArm);
-  Put(f.DPPivot, w.pivot);
+  for (int position = 1; position <= 9; ++position) w.range[static_cast<std::size_t>(position)].PutInto(f.Range[position]);
+  w.outfieldArm.PutInto(f.OutfieldArm);
+  w.passedBalls.PutInto(f.PBRate);
+  w.catcherArm.PutInto(f.CatcherArm);
+  w.pivot.PutInto(f.DPPivot);
   SetPitcherRoles(f);
   f.OriginalTeam.Set("");
-}
-
-void AvailableAllSeason(store::PlayerRecord& p) {
-  p.AvailableFromMonth = 1;
-  p.AvailableFromDay = 1;
-  p.AvailableToMonth = 12;
-  p.AvailableToDay = 31;
-  for (int period = 1; period <= 5; ++period) {
-    p.InactiveFromMonth[period] = 0;
-    p.InactiveFromDay[period] = 0;
-    p.InactiveToMonth[period] = 0;
-    p.InactiveToDay[period] = 0;
-  }
 }
 
 // Step 5: each free agent who played becomes the sum of his stints.

@@ -18,4 +18,16 @@ void ZeroStintCounters(store::PlayerRecord& p);
 // totals lines become the sums of the split lines.
 void AddStintCounters(store::PlayerRecord& into, const store::PlayerRecord& stint);
 
+// The creation tool's stint: the split lines, the extra line's games,
+// runs, steals, caught stealing and double plays, the pitching line but its
+// save opportunities, holds, the counter after them and pickoffs, and the
+// fielding lines' games, putouts, assists, errors, double plays and starts.
+void AddCreationCounters(store::PlayerRecord& into, const store::PlayerRecord& stint);
+
+// The season totals lines as batter and against him: the sums of the split lines.
+void TotalsFromSplits(store::PlayerRecord& p);
+
+// Available from January 1 to December 31, no inactive periods.
+void AvailableAllSeason(store::PlayerRecord& p);
+
 }  // namespace zephra::tools::data
