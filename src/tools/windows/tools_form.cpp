@@ -52,10 +52,22 @@ QLabel* NoteLabel(const ToolLabel& l, QWidget* parent) {
   return label;
 }
 
+// Columns a caption needs to be read whole: one for a short caption, two or
+// three for the long ones.
+int ColumnsFor(std::string_view caption) {
+  if (caption.size() > 90) return 3;
+  return caption.size() > 46 ? 2 : 1;
+}
+
 // Lays out the buttons in rows of kButtonColumns below the labels.
-void FillGrid(QGridLayout* grid, int& row, int& column, QWidget* widget) {
-  grid->addWidget(widget, row, column);
-  if (++column == kButtonColumns) {
+void FillGrid(QGridLayout* grid, int& row, int& column, QWidget* widget, int span) {
+  if (column + span > kButtonColumns) {
+    column = 0;
+    ++row;
+  }
+  grid->addWidget(widget, row, column, 1, span);
+  column += span;
+  if (column == kButtonColumns) {
     column = 0;
     ++row;
   }
@@ -76,7 +88,9 @@ BbOrvelsToolForm::BbOrvelsToolForm(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("SSTab1");
-  tabs_->setElideMode(Qt::ElideRight);
+  // Whole captions; the tab bar scrolls when they do not all fit.
+  tabs_->setElideMode(Qt::ElideNone);
+  tabs_->setUsesScrollButtons(true);
   layout->addWidget(tabs_, 1);
   BuildTabs();
   for (const ToolLabel& l : ToolLabels()) {
@@ -135,7 +149,7 @@ void BbOrvelsToolForm::BuildTabs() {
     QWidget* owner = tabs_->widget(b.Tab - 1);
     QPushButton* button = ToolCommand(b, owner);
     connect(button, &QPushButton::clicked, this, [this, &b] { Click(b); });
-    FillGrid(area.grid, area.row, area.column, button);
+    FillGrid(area.grid, area.row, area.column, button, ColumnsFor(b.Caption));
   }
   // The first year of a classic decade, kept between showings.
   Area& decades = areas.at("Frame2");

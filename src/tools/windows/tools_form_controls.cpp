@@ -153,7 +153,9 @@ constexpr std::array kButtons{
     ToolButton{"LineupTextCommand", "Old Daily Lineups", 8, "ToolPicture", A::Later},
     ToolButton{"ArchiveCreateDayGameListCommand", "Game Log Archive Create Day Game List", 8, "ToolPicture", A::Later},
     ToolButton{"NewYearCommand", "New Year Command (Age + 1)", 8, "ToolPicture", A::Later},
-    ToolButton{"CreateSHSFCommand", "Create SH and SF Stats - especially for projection", 8, "ToolPicture", A::Later},
+    ToolButton{"CreateSHSFCommand", "Create SH and SF Stats - es"
+                                    "pecially for projection",
+               8, "ToolPicture", A::Later},
     ToolButton{"TransactionsCommand", "Transactions.txt", 8, "ToolPicture", A::Later},
     ToolButton{"RatingsImportCommand", "Import Ratings From Previous Season", 8, "ToolPicture", A::Later},
     ToolButton{"TransactionsCheckCommand", "Transactions Check Command", 8, "ToolPicture", A::Later},
