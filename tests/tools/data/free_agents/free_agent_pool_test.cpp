@@ -132,6 +132,35 @@ TEST_F(FreeAgentPoolTest, AStintThatWouldBringAPositionTo170GamesAddsNoCountersT
   EXPECT_EQ(f.BattingExtra[1].G, 170);
 }
 
+TEST_F(FreeAgentPoolTest, ACombinedPitcherGetsHisRolesAndWeightedHoldAndALockedClutchStays) {
+  std::vector<PlayerRecord> stints;
+  for (const int team : {1, 2}) {
+    for (const bool locked : {false, true}) {
+      PlayerRecord p = Stint(locked ? "Locked" : "Arm", team, 0);
+      p.Pitching[1].G = 20;
+      p.Pitching[1].GS = team == 1 ? 20 : 0;
+      p.HoldRunners = team == 1 ? 2 : 7;
+      p.ClutchPitching = 9;
+      p.ClutchLocked = locked ? 1 : 0;
+      stints.push_back(p);
+    }
+  }
+  WritePlayers(stints);
+  CreateFreeAgents();
+  ASSERT_EQ(FreeAgents().size(), 2u);
+  for (const int n : FreeAgents()) {
+    const PlayerRecord f = Stored(n);
+    SCOPED_TRACE(f.LastName.Str());
+    EXPECT_EQ(f.Pitching[1].G, 40);
+    EXPECT_EQ(f.Pitching[1].GS, 20);
+    EXPECT_EQ(f.StarterRating, 2);
+    EXPECT_EQ(f.ReliefRating, 2);
+    EXPECT_EQ(f.CloserRating, 0);
+    EXPECT_EQ(f.HoldRunners, 5) << "(2 x 20 + 7 x 20) / 40 rounded half up";
+    EXPECT_EQ(f.ClutchPitching, f.ClutchLocked == 1 ? 9 : 0) << "no outs recorded: no earned-run average";
+  }
+}
+
 TEST_F(FreeAgentPoolTest, ClutchTiersAreTestedFromTheTopAndSavesLiftLowRatings) {
   struct Tier {
     double ratio;
