@@ -21,9 +21,6 @@
 #include "season/windows/scheduling/scheduler_window.h"
 #include "shell/database_load.h"
 #include "shell/menus/media_entries.h"
-#include "tools/data/cleanups/cleanup_tools.h"
-#include "tools/data/free_agents/created_free_agents.h"
-#include "tools/data/free_agents/free_agent_pool.h"
 #include "tools/data/kit/tool_run.h"
 
 namespace zephra::tools {
@@ -186,28 +183,7 @@ void BbOrvelsToolForm::Click(const ToolButton& button) {
       break;
   }
   data::InstallProgress(this);
-  switch (button.Action) {
-    case ToolAction::DeleteDuplicateFreeAgents:
-      data::RunTool(data::DeleteDuplicatFREEAGENTSCommandRoutine);
-      break;
-    case ToolAction::ReCalculateFreeAgents:
-      data::ReCalculateCombinedFreeAgentsCommandClick();
-      break;
-    case ToolAction::CorrectFreeAgentBaseTeam:
-      data::CorrectFreeAgentBaseTeamCommandClick();
-      break;
-    case ToolAction::RemovePlayersNotOnTeam:
-      data::RemoveFreeAgentsOrPlayersNotOnTeamClick();
-      break;
-    case ToolAction::DeleteFranchiseDuplicates:
-      data::DeleteDuplicateFranchisePlayersCommandClick();
-      break;
-    case ToolAction::CreateFreeAgents:
-      data::CreateFreeAgentsCommandClick();
-      break;
-    default:
-      break;
-  }
+  data::RunTool(button.Run);
   data::InstallProgress(nullptr);
   // The player database shows the league as the tool left it.
   shell::LoadDataBase();

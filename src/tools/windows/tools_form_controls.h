@@ -13,12 +13,7 @@ enum class ToolAction {
   Later,      // a tool a later step of the build brings: the notice
   ImportSpreadsheet,
   AltZ,
-  DeleteDuplicateFreeAgents,
-  ReCalculateFreeAgents,
-  CorrectFreeAgentBaseTeam,
-  RemovePlayersNotOnTeam,
-  DeleteFranchiseDuplicates,
-  CreateFreeAgents,
+  Tool,       // the button's `Run`, as a tool run
 };
 
 struct ToolButton {
@@ -27,6 +22,7 @@ struct ToolButton {
   int Tab;                   // 1..12
   std::string_view Frame;    // the frame (or picture box) holding it, "" for the tab itself
   ToolAction Action;
+  void (*Run)() = nullptr;   // the tool of a `Tool` button
 };
 
 struct ToolFrame {

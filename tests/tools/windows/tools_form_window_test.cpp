@@ -14,10 +14,12 @@
 #include "narration/startup_tables.h"
 #include "platform/files/folders.h"
 #include "platform/qt/qt_modal.h"
+#include "reports/windows/stat_report_window.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
+#include "store/records/teams/manager_record.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
@@ -189,6 +191,23 @@ TEST_F(ToolsFormWindowTest, CreateFreeAgentsAnsweredNoChangesNothingAndYesTellsT
   EXPECT_EQ(done.rfind("Done: ", 0), 0u) << done;
   EXPECT_NE(done.find(" Free Agents Created!"), std::string::npos) << done;
   EXPECT_NE(PlayerFileBytes(), before);
+}
+
+// The daily-lineup check shows its report; the saved-lineup rebuild asks
+// first and, answered No, leaves the league's files as they were.
+TEST_F(ToolsFormWindowTest, TheDailyLineupCheckShowsItsReportAndTheLineupRebuildAsksFirst) {
+  const reports::StatReportWindowDisplay reportWindow;  // installed as the program installs it
+  const std::filesystem::path managers = store::Folders().LeagueFolder / store::kManagerFile;
+  ASSERT_TRUE(AltD([&](QWidget& form) {
+    EXPECT_EQ(OpensModal([&form] { Click(form, "CheckDailyLineupsCommand"); }), "BBSTATREPORT");
+    const std::vector<std::uint8_t> before = store::RecordFile(managers, 1).ReadWhole();
+    dialogs_.yesNoAnswers = {false};
+    Click(form, "CreateSavedLineupsCommand");
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(dialogs_.shown.back().text, "Create Saved Lineups?");
+    EXPECT_TRUE(store::RecordFile(managers, 1).ReadWhole() == before);
+    EXPECT_NE(form.findChild<QPushButton*>("ThreeYearWeightedProjectionCommand"), nullptr);
+  }));
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+// "Re-Register Player Id To Match The Team": each rostered player of every
+// in-league club carries his roster record number as his id; "DONE!".
+namespace zephra::tools::data {
+
+void ReRegisterPlayerIds();
+
+}  // namespace zephra::tools::data
