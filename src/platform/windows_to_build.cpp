@@ -25,8 +25,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBModToolCreateZips", 31},
     WindowToBuild{"BBModToolInstallZips", 31},
     WindowToBuild{"BBLEAGUEADDRESSBOOK", 31},
-    // 33 developer data tools.
-    WindowToBuild{"BbOrvelsToolForm", 33},
 };
 
 }  // namespace

@@ -6,7 +6,4 @@ namespace zephra::tools {
 // writes them, then rewrites the team's player ids in the league's box scores.
 void CorrectPlayerIdInBoxFiles();
 
-// Fills the open league's free-agent pool from the player database.
-void CreateFreeAgents();
-
 }  // namespace zephra::tools

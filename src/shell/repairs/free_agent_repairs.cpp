@@ -9,10 +9,9 @@
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
-#include "store/state/service_waits.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
-#include "tools/player_id_correction.h"
+#include "tools/data/free_agents/free_agent_pool.h"
 
 namespace zephra::shell {
 
@@ -54,9 +53,11 @@ void CorrectFreeAgentPool() {
       store::Screen().ShowTeamYears || NewsView().StatSet != 1) {
     return;
   }
-  if (store::StampOnceServed(rules.FreeAgentPoolFlag, 153, [] { tools::CreateFreeAgents(); })) {
-    store::SaveLeagueRules();
-  }
+  if (rules.FreeAgentPoolFlag == 153) return;
+  // The mark is saved first, so a build that stops early is not tried again.
+  rules.FreeAgentPoolFlag = 153;
+  store::SaveLeagueRules();
+  tools::data::CreateFreeAgents();
 }
 
 void RemoveDuplicateFreeAgentPitchers() {

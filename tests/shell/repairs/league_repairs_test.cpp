@@ -138,23 +138,41 @@ TEST_F(LeagueRepairsTest, ParksOf2019PlayersFollowTheirOriginalTeam) {
   }
 }
 
-TEST_F(LeagueRepairsTest, TheFreeAgentPoolWaitsForItsServiceAndSkipsNewLeagues) {
+TEST_F(LeagueRepairsTest, TheFreeAgentPoolOfAnOldUnplayedLeagueIsBuiltOnceAndSkipsNewLeagues) {
   store::Teams(1).Season = 1990;
-  MakePlayers({Person("A", "B", 1)});
-  const int before = store::PlaceholderServiceCalls();
-  CorrectFreeAgentPool();
-  EXPECT_GT(store::PlaceholderServiceCalls(), before);
-  EXPECT_EQ(Rules().FreeAgentPoolFlag, 0) << "the pool's service is not there yet";
+  std::vector<PlayerRecord> stints;
+  for (const int team : {1, 2}) {
+    PlayerRecord p = Person("Al", "Two", team);
+    p.TeamMigrated = 251;
+    p.BattingExtra[1].G = 40;
+    stints.push_back(p);
+  }
+  MakePlayers(stints);
+  const auto fileRecords = [this] {
+    return store::RecordFile(folder_ / store::kPlayerFile, store::kPlayerRecordLength).CountRecordsWhole();
+  };
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    CorrectFreeAgentPool();
+    EXPECT_EQ(fileRecords(), 3) << "one free agent for the two stints, built once";
+    EXPECT_EQ(Rules().FreeAgentPoolFlag, 153);
+    const store::LeagueRulesRecord saved =
+        store::RecordFile(folder_ / store::kRulesFile, store::kRulesRecordLength).Read<store::LeagueRulesRecord>(1);
+    EXPECT_EQ(saved.FreeAgentPoolFlag, 153);
+  }
+  EXPECT_EQ(Stored(3).Team, 99);
+  EXPECT_EQ(Stored(3).BattingExtra[1].G, 80);
 
   struct Case {
     int teamSeason, players;
   };
   for (const Case c : {Case{2001, 10}, Case{1990, 10000}}) {
+    Rules().FreeAgentPoolFlag = 0;
     store::Teams(1).Season = static_cast<std::int16_t>(c.teamSeason);
     store::PlayerTables().LeaguePlayerCount = c.players;
-    const int calls = store::PlaceholderServiceCalls();
     CorrectFreeAgentPool();
-    EXPECT_EQ(store::PlaceholderServiceCalls(), calls) << c.teamSeason << " " << c.players;
+    EXPECT_EQ(Rules().FreeAgentPoolFlag, 0) << c.teamSeason << " " << c.players;
+    EXPECT_EQ(fileRecords(), 3);
   }
 }
 

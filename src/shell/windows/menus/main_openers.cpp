@@ -30,6 +30,7 @@
 #include "shell/windows/menus/shell_menu_actions.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/parks/park_openers.h"
+#include "tools/windows/tools_form.h"
 #include "teams/windows/transactions/transactions_openers.h"
 
 namespace zephra::shell {
@@ -266,5 +267,7 @@ std::span<const std::string_view> ImportEntries() { return kImportEntries; }
 void OpenImportEntry(int index) {
   if (index >= 1 && index <= static_cast<int>(kImportOpeners.size())) kImportOpeners[index - 1]();
 }
+
+void OpenBbOrvelsToolForm() { tools::OpenBbOrvelsToolForm(); }
 
 }  // namespace zephra::shell

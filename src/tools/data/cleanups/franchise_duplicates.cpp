@@ -1,0 +1,83 @@
+#include <string>
+#include <vector>
+
+#include "loading/team_load.h"
+#include "store/formulas/side_value_tables.h"
+#include "store/league/league_players.h"
+#include "store/league/teams/league_teams.h"
+#include "store/setup/folders_state.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
+#include "teams/cursors_kept.h"
+#include "tools/data/cleanups/cleanup_tools.h"
+#include "tools/data/free_agents/player_keys.h"
+#include "tools/data/kit/club_walk.h"
+#include "tools/data/kit/tool_run.h"
+
+namespace zephra::tools::data {
+
+namespace {
+
+bool OnClub(int side, int slot, int team) {
+  return store::Teams(team).Roster[slot] > 0 && store::Sides().SidePlayers(side, slot).Team == team;
+}
+
+// The player leaves the club loaded in side: his record keeps team 0 and
+// the club's roster entry is emptied.
+void TakeOff(int side, int slot, int team) {
+  store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+  p.Team = store::kNoTeam;
+  store::WritePlayer(store::Teams(team).Roster[slot], p);
+  store::Teams(team).Roster[slot] = 0;
+}
+
+}  // namespace
+
+void KeepBetterPaidFranchisePlayers(int a, int b) {
+  const store::SideValueTables& values = store::ValueTables();
+  for (int slotA = 1; slotA <= store::kRosterSlots; ++slotA) {
+    for (int slotB = 1; slotB <= store::kRosterSlots; ++slotB) {
+      if (!OnClub(1, slotA, a) || !OnClub(2, slotB, b)) continue;
+      if (NameHandsKey(store::Sides().SidePlayers(1, slotA)) != NameHandsKey(store::Sides().SidePlayers(2, slotB))) {
+        continue;
+      }
+      if (values.PlayerSalaries(1, slotA) < values.PlayerSalaries(2, slotB)) {
+        TakeOff(1, slotA, a);
+      } else {
+        TakeOff(2, slotB, b);
+      }
+    }
+  }
+}
+
+namespace {
+
+void LoadInto(int team, int side) {
+  loading::LoadTeam(team, side);
+  store::PointCursorAt(team, side);
+}
+
+}  // namespace
+
+void DeleteDuplicateFranchisePlayersCommandClick() {
+  if (!Confirm("ARE YOU SURE?!?!?", "CAREFUL ORVEL!")) return;
+  if (!Confirm("Perform On " + store::Folders().LeagueFolder.string(), "VERIFY PLEASE!")) return;
+  const bool finished = RunTool([] {
+    const teams::CursorsKept cursors;
+    const std::vector<int> clubs = InLeagueClubs();
+    for (std::size_t i = 0; i < clubs.size(); ++i) {
+      LoadInto(clubs[i], 1);
+      for (std::size_t j = i + 1; j < clubs.size(); ++j) {
+        LoadInto(clubs[j], 2);
+        KeepBetterPaidFranchisePlayers(clubs[i], clubs[j]);
+        store::PointCursorAt(clubs[j], 2);
+        loading::SaveTeam(2);
+      }
+      store::PointCursorAt(clubs[i], 1);
+      loading::SaveTeam(1);
+    }
+  });
+  if (finished) TellDone();
+}
+
+}  // namespace zephra::tools::data

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// The tools form's controls: its tabs, frames, labels and every button with
+// its caption, where it lies and what a click does.
+namespace zephra::tools {
+
+// What a button's click runs.
+enum class ToolAction {
+  None,       // a button without a handler: a click changes nothing
+  Later,      // a tool a later step of the build brings: the notice
+  ImportSpreadsheet,
+  AltZ,
+  DeleteDuplicateFreeAgents,
+  ReCalculateFreeAgents,
+  CorrectFreeAgentBaseTeam,
+  RemovePlayersNotOnTeam,
+  DeleteFranchiseDuplicates,
+  CreateFreeAgents,
+};
+
+struct ToolButton {
+  std::string_view Name;
+  std::string_view Caption;
+  int Tab;                   // 1..12
+  std::string_view Frame;    // the frame (or picture box) holding it, "" for the tab itself
+  ToolAction Action;
+};
+
+struct ToolFrame {
+  std::string_view Name;
+  std::string_view Caption;
+  int Tab;
+};
+
+struct ToolLabel {
+  std::string_view Name;
+  std::string_view Text;
+  int Tab;  // 0 below the tabs
+  std::string_view Frame;
+};
+
+inline constexpr int kToolTabs = 12;
+inline constexpr int kFrontTab = 7;
+
+std::span<const std::string_view> ToolTabCaptions();
+std::span<const ToolFrame> ToolFrames();
+std::span<const ToolLabel> ToolLabels();
+std::span<const ToolButton> ToolButtons();
+
+}  // namespace zephra::tools

@@ -1,0 +1,195 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "narration/startup_tables.h"
+#include "platform/files/folders.h"
+#include "platform/qt/qt_modal.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "store/records/players/player_record.h"
+#include "store/records/record_file.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/shipped_files.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/source_folders.h"
+#include "support/window_shot.h"
+
+// The developer tools form opened the way the developer opens it: Alt-D on
+// the main window, with the developer folder in place.
+namespace zephra::tools {
+namespace {
+
+class ToolsFormWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    shell::ResetShellState();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    store::InstallShippedPictures(test::ShippedDataFolder() / "pictures");
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+    std::filesystem::create_directories(platform::DeveloperRoot());
+    main_.show();
+    main_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main_));
+  }
+
+  // Presses Alt-D on the main window; `act` works on the form once it is on
+  // screen and leaves it by its Exit button. False when no form showed.
+  bool AltD(const std::function<void(QWidget& form)>& act) {
+    bool shown = false;
+    platform::ActOnNextModal([&](QWidget* form) {
+      shown = true;
+      act(*form);
+      if (form->isVisible()) Click(*form, "ExitCommand");
+    });
+    main_.activateWindow();
+    if (!QTest::qWaitForWindowActive(&main_)) return false;
+    QTest::keyClick(&main_, Qt::Key_D, Qt::AltModifier);
+    const bool seen = QTest::qWaitFor([&shown] { return shown; }, 5000);
+    platform::ActOnNextModal({});
+    return seen;
+  }
+
+  static void Click(QWidget& form, const char* name) {
+    auto* button = form.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+    QApplication::processEvents();
+  }
+
+  // The name of the window a click on `button` opens modally ("" for none).
+  static std::string OpensModal(const std::function<void()>& open) {
+    std::string opened;
+    platform::ActOnNextModal([&opened](QWidget* window) {
+      opened = window->objectName().toStdString();
+      window->hide();
+    });
+    open();
+    // An access key clicks its button after a short animation.
+    static_cast<void>(QTest::qWaitFor([&opened] { return !opened.empty(); }, 1000));
+    platform::ActOnNextModal({});
+    return opened;
+  }
+
+  std::vector<std::uint8_t> PlayerFileBytes() const {
+    return store::RecordFile(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength)
+        .ReadWhole();
+  }
+
+  shell::BBMAIN main_;
+};
+
+TEST_F(ToolsFormWindowTest, AltDShowsTheFormOnlyWithTheDeveloperFolderAndExitKeepsItsControls) {
+  std::filesystem::remove_all(platform::DeveloperRoot());
+  EXPECT_FALSE(AltD([](QWidget&) {}));
+  EXPECT_TRUE(dialogs_.shown.empty()) << "no message either";
+
+  std::filesystem::create_directories(platform::DeveloperRoot());
+  ASSERT_TRUE(AltD([](QWidget& form) {
+    EXPECT_EQ(form.objectName(), "BbOrvelsToolForm");
+    EXPECT_EQ(form.windowTitle(), "Orvel's Tools");
+    auto* tabs = form.findChild<QTabWidget*>("SSTab1");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 12);
+    EXPECT_EQ(tabs->currentIndex(), 6);
+    EXPECT_EQ(tabs->tabText(6), "Important (Parks, Classic, 1001, etc)");
+    auto* year = form.findChild<QLineEdit*>("ClassicYearText");
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(year->text(), "1949");
+    year->setText("1961");
+    test::SaveWindowShots(form);
+  }));
+  ASSERT_TRUE(AltD([](QWidget& form) {
+    EXPECT_EQ(form.findChild<QLineEdit*>("ClassicYearText")->text(), "1961");
+    auto* tabs = form.findChild<QTabWidget*>("SSTab1");
+    tabs->setCurrentIndex(7);
+    test::SaveWindowShots(form, "misc");
+    tabs->setCurrentIndex(0);
+    test::SaveWindowShots(form, "first");
+  }));
+}
+
+TEST_F(ToolsFormWindowTest, ButtonsCarryTheirCaptionsOnTheirTabs) {
+  struct Case {
+    const char* name;
+    const char* caption;
+    int tab;
+  };
+  const Case cases[] = {
+      {"CreateFreeAgentsCommand", "Create FREE AGENTS", 5},
+      {"DeleteDuplicatFREEAGENTSCommand", "Delete Duplicate FREE AGENTS", 8},
+      {"Command1", "Remove Free Agents Or Any Players Not On Team", 8},
+      {"AltZMiscCheckTool", "Alt &Z Misc Check TOOL", 8},
+      {"CorrectFreeAgentBaseTeamCommand", "Correct Free Agent Base Team", 1},
+      {"LegacyTestCommand(4)", "Legacy Test Create FICTIONAL Rookies", 10},
+      {"CreatePeakSeasonCommand", "Create Peak Season", 11},
+      {"CSImportCommand", "CS Import", 9},
+  };
+  ASSERT_TRUE(AltD([&cases](QWidget& form) {
+    auto* tabs = form.findChild<QTabWidget*>("SSTab1");
+    for (const Case& c : cases) {
+      auto* button = form.findChild<QPushButton*>(c.name);
+      ASSERT_NE(button, nullptr) << c.name;
+      EXPECT_EQ(button->text().toStdString(), c.caption);
+      EXPECT_TRUE(tabs->widget(c.tab - 1)->isAncestorOf(button)) << c.name;
+    }
+    EXPECT_EQ(form.findChild<QLabel*>("BaseballHistorProgressLabel")->text(), "Baseball History Progress");
+    EXPECT_EQ(form.findChild<QLabel*>("ClassicLabel")->text(), "ClassicLabel");
+    // A button without a handler, and one whose tool comes later: nothing changes, or the notice.
+    Click(form, "FranchiseRosterAnalysisCommand");
+    Click(form, "CSImportCommand");
+  }));
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].text, "CSImportCommand is not built yet.");
+}
+
+TEST_F(ToolsFormWindowTest, AltZOpensTheSchedulerAndTheSpreadsheetButtonItsImport) {
+  ASSERT_TRUE(AltD([this](QWidget& form) {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(OpensModal([&form] { QTest::keyClick(&form, Qt::Key_Z, Qt::AltModifier); }),
+              "VAVuvozadir2019");
+    EXPECT_EQ(OpensModal([&form] { Click(form, "ImpoirtPlayerSpreadsheetCommand"); }),
+              "BbImportPlayerSpreadsheet");
+    EXPECT_TRUE(form.isVisible()) << "the form stays open behind them";
+    std::filesystem::remove_all(platform::DeveloperRoot());
+    EXPECT_EQ(OpensModal([&form] { Click(form, "AltZMiscCheckTool"); }), "");
+  }));
+}
+
+TEST_F(ToolsFormWindowTest, CreateFreeAgentsAnsweredNoChangesNothingAndYesTellsTheCount) {
+  const std::vector<std::uint8_t> before = PlayerFileBytes();
+  ASSERT_TRUE(AltD([this, &before](QWidget& form) {
+    dialogs_.yesNoAnswers = {false};
+    Click(form, "CreateFreeAgentsCommand");
+    EXPECT_EQ(PlayerFileBytes(), before);
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].kind, "yesno");
+    dialogs_.yesNoAnswers = {true};
+    Click(form, "CreateFreeAgentsCommand");
+    EXPECT_TRUE(form.findChild<QTabWidget*>("SSTab1")->isEnabled()) << "enabled again after the tool";
+  }));
+  ASSERT_EQ(dialogs_.shown.size(), 3u);
+  const std::string done = dialogs_.shown[2].text;
+  EXPECT_EQ(done.rfind("Done: ", 0), 0u) << done;
+  EXPECT_NE(done.find(" Free Agents Created!"), std::string::npos) << done;
+  EXPECT_NE(PlayerFileBytes(), before);
+}
+
+}  // namespace
+}  // namespace zephra::tools
