@@ -21,10 +21,14 @@
 #include "season/windows/scheduling/scheduler_window.h"
 #include "shell/database_load.h"
 #include "shell/menus/media_entries.h"
+#include "store/setup/edition.h"
 #include "tools/data/cleanups/cleanup_tools.h"
+#include "tools/data/feeds/first_feed.h"
+#include "tools/data/feeds/second_feed.h"
 #include "tools/data/free_agents/created_free_agents.h"
 #include "tools/data/free_agents/free_agent_pool.h"
 #include "tools/data/kit/tool_run.h"
+#include "tools/data/seasons/historical_import.h"
 
 namespace zephra::tools {
 
@@ -190,6 +194,15 @@ void BbOrvelsToolForm::Click(const ToolButton& button) {
       break;
     case ToolAction::CreateFreeAgents:
       data::CreateFreeAgentsCommandClick();
+      break;
+    case ToolAction::ImportHistoricalSeasons:
+      data::ImportHistoricalSeasons(data::kHistoricalSeasons);
+      break;
+    case ToolAction::FirstFeedConvert:
+      data::ConvertFirstFeed();
+      break;
+    case ToolAction::SecondFeedMainStats:
+      data::ImportSecondFeed(store::EditionYear);
       break;
     default:
       break;

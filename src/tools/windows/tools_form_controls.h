@@ -19,6 +19,9 @@ enum class ToolAction {
   RemovePlayersNotOnTeam,
   DeleteFranchiseDuplicates,
   CreateFreeAgents,
+  ImportHistoricalSeasons,
+  FirstFeedConvert,
+  SecondFeedMainStats,
 };
 
 struct ToolButton {

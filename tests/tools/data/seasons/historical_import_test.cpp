@@ -259,6 +259,26 @@ TEST_F(HistoricalImportTest, TheScheduleKeepsTheSeasonsGamesAndTheEraRowTheSeaso
   EXPECT_EQ(righty.Batting(1, 2).K, 4);
 }
 
+TEST_F(HistoricalImportTest, AClubPastItsHundredEntriesLeavesTheRestOffAndNamesThem) {
+  std::string people = Header(24);
+  std::string batting = Header(22);
+  for (int n = 1; n <= 101; ++n) {
+    const std::string id = "many" + std::to_string(n);
+    people += Person(id, 1850, "P" + std::to_string(n), "Many", "R", "R");
+    batting += Batting(id, "BL2", 10, 30, 9);
+  }
+  WriteText(input_ / "People.csv", people);
+  WriteText(input_ / "Batting.csv", batting);
+  WriteText(input_ / "Pitching.csv", Header(30));
+  WriteText(input_ / "Fielding.csv", Header(18));
+  WriteText(InputFolder(InputSet::GameLogArchive) / "1882SKED.txt", "");
+  const fs::path folder = Import();
+  EXPECT_EQ(Players(folder).size(), 100u);
+  EXPECT_EQ(Team(folder, 1).Roster[100], 100);
+  ASSERT_GE(dialogs_.shown.size(), 2u);
+  EXPECT_NE(dialogs_.shown[dialogs_.shown.size() - 2].text.find("many101 (BL5)"), std::string::npos);
+}
+
 TEST_F(HistoricalImportTest, NoToTheQuestionWritesNothing) {
   WriteSyntheticRows();
   dialogs_.yesNoAnswers.push_back(false);
