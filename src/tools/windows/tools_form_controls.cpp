@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "store/setup/edition.h"
 #include "tools/data/cleanups/cleanup_tools.h"
+#include "tools/data/feeds/first_feed.h"
+#include "tools/data/feeds/second_feed.h"
 #include "tools/data/free_agents/created_free_agents.h"
 #include "tools/data/free_agents/free_agent_pool.h"
 #include "tools/data/maintenance/league_maintenance.h"
@@ -15,6 +18,7 @@
 #include "tools/data/projection/spring_training.h"
 #include "tools/data/projection/three_year_projection.h"
 #include "tools/data/projection/what_if_season.h"
+#include "tools/data/seasons/historical_import.h"
 
 namespace zephra::tools {
 
@@ -81,7 +85,7 @@ constexpr std::array kButtons{
                A::Later},
     ToolButton{"SecondFeedTransactionsCommand", "Feed 2 Transactions", 1, "SecondFeedFrame", A::Later},
     ToolButton{"SecondFeedMainStatsCommand", "Feed 2 Stats - Batting, Pitching, Splits, Fielding ENTER ERA DATA FIRST!",
-               1, "SecondFeedFrame", A::Later},
+               1, "SecondFeedFrame", A::Tool, [] { data::ImportSecondFeed(store::EditionYear); }},
     ToolButton{"DayNightSkedFixCommand", "Day/Night Sked Fix", 1, "SecondFeedFrame", A::Later},
     ToolButton{"ReCalculateCombinedFreeAgentsCommand",
                "Re-Calc Free Agents Ratings - AFTER Ratings Completed - Also CLEARS Free Agent Original Team Abbrev", 1,
@@ -109,7 +113,7 @@ constexpr std::array kButtons{
     ToolButton{"Import2022ProjectionCommand", "Import 2022 Projection", 2, "ProjectionFrame", A::Later},
     ToolButton{"CheckDatesTestCommand", "Check For Guys With Fishy Dates", 3, "FirstFeedFrame", A::Tool, [] { data::CheckDatesTestCommandRoutine(); }},
     ToolButton{"FirstFeedConvertCommand", "Feed1ConvertCommand - \"orvelquastin_mlb.csv\"", 3, "FirstFeedFrame",
-               A::Later},
+               A::Tool, data::ConvertFirstFeed},
     ToolButton{"STATSDailyTestCommand", "LOAD DAILYS - \"lineups_mlb.csv\"", 3, "FirstFeedFrame", A::Later},
     ToolButton{"StatsTransactionsCommand", "Feed 1 Transactions", 3, "FirstFeedFrame", A::Later},
     ToolButton{"STATSBuildSkedCommand", "Build Sked From Stats Daily Lineups - Use This Before Daily Lineups!", 3,
@@ -160,7 +164,9 @@ constexpr std::array kButtons{
                A::Tool, data::DeleteDuplicateFranchisePlayersCommandClick},
     ToolButton{"FranchiseRosterAnalysisCommand", "Franchise Roster Analysis", 8, "", A::None},
     ToolButton{"CorrectPitchersMissingStatsCommand", "Correct Pitchers Missing Stats", 8, "", A::None},
-    ToolButton{"ImportHistoricalSeasonsCommand", "History DB Season Import Tool", 8, "ToolPicture", A::Later},
+    ToolButton{"ImportHistoricalSeasonsCommand", "History DB Season Import Tool", 8, "ToolPicture",
+               A::Tool,
+               [] { data::ImportHistoricalSeasons(data::kHistoricalSeasons); }},
     ToolButton{"AltZMiscCheckTool", "Alt &Z Misc Check TOOL", 8, "ToolPicture", A::AltZ},
     ToolButton{"FieldingCommand", "Correct Old Season Range Ratings (change ACTIVE SEASON first", 8, "ToolPicture",
                A::Tool, data::CorrectOldSeasonRanges},

@@ -1,0 +1,149 @@
+#include "tools/data/seasons/season_assembly.h"
+
+#include <system_error>
+
+#include "loading/team_load.h"
+#include "manager/default_settings.h"
+#include "ratings/defaults/default_routine.h"
+#include "store/eras_parks/era_table_loader.h"
+#include "store/files/file_names.h"
+#include "store/league/address_book.h"
+#include "store/league/league_players.h"
+#include "store/league/league_tables.h"
+#include "store/league/open/league_opening.h"
+#include "store/league/schedule/schedule.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
+#include "store/records/players/player_record2.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/setup_file.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
+#include "teams/cursors_kept.h"
+#include "tools/data/kit/club_walk.h"
+#include "tools/data/kit/input_folders.h"
+#include "tools/data/kit/tool_players.h"
+#include "tools/data/seasons/era_averages.h"
+
+namespace zephra::tools::data {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void ClearSide(int side) {
+  store::LoadedSides& sides = store::Sides();
+  for (int slot = 1; slot <= store::kSpareSlot; ++slot) {
+    sides.SidePlayers(side, slot) = store::PlayerRecord{};
+    sides.SidePlayers2(side, slot) = store::PlayerRecord2{};
+    sides.SidePlayers3(side, slot) = store::PlayerRecord3{};
+    sides.SidePlayoffStats(side, slot) = store::PlayoffStatsRecord{};
+    sides.SidePitchCounts(side, slot) = store::PitchCountRecord{};
+  }
+}
+
+void ClearTables() {
+  for (int side = 1; side <= store::kSideCount; ++side) ClearSide(side);
+  for (const int team : store::kTeamNumbers) store::Teams(team) = store::TeamRecord{};
+}
+
+void OpenSeasonLeague(const SeasonPlan& plan, const fs::path& folder) {
+  store::OpenLeague();
+  store::League().LeagueRules.League1Name.Set(plan.LongName);
+  store::SaveLeagueRules();
+  const store::TeamRecord& first = store::Teams(1);
+  store::LoadAddressBook(first.Season, first.InLeague == 1);
+  store::AddressBooks().AddressBook.LeagueName.Set("BB" + std::to_string(plan.Season) + plan.FolderWord);
+  store::SaveAddressBook();
+  store::DataTree().RecentLeagues[1] = FolderText(folder);
+  store::WriteRecentLeagues();
+  store::SaveSetupFile();
+}
+
+// The computer manager's defaults of the team in side 1, in the order the
+// season builders give them: each player's usage preferences, the usage
+// targets, the pinch-hitter lists, the batting orders (position depth),
+// the pitching depth chart, the profile and the batting orders again.
+void SetSeasonManagerDefaults() {
+  const teams::CursorsKept cursors;
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    store::Sides().SidePlayers2(1, slot).LoadScratch.Set("");
+    store::Cursor().PlayerSlot = slot;
+    manager::SetDefaultUsagePreferences();
+  }
+  manager::SetUsageLimitsToActual();
+  manager::SetDefaultPinchHitLists();
+  manager::SetDefaultPositionDepthCharts();
+  manager::SetDefaultPitchingDepthChart();
+  manager::SetDefaultManagerProfile();
+  manager::SetDefaultPositionDepthCharts();
+}
+
+int FillTeams(const SeasonSteps& steps) {
+  int players = 0;
+  const teams::CursorsKept cursors;
+  for (const int team : InLeagueClubs()) {
+    ClearSide(1);
+    store::PointCursorAt(team, 1);
+    store::Cursor().TeamNumber = team;
+    loading::LoadTeam(team, 1);
+    store::PointCursorAt(team, 1);
+    steps.FillTeam(team, players);
+    SetSeasonManagerDefaults();
+    loading::SaveTeam(1);
+  }
+  return players;
+}
+
+// The sixteen default-rating steps over the folder's players, the range
+// factors first from the clubs' players of more than 30 games at a position.
+void RateSeasonPlayers(const fs::path& folder) {
+  ReadToolPlayers(folder);
+  ratings::FillLeagueRangeFactor();
+  for (const ratings::DefaultRatingStep& step : ratings::kDefaultRatingSteps) step.Run();
+  store::WriteLeaguePlayers();
+}
+
+void SaveSeasonSchedule(const SeasonSteps& steps, const fs::path& folder) {
+  store::LeagueTables& league = store::League();
+  store::WriteFileAtomically(folder / league.ScheduleFileName, "");
+  league.ScheduleCount = 0;
+  steps.BuildSchedule();
+  store::SaveScheduleRecord();
+}
+
+}  // namespace
+
+std::string FolderText(const fs::path& folder) {
+  std::string text = folder.string();
+  if (text.empty() || text.back() != '/') text += '/';
+  return text;
+}
+
+SeasonBuilt AssembleSeasonFolder(const SeasonPlan& plan, const SeasonSteps& steps) {
+  const fs::path folder = SeasonFolder(plan.Season, plan.FolderWord);
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  store::Folders().LeagueFolder = folder;
+  store::LoadLeagueTeams();
+  ClearTables();
+  steps.CreateTeams();
+  OpenSeasonLeague(plan, folder);
+  store::LoadLeagueTeams();
+  store::WriteFileAtomically(folder / store::kPlayerFile, "");
+  store::WriteFileAtomically(folder / store::kPlayerFile2, "");
+  const int players = FillTeams(steps);
+  RateSeasonPlayers(folder);
+  SaveSeasonSchedule(steps, folder);
+  store::LoadEraTable();
+  const SeasonCounts counts = SumSeasonCounts();
+  StoreEraAverages(plan.League, plan.Season, counts);
+  store::SaveEraTable();
+  if (counts.BatterStrikeouts < kFewestSeasonStrikeouts) FillMissingStrikeouts(plan.League, plan.Season);
+  return {folder, players};
+}
+
+}  // namespace zephra::tools::data

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/state.h"
+#include "loading/team_load.h"
+#include "season/autoplay/autoplay_run.h"
+#include "season/autoplay/autoplay_state.h"
+#include "store/basics/random.h"
+#include "store/league/league_tables.h"
+#include "store/league/open/league_opening.h"
+#include "store/league/schedule/schedule.h"
+#include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/setup_state.h"
+#include "store/state/sides.h"
+#include "support/game_balance.h"
+#include "tools/data/kit/csv_rows.h"
+#include "tools/data/kit/input_folders.h"
+#include "tools/data/seasons/historical_import.h"
+#include "tools/data/seasons/season_tool_test.h"
+
+namespace zephra::tools::data {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The counts each club's players hold and the team rows of "Teams.csv" list.
+struct ClubSums {
+  int AB = 0, H = 0, HR = 0, BB = 0, W = 0, L = 0, Outs = 0;
+  bool operator==(const ClubSums&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClubSums& s) {
+  return out << "AB " << s.AB << " H " << s.H << " HR " << s.HR << " BB " << s.BB << " W " << s.W << " L " << s.L
+             << " outs " << s.Outs;
+}
+
+int Number(const CsvRows& rows, int column) { return static_cast<int>(rows.Number(column)); }
+
+// The American Association's 1882 sums by team id, from the tables' player rows.
+std::map<std::string, ClubSums> TableSums(const fs::path& batting, const fs::path& pitching) {
+  std::map<std::string, ClubSums> sums;
+  CsvRows b = *CsvRows::Open(batting, 22);
+  b.SkipHeader();
+  while (b.Next()) {
+    if (b.Item(2) != "1882" || b.Item(5) != "AA") continue;
+    ClubSums& s = sums[b.Item(4)];
+    s.AB += Number(b, 7);
+    s.H += Number(b, 9);
+    s.HR += Number(b, 12);
+    s.BB += Number(b, 16);
+  }
+  CsvRows p = *CsvRows::Open(pitching, 30);
+  p.SkipHeader();
+  while (p.Next()) {
+    if (p.Item(2) != "1882" || p.Item(5) != "AA") continue;
+    ClubSums& s = sums[p.Item(4)];
+    s.W += Number(p, 6);
+    s.L += Number(p, 7);
+    s.Outs += Number(p, 13);
+  }
+  return sums;
+}
+
+class Real1882Test : public SeasonToolTest {
+ protected:
+  fs::path Import() {
+    const fs::path input = InputFolder(InputSet::HistoricalDatabase);
+    fs::create_directories(input);
+    fs::copy_file(DatabankFile("Teams.csv"), input / "teams.csv");
+    for (const char* name : {"People", "Batting", "Pitching", "Fielding"}) {
+      fs::copy_file(DatabankFile(std::string(name) + "1882.csv"), input / (std::string(name) + ".csv"));
+    }
+    // A schedule of each club meeting each other once in May.
+    const char* ids[] = {"BL2", "CN2", "LS2", "PH4", "PT1", "SL4"};
+    std::string schedule;
+    int day = 2;
+    for (int v = 0; v < 6; ++v) {
+      for (int h = 0; h < 6; ++h) {
+        if (v == h) continue;
+        schedule += "188205" + std::string(day < 10 ? "0" : "") + std::to_string(day) + ",0,Tue," + ids[v] +
+                    ",AA,1," + ids[h] + ",AA,1,d,,\n";
+        if (h % 2 == 1) ++day;
+      }
+    }
+    WriteText(InputFolder(InputSet::GameLogArchive) / "1882SKED.txt", schedule);
+    dialogs_.yesNoAnswers.push_back(true);
+    ImportHistoricalSeasons(std::span(kHistoricalSeasons).first(1));
+    return SeasonFolder(1882, "AmericanAssociation");
+  }
+};
+
+TEST_F(Real1882Test, EachClubsPlayersHoldWhatTheTablesHold) {
+  const fs::path folder = Import();
+  const std::map<std::string, ClubSums> expected =
+      TableSums(DatabankFile("Batting1882.csv"), DatabankFile("Pitching1882.csv"));
+  ASSERT_EQ(expected.size(), 6u);
+  std::map<int, ClubSums> built;
+  for (const store::PlayerRecord& p : Players(folder)) {
+    ClubSums& s = built[p.Team];
+    s.AB += p.SeasonBatting.AB;
+    s.H += p.SeasonBatting.H;
+    s.HR += p.SeasonBatting.HR;
+    s.BB += p.SeasonBatting.BB;
+    s.W += p.Pitching[1].W;
+    s.L += p.Pitching[1].L;
+    s.Outs += p.Pitching[1].Outs;
+  }
+  EXPECT_EQ(built.size(), 6u);
+  for (int team = 1; team <= 6; ++team) {
+    const std::string id = Team(folder, team).Nickname.Str();
+    ASSERT_TRUE(expected.contains(id)) << id;
+    EXPECT_EQ(built[team], expected.at(id)) << id;
+  }
+
+  // The Databank's own team rows agree but where its check list says not:
+  // Louisville's losses and St. Louis's wins.
+  std::map<std::string, ClubSums> teamRows;
+  CsvRows teams = *CsvRows::Open(DatabankFile("Teams.csv"), 48);
+  teams.SkipHeader();
+  while (teams.Next()) {
+    if (teams.Item(1) != "1882" || teams.Item(2) != "AA") continue;
+    teamRows[teams.Item(3)] = {Number(teams, 16), Number(teams, 17), Number(teams, 20), Number(teams, 21),
+                               Number(teams, 9),  Number(teams, 10), Number(teams, 33)};
+  }
+  std::map<std::string, ClubSums> corrected = expected;
+  corrected["LS2"].L = 38;
+  corrected["SL4"].W = 37;
+  EXPECT_EQ(corrected, teamRows);
+}
+
+TEST_F(Real1882Test, TheBuiltSeasonOpensItsTeamsLoadAndASeededGamePlaysToItsEnd) {
+  const fs::path folder = Import();
+  store::Folders().LeagueFolder = folder;
+  store::LoadEraTable();
+  store::LoadParks();
+  store::OpenLeague();
+  store::LoadLeagueTeams();
+  for (int team = 1; team <= 6; ++team) {
+    loading::LoadTeam(team, 1);
+    int players = 0;
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) players += store::IsTeamPlayer(1, slot) ? 1 : 0;
+    EXPECT_GT(players, 10) << team;
+  }
+
+  store::LoadSchedule();
+  store::LeagueTables& league = store::League();
+  ASSERT_EQ(league.ScheduleCount, 30);
+  league.LeagueRules.AutoplayDisplayChoice = 0;
+  store::Setup().ComputerGameMode = 0;
+  store::SetStatus(league.Schedule[1], 'N');
+  store::SeedRandom(1882);
+  season::RunState().TimerContinuation = false;
+  season::PlayCommandChosen();
+  ASSERT_EQ(game::Game().CurrentScheduleGame, 1);
+  const store::ScheduleRecord& played = league.Schedule[1];
+  EXPECT_TRUE(store::HasStatus(played, 'P'));
+  EXPECT_NE(played.Runs[1], played.Runs[2]);
+  for (const std::string& fault : test::GameBalanceFaults()) ADD_FAILURE() << fault;
+}
+
+}  // namespace
+}  // namespace zephra::tools::data
