@@ -207,6 +207,8 @@ TEST_F(ToolsFormWindowTest, TheDailyLineupCheckShowsItsReportAndTheLineupRebuild
     EXPECT_EQ(dialogs_.shown.back().text, "Create Saved Lineups?");
     EXPECT_TRUE(store::RecordFile(managers, 1).ReadWhole() == before);
     EXPECT_NE(form.findChild<QPushButton*>("ThreeYearWeightedProjectionCommand"), nullptr);
+    form.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+    test::SaveWindowShots(form, "projections");
   }));
 }
 

@@ -10,17 +10,6 @@
 
 namespace zephra::tools::data {
 
-void MakeAvailableAllYear(store::PlayerRecord& p) {
-  p.AvailableFromMonth = 1;
-  p.AvailableFromDay = 1;
-  p.AvailableToMonth = 12;
-  p.AvailableToDay = 31;
-  p.InactiveFromMonth = {};
-  p.InactiveFromDay = {};
-  p.InactiveToMonth = {};
-  p.InactiveToDay = {};
-}
-
 std::string PhotoFileName(std::string_view first, std::string_view second, std::size_t longest) {
   std::string stem = std::string(platform::TrimmedText(first)) + "_" + std::string(platform::TrimmedText(second));
   if (stem.size() > longest) stem.resize(longest);

@@ -8,9 +8,6 @@
 // What both statistics feeds do to the players they make.
 namespace zephra::tools::data {
 
-// Available from 1 January to 31 December, with no inactive period.
-void MakeAvailableAllYear(store::PlayerRecord& p);
-
 // The photo file name of two name parts joined by "_": one plain file name
 // with ".jpg", the stem cut to `longest` characters.
 std::string PhotoFileName(std::string_view first, std::string_view second, std::size_t longest);

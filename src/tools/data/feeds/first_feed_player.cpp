@@ -8,6 +8,7 @@
 #include "store/basics/numbers.h"
 #include "store/league/teams/team_numbers.h"
 #include "tools/data/feeds/feed_players.h"
+#include "tools/data/kit/player_dates.h"
 
 namespace zephra::tools::data {
 

@@ -23,6 +23,7 @@
 #include "tools/data/kit/club_walk.h"
 #include "tools/data/kit/csv_rows.h"
 #include "tools/data/kit/input_folders.h"
+#include "tools/data/kit/player_dates.h"
 #include "tools/data/kit/tool_run.h"
 
 namespace zephra::tools::data {

@@ -20,6 +20,7 @@
 #include "tools/data/free_agents/player_keys.h"
 #include "tools/data/free_agents/stint_sums.h"
 #include "tools/data/free_agents/weighted_rating.h"
+#include "tools/data/kit/player_dates.h"
 #include "tools/data/kit/tool_players.h"
 #include "tools/data/kit/tool_run.h"
 
@@ -108,7 +109,7 @@ void MakeFreeAgent(PlayerRecord& f, const Accumulators& sums, std::int16_t park,
   sums.PutInto(f);
   TotalsFromSplits(f);
   f.Inactive = 0;
-  AvailableAllSeason(f);
+  MakeAvailableAllYear(f);
   f.PlayerId = static_cast<std::int16_t>(number);
 }
 

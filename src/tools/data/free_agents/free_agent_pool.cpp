@@ -18,6 +18,7 @@
 #include "tools/data/free_agents/pool_ratings.h"
 #include "tools/data/free_agents/stint_sums.h"
 #include "tools/data/free_agents/weighted_rating.h"
+#include "tools/data/kit/player_dates.h"
 #include "tools/data/kit/tool_players.h"
 #include "tools/data/kit/tool_run.h"
 
@@ -195,7 +196,7 @@ void CombineStints(store::RecordFile& file) {
     }
     if (stints < 2) continue;
     SetCombinedRatings(f, weights);
-    AvailableAllSeason(f);
+    MakeAvailableAllYear(f);
     Player(n) = f;
     file.Write(n, f);
   }

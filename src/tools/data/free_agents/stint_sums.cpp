@@ -143,17 +143,4 @@ void TotalsFromSplits(store::PlayerRecord& p) {
   p.SeasonAgainst = SplitSum(p.Against(1, 1), p.Against(1, 2));
 }
 
-void AvailableAllSeason(store::PlayerRecord& p) {
-  p.AvailableFromMonth = 1;
-  p.AvailableFromDay = 1;
-  p.AvailableToMonth = 12;
-  p.AvailableToDay = 31;
-  for (int period = 1; period <= 5; ++period) {
-    p.InactiveFromMonth[period] = 0;
-    p.InactiveFromDay[period] = 0;
-    p.InactiveToMonth[period] = 0;
-    p.InactiveToDay[period] = 0;
-  }
-}
-
 }  // namespace zephra::tools::data

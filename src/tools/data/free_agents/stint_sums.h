@@ -27,7 +27,5 @@ void AddCreationCounters(store::PlayerRecord& into, const store::PlayerRecord& s
 // The season totals lines as batter and against him: the sums of the split lines.
 void TotalsFromSplits(store::PlayerRecord& p);
 
-// Available from January 1 to December 31, no inactive periods.
-void AvailableAllSeason(store::PlayerRecord& p);
 
 }  // namespace zephra::tools::data

@@ -16,6 +16,7 @@
 #include "store/state/sides.h"
 #include "tools/data/kit/club_walk.h"
 #include "tools/data/kit/input_folders.h"
+#include "tools/data/kit/player_dates.h"
 #include "tools/data/kit/record_count.h"
 #include "tools/data/kit/tool_players.h"
 #include "tools/data/kit/tool_run.h"
@@ -122,10 +123,7 @@ void AdvanceLeagueYear() {
       PlayerRecord& p = store::Sides().SidePlayers(kSide, slot);
       ++p.Age;
       ++p.Season;
-      p.AvailableFromMonth = 1;
-      p.AvailableFromDay = 1;
-      p.AvailableToMonth = 12;
-      p.AvailableToDay = 31;
+      MakeActiveAllYear(p);
     }
   });
 }

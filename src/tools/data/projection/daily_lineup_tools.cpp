@@ -16,6 +16,7 @@
 #include "teams/daily/daily_state.h"
 #include "teams/player_moves/move_steps.h"
 #include "tools/data/kit/club_walk.h"
+#include "tools/data/kit/player_dates.h"
 #include "tools/data/kit/tool_run.h"
 
 namespace zephra::tools::data {
@@ -72,16 +73,7 @@ void ClearAllDailyLineups() {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       store::PlayerRecord& p = store::Sides().SidePlayers(kSide, slot);
       p.Inactive = 0;
-      p.AvailableFromMonth = 1;
-      p.AvailableFromDay = 1;
-      p.AvailableToMonth = 12;
-      p.AvailableToDay = 31;
-      for (int period = 1; period <= 5; ++period) {
-        p.InactiveFromMonth[period] = 0;
-        p.InactiveFromDay[period] = 0;
-        p.InactiveToMonth[period] = 0;
-        p.InactiveToDay[period] = 0;
-      }
+      MakeAvailableAllYear(p);
     }
   });
   TellDone();

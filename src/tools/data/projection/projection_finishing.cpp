@@ -12,6 +12,7 @@
 #include "store/records/players/player_record2.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
+#include "tools/data/kit/player_dates.h"
 #include "tools/data/kit/tool_players.h"
 
 namespace zephra::tools::data {
@@ -42,10 +43,7 @@ T Part(T total, double share) {
 bool LeavesClub(int team) { return team > 98 && !store::IsTeamNumber(team); }
 
 void ActiveAllYear(PlayerRecord& p) {
-  p.AvailableFromMonth = 1;
-  p.AvailableFromDay = 1;
-  p.AvailableToMonth = 12;
-  p.AvailableToDay = 31;
+  MakeActiveAllYear(p);
   if (LeavesClub(p.Team)) p.Team = store::kNoTeam;
 }
 
@@ -82,12 +80,7 @@ bool Established(const PlayerRecord& p) {
 
 void SettleRecord(PlayerRecord& p) {
   ActiveAllYear(p);
-  for (int period = 1; period <= 5; ++period) {
-    p.InactiveFromMonth[period] = 0;
-    p.InactiveFromDay[period] = 0;
-    p.InactiveToMonth[period] = 0;
-    p.InactiveToDay[period] = 0;
-  }
+  ClearInactivePeriods(p);
   if (p.Team >= 1 && p.Team <= 80) p.OriginalTeam = store::Teams(p.Team).Abbreviation.Str();
   p.Inactive = Established(p) ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
 #include "tools/data/kit/club_walk.h"
+#include "tools/data/kit/player_dates.h"
 #include "tools/data/kit/tool_players.h"
 #include "tools/data/kit/tool_run.h"
 
@@ -46,15 +47,8 @@ void StepProjectionSeason() {
   ForEachClubLoaded(kSide, [](int team) {
     ++store::Teams(team).Season;
     ForEachRosteredPlayer([](store::PlayerRecord& p) {
-      p.AvailableFromMonth = 1;
-      p.AvailableFromDay = 1;
-      p.AvailableToMonth = 12;
-      p.AvailableToDay = 31;
-      p.OriginalTeam = "";
-      p.OriginalTeamMarker = 99;
-      p.DraftRound = 0;
-      p.PreviousTeam = "";
-      p.TradedFlag = 0;
+      MakeActiveAllYear(p);
+      ClearPreviousTeamReferences(p);
     });
   });
 }

@@ -16,6 +16,7 @@
 #include "store/records/players/player_record.h"
 #include "store/setup/folders_state.h"
 #include "tools/data/kit/club_walk.h"
+#include "tools/data/kit/player_dates.h"
 #include "tools/data/kit/tool_players.h"
 #include "tools/data/kit/tool_run.h"
 #include "tools/data/projection/daily_lineup_tools.h"
@@ -93,18 +94,6 @@ double FactorOf(int team) {
   return games > 0 ? static_cast<double>(kFullSeason) / games : 1.0;
 }
 
-void ClearReferences(PlayerRecord& p) {
-  p.AvailableFromMonth = 1;
-  p.AvailableFromDay = 1;
-  p.AvailableToMonth = 12;
-  p.AvailableToDay = 31;
-  p.OriginalTeam = "";
-  p.OriginalTeamMarker = 99;
-  p.DraftRound = 0;
-  p.PreviousTeam = "";
-  p.TradedFlag = 0;
-}
-
 std::uint8_t SacrificeFlies(const BattingStatLine& b) {
   return store::ClampToByte(store::RoundHalfEven(b.H * 0.005 + b.Doubles * 0.06 + b.HR * 0.1));
 }
@@ -144,7 +133,8 @@ bool ExtrapolateTo162Games() {
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) {
     PlayerRecord& p = tables.LeaguePlayers(n);
     ScalePlayer(p, FactorOf(p.Team));
-    ClearReferences(p);
+    MakeActiveAllYear(p);
+    ClearPreviousTeamReferences(p);
   }
   store::WriteLeaguePlayers();
   ForEachClubLoaded(1, [](int team) {

@@ -15,6 +15,7 @@
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
 #include "tools/data/kit/club_walk.h"
+#include "tools/data/kit/player_dates.h"
 #include "tools/data/kit/record_count.h"
 #include "tools/data/projection/daily_lineup_tools.h"
 #include "tools/data/projection/projection_finishing.h"
@@ -103,15 +104,8 @@ void BlendLine(store::BattingStatLine& current, const store::BattingStatLine& ea
 
 void ProjectPlayer(store::PlayerRecord& p, int season, int reference, EarlierSeasons& seasons) {
   p.Season = static_cast<std::int16_t>(season);
-  p.AvailableFromMonth = 1;
-  p.AvailableFromDay = 1;
-  p.AvailableToMonth = 12;
-  p.AvailableToDay = 31;
-  p.OriginalTeam = "";
-  p.OriginalTeamMarker = 99;
-  p.DraftRound = 0;
-  p.PreviousTeam = "";
-  p.TradedFlag = 0;
+  MakeActiveAllYear(p);
+  ClearPreviousTeamReferences(p);
   for (std::size_t k = 0; k < kBaseWeights.size(); ++k) {
     const store::PlayerRecord* earlier = seasons.Of(reference - 1 - static_cast<int>(k)).Find(p);
     if (earlier != nullptr) BlendEarlierSeason(p, *earlier, EarlierSeasonWeight(kBaseWeights[k], p, *earlier));
