@@ -18,13 +18,9 @@ constexpr std::array kWindowsToBuild{
     // 30 internet play.
     WindowToBuild{"BBINTchooseteam", 30},
     // 31 file exchange, packages and imports.
-    WindowToBuild{"BBINSTALLSEASON", 31},
-    WindowToBuild{"BBZIPLEAGUEFILES", 31},
-    WindowToBuild{"BBIMPORTCOACHES", 31},
     WindowToBuild{"BBModTools", 31},
     WindowToBuild{"BBModToolCreateZips", 31},
     WindowToBuild{"BBModToolInstallZips", 31},
-    WindowToBuild{"BBLEAGUEADDRESSBOOK", 31},
     // 33 developer data tools.
     WindowToBuild{"BbOrvelsToolForm", 33},
 };

@@ -8,6 +8,7 @@ namespace zephra::exchange {
 
 void OpenBBINSTALLSEASON();
 void OpenBBZIPLEAGUEFILES();
+void OpenBBLEAGUEADDRESSBOOK();
 void OpenBBEXPORTGAMES();
 void OpenBBINTERNEThost();
 void OpenBBINTERNETclient();

@@ -141,11 +141,9 @@ TEST_F(MainWindowTest, BarMenusLocksAPlaceholderNoticeAndTheCloseBox) {
 
   // A window not built yet tells so once, from its menu.
   dialogs_.shown.clear();
-  window.findChild<QAction*>("LEAGUEADDRESSBOOK")->trigger();
+  window.findChild<QAction*>("BBmTeamReferenceModsMenu")->trigger();
   ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown.back().text, "BBLEAGUEADDRESSBOOK is not built yet.");
-  window.findChild<QAction*>("ImportMenu(2)")->trigger();
-  EXPECT_EQ(dialogs_.shown.back().text, "BBIMPORTCOACHES is not built yet.");
+  EXPECT_EQ(dialogs_.shown.back().text, "BBModTools is not built yet.");
   EXPECT_EQ(ended, 0);
 
   WriteRunStateMarker("Open");

@@ -140,7 +140,30 @@ void ResetRosterWarning() {
   }
 }
 
+void SaveZipRules() {
+  try {
+    store::SaveLeagueRules();
+  } catch (const store::FileError& failure) {
+    store::ShowFileError(failure, "Zip League Files");
+  }
+}
+
 }  // namespace
+
+void RememberZipFolderChoice(int choice) {
+  store::League().LeagueRules.ZipNameOption = static_cast<std::uint8_t>(choice);
+  SaveZipRules();
+}
+
+void RememberZipDateInName(bool withDate) {
+  store::League().LeagueRules.ZipDateInName = withDate ? 1 : 0;
+  SaveZipRules();
+}
+
+void RememberLeagueZipName(std::string_view name) {
+  store::League().LeagueRules.LeagueZipName.Set(platform::Trimmed(name));
+  SaveZipRules();
+}
 
 std::string PlayedGameFilmName(int month, int day, std::string_view visitorCity, std::string_view homeCity,
                                int gameOfDay) {

@@ -79,6 +79,12 @@ struct LeagueZipChoice {
 // files for "Team Logos". `logosFound` tells whether any logo was there.
 std::vector<std::filesystem::path> LeagueZipFiles(const LeagueZipChoice& choice, bool& logosFound);
 
+// The window's remembered settings in the league rules (`ZipNameOption`,
+// `ZipDateInName`, `LeagueZipName`), saved at once; a failed save is told.
+void RememberZipFolderChoice(int choice);
+void RememberZipDateInName(bool withDate);
+void RememberLeagueZipName(std::string_view name);
+
 // "Begin Zip": the checks, the question before an archive is replaced, the
 // archive written and the outcome told. True once the archive is saved.
 bool BeginLeagueZip(const LeagueZipChoice& choice);

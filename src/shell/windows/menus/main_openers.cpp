@@ -79,7 +79,7 @@ constexpr std::array kEntries{
     MainEntry{"ORGANIZEMENU", "MODELLEAGUEMENU", "Model League", teams::OpenBBMODEL},
     MainEntry{"ORGANIZEMENU", "CreateAllStarTeamsMenu", "Create All-Star Teams", teams::OpenBBCreateAllStarTeams},
     MainEntry{"ORGANIZEMENU", "MasterTransactions", "Transactions And Roster Tools", TransactionsClick},
-    MainEntry{"ORGANIZEMENU", "LEAGUEADDRESSBOOK", "League Address Book", OpenBBLEAGUEADDRESSBOOK},
+    MainEntry{"ORGANIZEMENU", "LEAGUEADDRESSBOOK", "League Address Book", exchange::OpenBBLEAGUEADDRESSBOOK},
     MainEntry{"ORGANIZEMENU", "EditPlayerNicknamesMenu", "Edit Player Nicknames", OpenBBNicknameEdit},
     MainEntry{"ReportsMenu", "ReportsMainTeam", "Team", nullptr, true},
     MainEntry{"ReportsMainTeam", "TEAMREPORTS", "Team Reports", TeamReportsClick},

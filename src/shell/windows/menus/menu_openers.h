@@ -10,7 +10,6 @@ void OpenBBMANAGERform();
 void OpenBBEditRecords();
 void OpenAllTimeRecordsEditor();
 void OpenBBDEFAULTMANAGERS();
-void OpenBBLEAGUEADDRESSBOOK();
 void OpenBBNicknameEdit();
 void OpenBbRosterAnalysis();
 void OpenBBStandingsByDate();

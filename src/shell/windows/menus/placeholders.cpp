@@ -3,7 +3,6 @@
 
 namespace zephra::shell {
 
-void OpenBBLEAGUEADDRESSBOOK() { platform::TellNotBuilt("BBLEAGUEADDRESSBOOK"); }
 void OpenBBModToolCreateZips() { platform::TellNotBuilt("BBModToolCreateZips"); }
 void OpenBBModToolInstallZips() { platform::TellNotBuilt("BBModToolInstallZips"); }
 void OpenBbOrvelsToolForm() { platform::TellNotBuilt("BbOrvelsToolForm"); }  // the developer tools
