@@ -19,8 +19,6 @@ constexpr std::array kWindowsToBuild{
     WindowToBuild{"BBINTchooseteam", 30},
     // 31 file exchange, packages and imports.
     WindowToBuild{"BBModTools", 31},
-    WindowToBuild{"BBModToolCreateZips", 31},
-    WindowToBuild{"BBModToolInstallZips", 31},
     // 33 developer data tools.
     WindowToBuild{"BbOrvelsToolForm", 33},
 };

@@ -22,6 +22,8 @@ void OpenBbImportPlayerSpreadsheet();
 // "Projection Update", modal.
 void OpenBBProjectionUpdate();
 void OpenBBModTools();
+void OpenBBModToolCreateZips();
+void OpenBBModToolInstallZips();
 // The player database's "Export Found Players", modal, for these league
 // player numbers.
 void OpenBbExportDataBasePlayers(std::vector<int> players);

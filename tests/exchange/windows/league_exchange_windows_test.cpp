@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
 #include "support/window_shot.h"
+#include "exchange/files/team_mods/team_mods.h"
 #include "teams/manager_files/manager_file.h"
 
 namespace zephra::exchange {
@@ -197,6 +199,45 @@ TEST_F(LeagueExchangeWindowsTest, ImportManagersTakesADoubleClickedFileAndStaysO
     EXPECT_FALSE(window->isVisible());
   });
   EXPECT_FALSE(fs::exists(league_ / name));
+}
+
+TEST_F(LeagueExchangeWindowsTest, UserZipsAreCreatedForTheChosenTeamsAndInstalledByTheirPrefix) {
+  store::CreateDataFolders();
+  const fs::path logos = store::Folders().LogoFolder;
+  std::vector<std::string> logoNames;
+  for (const int team : files::ModTeamList()) {
+    if (logoNames.size() == 2) break;
+    test::LoadTeamIntoSide(1, team);
+    logoNames.push_back(store::Teams(team).LogoFile.Str());
+    std::ofstream(logos / logoNames.back()) << "logo " << team;
+  }
+  const fs::path package = league_ / "Baseball-Logos-Two.zip";
+  FromTheMenu("CreateUserImageZipFilesMenu", "BBModToolCreateZips", [&](QWidget* window) {
+    auto* teams = Find<QListWidget>(window, "TeamList");
+    ASSERT_GE(teams->count(), 2);
+    teams->item(0)->setSelected(true);
+    teams->item(1)->setSelected(true);
+    Find<QLineEdit>(window, "DescriptionText")->setText("Two");
+    EXPECT_EQ(Find<QCheckBox>(window, "IncludeCheck(0)")->text(), "Baseball-Logos-Two.zip");
+    Find<QCheckBox>(window, "IncludeCheck(0)")->setChecked(true);
+    Find<QPushButton>(window, "SaveToLeagueFolderCommand")->click();
+    test::SaveWindowShots(*window);
+    Find<QPushButton>(window, "CreateZipsCommand")->click();
+    EXPECT_EQ(dialogs_.shown.back().title, "Zip Files Created!");
+  });
+  ASSERT_TRUE(fs::is_regular_file(package));
+  for (const std::string& logo : logoNames) fs::remove(logos / logo);
+  FromTheMenu("InstallUserImageZipFilesMenu", "BBModToolInstallZips", [&](QWidget* window) {
+    Find<QPushButton>(window, "LookInLeagueFolderFolderCommand")->click();
+    auto* packages = Find<QListWidget>(window, "ZipFileList");
+    const auto found = packages->findItems("Baseball-Logos-Two.zip", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    found[0]->setSelected(true);
+    test::SaveWindowShots(*window);
+    Find<QPushButton>(window, "InstallZipsCommand")->click();
+    EXPECT_EQ(dialogs_.shown.back().text, "Zips Installed!");
+  });
+  for (const std::string& logo : logoNames) EXPECT_TRUE(fs::is_regular_file(logos / logo)) << logo;
 }
 
 }  // namespace

@@ -20,8 +20,6 @@ void OpenBBDRAFTORDER();
 void OpenBBDRAFTGENERALMANAGERS();
 void OpenBBDraftEligibility();
 void OpenBBCleanPhotos();
-void OpenBBModToolCreateZips();
-void OpenBBModToolInstallZips();
 void OpenBBNEWS();
 // The developer tools window (Alt-D).
 void OpenBbOrvelsToolForm();

@@ -3,8 +3,6 @@
 
 namespace zephra::shell {
 
-void OpenBBModToolCreateZips() { platform::TellNotBuilt("BBModToolCreateZips"); }
-void OpenBBModToolInstallZips() { platform::TellNotBuilt("BBModToolInstallZips"); }
 void OpenBbOrvelsToolForm() { platform::TellNotBuilt("BbOrvelsToolForm"); }  // the developer tools
 
 }  // namespace zephra::shell
