@@ -18,7 +18,6 @@ constexpr std::array kWindowsToBuild{
     // 30 internet play.
     WindowToBuild{"BBINTchooseteam", 30},
     // 31 file exchange, packages and imports.
-    WindowToBuild{"BBModTools", 31},
     // 33 developer data tools.
     WindowToBuild{"BbOrvelsToolForm", 33},
 };

@@ -3,7 +3,6 @@
 
 namespace zephra::exchange {
 
-void OpenBBModTools() { platform::TellNotBuilt("BBModTools"); }  // team reference mods
 int ShowBBINTchooseteam() {  // the remote machine's side
   platform::TellNotBuilt("BBINTchooseteam");
   return 0;

@@ -10,12 +10,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "narration/startup_tables.h"
+#include "platform/fonts.h"
 #include "platform/libraries/libzip_zip.h"
+#include "platform/upper_case.h"
 #include "platform/qt/qt_modal.h"
+#include "reports/report_router.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/league/address_book.h"
@@ -238,6 +242,68 @@ TEST_F(LeagueExchangeWindowsTest, UserZipsAreCreatedForTheChosenTeamsAndInstalle
     EXPECT_EQ(dialogs_.shown.back().text, "Zips Installed!");
   });
   for (const std::string& logo : logoNames) EXPECT_TRUE(fs::is_regular_file(logos / logo)) << logo;
+}
+
+class ShownReports : public reports::ReportDisplay {
+ public:
+  ShownReports() { reports::InstallReportDisplay(this); }
+  ~ShownReports() override { reports::InstallReportDisplay(nullptr); }
+  void ShowReportModal() override { ++count; }
+  int count = 0;
+};
+
+class OnlyArial : public platform::FontCatalog {
+ public:
+  OnlyArial() { platform::InstallFontCatalog(this); }
+  ~OnlyArial() override { platform::InstallFontCatalog(nullptr); }
+  bool HasFont(std::string_view family) const override { return family == "Arial"; }
+};
+
+TEST_F(LeagueExchangeWindowsTest, ModToolsCreateShowAssignAndImportWithMustMatch) {
+  store::CreateDataFolders();
+  OnlyArial fonts;
+  FromTheMenu("BBmTeamReferenceModsMenu", "BBModTools", [&](QWidget* window) {
+    EXPECT_EQ(window->windowTitle(), "BBM MOD Team Reference Tools");
+    auto* teams = Find<QListWidget>(window, "TeamList");
+    ASSERT_GE(teams->count(), 1);
+    const int team = files::ModTeamList().front();
+    const std::string city = store::Teams(team).City.Str();
+    teams->item(0)->setSelected(true);
+    Find<QPushButton>(window, "CreateModsCommand")->click();
+    auto* mods = Find<QListWidget>(window, "ModFiles");
+    ASSERT_EQ(mods->count(), 1);
+    EXPECT_TRUE(mods->item(0)->text().startsWith(QString::fromStdString(city)));
+    // The mod's font is not on this machine: it shows in Arial.
+    files::TeamModRecord mod = files::ReadTeamMod(league_ / mods->item(0)->text().toStdString());
+    mod.FontName = "Nowhere Sans";
+    files::WriteTeamMod(league_ / mods->item(0)->text().toStdString(), mod);
+    mods->setCurrentRow(0);
+    emit mods->itemClicked(mods->item(0));
+    EXPECT_EQ(Find<QLabel>(window, "HomeColorLabel")->font().family(), "Arial");
+    EXPECT_EQ(Find<QLabel>(window, "HomeColorLabel")->text().toStdString(), city);
+    EXPECT_TRUE(Find<QLabel>(window, "AbbreviationLabel")->text().startsWith("Abbreviation: "));
+    teams->clearSelection();
+    teams->item(0)->setSelected(true);
+    auto* assign = Find<QPushButton>(window, "AssignToTeamCommand");
+    EXPECT_TRUE(assign->isEnabled());
+    EXPECT_EQ(assign->text().toStdString(), "Assign Mod To " + platform::UpperCase(city));
+    test::SaveWindowShots(*window);
+    dialogs_.yesNoAnswers = {true};
+    assign->click();
+    test::LoadTeamIntoSide(1, team);
+    EXPECT_EQ(store::Managers(team).TeamFont.Str(), "Arial");
+    // An import where the abbreviation must match and does not finds no file.
+    mod.Abbreviation = "ZZZ";
+    files::WriteTeamMod(league_ / mods->item(0)->text().toStdString(), mod);
+    Find<QCheckBox>(window, "ImportAbbreviationCheck")->setChecked(true);
+    ShownReports shown;
+    Find<QPushButton>(window, "ImportBBmFilesCommand")->click();
+    EXPECT_EQ(shown.count, 1);
+    std::ifstream report(league_ / "ZVQ.txt");
+    std::string text((std::istreambuf_iterator<char>(report)), {});
+    EXPECT_NE(text.find("BBM MOD Import Summary"), std::string::npos);
+    EXPECT_NE(text.find(city + ": No files found"), std::string::npos);
+  });
 }
 
 }  // namespace

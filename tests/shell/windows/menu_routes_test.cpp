@@ -204,7 +204,7 @@ constexpr Route kRoutes[] = {
     {"BBMAIN", "ReinstallStadiumsPhotosMenu", Does::Work},
     {"BBMAIN", "ReinstallSoundFilesMenu", Does::Work},
     {"BBMAIN", "ReinstallGenericTeamLogosMenu", Does::Work},
-    {"BBMAIN", "BBmTeamReferenceModsMenu", Does::Notice, "BBModTools"},
+    {"BBMAIN", "BBmTeamReferenceModsMenu", Does::Open, "BBModTools"},
     {"BBMAIN", "CreateUserImageZipFilesMenu", Does::Open, "BBModToolCreateZips"},
     {"BBMAIN", "InstallUserImageZipFilesMenu", Does::Open, "BBModToolInstallZips"},
     {"BBMAIN", "ImportPhotosFromOtherLeague", Does::Open, "BbImportPlayerPhotoAssignments"},
