@@ -101,11 +101,13 @@ class BBIMPORTCOACHES : public QDialog {
 
 }  // namespace
 
-void OpenBBIMPORTCOACHES() {
+void OpenBBIMPORTCOACHESForTeam(int team) {
   static BBIMPORTCOACHES* window = nullptr;
   if (window == nullptr) window = new BBIMPORTCOACHES();
-  window->SetImportTeam(0);
+  window->SetImportTeam(team);
   platform::RunModal(window);
 }
+
+void OpenBBIMPORTCOACHES() { OpenBBIMPORTCOACHESForTeam(0); }
 
 }  // namespace zephra::exchange

@@ -244,6 +244,31 @@ TEST_F(LeagueExchangeWindowsTest, UserZipsAreCreatedForTheChosenTeamsAndInstalle
   for (const std::string& logo : logoNames) EXPECT_TRUE(fs::is_regular_file(logos / logo)) << logo;
 }
 
+// The manager editor's "Export Manager" asks the folder in the Export
+// Manager window: "Cancel" exports nothing, the league folder takes the file.
+TEST_F(LeagueExchangeWindowsTest, TheManagerEditorExportsIntoTheFolderTheExportManagerChooses) {
+  FromTheMenu("MANAGERSMENU", "BBMANAGERform", [&](QWidget* editor) {
+    for (const char* button : {"CancelCommand", "ExportToLeagueCommand"}) {
+      bool chosen = false;
+      platform::ActOnNextModal([&](QWidget* window) {
+        chosen = true;
+        EXPECT_EQ(window->objectName(), "BBExportManager");
+        EXPECT_EQ(window->windowTitle(), "Export Manager");
+        test::SaveWindowShots(*window);
+        Find<QPushButton>(window, button)->click();
+      });
+      editor->findChild<QAction*>("ExportManagerMenu")->trigger();
+      EXPECT_TRUE(chosen);
+      if (std::string(button) == "CancelCommand") EXPECT_EQ(dialogs_.shown.back().text, "Export Canceled!");
+    }
+    EXPECT_EQ(dialogs_.shown.back().title, "Saved!");
+    editor->hide();
+  });
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(league_)) files += entry.path().extension() == ".MAN" ? 1 : 0;
+  EXPECT_EQ(files, 1);
+}
+
 class ShownReports : public reports::ReportDisplay {
  public:
   ShownReports() { reports::InstallReportDisplay(this); }
