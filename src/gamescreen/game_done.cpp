@@ -63,9 +63,8 @@ int SideAhead() { return Runs(2) > Runs(1) ? 2 : 1; }
 // The member qualifies as an addressee: present, an address of more than 6
 // characters and a name of more than 2.
 bool HasAddress(int member) {
-  const store::AddressBookRecord& book = store::AddressBooks().AddressBook;
-  return book.InUse[member] == 1 && book.EmailAddress[member].Str().size() > 6 &&
-         book.MemberName[member].Str().size() > 2;
+  const store::AddressBookTeamEntry& entry = store::AddressBooks().AddressBookTeams[member];
+  return entry.InUse == 1 && entry.EmailAddress.Str().size() > 6 && entry.MemberName.Str().size() > 2;
 }
 
 void LoadBook() { store::LoadAddressBook(store::Teams(1).Season, store::Teams(1).InLeague == 1); }
@@ -213,7 +212,7 @@ bool SendGameDataToStatistician(std::string_view boxName) {
   game::GameState& g = game::Game();
   LoadBook();
   const int statistician = store::AddressBooks().AddressBook.StatisticianTeam;
-  if (statistician < 1 || statistician > store::kAddressBookMembers || !HasAddress(statistician)) {
+  if (statistician < 1 || statistician > store::kAddressBookTeams || !HasAddress(statistician)) {
     constexpr char kNoStatistician[] = "You must specify a statistician in your league address book!";
     platform::CurrentDialogs().ShowMessage(kNoStatistician, kNoStatistician);
     return false;
@@ -229,7 +228,7 @@ bool SendGameDataToStatistician(std::string_view boxName) {
       platform::MailMessage message;
       message.Subject = FinalScoreText() + " .BBx game file";
       message.Text = "Attached please find the following .BBx file in zipped format:\r\n" + FinalScoreText();
-      message.Recipients.push_back(store::AddressBooks().AddressBook.EmailAddress[statistician].Str());
+      message.Recipients.push_back(store::AddressBooks().AddressBookTeams[statistician].EmailAddress.Str());
       message.Attachment = archive;
       sent = platform::CurrentZip().ZipFiles(archive, {dataFile}) && platform::CurrentMailer().Send(message);
     } catch (const store::FileError&) {

@@ -17,14 +17,6 @@ constexpr std::array kWindowsToBuild{
     // 29 main-menu reports.
     // 30 internet play.
     WindowToBuild{"BBINTchooseteam", 30},
-    // 31 file exchange, packages and imports.
-    WindowToBuild{"BBINSTALLSEASON", 31},
-    WindowToBuild{"BBZIPLEAGUEFILES", 31},
-    WindowToBuild{"BBIMPORTCOACHES", 31},
-    WindowToBuild{"BBModTools", 31},
-    WindowToBuild{"BBModToolCreateZips", 31},
-    WindowToBuild{"BBModToolInstallZips", 31},
-    WindowToBuild{"BBLEAGUEADDRESSBOOK", 31},
 };
 
 }  // namespace

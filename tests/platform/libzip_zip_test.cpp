@@ -59,6 +59,21 @@ TEST(LibzipZipTest, EntriesThatLeaveTheFolderOrAreLinksAreRefusedWhileTheRestUnp
   EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "out" / "link.wav")));
 }
 
+TEST(LibzipZipTest, OneNamedEntryUnpacksAloneAndANameTheArchiveLacksWritesNothing) {
+  test::TempFolder folder;
+  test::WriteZip(folder / "pack.zip", {{"league/Teamdata", "teams"}, {"BBPLAYER", "players"}, {"../Teamdata", "x"}});
+  fs::create_directories(folder / "out");
+  const UnzipReport one = LibzipZip().ExtractEntry(folder / "pack.zip", folder / "out", "TEAMDATA");
+  EXPECT_EQ(one.Extracted, 1);
+  EXPECT_EQ(one.Refused, (std::vector<std::string>{"../Teamdata"}));
+  EXPECT_EQ(ReadRaw(folder / "out" / "Teamdata"), "teams");
+  EXPECT_FALSE(fs::exists(folder / "out" / "BBPLAYER"));
+  const UnzipReport none = LibzipZip().ExtractEntry(folder / "pack.zip", folder / "out", "DRAFTLOG");
+  EXPECT_TRUE(none.Opened);
+  EXPECT_EQ(none.Extracted, 0);
+  EXPECT_FALSE(fs::exists(folder / "Teamdata"));
+}
+
 TEST(LibzipZipTest, AFileUnpacksOverALinkInsteadOfThroughIt) {
   test::TempFolder folder;
   std::ofstream(folder / "target.txt") << "keep";

@@ -31,13 +31,15 @@ class ReportMailTest : public test::StoreTest {
     Report().ReportKind = "DATA";
   }
 
+  // The members' entries, as the address book window writes them.
   static void WriteBook(std::initializer_list<Member> members) {
-    store::AddressBookRecord& book = store::AddressBooks().AddressBook;
+    store::LoadAddressBook(2025, true);
     for (const Member& m : members) {
-      book.InUse[m.number] = static_cast<std::uint8_t>(m.inUse);
-      book.MemberName[m.number] = m.name;
-      book.EmailAddress[m.number] = m.address;
-      book.SendGameReports[m.number] = static_cast<std::uint8_t>(m.reports);
+      store::AddressBookTeamEntry& entry = store::AddressBooks().AddressBookTeams[m.number];
+      entry.InUse = static_cast<std::uint8_t>(m.inUse);
+      entry.MemberName = m.name;
+      entry.EmailAddress = m.address;
+      entry.SendGameReports = static_cast<std::uint8_t>(m.reports);
     }
     store::SaveAddressBook();
     store::AddressBooks() = {};
@@ -54,7 +56,7 @@ TEST_F(ReportMailTest, EveryMemberWhoTakesReportsGetsTheReportAsTheMessageText) 
              {4, "Di Absent", "di@example.org", 0, 1},
              {5, "", "unnamed@example.org", 1, 1},
              {60, "Ed Far", "ed@example.org", 1, 1},
-             {100, "Flo Last", "flo@example.org", 1, 1}});
+             {240, "Flo Last", "flo@example.org", 1, 1}});
   EXPECT_TRUE(MailStatReportToMembers());
   ASSERT_EQ(mailer_.sent.size(), 1u);
   const platform::MailMessage& message = mailer_.sent[0];

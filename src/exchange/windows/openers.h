@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@ namespace zephra::exchange {
 
 void OpenBBINSTALLSEASON();
 void OpenBBZIPLEAGUEFILES();
+void OpenBBLEAGUEADDRESSBOOK();
 void OpenBBEXPORTGAMES();
 void OpenBBINTERNEThost();
 void OpenBBINTERNETclient();
@@ -17,10 +19,19 @@ void OpenBBIMPORTGAMES();
 // "Synchronize League Files", modal.
 void OpenBBSYNCHRONIZE();
 void OpenBBIMPORTCOACHES();
+// The same from a team's roster or manager editor: only that team's files
+// are taken (`ManagerImportTeam`).
+void OpenBBIMPORTCOACHESForTeam(int team);
+// "Export Manager", modal: the folder chosen for a manager file
+// (`ManagerExportFolder`), or `kExportCanceled`.
+inline constexpr char kExportCanceled[] = "CANCEL";
+std::string ShowBBExportManager();
 void OpenBbImportPlayerSpreadsheet();
 // "Projection Update", modal.
 void OpenBBProjectionUpdate();
 void OpenBBModTools();
+void OpenBBModToolCreateZips();
+void OpenBBModToolInstallZips();
 // The player database's "Export Found Players", modal, for these league
 // player numbers.
 void OpenBbExportDataBasePlayers(std::vector<int> players);

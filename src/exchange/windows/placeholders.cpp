@@ -3,10 +3,6 @@
 
 namespace zephra::exchange {
 
-void OpenBBINSTALLSEASON() { platform::TellNotBuilt("BBINSTALLSEASON"); }  // installs a season
-void OpenBBZIPLEAGUEFILES() { platform::TellNotBuilt("BBZIPLEAGUEFILES"); }  // zips the league files
-void OpenBBIMPORTCOACHES() { platform::TellNotBuilt("BBIMPORTCOACHES"); }  // imports managers
-void OpenBBModTools() { platform::TellNotBuilt("BBModTools"); }  // team reference mods
 int ShowBBINTchooseteam() {  // the remote machine's side
   platform::TellNotBuilt("BBINTchooseteam");
   return 0;

@@ -23,6 +23,7 @@
 #include <optional>
 #include <tuple>
 
+#include "exchange/windows/openers.h"
 #include "manager/default_settings.h"
 #include "manager/profiles/manager_editor.h"
 #include "platform/dialogs.h"
@@ -571,28 +572,23 @@ void BBMANAGERform::closeEvent(QCloseEvent* event) {
 }
 
 void BBMANAGERform::ExportManager_Click() {
-  const std::string league = store::Folders().LeagueFolder.string();
-  const std::optional<std::string> folder = Dialogs().AskText("Folder to export to:", "Export Manager", league);
-  if (!folder || folder->find_first_not_of(' ') == std::string::npos || !std::filesystem::is_directory(*folder)) {
+  const std::string folder = exchange::ShowBBExportManager();
+  if (folder == exchange::kExportCanceled || !std::filesystem::is_directory(folder)) {
     Dialogs().ShowMessage("Export Canceled!", "Export Canceled!");
     return;
   }
   TakeControls();
   SaveManagerSettings();
   try {
-    const std::string name = teams::ExportClubManager(store::Cursor().CurrentSide, Team(), *folder);
-    Dialogs().ShowMessage("The file " + name + " has been saved in the folder:\n\n" + *folder, "Saved!");
+    const std::string name = teams::ExportClubManager(store::Cursor().CurrentSide, Team(), folder);
+    Dialogs().ShowMessage("The file " + name + " has been saved in the folder:\n\n" + folder, "Saved!");
   } catch (const std::exception& error) {
     Dialogs().ShowMessage(error.what(), "Export Manager");
   }
 }
 
 void BBMANAGERform::ImportManager_Click() {
-  const std::optional<std::string> answer = Dialogs().AskText("Manager file to import:", "Import Manager", "");
-  if (!answer || answer->find_first_not_of(' ') == std::string::npos) return;
-  std::filesystem::path file(*answer);
-  if (file.is_relative()) file = store::Folders().LeagueFolder / file;
-  teams::ImportManagerFile(file, Team());
+  exchange::OpenBBIMPORTCOACHESForTeam(Team());
   ManagerEditor().Filling = true;
   DisplayBbManager();
   ManagerEditor().Filling = false;

@@ -9,6 +9,9 @@ class NoZip : public Zip {
   UnzipReport ExtractFlat(const std::filesystem::path&, const std::filesystem::path&) override {
     return UnzipReport{};
   }
+  UnzipReport ExtractEntry(const std::filesystem::path&, const std::filesystem::path&, const std::string&) override {
+    return UnzipReport{};
+  }
   bool ZipFiles(const std::filesystem::path&, const std::vector<std::filesystem::path>&) override { return false; }
 };
 

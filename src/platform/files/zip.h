@@ -24,6 +24,11 @@ class Zip {
   // rest still unpack. Folder entries are skipped.
   virtual UnzipReport ExtractFlat(const std::filesystem::path& archive,
                                   const std::filesystem::path& folder) = 0;
+  // The same for the one file whose bare stored name is `name` (letter case
+  // ignored, as on the systems the archives come from): an archive without
+  // it writes nothing.
+  virtual UnzipReport ExtractEntry(const std::filesystem::path& archive, const std::filesystem::path& folder,
+                                   const std::string& name) = 0;
   // Writes a new archive holding each file under its bare file name,
   // replacing any archive of that name only once the new one is complete.
   // False when a file cannot be read or the archive cannot be written; no

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/upper_case.h"
+
 namespace zephra::platform {
 
 namespace fs = std::filesystem;
@@ -111,7 +113,8 @@ bool CopyEntry(zip_t* archive, zip_uint64_t index, std::uint64_t room, UnzipSink
   }
 }
 
-UnzipReport ExtractAll(zip_t* archive, const UnzipLimits& limits, UnzipSink& sink) {
+// Every entry, or with `only` set just those whose bare name matches it.
+UnzipReport ExtractAll(zip_t* archive, const UnzipLimits& limits, UnzipSink& sink, const std::string* only = nullptr) {
   UnzipReport report;
   report.Opened = true;
   std::uint64_t total = 0;
@@ -123,6 +126,7 @@ UnzipReport ExtractAll(zip_t* archive, const UnzipLimits& limits, UnzipSink& sin
     const std::string_view name(stored);
     if (!name.empty() && IsSeparator(name.back())) continue;
     const std::string_view bare = BareName(name);
+    if (only != nullptr && UpperCase(bare) != UpperCase(*only)) continue;
     const std::uint64_t room = std::min(limits.EntryBytes, limits.ArchiveBytes - total);
     zip_stat_t stat;
     zip_stat_init(&stat);
@@ -188,6 +192,14 @@ UnzipReport LibzipZip::ExtractFlat(const fs::path& archivePath, const fs::path& 
   if (!archive) return UnzipReport{};
   FolderSink sink(folder);
   return ExtractAll(archive.get(), limits_, sink);
+}
+
+UnzipReport LibzipZip::ExtractEntry(const fs::path& archivePath, const fs::path& folder, const std::string& name) {
+  int error = 0;
+  Archive archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error));
+  if (!archive) return UnzipReport{};
+  FolderSink sink(folder);
+  return ExtractAll(archive.get(), limits_, sink, &name);
 }
 
 UnzipReport LibzipZip::ExtractFlat(std::span<const std::uint8_t> bytes, UnzipSink& sink) {

@@ -36,6 +36,8 @@ class LibzipZip : public Zip {
 
   UnzipReport ExtractFlat(const std::filesystem::path& archive,
                           const std::filesystem::path& folder) override;
+  UnzipReport ExtractEntry(const std::filesystem::path& archive, const std::filesystem::path& folder,
+                           const std::string& name) override;
   // The same for an archive held in memory, each file into sink.
   UnzipReport ExtractFlat(std::span<const std::uint8_t> archive, UnzipSink& sink);
   bool ZipFiles(const std::filesystem::path& archive, const std::vector<std::filesystem::path>& files) override;

@@ -122,7 +122,9 @@ std::optional<OpeningPaint> BuildOpeningPaint(const OpeningSize& size) {
   paint.LeaderView = setup.MainLeaderPictureChoice;
   if (!paint.NoTeams) PaintSnapshotPanel({size.Width, size.Height}, paint.LeaderView);
   paint.GamesView = setup.MainStandingsPictureChoice;
-  if (!paint.NoTeams) {
+  // A repaint skipped before the team table was first built has no
+  // standings to show yet.
+  if (!paint.NoTeams && News().TeamGrid.Cols() > 2) {
     StandingsInputs in;
     in.Width = size.Width;
     in.Height = size.Height;

@@ -5,11 +5,11 @@
 namespace zephra::store {
 
 std::vector<ReportMember> GameReportMembers() {
-  const AddressBookRecord& book = AddressBooks().AddressBook;
   std::vector<ReportMember> members;
-  for (int member = 1; member <= kAddressBookMembers; ++member) {
-    if (book.InUse[member] != 1 || book.SendGameReports[member] != 1) continue;
-    ReportMember m{member, book.MemberName[member].Str(), book.EmailAddress[member].Str()};
+  for (int member = 1; member <= kAddressBookTeams; ++member) {
+    const AddressBookTeamEntry& entry = AddressBooks().AddressBookTeams[member];
+    if (entry.InUse != 1 || entry.SendGameReports != 1) continue;
+    ReportMember m{member, entry.MemberName.Str(), entry.EmailAddress.Str()};
     if (m.Address.size() > 6) members.push_back(std::move(m));
   }
   return members;

@@ -16,7 +16,7 @@ struct ReportMember {
   bool Named() const { return Name.size() > 2; }
 };
 
-// Every member of the loaded address book, in member order, who is in use,
+// Every member entry (1..240) of the loaded address book, in entry order, who is in use,
 // takes the automatic game reports and has an address of more than six
 // characters.
 std::vector<ReportMember> GameReportMembers();

@@ -16,19 +16,18 @@ namespace zephra::teams {
 
 namespace {
 
-constexpr int kMembers = 50;
 constexpr char kUnableToSend[] = "Unable to send manager!";
 
 }  // namespace
 
 std::vector<ManagerMailMember> ManagerMailMembers() {
   store::LoadAddressBook(store::Teams(1).Season, store::Teams(1).InLeague == 1);
-  const store::AddressBookRecord& book = store::AddressBooks().AddressBook;
   std::vector<ManagerMailMember> members;
-  for (int member = 1; member <= kMembers; ++member) {
-    ManagerMailMember m{member, book.MemberName[member].Str(), book.EmailAddress[member].Str()};
+  for (int member = 1; member <= store::kAddressBookTeams; ++member) {
+    const store::AddressBookTeamEntry& entry = store::AddressBooks().AddressBookTeams[member];
+    ManagerMailMember m{member, entry.MemberName.Str(), entry.EmailAddress.Str()};
     // The address goes into the message's envelope as it stands.
-    if (book.InUse[member] == 1 && m.Name.size() > 2 && m.Address.size() > 6 &&
+    if (entry.InUse == 1 && m.Name.size() > 2 && m.Address.size() > 6 &&
         platform::IsPlainMailAddress(m.Address)) {
       members.push_back(std::move(m));
     }

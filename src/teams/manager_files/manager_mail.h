@@ -8,13 +8,14 @@
 namespace zephra::teams {
 
 struct ManagerMailMember {
-  int Member = 0;     // 1..50 in the address book
+  int Member = 0;     // the address book's entry, 1..240
   std::string Name;   // trimmed
   std::string Address;
 };
 
 // The members a manager file can go to: in use, a name longer than two
-// characters and a plain address longer than six. Reads the address book.
+// characters and a plain address longer than six, among the address book's
+// entries 1..240 that its window edits. Reads the address book.
 std::vector<ManagerMailMember> ManagerMailMembers();
 
 // Fills the tables from side `side`, writes record 1 of `team` to the city's

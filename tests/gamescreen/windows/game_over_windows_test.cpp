@@ -243,7 +243,8 @@ TEST_F(GameOverWindowsTest, WithTheAutomaticBoxTheReportOpensAtOnceAndTheGameDon
 }
 
 TEST_F(GameOverWindowsTest, SendBoxscoreReachesEveryNamedMemberWhoTakesGameReportsPastTheFiftieth) {
-  store::AddressBookRecord& book = store::AddressBooks().AddressBook;
+  // The members' entries, as the address book window writes them.
+  store::LoadAddressBook(store::Teams(1).Season, true);
   const struct {
     int member;
     const char* name;
@@ -251,10 +252,11 @@ TEST_F(GameOverWindowsTest, SendBoxscoreReachesEveryNamedMemberWhoTakesGameRepor
   } members[] = {{3, "Ann Reader", "ann@example.org"}, {57, "Max Late", "max@example.org"},
                  {58, "Bo", "bo@example.org"},        {100, "Zed Last", "zed@example.org"}};
   for (const auto& m : members) {
-    book.InUse[m.member] = 1;
-    book.MemberName[m.member] = m.name;
-    book.EmailAddress[m.member] = m.address;
-    book.SendGameReports[m.member] = 1;
+    store::AddressBookTeamEntry& entry = store::AddressBooks().AddressBookTeams[m.member];
+    entry.InUse = 1;
+    entry.MemberName = m.name;
+    entry.EmailAddress = m.address;
+    entry.SendGameReports = 1;
   }
   store::SaveAddressBook();
   store::AddressBooks() = {};

@@ -18,6 +18,7 @@
 
 #include "game/state.h"
 #include "gamescreen/windows/game_setup/game_setup_window.h"
+#include "platform/files/folders.h"
 #include "platform/qt/qt_modal.h"
 #include "shell/main_window.h"
 #include "shell/run_state_marker.h"
@@ -139,13 +140,12 @@ TEST_F(MainWindowTest, BarMenusLocksAPlaceholderNoticeAndTheCloseBox) {
   game::Game().GameInProgress = false;
   game::Game().Counts.Strikes = 0;
 
-  // A window not built yet tells so once, from its menu.
+  // A window not built yet tells so once, from its command.
   dialogs_.shown.clear();
-  window.findChild<QAction*>("LEAGUEADDRESSBOOK")->trigger();
+  std::filesystem::create_directories(platform::DeveloperRoot());
+  window.findChild<QPushButton*>("OrvelsToolsCommand")->click();
   ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown.back().text, "BBLEAGUEADDRESSBOOK is not built yet.");
-  window.findChild<QAction*>("ImportMenu(2)")->trigger();
-  EXPECT_EQ(dialogs_.shown.back().text, "BBIMPORTCOACHES is not built yet.");
+  EXPECT_EQ(dialogs_.shown.back().text, "BbOrvelsToolForm is not built yet.");
   EXPECT_EQ(ended, 0);
 
   WriteRunStateMarker("Open");

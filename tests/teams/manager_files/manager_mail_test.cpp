@@ -69,6 +69,23 @@ TEST_F(ManagerMailTest, OnlyMembersInUseWithANameAndAPlainAddressAreListed) {
   EXPECT_EQ(ManagerMailMembers().back().Member, 5);
 }
 
+// The address book window edits entries 1..240; a member it added past the
+// older table's 50 is reached too.
+TEST_F(ManagerMailTest, AnEntryPastFiftyInUseWithANameAndAnAddressIsListed) {
+  SetMember(1, 1, "Ann Reader", "ann@example.org");
+  SaveBook();
+  store::LoadAddressBook(store::Teams(1).Season, true);
+  store::AddressBookTeamEntry& entry = store::AddressBooks().AddressBookTeams[60];
+  entry.InUse = 1;
+  entry.MemberName = "Sixty Member";
+  entry.EmailAddress = "sixty@example.org";
+  SaveBook();
+  std::vector<int> listed;
+  for (const ManagerMailMember& m : ManagerMailMembers()) listed.push_back(m.Member);
+  EXPECT_EQ(listed, (std::vector<int>{1, 60}));
+  EXPECT_EQ(ManagerMailMembers().back().Address, "sixty@example.org");
+}
+
 // The mailed file holds record 1 only, under the city's name; the recipient
 // imports it into the team of the same number and city.
 TEST_F(ManagerMailTest, MailsRecordOneZippedAndTheRecipientCanImportIt) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QLabel>
 #include <QListWidget>
@@ -198,14 +199,15 @@ TEST_F(RosterTeamPagesTest, EmailManagerMailsTheFileToTheChosenMember) {
   test::RecordingMailer mailer;
   store::AddressBooks() = {};
   store::SaveAddressBook();
-  store::AddressBookRecord& book = store::AddressBooks().AddressBook;
   WithRoster([&](BBROSTER& roster) {
     Find<QAction>(&roster, "EMAILMANAGERMENU")->trigger();
     EXPECT_EQ(dialogs_.shown.back().text, "Your Address Book Is Empty!");
 
-    book.InUse[3] = 1;
-    book.MemberName[3] = "Ann Reader";
-    book.EmailAddress[3] = "ann@example.org";
+    // Member 3 as the address book window keeps it: its entry.
+    store::AddressBookTeamEntry& entry = store::AddressBooks().AddressBookTeams[3];
+    entry.InUse = 1;
+    entry.MemberName = "Ann Reader";
+    entry.EmailAddress = "ann@example.org";
     store::SaveAddressBook();
     QStringList names;
     platform::ActOnNextModal([&](QWidget* window) {
@@ -250,17 +252,23 @@ TEST_F(RosterTeamPagesTest, AStripPhotoOpensItsPlayersCard) {
 
 TEST_F(RosterTeamPagesTest, ExportManagerWritesTheFileIntoTheChosenFolder) {
   test::FixedClock clock(2026, 5, 17);
-  const std::filesystem::path folder = drive_ / "exports";
-  std::filesystem::create_directories(folder);
+  std::filesystem::path folder;
   WithRoster([&](BBROSTER& roster) {
-    dialogs_.textAnswers = {std::nullopt, folder.string()};
-    Find<QAction>(&roster, "ExportMAnagerMenu")->trigger();
-    EXPECT_EQ(dialogs_.shown.back().text, "Export Canceled!");
-    Find<QAction>(&roster, "ExportMAnagerMenu")->trigger();
+    folder = store::Folders().LeagueFolder;
+    // The Export Manager window chooses the folder: "Cancel", then the league folder.
+    for (const char* button : {"CancelCommand", "ExportToLeagueCommand"}) {
+      platform::ActOnNextModal([button](QWidget* window) {
+        EXPECT_EQ(window->objectName(), "BBExportManager");
+        window->findChild<QPushButton*>(button)->click();
+      });
+      Find<QAction>(&roster, "ExportMAnagerMenu")->trigger();
+      if (std::string(button) == "CancelCommand") EXPECT_EQ(dialogs_.shown.back().text, "Export Canceled!");
+    }
     EXPECT_EQ(dialogs_.shown.back().title, "Manager Saved!");
   });
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (!entry.path().filename().string().ends_with(".man")) continue;
     ++files;
     EXPECT_EQ(entry.file_size(), 40000u);
     EXPECT_TRUE(entry.path().filename().string().ends_with(" Manager 05-17-2026.man"));

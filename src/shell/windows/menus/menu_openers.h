@@ -10,7 +10,6 @@ void OpenBBMANAGERform();
 void OpenBBEditRecords();
 void OpenAllTimeRecordsEditor();
 void OpenBBDEFAULTMANAGERS();
-void OpenBBLEAGUEADDRESSBOOK();
 void OpenBBNicknameEdit();
 void OpenBbRosterAnalysis();
 void OpenBBStandingsByDate();
@@ -21,8 +20,6 @@ void OpenBBDRAFTORDER();
 void OpenBBDRAFTGENERALMANAGERS();
 void OpenBBDraftEligibility();
 void OpenBBCleanPhotos();
-void OpenBBModToolCreateZips();
-void OpenBBModToolInstallZips();
 void OpenBBNEWS();
 // The developer tools window (Alt-D).
 void OpenBbOrvelsToolForm();

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <functional>
 
+#include "exchange/windows/openers.h"
 #include "game/state.h"
 #include "gamescreen/card/player_cards.h"
 #include "gamescreen/windows/player_cards_window.h"
@@ -65,24 +66,18 @@ void ShowDaily(const std::vector<std::string>& lines, const char* kind) {
 
 void ExportManager() {
   platform::Dialogs& dialogs = platform::CurrentDialogs();
-  const std::string league = store::Folders().LeagueFolder.string();
-  const std::optional<std::string> folder = dialogs.AskText("Folder to export to:", "Export Manager", league);
-  if (!folder || folder->find_first_not_of(' ') == std::string::npos ||
-      !std::filesystem::is_directory(*folder)) {
+  const std::string folder = exchange::ShowBBExportManager();
+  if (folder == exchange::kExportCanceled || !std::filesystem::is_directory(folder)) {
     dialogs.ShowMessage("Export Canceled!", "Export Canceled!");
     return;
   }
-  const std::string name = ExportManagerFile(Side(), Team(), *folder);
-  dialogs.ShowMessage("The file " + name + " has been saved in the folder:\n\n" + *folder, "Manager Saved!");
+  const std::string name = ExportManagerFile(Side(), Team(), folder);
+  dialogs.ShowMessage("The file " + name + " has been saved in the folder:\n\n" + folder, "Manager Saved!");
 }
 
 void ImportManager(BBROSTER& window) {
-  platform::Dialogs& dialogs = platform::CurrentDialogs();
-  const std::optional<std::string> answer = dialogs.AskText("Manager file to import:", "Import Manager", "");
-  if (!answer || answer->find_first_not_of(' ') == std::string::npos) return;
-  std::filesystem::path file(*answer);
-  if (file.is_relative()) file = store::Folders().LeagueFolder / file;
-  if (ImportManagerFile(file, Team()) == ManagerImportResult::Updated) window.Form_Activate();
+  exchange::OpenBBIMPORTCOACHESForTeam(Team());
+  window.Form_Activate();
 }
 
 }  // namespace

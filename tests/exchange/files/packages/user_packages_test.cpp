@@ -1,0 +1,132 @@
+#include "exchange/files/packages/user_packages.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "exchange/files/team_mods/team_mods.h"
+#include "loading/team_load.h"
+#include "platform/libraries/libzip_zip.h"
+#include "store/league/teams/league_teams.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/folders_state.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/raw_file.h"
+#include "support/zip_writer.h"
+
+namespace zephra::exchange::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(UserPackageNamesTest, StadiumSoundsTakeTheirPositionsAndPrefixesMarkTheKind) {
+  const struct {
+    int n;
+    int position;
+  } sounds[] = {{1, 31}, {10, 1}, {100, 10}, {99, 288}};
+  for (const auto& s : sounds) EXPECT_EQ(StadiumSoundPosition(s.n), s.position) << s.n;
+  EXPECT_EQ(PackageCaption(0, " Classic "), "Baseball-Logos-Classic.zip");
+  EXPECT_EQ(PackageCaption(5, ""), "Baseball-TeamStadiumSounds-.zip");
+  EXPECT_EQ(PackageFileName("Baseball-Logos-Classic.ZIP"), "Baseball-Logos-Classic.ZIP");
+  EXPECT_EQ(PackageFileName("Baseball-Logos-Classic"), "Baseball-Logos-Classic.zip");
+  const struct {
+    const char* name;
+    int kind;
+  } names[] = {{"baseball-logos-old.zip", 0}, {"Baseball-Logo.zip", -1}, {"BASEBALL-VICTORYSONGS.zip", 4},
+               {"Other.zip", -1}};
+  for (const auto& n : names) EXPECT_EQ(PackageKindOf(n.name), n.kind) << n.name;
+}
+
+class UserPackagesTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    test::OpenShippedDemoLeague(drive_);
+    store::CreateDataFolders();
+    platform::InstallZip(&zip_);
+    logos_ = store::Folders().LogoFolder;
+    fs::create_directories(logos_);
+  }
+  void TearDown() override {
+    platform::InstallZip(nullptr);
+    DataTreeTest::TearDown();
+  }
+  platform::LibzipZip zip_;
+  fs::path logos_;
+};
+
+TEST_F(UserPackagesTest, UnsafeEntriesAreRefusedAndNamedWhileThePlainFilesInstall) {
+  const std::string outside = (folder_.Path() / "outside.jpg").string();
+  test::WriteZip(folder_.Path() / "Baseball-Logos-Mixed.zip", {
+                                                                  {"../climb.jpg", "climb"},
+                                                                  {outside, "absolute"},
+                                                                  {"link.jpg", outside, true},
+                                                                  {"Boston.jpg", "boston"},
+                                                                  {"Chicago.jpg", "chicago"},
+                                                              });
+  ASSERT_TRUE(InstallPackages(folder_.Path(), {"Baseball-Logos-Mixed.zip"}));
+  EXPECT_EQ(test::ReadRaw(logos_ / "Boston.jpg"), "boston");
+  EXPECT_EQ(test::ReadRaw(logos_ / "Chicago.jpg"), "chicago");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(logos_ / "link.jpg")));
+  EXPECT_FALSE(fs::exists(outside));
+  ASSERT_GE(dialogs_.shown.size(), 2u);
+  const std::string refused = dialogs_.shown[dialogs_.shown.size() - 2].text;
+  for (const std::string& name : {std::string("../climb.jpg"), outside, std::string("link.jpg")}) {
+    EXPECT_NE(refused.find("Baseball-Logos-Mixed.zip: " + name), std::string::npos) << name;
+  }
+  EXPECT_EQ(dialogs_.shown.back().text, "Zips Installed!");
+}
+
+TEST_F(UserPackagesTest, ReplacingInstalledFilesIsAskedOnceAndADamagedPackageIsNotCalledInstalled) {
+  std::ofstream(logos_ / "Boston.jpg") << "mine";
+  test::WriteZip(folder_.Path() / "Baseball-Logos-A.zip", {{"Boston.jpg", "new"}});
+  test::WriteZip(folder_.Path() / "Baseball-Logos-B.zip", {{"Boston.jpg", "newer"}});
+  EXPECT_FALSE(InstallPackages(folder_.Path(), {"Baseball-Logos-A.zip", "Baseball-Logos-B.zip"}));
+  EXPECT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].kind, "yesno");
+  EXPECT_EQ(test::ReadRaw(logos_ / "Boston.jpg"), "mine");
+  dialogs_.yesNoAnswers = {true};
+  ASSERT_TRUE(InstallPackages(folder_.Path(), {"Baseball-Logos-A.zip", "Baseball-Logos-B.zip"}));
+  EXPECT_EQ(test::ReadRaw(logos_ / "Boston.jpg"), "newer");
+  std::ofstream(folder_.Path() / "Baseball-Logos-Bad.zip") << "not a zip";
+  EXPECT_FALSE(InstallPackages(folder_.Path(), {"Baseball-Logos-Bad.zip"}));
+  EXPECT_NE(dialogs_.shown.back().text.find("Baseball-Logos-Bad.zip (not a zip file)"), std::string::npos);
+}
+
+TEST_F(UserPackagesTest, ALogoPackageOfTwoTeamsHoldsTheirLogosAndACreatedPackageReplacesTheOld) {
+  const std::vector<int> teams = ModTeamList();
+  ASSERT_GE(teams.size(), 2u);
+  std::set<std::string> expected;
+  for (int i = 0; i < 2; ++i) {
+    loading::LoadTeam(teams[static_cast<std::size_t>(i)], 1);
+    const std::string logo = store::Teams(teams[static_cast<std::size_t>(i)]).LogoFile.Str();
+    ASSERT_FALSE(logo.empty());
+    std::ofstream(logos_ / logo) << "logo of " << logo;
+    expected.insert(logo);
+  }
+  std::array<bool, 6> ticked{};
+  ticked[0] = true;
+  std::array<std::string, 6> captions;
+  for (std::size_t k = 0; k < 6; ++k) captions[k] = PackageCaption(k, "Two");
+  const fs::path out = folder_.Path() / "out";
+  fs::create_directories(out);
+  test::WriteZip(out / "Baseball-Logos-Two.zip", {{"Old.jpg", "old"}});
+  ASSERT_TRUE(CreatePackages(out, ticked, captions, {teams[0], teams[1]}));
+  EXPECT_EQ(dialogs_.shown.back().title, "Zip Files Created!");
+  EXPECT_EQ(dialogs_.shown.back().text,
+            "Zip Files Created: 1\n\nTeams Included: 2\n\nLocation: " + out.string());
+  const fs::path unpacked = folder_.Path() / "unpacked";
+  fs::create_directories(unpacked);
+  zip_.ExtractFlat(out / "Baseball-Logos-Two.zip", unpacked);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(unpacked)) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, expected);
+  EXPECT_FALSE(CreatePackages(folder_.Path() / "missing", ticked, captions, {teams[0]}));
+  EXPECT_NE(dialogs_.shown.back().text.find("Baseball-Logos-Two.zip"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zephra::exchange::files

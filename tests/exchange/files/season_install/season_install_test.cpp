@@ -1,0 +1,119 @@
+#include "exchange/files/season_install/season_install.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/libraries/libzip_zip.h"
+#include "store/league/league_players.h"
+#include "store/setup/data_folders.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/setup_file.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/raw_file.h"
+#include "support/zip_writer.h"
+
+namespace zephra::exchange::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SeasonFolderNameTest, LeadingMarksDatesAndCopyNumbersAreCleanedAway) {
+  const struct {
+    const char* typed;
+    bool removeDate;
+    const char* kept;
+  } cases[] = {
+      {"BB2025-01-31-2025", true, "BB2025-"},  // the install drops the last "-"
+      {"BB2025 01-31-2025 (2)", true, "BB2025"},
+      {"--BB1990", true, "BB1990"},
+      {"BB1999", true, "BB1999"},
+      {"BB (1)", true, "BB (1)"},
+      {"BB2025 (1)", true, "BB2025"},
+      {"#= BB2025 01-31-2025", false, "BB2025 01-31-2025"},
+      {"BB2025 (3)", false, "BB2025 (3)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CleanSeasonFolderName(c.typed, c.removeDate), c.kept) << c.typed;
+  EXPECT_EQ(ProposedSeasonFolder("BB2025 (1).zip"), "BB2025 (1)");
+  EXPECT_TRUE(ListsAsSeasonPackage("bb2025.zip", false));
+  EXPECT_FALSE(ListsAsSeasonPackage("Season2025.zip", false));
+  EXPECT_TRUE(ListsAsSeasonPackage("Season2025.zip", true));
+}
+
+class SeasonInstallTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    test::OpenShippedDemoLeague(drive_);
+    platform::InstallZip(&zip_);
+    // The package holds the demo league's record files.
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(store::Folders().LeagueFolder)) {
+      if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    package_ = folder_.Path() / "BB2025-01-31-2025.zip";
+    ASSERT_TRUE(zip_.ZipFiles(package_, files));
+    // The program's start-up state: the data tree, the setup and the recent leagues read.
+    store::CreateDataFolders();
+    store::LoadSetupFile();
+    store::LoadRecentLeagues();
+  }
+  void TearDown() override {
+    platform::InstallZip(nullptr);
+    DataTreeTest::TearDown();
+  }
+  fs::path Seasons() const { return DataRoot() / "Seasons"; }
+
+  platform::LibzipZip zip_;
+  fs::path package_;
+};
+
+TEST_F(SeasonInstallTest, APackageInstallsIntoItsCleanedFolderAsTheActiveLeagueWithPhotoNames) {
+  ASSERT_TRUE(InstallSeason(package_, CleanSeasonFolderName("BB2025-01-31-2025", true)));
+  const fs::path target = Seasons() / "BB2025";
+  EXPECT_TRUE(fs::is_regular_file(target / "Teamdata"));
+  EXPECT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder), store::WithTrailingSeparator(target));
+  EXPECT_EQ(dialogs_.shown.back().text, "Season Installed!\n\nBB2025");
+  store::ReadLeaguePlayers();
+  store::PlayerRecord& first = store::PlayerTables().LeaguePlayers(1);
+  EXPECT_EQ(first.PhotoFile.Str(), first.FirstName.Str() + "_" + first.LastName.Str() + ".jpg");
+}
+
+TEST_F(SeasonInstallTest, OverAnExistingLeagueItAsksEmptiesTheScoresAndKeepsOtherFiles) {
+  const fs::path target = Seasons() / "BB2025";
+  fs::create_directories(target);
+  std::ofstream(target / "BBSCORES") << "old played games";
+  std::ofstream(target / "Notes.txt") << "mine";
+  EXPECT_FALSE(InstallSeason(package_, "BB2025"));
+  EXPECT_EQ(dialogs_.shown.back().text, "Directory already exists, overwrite?");
+  EXPECT_EQ(test::ReadRaw(target / "BBSCORES"), "old played games");
+  dialogs_.yesNoAnswers = {true};
+  ASSERT_TRUE(InstallSeason(package_, "BB2025"));
+  EXPECT_EQ(test::ReadRaw(target / "Notes.txt"), "mine");
+  EXPECT_NE(test::ReadRaw(target / "BBSCORES"), "old played games");
+}
+
+TEST_F(SeasonInstallTest, APackageWithoutTheLeagueFilesOrNotAZipIsRefusedBeforeTheScoresAreTouched) {
+  const fs::path target = Seasons() / "BB2025";
+  fs::create_directories(target);
+  std::ofstream(target / "BBSCORES") << "old played games";
+  test::WriteZip(folder_.Path() / "BBPictures.zip", {{"Teamdata", "teams"}, {"photo.jpg", "jpg"}});
+  std::ofstream(folder_.Path() / "BB2025.exe") << "MZ not a zip";
+  dialogs_.yesNoAnswers = {true, true};
+  for (const char* package : {"BBPictures.zip", "BB2025.exe"}) {
+    EXPECT_FALSE(InstallSeason(folder_.Path() / package, "BB2025")) << package;
+    EXPECT_EQ(dialogs_.shown.back().text, std::string("'") + package +
+                                              "' is not a season package: it must be a zip file holding Teamdata "
+                                              "and BBPLAYER.");
+  }
+  EXPECT_EQ(test::ReadRaw(target / "BBSCORES"), "old played games");
+  EXPECT_FALSE(InstallSeason(package_, "  "));
+  EXPECT_EQ(dialogs_.shown.back().text, "You must select a season to install!");
+}
+
+}  // namespace
+}  // namespace zephra::exchange::files
