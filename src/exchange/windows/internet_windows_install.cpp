@@ -14,6 +14,7 @@ void InstallInternetWindows() {
   s.ReceiveReplayReceived = manager::ReceiveReplayReceived;
   s.ReceiveReplayDecision = manager::ReceiveReplayDecision;
   s.ReceiveReplayOutcome = manager::ReceiveReplayOutcome;
+  s.ReceiveBaseCoachQuestion = manager::ReceiveBaseCoachQuestion;
   s.ReceiveBaseCoachChoice = manager::ReceiveBaseCoachChoice;
   s.ReceiveCloseBaseChoice = manager::ReceiveCloseBaseChoice;
 }
