@@ -24,9 +24,9 @@ void SendReplayReceived();
 void SendReplayDecision(bool challenge);
 // "CLOSE-CHALLENGE" and the outcome: 0 the call stands, 1 overturned, 2 not challenged.
 void SendCloseChallenge(int result);
-// "QUICKPRINT": the newest play line as the host redraws it, then the
-// host waits until the remote has shown it.
-void SendQuickPrint();
+// "QUICKPRINT": the newest play line as the host redraws it; true when it
+// left this machine.
+bool SendQuickPrint();
 // "PLAYBOX" and the play-box state that fills the remote's play box.
 void SendPlayBox();
 // "BATTER" / "PITCHER": the current batter's or pitcher's records.

@@ -15,8 +15,6 @@ constexpr std::array kWindowsToBuild{
     // 26 player database, cards and analyses.
     // 27 played-games archive.
     // 29 main-menu reports.
-    // 30 internet play.
-    WindowToBuild{"BBINTchooseteam", 30},
     // 31 file exchange, packages and imports.
     WindowToBuild{"BBINSTALLSEASON", 31},
     WindowToBuild{"BBZIPLEAGUEFILES", 31},

@@ -4,7 +4,6 @@
 #include "engine/turns/play_box.h"
 #include "engine/turns/show_play_result.h"
 #include "exchange/internet/play_message.h"
-#include "exchange/internet_sends.h"
 #include "game/services.h"
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/play_calling/play_call_box.h"
@@ -45,13 +44,8 @@ bool PlayBoxOffers(std::string_view call) {
   return false;
 }
 
-void ShowLineToRemote() {
-  exchange::SendQuickPrint();
-  exchange::AwaitPlayViewed();
-}
-
 void InstallInternetServices() {
-  game::Services().ShowLineToRemote = ShowLineToRemote;
+  game::Services().ShowLineToRemote = exchange::ShowLineToRemote;
   exchange::InternetServices& s = exchange::InternetServiceTable();
   s.ShowPlayResult = engine::ShowPlayResult;
   s.RefreshPlayByPlay = narration::RefreshPlayByPlay;

@@ -92,20 +92,20 @@ void Finish() {
 
 // The remote's managers answer the runner and stealing questions of an
 // internet game, so the host's computer coaches stand down.
-void SendPlayToRemote() {
+bool SendPlayToRemote() {
   store::SetupRecord& setup = store::Setup();
   setup.ComputerBaseCoach = 0;
   setup.ComputerBaseStealing = 0;
-  exchange::SendPlayByPlay();
+  if (!exchange::SendPlayByPlay()) return false;
   exchange::AwaitPlaySent();
+  return true;
 }
 
 }  // namespace
 
 void ShowPlayResult() {
   game::GameState& g = game::Game();
-  const bool toRemote = g.IsInternetHost && !Zooming();
-  if (toRemote) SendPlayToRemote();
+  const bool toRemote = g.IsInternetHost && !Zooming() && SendPlayToRemote();
   Prepare();
   game::SetGameEndCrowd();
   game::CurrentGameView().BeginPlayDisplay();

@@ -129,11 +129,11 @@ void ReceiveChanceGrid(std::span<const char> message) {
 
 // The newest line as the host redraws it; the host's own count of lines
 // stays as it is, only the copy names at most line 40.
-void SendQuickPrint() {
+bool SendQuickPrint() {
   const game::GameState& g = game::Game();
-  if (g.IsInternetClient) return;
+  if (g.IsInternetClient) return false;
   const int line = std::min(g.Play.PlayLineCount, kLinesSent);
-  if (line < 1) return;
+  if (line < 1) return false;
   const game::CurrentPlay& p = g.Play;
   static MessageBuffer<kQuickPrintMessage> m;
   m.Start(Tag::QuickPrint, '\0');
@@ -155,7 +155,10 @@ void SendQuickPrint() {
   for (int j = 1; j <= 9; ++j) PutLong(out + 131 + 4 * At(j - 1), SpotCode(p.Cues.PlayThrowTop(line, j)));
   out[167] = static_cast<char>(ClampedByte(g.Step.ThrowTargetBase));
   out[168] = static_cast<char>(static_cast<std::int8_t>(std::clamp(p.Cues.PlayFieldingGrade[line], -9, 9)));
-  SendFromHost(m.View());
+  Connection().PeerViewedPlayFlag = false;
+  if (SendFromHost(m.View())) return true;
+  Connection().PeerViewedPlayFlag = true;
+  return false;
 }
 
 void ReceiveQuickPrint(std::span<const char> message) {

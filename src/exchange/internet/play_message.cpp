@@ -12,6 +12,7 @@
 #include "exchange/internet/peer_wait.h"
 #include "exchange/internet/wire_fields.h"
 #include "exchange/internet_receives.h"
+#include "exchange/internet_sends.h"
 #include "game/game_view.h"
 #include "game/helpers/marker_spots.h"
 #include "game/helpers/matchup_players.h"
@@ -303,9 +304,9 @@ int RemoteCutoffPosition() {
   }
 }
 
-void SendPlayByPlay() {
+bool SendPlayByPlay() {
   game::GameState& g = game::Game();
-  if (g.IsInternetClient) return;
+  if (g.IsInternetClient) return false;
   ConnectionState& c = Connection();
   c.PlaySendComplete = false;
   c.PlaySendPending = true;
@@ -326,7 +327,10 @@ void SendPlayByPlay() {
   SingleFields(writer);
   PutPoints(out);
   PutRunnersAndBases(out);
-  SendFromHost(m.View());
+  if (SendFromHost(m.View())) return true;
+  c.PlaySendPending = false;
+  c.PeerViewedPlayFlag = true;
+  return false;
 }
 
 void AwaitPlaySent() {
@@ -339,6 +343,10 @@ void AwaitPlaySent() {
 
 void AwaitPlayViewed() {
   AwaitPeer([] { return Connection().PeerViewedPlayFlag; }, kPlayWaitSeconds);
+}
+
+void ShowLineToRemote() {
+  if (SendQuickPrint()) AwaitPlayViewed();
 }
 
 void ReceivePlayByPlay(std::span<const char> message) {

@@ -17,11 +17,15 @@ int SpotCode(int top);
 // code 0 (the point keeps its value).
 bool SpotOf(int code, int& left, int& top);
 
-// Host: the play is sent and the host waits until it has left the machine;
-// after showing it, until the remote has shown it. Nothing while zooming.
-void SendPlayByPlay();
+// Host: the play is sent (true when it left this machine) and the host
+// waits until the socket has sent it; after showing it, until the remote
+// has shown it. A message that never left is not waited for.
+bool SendPlayByPlay();
 void AwaitPlaySent();
 void AwaitPlayViewed();
+// Host: the newest play line goes to the remote, which shows it before the
+// host goes on.
+void ShowLineToRemote();
 
 // The remote's cut-off man for the play as applied: 4 the second baseman,
 // 6 the shortstop, 0 none.

@@ -7,9 +7,5 @@ void OpenBBINSTALLSEASON() { platform::TellNotBuilt("BBINSTALLSEASON"); }  // in
 void OpenBBZIPLEAGUEFILES() { platform::TellNotBuilt("BBZIPLEAGUEFILES"); }  // zips the league files
 void OpenBBIMPORTCOACHES() { platform::TellNotBuilt("BBIMPORTCOACHES"); }  // imports managers
 void OpenBBModTools() { platform::TellNotBuilt("BBModTools"); }  // team reference mods
-int ShowBBINTchooseteam() {  // the remote machine's side
-  platform::TellNotBuilt("BBINTchooseteam");
-  return 0;
-}
 
 }  // namespace zephra::exchange

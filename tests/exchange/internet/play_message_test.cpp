@@ -3,12 +3,14 @@
 #include <string>
 
 #include "exchange/internet/play_message.h"
+#include "exchange/internet_receives.h"
 #include "exchange/internet_sends.h"
 #include "game/helpers/marker_spots.h"
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
+#include "support/allocation_counter.h"
 #include "support/internet_pair.h"
 #include "support/play_view_recorder.h"
 #include "support/recording_dialogs.h"
@@ -272,6 +274,23 @@ TEST_F(PlayMessageTest, TheBaseCoachQuestionNamesItsRunnerAndTheAnswerComesBackI
   remote_->sent.push_back("BASECOACHCHOICE     y");
   ToHost();
   EXPECT_EQ(answer, "BASECOACHCHOICE     Y");
+}
+
+// Every play of an internet game goes through these two: neither takes
+// memory from the heap.
+TEST_F(PlayMessageTest, APlayIsBuiltAndAppliedWithoutAllocating) {
+  AddLines(12);
+  game::Game().Play.Cues.PlayThrowTop(3, 2) = 300;
+  SendPlayByPlay();
+  const std::string m = host_->sent[0];
+  exchange::HostLink().UsePeer(platform::MakeTcpPeer());
+  exchange::RemoteLink().UsePeer(platform::MakeTcpPeer());
+  const long before = test::AllocationCount();
+  SendPlayByPlay();
+  BeRemote();
+  ReceivePlayByPlay(std::span<const char>(m.data(), m.size()));
+  EXPECT_EQ(test::AllocationCount(), before);
+  EXPECT_EQ(game::Game().Play.PlayLineCount, 12);
 }
 
 }  // namespace
