@@ -1,7 +1,10 @@
 #include "shell/internet_install.h"
 
 #include "engine/start/initialize_game.h"
+#include "engine/turns/game_over.h"
 #include "engine/turns/play_box.h"
+#include "exchange/internet/game_start_messages.h"
+#include "gamescreen/screen_services.h"
 #include "engine/turns/show_play_result.h"
 #include "exchange/internet/play_message.h"
 #include "game/services.h"
@@ -55,6 +58,10 @@ void InstallInternetServices() {
                                            : std::string();
   };
   s.PlayBoxOffers = PlayBoxOffers;
+  s.StartRemotePlay = exchange::StartRemotePlay;
+  s.EndRemoteGame = engine::EndRemoteGame;
+  s.ShowRosterWindow = [] { gamescreen::ScreenServiceTable().ShowBBROSTER(); };
+  s.ShowGameWindow = [] { gamescreen::ScreenServiceTable().ShowGameWindow(); };
   s.InitializeGame = engine::InitializeGame;
   s.SetPlayBox = engine::SetPlayBox;
   s.DisplayBallpark = [] { game::CurrentGameView().DisplayBallpark(); };

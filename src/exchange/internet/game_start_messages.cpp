@@ -1,3 +1,5 @@
+#include "exchange/internet/game_start_messages.h"
+
 #include <string>
 
 #include "exchange/internet/connection_state.h"
@@ -357,6 +359,31 @@ void ReceiveAtBatText(std::span<const char> message) {
   for (int k = 1; k <= game::kScoresheetColumns; ++k) {
     for (int s = 1; s <= kLastSlot; ++s) r.Line(At(100 * (k - 1) + s - 1) * 20, 20, sheet.ScoresheetCells(side, k)[s]);
   }
+}
+
+// After "TIRED": the remote stands on its own side; a game under way goes
+// straight to the game window, a new one first to the starting lineup.
+void StartRemotePlay() {
+  game::GameState& g = game::Game();
+  const int side = Connection().RemoteSide;
+  if (side < 1 || side > 2) return;
+  store::Cursor().CurrentSide = side;
+  store::Cursor().CurrentTeam = Sides().SideTeam[side];
+  g.LocalInternetSide = side;
+  if (g.Counts.Outs > 0 || g.Counts.Inning > 1) g.RestoringGame = true;
+  InternetServices& s = InternetServiceTable();
+  if (!g.RestoringGame) {
+    s.ShowRosterWindow();
+    return;
+  }
+  g.IsInternetClient = true;
+  g.GameUnderWay = true;
+  g.Step.Calling = game::CallingSide::Defense;
+  s.SetPlayBox();
+  s.ArrangeGameScreen();
+  s.RefreshGameScreen();
+  g.RestoringGame = false;
+  s.ShowGameWindow();
 }
 
 void SendGameDone() {

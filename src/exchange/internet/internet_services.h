@@ -45,6 +45,8 @@ struct InternetServices {
   // card's ready mark set with it), and its hiding when the game starts.
   void (*ShowOpponentReady)() = [] {};
   void (*HideRosterWindow)() = [] {};
+  // The roster window, modal, for the remote's starting lineup.
+  void (*ShowRosterWindow)() = [] {};
 
   // The main window: the connection banner, and the Internet menu as a
   // connected host or remote has it.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "exchange/internet/game_start_messages.h"
 #include "exchange/internet_receives.h"
 #include "exchange/internet_sends.h"
 #include "game/state.h"
@@ -174,6 +175,41 @@ TEST_F(GameStartMessagesTest, TiredCatchersAreMarkedAfterTheLastPlayerArrives) {
   ToRemote();
   EXPECT_EQ(store::Sides().SidePlayers(1, 2).LastName.Str(), "Bench");
   EXPECT_EQ(store::Sides().PlayerFatigue(1, 2), 1);
+}
+
+// A new game opens the roster window for the remote's starting lineup; a
+// game under way (past the first inning or with an out) its game window.
+TEST_F(GameStartMessagesTest, AfterTheTransferTheRemoteSetsItsLineupOrPlaysOn) {
+  struct Case {
+    int inning;
+    int outs;
+    std::vector<std::string> called;
+  };
+  const Case cases[] = {
+      {1, 0, {"roster"}},
+      {1, 1, {"play box", "game window"}},
+      {5, 0, {"play box", "game window"}},
+  };
+  InternetServices& s = InternetServiceTable();
+  s.ShowRosterWindow = [] { Called().emplace_back("roster"); };
+  s.ShowGameWindow = [] { Called().emplace_back("game window"); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inning * 10 + c.outs);
+    Called().clear();
+    BeRemote();
+    game::GameState& g = game::Game();
+    g.RestoringGame = false;
+    g.GameUnderWay = false;
+    g.Counts.Inning = c.inning;
+    g.Counts.Outs = c.outs;
+    store::Sides().SideTeam[2] = 44;
+    StartRemotePlay();
+    EXPECT_EQ(Called(), c.called);
+    EXPECT_EQ(store::Cursor().CurrentSide, 2);
+    EXPECT_EQ(store::Cursor().CurrentTeam, 44);
+    EXPECT_EQ(g.GameUnderWay, c.called.size() == 2);
+    EXPECT_FALSE(g.RestoringGame);
+  }
 }
 
 }  // namespace

@@ -283,12 +283,17 @@ TEST_F(PlayMessageTest, APlayIsBuiltAndAppliedWithoutAllocating) {
   game::Game().Play.Cues.PlayThrowTop(3, 2) = 300;
   SendPlayByPlay();
   const std::string m = host_->sent[0];
-  exchange::HostLink().UsePeer(platform::MakeTcpPeer());
-  exchange::RemoteLink().UsePeer(platform::MakeTcpPeer());
+  test::UseFakePeer(HostLink()).keepSent = false;
+  test::UseFakePeer(RemoteLink()).keepSent = false;
+  const auto play = [&] {
+    BeHost();
+    SendPlayByPlay();
+    BeRemote();
+    ReceivePlayByPlay(std::span<const char>(m.data(), m.size()));
+  };
+  play();
   const long before = test::AllocationCount();
-  SendPlayByPlay();
-  BeRemote();
-  ReceivePlayByPlay(std::span<const char>(m.data(), m.size()));
+  play();
   EXPECT_EQ(test::AllocationCount(), before);
   EXPECT_EQ(game::Game().Play.PlayLineCount, 12);
 }
