@@ -283,6 +283,7 @@ TEST_F(PlayMessageTest, APlayIsBuiltAndAppliedWithoutAllocating) {
   game::Game().Play.Cues.PlayThrowTop(3, 2) = 300;
   SendPlayByPlay();
   const std::string m = host_->sent[0];
+  InternetServiceTable().ShowPlayResult = [] {};
   test::UseFakePeer(HostLink()).keepSent = false;
   test::UseFakePeer(RemoteLink()).keepSent = false;
   const auto play = [&] {
