@@ -6,8 +6,11 @@
 #include "allocation_count.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/internet_services.h"
+#include "exchange/internet/play_message.h"
 #include "exchange/internet_sends.h"
+#include "game/parts/lines/play_lines.h"
 #include "game/state.h"
+#include "gamescreen/play_calling/internet_host_start.h"
 
 namespace zephra::exchange {
 namespace {
@@ -60,6 +63,41 @@ void BM_InGameStateMessages(benchmark::State& state) {
   game::Game().IsInternetHost = false;
 }
 BENCHMARK(BM_InGameStateMessages);
+
+// The whole game start, 211 messages, sent and taken in by the remote.
+void BM_GameStartTransfer(benchmark::State& state) {
+  Connect();
+  for (auto _ : state) {
+    game::GameState& g = game::Game();
+    g.IsInternetHost = true;
+    g.IsInternetClient = false;
+    gamescreen::StartInternetHost(2);
+  }
+  game::GameState& g = game::Game();
+  g.IsInternetHost = false;
+  g.IsInternetClient = false;
+}
+BENCHMARK(BM_GameStartTransfer)->Unit(benchmark::kMillisecond);
+
+// One play's messages: the play itself and the state after it.
+void BM_PlayMessages(benchmark::State& state) {
+  Connect();
+  game::GameState& g = game::Game();
+  for (int line = 1; line <= 8; ++line) game::AddPlayLine({"a play line of the play, told in full"});
+  g.IsInternetHost = true;
+  SendPlayByPlay();
+  SendInGameState();
+  const long before = bench::AllocationCount();
+  for (auto _ : state) {
+    g.IsInternetClient = false;
+    SendPlayByPlay();
+    SendInGameState();
+  }
+  state.counters["allocations"] = static_cast<double>(bench::AllocationCount() - before);
+  g.IsInternetHost = false;
+  g.IsInternetClient = false;
+}
+BENCHMARK(BM_PlayMessages);
 
 // 1.5 MB of game-start players framed from reads of 1,460 bytes.
 void BM_FramingFromNetworkReads(benchmark::State& state) {

@@ -18,7 +18,8 @@ void ReceivePreGamePbpLines(std::span<const char> message);
 void ReceiveAtBatText(std::span<const char> message);
 void ReceivePlayByPlay(std::span<const char> message);
 void ReceiveLineup(std::span<const char> message);
-void ReceivePlayCall(std::span<const char> message);
+// True when the call is one the host's play box offers the remote now.
+bool ReceivePlayCall(std::span<const char> message);
 void ReceivePlayBox(std::span<const char> message);
 void ReceiveBaseCoachQuery(std::span<const char> message);
 void ReceiveChanceGrid(std::span<const char> message);

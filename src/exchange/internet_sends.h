@@ -24,6 +24,9 @@ void SendReplayReceived();
 void SendReplayDecision(bool challenge);
 // "CLOSE-CHALLENGE" and the outcome: 0 the call stands, 1 overturned, 2 not challenged.
 void SendCloseChallenge(int result);
+// "QUICKPRINT": the newest play line as the host redraws it; true when it
+// left this machine.
+bool SendQuickPrint();
 // "PLAYBOX" and the play-box state that fills the remote's play box.
 void SendPlayBox();
 // "BATTER" / "PITCHER": the current batter's or pitcher's records.
@@ -56,8 +59,8 @@ void SendAtBatText(int block);
 void SendTiredData();
 // "LINEUP": the local side's lineup after a change, with a mound trip the remote made.
 void SendLineup();
-// The raw lineup-state texts: 18 blanks and "OK" (the remote's lineup is
-// complete), 11 blanks and "GAMEREADY" (the host's lineup passed its checks).
+// The lineup-state signals, each its tag alone: "OK" (this side's lineup is
+// complete) and, from the host, "GAMEREADY" (its lineup passed its checks).
 void SendLineupOk();
 void SendGameReady();
 

@@ -28,6 +28,9 @@ struct GameServices {
   // The relievers a side could still bring in, as the computer manager
   // counts them (the narration's low-bullpen remark asks).
   int (*AvailableRelievers)(int side) = [](int) { return 0; };
+  // An internet host has redrawn its play-by-play: the newest line goes to
+  // the remote, and the host waits until it is shown there.
+  void (*ShowLineToRemote)() = [] {};
 };
 
 // The one table.

@@ -6,18 +6,8 @@ namespace zephra::platform {
 
 namespace {
 
-constexpr std::array kWindowsToBuild{
-    // 18 league operations.
-    // 22 presentation: the narrator's translations.
-    // 23 team and league reports.
-    // 24 player, team and park editing.
-    // 25 encyclopedia.
-    // 26 player database, cards and analyses.
-    // 27 played-games archive.
-    // 29 main-menu reports.
-    // 30 internet play.
-    WindowToBuild{"BBINTchooseteam", 30},
-};
+// Every window is built; a later one would stand here until it is.
+constexpr std::array<WindowToBuild, 0> kWindowsToBuild{};
 
 }  // namespace
 

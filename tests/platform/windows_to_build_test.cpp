@@ -48,8 +48,9 @@ TEST(WindowsToBuildTest, NoEntryNamesAWindowThatExists) {
 // Every notice the code gives names a window of the table, with the
 // subsystem that builds it.
 TEST(WindowsToBuildTest, EveryNoticeNamesAWindowOfTheTable) {
-  const std::set<std::string> noticed = Names(std::regex(R"re(TellNotBuilt\("([^"]+)"\))re"), false);
-  ASSERT_FALSE(noticed.empty());
+  const std::regex notice(R"re(TellNotBuilt\("([^"]+)"\))re");
+  ASSERT_TRUE(std::regex_search(std::string(R"(platform::TellNotBuilt("BBMAIN");)"), notice)) << "the pattern finds a notice";
+  const std::set<std::string> noticed = Names(notice, false);
   for (const std::string& name : noticed) EXPECT_NE(SubsystemBuilding(name), 0) << name;
   // The roster screen's editors name their windows in its entry table
   // while they are not built; every one of them is built now.

@@ -34,7 +34,7 @@ class FakeTcpPeer : public platform::TcpPeer {
   bool IsConnected() const override { return connected; }
   bool Send(std::span<const char> bytes) override {
     if (!connected) return false;
-    sent.emplace_back(bytes.data(), bytes.size());
+    if (keepSent) sent.emplace_back(bytes.data(), bytes.size());
     return true;
   }
   void RaiseDataArrivalSoon() override { ++queuedPasses; }
@@ -58,6 +58,7 @@ class FakeTcpPeer : public platform::TcpPeer {
   }
 
   std::vector<std::string> sent;
+  bool keepSent = true;  // false: sends succeed and nothing is kept
   bool connected = true;
   bool listening = false;
   bool calling = false;

@@ -155,6 +155,27 @@ void ShowBoxScore() {
   g.GameInProgress = false;
 }
 
+// The game window goes and the box score or the "Game Done" window shows.
+void ShowGameEnd() {
+  game::GameState& g = game::Game();
+  if (g.GameWindowVisible) {
+    game::CurrentGameView().HideGameWindow();
+    g.GameWindowVisible = false;
+  }
+  game::Services().EnableMainWindow(false);
+  if (store::Setup().BoxScoreExtraOption != 0) {
+    ShowBoxScore();
+  } else {
+    game::CurrentGameView().ShowGameDone();
+    g.GameInProgress = false;
+    store::Screen().RefreshBlocked = false;
+    store::Screen().RefreshSkipOnce = false;
+  }
+  game::Services().ActivateBBMAIN();
+  game::Services().EnableMainWindow(true);
+  g.GameDoneShown = true;
+}
+
 }  // namespace
 
 // The song is a sound file's name, never a path: a name with a separator
@@ -183,22 +204,13 @@ void RunGameOverSequence() {
   SaveBothTeams();
   PlayVictorySong();
   ShowFinalScore();
-  if (g.GameWindowVisible) {
-    game::CurrentGameView().HideGameWindow();
-    g.GameWindowVisible = false;
-  }
-  game::Services().EnableMainWindow(false);
-  if (store::Setup().BoxScoreExtraOption != 0) {
-    ShowBoxScore();
-  } else {
-    game::CurrentGameView().ShowGameDone();
-    g.GameInProgress = false;
-    store::Screen().RefreshBlocked = false;
-    store::Screen().RefreshSkipOnce = false;
-  }
-  game::Services().ActivateBBMAIN();
-  game::Services().EnableMainWindow(true);
-  g.GameDoneShown = true;
+  ShowGameEnd();
+}
+
+void EndRemoteGame() {
+  PlayVictorySong();
+  ShowGameEnd();
+  game::Game().GameDoneShown = false;
 }
 
 }  // namespace zephra::engine

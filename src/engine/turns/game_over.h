@@ -13,6 +13,11 @@ namespace zephra::engine {
 
 void RunGameOverSequence();
 
+// The remote of an internet game after "GAMEDONE": the host saved the
+// game; the remote plays the home victory song, hides its game window and
+// shows the box score or the "Game Done" window.
+void EndRemoteGame();
+
 // The home manager's victory song in the sound folder, when its name is a
 // plain ".WAV" or ".MP3" file name.
 std::optional<std::filesystem::path> VictorySongFile();

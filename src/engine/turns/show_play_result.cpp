@@ -6,6 +6,7 @@
 #include "engine/frame/hand_on.h"
 #include "engine/step/walk_off_check.h"
 #include "engine/turns/play_box.h"
+#include "exchange/internet/play_message.h"
 #include "game/game_view.h"
 #include "game/helpers/game_flags.h"
 #include "game/helpers/crowd_reactions.h"
@@ -89,10 +90,22 @@ void Finish() {
   game::CurrentGameView().EndPlayDisplay();
 }
 
+// The remote's managers answer the runner and stealing questions of an
+// internet game, so the host's computer coaches stand down.
+bool SendPlayToRemote() {
+  store::SetupRecord& setup = store::Setup();
+  setup.ComputerBaseCoach = 0;
+  setup.ComputerBaseStealing = 0;
+  if (!exchange::SendPlayByPlay()) return false;
+  exchange::AwaitPlaySent();
+  return true;
+}
+
 }  // namespace
 
 void ShowPlayResult() {
   game::GameState& g = game::Game();
+  const bool toRemote = g.IsInternetHost && !Zooming() && SendPlayToRemote();
   Prepare();
   game::SetGameEndCrowd();
   game::CurrentGameView().BeginPlayDisplay();
@@ -114,6 +127,7 @@ void ShowPlayResult() {
   g.Play.Calls.Strategy = game::PitchStrategy::Normal;
   narration::FinishPlayEffects();
   Finish();
+  if (toRemote) exchange::AwaitPlayViewed();
   if (g.Play.Result == game::ResultCode::RainDelay && g.LocalInternetSide == 0) {
     platform::CurrentDialogs().ShowMessage("Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!");
   }

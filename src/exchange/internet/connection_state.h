@@ -18,6 +18,8 @@ struct ConnectionState {
   // Host: a "PLAYBYPLAY" on its way, and whether it has left this machine.
   bool PlaySendPending = false;
   bool PlaySendComplete = false;
+  // Host: a play call its play box offered came in this pass.
+  bool PlayCallTaken = false;
   // Host: the address of the call last taken, shown with the caller's name.
   std::string CallerAddress;
   // Chat: the text still to send, the two managers' first names, typing.

@@ -1,5 +1,6 @@
 #include "exchange/internet/dispatch.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -76,8 +77,17 @@ PassStep HostChallenge(Message m) {
   return PassStep::Next;
 }
 
+// The answer is one letter, taken in either case.
 PassStep HostBaseCoachChoice(Message m) {
-  InternetServiceTable().ReceiveBaseCoachChoice(std::string_view(m.data(), m.size()));
+  std::array<char, 21> answer{};
+  std::copy_n(m.begin(), answer.size(), answer.begin());
+  if (answer.back() >= 'a' && answer.back() <= 'z') answer.back() = static_cast<char>(answer.back() - 'a' + 'A');
+  InternetServiceTable().ReceiveBaseCoachChoice(std::string_view(answer.data(), answer.size()));
+  return PassStep::Next;
+}
+
+PassStep HostPlayCall(Message m) {
+  if (ReceivePlayCall(m)) Connection().PlayCallTaken = true;
   return PassStep::Next;
 }
 
@@ -215,7 +225,7 @@ constexpr HandlerTable MakeHostTable() {
   t[At(Tag::ClientChallenge)] = HostChallenge;
   t[At(Tag::BaseCoachChoice)] = HostBaseCoachChoice;
   t[At(Tag::Lineup)] = Run<ReceiveLineup>;
-  t[At(Tag::PlayCall)] = Run<ReceivePlayCall>;
+  t[At(Tag::PlayCall)] = HostPlayCall;
   return t;
 }
 

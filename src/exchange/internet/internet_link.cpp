@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/dispatch.h"
@@ -110,7 +111,6 @@ void InternetLink::RunPass() {
   std::vector<char>& message = messages_[static_cast<std::size_t>(depth_)];
   ++depth_;
   std::optional<Tag> last;
-  bool tookPlayCall = false;
   bool tookGameDone = false;
   bool endedEarly = false;
   while (buffer_.Buffered().size() >= kTagWidth) {
@@ -125,7 +125,6 @@ void InternetLink::RunPass() {
     std::copy_n(buffered.begin(), entry->Length, message.begin());
     buffer_.Drop(entry->Length);
     last = entry->Id;
-    tookPlayCall = tookPlayCall || entry->Id == Tag::PlayCall;
     tookGameDone = tookGameDone || entry->Id == Tag::GameDone;
     const MessageHandler handler = role_ == Role::Host ? HostHandler(entry->Id) : RemoteHandler(entry->Id);
     if (handler(std::span<const char>(message.data(), entry->Length)) == PassStep::EndPass) {
@@ -140,7 +139,7 @@ void InternetLink::RunPass() {
   InternetServices& s = InternetServiceTable();
   // A call is carried out, and a game ended, after every pass that took
   // one, also when a chat line or another message followed it.
-  if (role_ == Role::Host && tookPlayCall) s.PlayCalled();
+  if (role_ == Role::Host && std::exchange(Connection().PlayCallTaken, false)) s.PlayCalled();
   if (role_ == Role::Remote && last == Tag::Tired) s.StartRemotePlay();
   if (role_ == Role::Remote && tookGameDone) s.EndRemoteGame();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // What the internet layer calls in the areas above it and in the windows:
@@ -18,6 +19,19 @@ struct InternetServices {
   // Remote: the start of play after "TIRED", the end of the game after "GAMEDONE".
   void (*StartRemotePlay)() = [] {};
   void (*EndRemoteGame)() = [] {};
+  // Remote: shows the play just received as the host showed it.
+  void (*ShowPlayResult)() = [] {};
+  // Remote: redraws the play-by-play labels with the newest line.
+  void (*RefreshPlayByPlay)() = [] {};
+  // Remote: the outcome-analysis box shows the chances just received.
+  void (*DisplayOutcomeAnalysis)() = [] {};
+  // The lineup card of the roster window, redrawn before the game.
+  void (*DisplayLineupCard)() = [] {};
+  // The short name of field position 1..12 ("SS"), empty for any other.
+  std::string (*PositionAbbreviation)(int position) = [](int) { return std::string(); };
+  // Host: whether the play box now offered lists `call` (the remote may
+  // send only a call its own box offered).
+  bool (*PlayBoxOffers)(std::string_view call) = [](std::string_view) { return true; };
 
   // The game screen.
   void (*ArrangeGameScreen)() = [] {};
@@ -31,6 +45,8 @@ struct InternetServices {
   // card's ready mark set with it), and its hiding when the game starts.
   void (*ShowOpponentReady)() = [] {};
   void (*HideRosterWindow)() = [] {};
+  // The roster window, modal, for the remote's starting lineup.
+  void (*ShowRosterWindow)() = [] {};
 
   // The main window: the connection banner, and the Internet menu as a
   // connected host or remote has it.
@@ -56,6 +72,9 @@ struct InternetServices {
   bool (*ReceiveReplayReceived)() = [] { return false; };
   bool (*ReceiveReplayDecision)(bool challenge) = [](bool) { return false; };
   bool (*ReceiveReplayOutcome)(int result) = [](int) { return false; };
+  bool (*ReceiveBaseCoachQuestion)(std::string_view question, int side, int fielder, int runnerSlot,
+                                   std::string_view hitLine) = [](std::string_view, int, int, int,
+                                                                  std::string_view) { return false; };
   bool (*ReceiveBaseCoachChoice)(std::string_view message) = [](std::string_view) { return false; };
   bool (*ReceiveCloseBaseChoice)() = [] { return false; };
 };

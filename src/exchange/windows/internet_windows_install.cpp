@@ -4,6 +4,7 @@
 #include "exchange/windows/internet_chat_window.h"
 #include "manager/windows/dialog_decisions.h"
 #include "manager/windows/replay_peer.h"
+#include "teams/windows/roster_window.h"
 
 namespace zephra::exchange {
 
@@ -14,6 +15,10 @@ void InstallInternetWindows() {
   s.ReceiveReplayReceived = manager::ReceiveReplayReceived;
   s.ReceiveReplayDecision = manager::ReceiveReplayDecision;
   s.ReceiveReplayOutcome = manager::ReceiveReplayOutcome;
+  s.DisplayLineupCard = [] {
+    if (teams::BBROSTER* roster = teams::BBROSTER::Existing(); roster != nullptr && roster->isVisible()) roster->DisplayLineupCard();
+  };
+  s.ReceiveBaseCoachQuestion = manager::ReceiveBaseCoachQuestion;
   s.ReceiveBaseCoachChoice = manager::ReceiveBaseCoachChoice;
   s.ReceiveCloseBaseChoice = manager::ReceiveCloseBaseChoice;
 }

@@ -7,6 +7,7 @@
 #include "game/helpers/play_list_focus.h"
 #include "game/parts/fixed_line.h"
 #include "game/parts/lines/play_lines.h"
+#include "game/services.h"
 #include "game/state.h"
 #include "narration/play_display/play_by_play.h"
 #include "narration/play_display/play_display.h"
@@ -89,6 +90,7 @@ void RefreshPlayByPlay() {
   d.PlayByPlayShowing = false;
   Banner(line);
   game::FocusPlayList();
+  if (g.IsInternetHost) game::Services().ShowLineToRemote();
 }
 
 void PauseBetweenPlays() {

@@ -161,7 +161,10 @@ TEST_F(ReceivePassTest, AnUnknownTagClosesTheConnectionAsLost) {
 
 TEST_F(ReceivePassTest, APlayCallFollowedByChatIsCarriedOutOnce) {
   test::FakeTcpPeer& peer = UseFakePeer(HostLink());
-  peer.Deliver(WireMessage("PLAYCALL", "", 321) + Chat("hi"));
+  Connection().RemoteSide = 1;
+  game::Game().Turns.SideToCall = 1;
+  InternetServiceTable().PlayBoxOffers = [](std::string_view) { return true; };
+  peer.Deliver(WireMessage("PLAYCALL", "1 Hit", 321) + Chat("hi"));
   EXPECT_EQ(Seen(), (std::vector<std::string>{"chat >hi", "play called"}));
 }
 

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "exchange/internet/game_start_messages.h"
+#include "exchange/internet_receives.h"
+#include "exchange/internet_sends.h"
+#include "game/state.h"
+#include "store/eras_parks/park_tables.h"
+#include "store/league/league_tables.h"
+#include "store/league/teams/league_teams.h"
+#include "store/setup/folders_state.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
+#include "support/internet_pair.h"
+#include "support/temp_folder.h"
+
+namespace zephra::exchange {
+namespace {
+
+using GameStartMessagesTest = test::InternetPairTest;
+
+TEST_F(GameStartMessagesTest, TheGameDataRepairsItsParkAndRunners) {
+  struct Case {
+    int park;
+    int arrives;
+  };
+  for (const Case c : {Case{0, 1}, Case{1001, 1}, Case{500, 500}}) {
+    SCOPED_TRACE(c.park);
+    BeHost();
+    game::GameState& g = game::Game();
+    store::Sides().SideTeam[1] = 12;
+    store::Sides().SideTeam[2] = 230;
+    store::Ballparks().CurrentPark = c.park;
+    g.Counts.RunnerOnBase[1] = 101;
+    g.Counts.RunnerOnBase[2] = 44;
+    g.Counts.Inning = 3;
+    g.Counts.Fielders(2, 6) = 17;
+    SendGameData();
+    ASSERT_EQ(host_->sent.size(), 1u);
+    ASSERT_EQ(host_->sent[0].size(), 1020u);
+    store::Ballparks().CurrentPark = 77;
+    g.Counts = {};
+    store::Sides().SideTeam = {};
+    ToRemote();
+    EXPECT_EQ(store::Ballparks().CurrentPark, c.arrives);
+    EXPECT_EQ(g.Counts.RunnerOnBase[1], 0);
+    EXPECT_EQ(g.Counts.RunnerOnBase[2], 44);
+    EXPECT_EQ(g.Counts.Inning, 3);
+    EXPECT_EQ(g.Counts.Fielders(2, 6), 17);
+    EXPECT_EQ(store::Sides().SideTeam[2], 230);
+    EXPECT_EQ(Connection().RemoteSide, 2);
+    EXPECT_EQ(Connection().HostSide, 1);
+    EXPECT_EQ(g.LocalInternetSide, 2);
+    EXPECT_TRUE(g.IsInternetClient);
+  }
+}
+
+TEST_F(GameStartMessagesTest, ATeamNumberOutsideTheLeagueIsDropped) {
+  std::string m = test::WireMessage("GAMEDATA", "", 1020);
+  m[20] = static_cast<char>(250);
+  m[21] = static_cast<char>(7);
+  BeRemote();
+  remote_->Deliver(m);
+  EXPECT_NE(store::Sides().SideTeam[1], 250);
+  EXPECT_EQ(store::Sides().SideTeam[2], 7);
+}
+
+// Every slot sends one message, an empty one too, with the side and slot
+// as left-aligned digits at its end.
+TEST_F(GameStartMessagesTest, EachPlayerTravelsWithHisSideAndSlot) {
+  store::Sides().SidePlayers(2, 15).LastName.Set("Gehrig");
+  store::Cursor().CurrentSide = 2;
+  store::Cursor().PlayerSlot = 15;
+  SendPlayerGameData();
+  store::Cursor().CurrentSide = 1;
+  store::Cursor().PlayerSlot = 3;
+  SendPlayerGameData();
+  ASSERT_EQ(host_->sent.size(), 2u);
+  EXPECT_EQ(host_->sent[0].size(), 6226u);
+  EXPECT_EQ(host_->sent[0].substr(6220, 6), "2  15 ");
+  EXPECT_EQ(host_->sent[1].substr(6220, 6), "1  3  ");
+  store::Sides().SidePlayers(2, 15) = {};
+  ToRemote();
+  EXPECT_EQ(store::Sides().SidePlayers(2, 15).LastName.Str(), "Gehrig");
+
+  std::string bad = test::WireMessage("PLAYERGAMEDATA", "", 6226);
+  bad.replace(6220, 6, "2  101");
+  remote_->Deliver(bad);
+  bad.replace(6220, 6, "3  5  ");
+  remote_->Deliver(bad);
+  EXPECT_EQ(store::Sides().SidePlayers(2, 15).LastName.Str(), "Gehrig");
+}
+
+TEST_F(GameStartMessagesTest, ALongPitchLogSendsItsCountAndTheFirst220Entries) {
+  game::CurrentPlay& p = game::Game().Play;
+  p.PitchLogCount = 230;
+  for (int k = 1; k <= 230; ++k) p.PitchLog[k].Description.Set("pitch " + std::to_string(k));
+  SendPreGamePbpLines();
+  ASSERT_EQ(host_->sent.size(), 1u);
+  const std::string m = host_->sent[0];
+  ASSERT_EQ(m.size(), 32020u);
+  EXPECT_EQ(static_cast<unsigned char>(m[20]) | (static_cast<unsigned char>(m[21]) << 8), 230);
+  EXPECT_EQ(m.find("pitch 221"), std::string::npos);
+  EXPECT_NE(m.find("pitch 220"), std::string::npos);
+  const game::PitchLogEntry sent220 = p.PitchLog[220];
+  for (int k = 1; k <= 230; ++k) p.PitchLog[k] = {};
+  p.PitchLogCount = 0;
+  ToRemote();
+  EXPECT_EQ(p.PitchLogCount, 230);
+  EXPECT_EQ(p.PitchLog[220].Description, sent220.Description);
+  EXPECT_EQ(p.PitchLog[221].Description.Str(), "");
+}
+
+// The rules serve the game in memory: the remote keeps its own file names
+// and writes no file of them.
+TEST_F(GameStartMessagesTest, TheRulesStayInMemoryWithTheRemotesOwnFileNames) {
+  test::TempFolder league;
+  store::Folders().LeagueFolder = league.Path();
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  rules.BullpenWarmUp = 1;
+  rules.LeagueLogoFile.Set("..\\..\\host.png");
+  SendRules();
+  rules.BullpenWarmUp = 0;
+  rules.LeagueLogoFile.Set("own.png");
+  ToRemote();
+  EXPECT_EQ(rules.BullpenWarmUp, 1);
+  EXPECT_EQ(rules.LeagueLogoFile.Str(), "own.png");
+  EXPECT_TRUE(std::filesystem::is_empty(league.Path()));
+  EXPECT_TRUE(game::Game().IsInternetClient);
+}
+
+TEST_F(GameStartMessagesTest, AManagersSongAndPhotoArePlainNamesOnly) {
+  store::Sides().SideTeam[2] = 45;
+  store::Managers(45).VictorySong.Set("..\\win.wav");
+  store::Managers(45).ManagerPhoto.Set("boss.jpg");
+  store::Cursor().CurrentSide = 2;
+  SendManagerRecord();
+  ASSERT_EQ(host_->sent.size(), 1u);
+  EXPECT_EQ(host_->sent[0].substr(0, 9), "MANAGER-2");
+  store::Managers(45) = {};
+  ToRemote();
+  EXPECT_EQ(store::Managers(45).VictorySong.Str(), "");
+  EXPECT_EQ(store::Managers(45).ManagerPhoto.Str(), "boss.jpg");
+}
+
+TEST_F(GameStartMessagesTest, ScoresheetCellsAreCutTo20AndArriveTrimmed) {
+  game::Scoresheet& sheet = game::Game().Sheet;
+  sheet.ScoresheetCells(2, 3)[7] = std::string_view("F8");
+  SendAtBatText(2);
+  ASSERT_EQ(host_->sent.size(), 1u);
+  EXPECT_EQ(host_->sent[0].size(), 32020u);
+  sheet.ScoresheetCells(2, 3)[7] = std::string_view();
+  ToRemote();
+  EXPECT_EQ(sheet.ScoresheetCells(2, 3)[7].View(), "F8");
+}
+
+// Catcher rest is decided once the players are in, not on what the remote
+// held before them.
+TEST_F(GameStartMessagesTest, TiredCatchersAreMarkedAfterTheLastPlayerArrives) {
+  store::League().LeagueRules.CatcherFatigue = 1;
+  store::Sides().SideTeam[1] = 5;
+  store::PlayerRecord& catcher = store::Sides().SidePlayers(1, 2);
+  catcher.Team = 5;
+  catcher.LastName.Set("Bench");
+  catcher.ConsecutiveGamesCaught = 400;
+  store::Cursor().CurrentSide = 1;
+  store::Cursor().PlayerSlot = 2;
+  SendPlayerGameData();
+  store::Cursor().CurrentSide = 2;
+  store::Cursor().PlayerSlot = 100;
+  SendPlayerGameData();
+  store::Sides().SidePlayers(1, 2) = {};
+  ToRemote();
+  EXPECT_EQ(store::Sides().SidePlayers(1, 2).LastName.Str(), "Bench");
+  EXPECT_EQ(store::Sides().PlayerFatigue(1, 2), 1);
+}
+
+// A new game opens the roster window for the remote's starting lineup; a
+// game under way (past the first inning or with an out) its game window.
+TEST_F(GameStartMessagesTest, AfterTheTransferTheRemoteSetsItsLineupOrPlaysOn) {
+  struct Case {
+    int inning;
+    int outs;
+    std::vector<std::string> called;
+  };
+  const Case cases[] = {
+      {1, 0, {"roster"}},
+      {1, 1, {"play box", "game window"}},
+      {5, 0, {"play box", "game window"}},
+  };
+  InternetServices& s = InternetServiceTable();
+  s.ShowRosterWindow = [] { Called().emplace_back("roster"); };
+  s.ShowGameWindow = [] { Called().emplace_back("game window"); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inning * 10 + c.outs);
+    Called().clear();
+    BeRemote();
+    game::GameState& g = game::Game();
+    g.RestoringGame = false;
+    g.GameUnderWay = false;
+    g.Counts.Inning = c.inning;
+    g.Counts.Outs = c.outs;
+    store::Sides().SideTeam[2] = 44;
+    StartRemotePlay();
+    EXPECT_EQ(Called(), c.called);
+    EXPECT_EQ(store::Cursor().CurrentSide, 2);
+    EXPECT_EQ(store::Cursor().CurrentTeam, 44);
+    EXPECT_EQ(g.GameUnderWay, c.called.size() == 2);
+    EXPECT_FALSE(g.RestoringGame);
+  }
+}
+
+}  // namespace
+}  // namespace zephra::exchange

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "exchange/internet_receives.h"
+#include "exchange/internet_sends.h"
+#include "game/parts/lines/play_lines.h"
+#include "game/state.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
+#include "support/internet_pair.h"
+#include "support/play_view_recorder.h"
+
+namespace zephra::exchange {
+namespace {
+
+class HoldRecorder : public test::PlayViewRecorder {
+ public:
+  void ShowFirstBaseHold(game::FirstBaseHold hold) override { shown = hold; }
+  void ShowHoldTip(std::string_view tip) override { this->tip = std::string(tip); }
+  game::FirstBaseHold shown = game::FirstBaseHold::None;
+  std::string tip;
+};
+
+// The remote (side 2) is in the field and its call is awaited.
+class LineupPlayCallTest : public test::InternetPairTest {
+ protected:
+  void SetUp() override {
+    test::InternetPairTest::SetUp();
+    game::GameState& g = game::Game();
+    g.Counts.BattingSide = 1;
+    g.Counts.FieldingSide = 2;
+    g.Turns.SideToCall = 2;
+    g.Step.Calling = game::CallingSide::Defense;
+  }
+  void RemoteCalls(std::string_view call) {
+    BeRemote();
+    SendPlayCall(std::string(call).c_str());
+    ToHost();
+  }
+  HoldRecorder view_;
+};
+
+TEST_F(LineupPlayCallTest, APitchoutOnThreeBallsIsCarriedOutAsAPitch) {
+  struct Case {
+    std::string_view call;
+    int balls;
+    std::string_view carried;
+  };
+  for (const Case c : {Case{"6-PitchOut", 3, "1 Pitch"}, Case{"6-PitchOut", 2, "6-PitchOut"}, Case{"4 Int BB", 0, "4 Int BB"}}) {
+    SCOPED_TRACE(c.call);
+    Called().clear();
+    game::Game().Counts.Balls = c.balls;
+    RemoteCalls(c.call);
+    EXPECT_EQ(game::Game().Turns.PlayCall.View(), c.carried);
+    EXPECT_EQ(Called(), std::vector<std::string>{"play called"});
+  }
+  EXPECT_TRUE(game::Game().Play.Calls.IntentionalWalkOn);
+}
+
+TEST_F(LineupPlayCallTest, ACallTheHostsBoxDoesNotOfferIsRefused) {
+  game::Game().Turns.PlayCall = std::string_view("1 Pitch");
+  InternetServiceTable().PlayBoxOffers = [](std::string_view call) { return call != "5 PickOff-1"; };
+  RemoteCalls("5 PickOff-1");
+  game::Game().Turns.SideToCall = 1;  // the host's own call is awaited
+  RemoteCalls("2 Pitch");
+  EXPECT_EQ(game::Game().Turns.PlayCall.View(), "1 Pitch");
+  EXPECT_TRUE(Called().empty());
+}
+
+TEST_F(LineupPlayCallTest, TheRemotesHoldChangeMovesTheHeldChance) {
+  struct Case {
+    game::FirstBaseHold from;
+    game::FirstBaseHold to;
+    int percent;
+    int after;
+    std::string_view tip;
+  };
+  const Case cases[] = {
+      {game::FirstBaseHold::Holding, game::FirstBaseHold::Behind, 90, 99, "Playing behind the runner"},
+      {game::FirstBaseHold::Behind, game::FirstBaseHold::Holding, 10, 1, "Holding the runner"},
+      {game::FirstBaseHold::Behind, game::FirstBaseHold::Behind, 50, 50, ""},
+  };
+  for (const Case& c : cases) {
+    game::GameState& g = game::Game();
+    view_.tip.clear();
+    g.Records.BasePercent[1] = c.percent;
+    g.Play.Calls.FirstBaseHoldMode = c.to;
+    BeRemote();
+    SendPlayCall("1 Pitch");
+    g.Play.Calls.FirstBaseHoldMode = c.from;
+    ToHost();
+    EXPECT_EQ(g.Records.BasePercent[1], c.after);
+    EXPECT_EQ(view_.tip, c.tip);
+  }
+  EXPECT_EQ(view_.shown, game::FirstBaseHold::Holding);
+}
+
+// A pitching change the remote makes is told at the host as a play line
+// and logged; the remote's lineup may not bring back a removed player nor
+// move the host's runners.
+TEST_F(LineupPlayCallTest, TheRemotesNewPitcherIsAnnouncedAtTheHost) {
+  game::GameState& g = game::Game();
+  store::Sides().SideTeam[2] = 41;
+  store::Teams(41).City.Set("Boston");
+  store::Sides().SidePlayers(2, 23).FirstName.Set("Cy");
+  store::Sides().SidePlayers(2, 23).LastName.Set("Young");
+  g.GameUnderWay = true;
+  g.Counts.Inning = 4;
+  g.Counts.RunnerOnBase[1] = 9;
+  g.Counts.Fielders(2, 1) = 11;
+  g.PitchersUsedCount[2] = 1;
+  g.PitchersUsed(2, 1) = 11;
+  BeRemote();
+  g.Counts.Fielders(2, 1) = 23;
+  g.Counts.RunnerOnBase[1] = 0;
+  g.Records.PendingEntryCode = 91;
+  SendLineup();
+  g.Counts.Fielders(2, 1) = 11;
+  g.Counts.RunnerOnBase[1] = 9;
+  ToHost();
+  EXPECT_EQ(g.Counts.Fielders(2, 1), 23);
+  EXPECT_EQ(g.Counts.RunnerOnBase[1], 9);
+  EXPECT_EQ(g.PitchersUsedCount[2], 2);
+  EXPECT_EQ(g.PitchersUsed(2, 2), 23);
+  ASSERT_EQ(g.Play.PlayLineCount, 1);
+  EXPECT_EQ(game::PlayLineText(1), "Cy Young is now pitching for Boston");
+  EXPECT_EQ(g.Play.PitchLog[g.Play.PitchLogCount].Description.Str(), ">Young pitching");
+  EXPECT_EQ(g.Play.PitchLog[g.Play.PitchLogCount].Inning, 199);
+  ASSERT_FALSE(host_->sent.empty());
+  EXPECT_EQ(host_->sent.back().substr(0, 6), "UPDATE");
+}
+
+TEST_F(LineupPlayCallTest, TheHostRefusesALineupThatRevivesARemovedPlayer) {
+  game::GameState& g = game::Game();
+  g.Counts.BattingOrder(2, 4) = 30;
+  store::Sides().UsedInGame(2, 31) = 1;  // left the game earlier
+  BeRemote();
+  g.Counts.BattingOrder(2, 4) = 31;
+  store::Sides().UsedInGame(2, 31) = 0;
+  SendLineup();
+  g.Counts.BattingOrder(2, 4) = 30;
+  store::Sides().UsedInGame(2, 31) = 1;
+  ToHost();
+  EXPECT_EQ(g.Counts.BattingOrder(2, 4), 30);
+  EXPECT_EQ(store::Sides().UsedInGame(2, 31), 1);
+}
+
+TEST_F(LineupPlayCallTest, ThePlayBoxOpensTheRemotesBoxWithTheHostsCount) {
+  game::GameState& g = game::Game();
+  g.Counts.Balls = 2;
+  g.Counts.Strikes = 1;
+  g.Records.BasePercent[2] = -5;
+  g.Counts.Fielders(2, 1) = 14;
+  g.PitchesThrown(2, 14) = 77;
+  SendPlayBox();
+  ASSERT_EQ(host_->sent.size(), 1u);
+  EXPECT_EQ(host_->sent[0].size(), 337u);
+  g.Counts.Balls = 0;
+  g.Counts.Strikes = 0;
+  g.Records.BasePercent[2] = 40;
+  g.PitchesThrown(2, 14) = 0;
+  ToRemote();
+  EXPECT_EQ(g.Counts.Balls, 2);
+  EXPECT_EQ(g.Counts.Strikes, 1);
+  EXPECT_EQ(g.Records.BasePercent[2], 0);
+  EXPECT_EQ(g.PitchesThrown(2, 14), 77);
+  EXPECT_EQ(Called(), std::vector<std::string>{"play box"});
+}
+
+}  // namespace
+}  // namespace zephra::exchange

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exchange/internet/connection_state.h"
+#include "exchange/internet/internet_link.h"
+#include "exchange/internet/internet_services.h"
+#include "game/state.h"
+#include "support/fake_tcp_peer.h"
+#include "support/store_test.h"
+
+namespace zephra::test {
+
+// Both machines of an internet game in one process, each link on a fake
+// peer: what the host sends is handed to the remote (and back) by the test,
+// with the game's flags switched to the receiving machine's. The services
+// the messages call are recorded by name.
+class InternetPairTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProgramState();
+    exchange::ResetConnectionState();
+    kept_ = exchange::InternetServiceTable();
+    Called().clear();
+    exchange::InternetServices& s = exchange::InternetServiceTable();
+    s.ShowPlayResult = [] { Called().emplace_back("show play"); };
+    s.RefreshPlayByPlay = [] { Called().emplace_back("refresh lines"); };
+    s.SetPlayBox = [] { Called().emplace_back("play box"); };
+    s.PlayCalled = [] { Called().emplace_back("play called"); };
+    s.PlayBoxOffers = [](std::string_view) { return true; };
+    s.InitializeGame = [] {};
+    s.RefreshGameScreen = [] {};
+    s.DisplayLineupCard = [] {};
+    BeHost();
+    host_ = &UseFakePeer(exchange::HostLink());
+    remote_ = &UseFakePeer(exchange::RemoteLink());
+  }
+  void TearDown() override {
+    exchange::HostLink().UsePeer(platform::MakeTcpPeer());
+    exchange::RemoteLink().UsePeer(platform::MakeTcpPeer());
+    exchange::InternetServiceTable() = kept_;
+    exchange::ResetConnectionState();
+  }
+  static std::vector<std::string>& Called() {
+    static std::vector<std::string> called;
+    return called;
+  }
+  // The host manages side 1, the remote side 2.
+  static void BeHost() {
+    game::GameState& g = game::Game();
+    g.IsInternetHost = true;
+    g.IsInternetClient = false;
+    g.LocalInternetSide = 1;
+    exchange::Connection().HostSide = 1;
+    exchange::Connection().RemoteSide = 2;
+  }
+  static void BeRemote() {
+    game::GameState& g = game::Game();
+    g.IsInternetHost = false;
+    g.IsInternetClient = true;
+    g.LocalInternetSide = 2;
+  }
+  // The host's messages reach the remote.
+  void ToRemote() {
+    BeRemote();
+    const std::vector<std::string> sent = std::move(host_->sent);
+    host_->sent.clear();
+    for (const std::string& m : sent) remote_->Deliver(m);
+  }
+  void ToHost() {
+    BeHost();
+    const std::vector<std::string> sent = std::move(remote_->sent);
+    remote_->sent.clear();
+    for (const std::string& m : sent) host_->Deliver(m);
+  }
+  FakeTcpPeer* host_ = nullptr;
+  FakeTcpPeer* remote_ = nullptr;
+
+ private:
+  exchange::InternetServices kept_;
+};
+
+}  // namespace zephra::test
