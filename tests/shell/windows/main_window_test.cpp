@@ -15,6 +15,8 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "game/state.h"
 #include "gamescreen/windows/game_setup/game_setup_window.h"
@@ -97,7 +99,7 @@ TEST_F(MainWindowTest, OpeningTheMainWindowWritesNoLeagueFileWhoseBytesItDoesNot
   }
 }
 
-TEST_F(MainWindowTest, BarMenusLocksAPlaceholderNoticeAndTheCloseBox) {
+TEST_F(MainWindowTest, BarMenusLocksACommandsWindowAndTheCloseBox) {
   BBMAIN window;
   int ended = 0;
   window.SetProgramEnd([&] { ++ended; });
@@ -140,12 +142,18 @@ TEST_F(MainWindowTest, BarMenusLocksAPlaceholderNoticeAndTheCloseBox) {
   game::Game().GameInProgress = false;
   game::Game().Counts.Strikes = 0;
 
-  // A window not built yet tells so once, from its command.
+  // A command's window opens once from its button, with no message.
   dialogs_.shown.clear();
   std::filesystem::create_directories(platform::DeveloperRoot());
+  std::vector<std::string> opened;
+  platform::ActOnNextModal([&opened](QWidget* form) {
+    opened.push_back(form->objectName().toStdString());
+    form->hide();
+  });
   window.findChild<QPushButton*>("OrvelsToolsCommand")->click();
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown.back().text, "BbOrvelsToolForm is not built yet.");
+  platform::ActOnNextModal({});
+  EXPECT_EQ(opened, std::vector<std::string>{"BbOrvelsToolForm"});
+  EXPECT_TRUE(dialogs_.shown.empty());
   EXPECT_EQ(ended, 0);
 
   WriteRunStateMarker("Open");
