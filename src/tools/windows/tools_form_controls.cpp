@@ -4,6 +4,7 @@
 
 #include "store/setup/edition.h"
 #include "tools/data/cleanups/cleanup_tools.h"
+#include "tools/data/facts/fact_imports.h"
 #include "tools/data/feeds/first_feed.h"
 #include "tools/data/feeds/second_feed.h"
 #include "tools/data/free_agents/created_free_agents.h"
@@ -80,7 +81,7 @@ constexpr std::array kLabels{
 constexpr std::array kButtons{
     ToolButton{"WarWeightsCodeCommand", "Build the import routine's code lines for the statistics site's WAR weights",
                1, "", A::Tool, data::WriteWarWeightRows},
-    ToolButton{"RealSalaryCorrectionToolCommand", "Real Salaries  - CORRECTION TOOL!", 1, "SecondFeedFrame", A::Later},
+    ToolButton{"RealSalaryCorrectionToolCommand", "Real Salaries  - CORRECTION TOOL!", 1, "SecondFeedFrame", A::Tool, [] { data::ImportSalaryCorrections(); }},
     ToolButton{"SecondFeedDailyLineupsCommand", "Feed 2  Daily Lineups + RENAME SCHEDULE!", 1, "SecondFeedFrame",
                A::Later},
     ToolButton{"SecondFeedTransactionsCommand", "Feed 2 Transactions", 1, "SecondFeedFrame", A::Later},
@@ -93,10 +94,10 @@ constexpr std::array kButtons{
     ToolButton{"CorrectFreeAgentBaseTeamCommand", "Correct Free Agent Base Team", 1, "SecondFeedFrame",
                A::Tool, data::CorrectFreeAgentBaseTeamCommandClick},
     ToolButton{"ImportNewPlayerNotesCommand", "Import Player Notes - Update New Year from Reference Site", 1,
-               "SecondFeedFrame", A::Later},
+               "SecondFeedFrame", A::Tool, data::ImportNewPlayerNotes},
     ToolButton{"CorrecDayNightCommand", "GAME LOG ARCHIVE Correct DayNight", 1, "SecondFeedFrame", A::Later},
-    ToolButton{"RealSalaryCommand", "Real Salaries  - EDIT MLB MINIMUM!", 1, "SecondFeedFrame", A::Later},
-    ToolButton{"NicknamesCommand", "Nicknames", 1, "SecondFeedFrame", A::Later},
+    ToolButton{"RealSalaryCommand", "Real Salaries  - EDIT MLB MINIMUM!", 1, "SecondFeedFrame", A::Tool, [] { data::ImportRealSalaries(); }},
+    ToolButton{"NicknamesCommand", "Nicknames", 1, "SecondFeedFrame", A::Tool, [] { data::ImportNicknames(); }},
     ToolButton{"ProjectionCorrectPlayerAndYearCommand",
                "Correct player YEAR and LEAGUE (Player year should be one higher than team)", 2, "ProjectionFrame",
                A::Tool, [] { data::CorrectProjectionYears(); }},
@@ -148,7 +149,7 @@ constexpr std::array kButtons{
     ToolButton{"CreateClassicDecadeCommand", "Create Classic Decade", 7, "Frame2", A::Later},
     ToolButton{"Create100GreatestSeasonsCommand", "Create BB Baseball's 1001 Greatest Individual Seasons", 7, "Frame5",
                A::Later},
-    ToolButton{"CorrectHeightCommand", "Correct Height - DO NOT NEED IN 2022", 8, "", A::Later},
+    ToolButton{"CorrectHeightCommand", "Correct Height - DO NOT NEED IN 2022", 8, "", A::Tool, data::CorrectHeights},
     ToolButton{"DeleteDuplicatFREEAGENTSCommand", "Delete Duplicate FREE AGENTS", 8, "", A::Tool, data::DeleteDuplicatFREEAGENTSCommandRoutine},
     ToolButton{"Command1", "Remove Free Agents Or Any Players Not On Team", 8, "", A::Tool, data::RemoveFreeAgentsOrPlayersNotOnTeamClick},
     ToolButton{"CorrectAgeCommand", "Correct Missing Age", 8, "", A::Tool, data::CorrectMissingAges},

@@ -1,0 +1,34 @@
+#pragma once
+
+// The imports of facts that are not statistics into the open league's
+// players: real salaries and their corrections, nicknames, heights and
+// bats, and the player notes. Each matches its file's rows to players by
+// name; the season is team 1's. Each needs `Teams` read.
+namespace zephra::tools::data {
+
+// "Real Salaries": asked first; the second feed's "BB<season>SALARIES.csv"
+// (the player as "Last, First", a field left out, the salary); a salary
+// below the rules' minimum rises to it, and the raised players are listed
+// in "ZVQ.txt" as rows the correction tool reads; "DONE!". False when
+// answered No.
+bool ImportRealSalaries();
+
+// "Real Salaries - CORRECTION TOOL": asked first; "BB<season> Salary
+// Corrections.csv" ("Last,First" and the salary, after a header); a row
+// of no player tells "Not Found: " and the name and stops, the rows before
+// it kept. False when answered No or stopped.
+bool ImportSalaryCorrections();
+
+// "Nicknames": asked first; "BB<season>PLAYERNICKNAMES.csv" (first, last,
+// nickname); "Done Nicknames!". False when answered No.
+bool ImportNicknames();
+
+// "Correct Height": the second feed's "Players_2021.csv" (9 items a row
+// after a header): height in inches and the bats letter by name; "DONE!".
+void CorrectHeights();
+
+// "Import Player Notes": every rostered player of each in-league club gets
+// his notes from the note table; "DONE!".
+void ImportNewPlayerNotes();
+
+}  // namespace zephra::tools::data

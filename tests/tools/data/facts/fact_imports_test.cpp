@@ -1,0 +1,128 @@
+#include "tools/data/facts/fact_imports.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "reports/report_file_text.h"
+#include "store/league/league_players.h"
+#include "store/league/league_tables.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/record_file.h"
+#include "store/setup/folders_state.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "tools/data/kit/input_folders.h"
+#include "tools/data/kit/tool_run.h"
+
+namespace zephra::tools::data {
+namespace {
+
+class FactImportsTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    test::OpenShippedDemoLeague(drive_);
+    store::Teams(1).Season = 2025;
+    store::League().LeagueRules.ValueMinimum = 76;
+    std::filesystem::create_directories(InputFolder(InputSet::SecondFeed));
+  }
+
+  static void Write(const std::string& name, const std::string& text) {
+    std::ofstream(InputFolder(InputSet::SecondFeed) / name, std::ios::binary) << text;
+  }
+
+  static store::PlayerRecord2 Extended(int n) {
+    return store::RecordFile(store::Folders().LeagueFolder / store::kPlayerFile2, store::kPlayerRecord2Length)
+        .Read<store::PlayerRecord2>(n);
+  }
+
+  static void SetSalary(int n, int salary) {
+    store::RecordFile file(store::Folders().LeagueFolder / store::kPlayerFile2, store::kPlayerRecord2Length);
+    store::PlayerRecord2 x = file.Read<store::PlayerRecord2>(n);
+    x.Salary = salary;
+    file.Write(n, x);
+  }
+
+  static std::string Name(int n, const char* between) {
+    const store::PlayerRecord p = store::ReadPlayer(n);
+    return std::string(p.LastName.Str()) + between + p.FirstName.Str();
+  }
+};
+
+// Minimum 76: a row of 500,000 gives 760,000; a player of no row keeps a
+// salary above the minimum; the first two rows keep their "$" (so read as
+// 0 and raised), and the raised players are listed as correction rows.
+TEST_F(FactImportsTest, SalariesBelowTheMinimumRiseToItAndAreListed) {
+  SetSalary(4, 900000);
+  Write("BB2025SALARIES.csv", "\"" + Name(3, ", ") + "\",x,\"$2,000,000\"\n\"" + Name(2, ", ") + "\",x,1000000\n\"" +
+                                   Name(1, ", ") + "\",x,\"$500,000\"\n");
+  EXPECT_FALSE(ImportRealSalaries());
+  dialogs_.yesNoAnswers = {true};
+  ASSERT_TRUE(ImportRealSalaries());
+  EXPECT_EQ(Extended(1).Salary, 760000);
+  EXPECT_EQ(Extended(2).Salary, 1000000);
+  EXPECT_EQ(Extended(3).Salary, 760000) << "the first row keeps its \"$\"";
+  EXPECT_EQ(Extended(4).Salary, 900000);
+  EXPECT_EQ(Extended(1).Stamp4316, 88);
+  const std::vector<std::string> report = reports::ReadReportFileLines();
+  ASSERT_GE(report.size(), 4u);
+  EXPECT_EQ(report[0], "Missing salary:");
+  EXPECT_NE(std::find(report.begin(), report.end(), "\"" + Name(1, ",") + "\",760000"), report.end());
+}
+
+TEST_F(FactImportsTest, ACorrectionOfNoPlayerStopsAfterTheRowsBeforeIt) {
+  Write("BB2025 Salary Corrections.csv", "Name,Salary\n\"" + Name(2, ",") + "\",1234567\n\"Nobody,Nemo\",5\n");
+  dialogs_.yesNoAnswers = {true};
+  EXPECT_FALSE(ImportSalaryCorrections());
+  EXPECT_EQ(dialogs_.shown.back().text, "Not Found: Nobody,Nemo");
+  EXPECT_EQ(Extended(2).Salary, 1234567);
+}
+
+TEST_F(FactImportsTest, NicknamesCarryTheSeasonsMark) {
+  const store::PlayerRecord p = store::ReadPlayer(1);
+  Write("BB2025PLAYERNICKNAMES.csv", std::string(p.FirstName.Str()) + "," + p.LastName.Str() + ",The Hammer,x\n");
+  Write("BB2015PLAYERNICKNAMES.csv", std::string(p.FirstName.Str()) + "," + p.LastName.Str() + ",Slim,x\n");
+  dialogs_.yesNoAnswers = {true, true};
+  ASSERT_TRUE(ImportNicknames());
+  EXPECT_EQ(Extended(1).Nickname.Str(), "The Hammer");
+  EXPECT_EQ(Extended(1).RecordStamp[2], 131);
+  store::Teams(1).Season = 2015;
+  ASSERT_TRUE(ImportNicknames());
+  EXPECT_EQ(Extended(1).Nickname.Str(), "Slim");
+  EXPECT_EQ(Extended(1).RecordStamp[2], 123);
+  EXPECT_EQ(dialogs_.shown.back().text, "Done Nicknames!");
+}
+
+TEST_F(FactImportsTest, HeightsArriveInInchesAndBAsASwitchHitter) {
+  const store::PlayerRecord p = store::ReadPlayer(1);
+  Write("Players_2021.csv", "a,b,c,d,e,f,g,h,i\nx," + std::string(p.FirstName.Str()) + "," + p.LastName.Str() +
+                                ",75,x,B,x,x,x\n");
+  CorrectHeights();
+  EXPECT_EQ(Extended(1).HeightFeet, 6);
+  EXPECT_EQ(Extended(1).HeightInches, 3);
+  EXPECT_EQ(store::ReadPlayer(1).Bats.Str(), "S");
+}
+
+TEST_F(FactImportsTest, EveryRosteredPlayerGetsHisNotes) {
+  const int number = store::Teams(1).Roster[1];
+  ASSERT_EQ(Name(number, " - "), "Kincaid - Lorenzo") << "a player of the note table";
+  store::RecordFile file(store::Folders().LeagueFolder / store::kPlayerFile2, store::kPlayerRecord2Length);
+  store::PlayerRecord2 x = file.Read<store::PlayerRecord2>(number);
+  x.Notes = "";
+  file.Write(number, x);
+  ImportNewPlayerNotes();
+  EXPECT_EQ(Extended(number).Notes.Str(), "MVP-2017 HOF-2019");
+  EXPECT_EQ(dialogs_.shown.back().text, "DONE!");
+}
+
+TEST_F(FactImportsTest, AMissingFileStopsTheToolNamingIt) {
+  EXPECT_FALSE(RunTool(CorrectHeights));
+  EXPECT_EQ(dialogs_.shown.back().text, "Players_2021.csv could not be read!");
+}
+
+}  // namespace
+}  // namespace zephra::tools::data
