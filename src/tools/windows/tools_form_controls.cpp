@@ -120,7 +120,7 @@ constexpr std::array kButtons{
     ToolButton{"STATSBuildSkedCommand", "Build Sked From Stats Daily Lineups - Use This Before Daily Lineups!", 3,
                "FirstFeedFrame", A::Later},
     ToolButton{"ImportSalaryHeightWeightCommand", "Import STATS Salary, Height, Weight (XML)", 3, "FirstFeedFrame",
-               A::Later},
+               A::Tool, [] { data::ImportSalaryHeightWeight(); }},
     ToolButton{"MkDirDebutSubFoldersCommand", "1 - Mkdir Debut Sub-Folders", 4, "CareerSliceFrame", A::Later},
     ToolButton{"BaseballHistoryCommand1", "2 - HISTORY DB Build Data Base With Name, Birth, Bats, etc", 4,
                "CareerSliceFrame", A::Later},

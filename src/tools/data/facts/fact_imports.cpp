@@ -70,7 +70,91 @@ double SalaryOf(std::string text, int row) {
   return store::Val(text);
 }
 
+constexpr int kFirstFeedSeason = 2020;
+
+// A first-feed row: the person's names and club as the file writes them,
+// upper-cased, and the values it gives him.
+struct FeedRow {
+  std::string First, Last, Club;
+  double Salary = 0, Inches = 0, Weight = 0;
+};
+
+CsvRows FirstFeedRows(const std::string& name, int items) {
+  std::optional<CsvRows> rows = CsvRows::Open(InputFolder(InputSet::FirstFeed) / name, items);
+  if (!rows) throw ToolStop(name + " could not be read!");
+  return *rows;
+}
+
+std::string Upper(std::string_view text) { return platform::UpperCase(platform::Trimmed(text)); }
+std::string Three(const std::string& text) { return text.substr(0, 3); }
+
+// Each player takes the values of the last row of his name; one whose
+// `missing` still holds, on a club, those of the last row whose names and
+// club begin with his three letters.
+void MatchFeedRows(const std::vector<FeedRow>& rows, void (*take)(store::PlayerRecord&, PlayerRecord2&, const FeedRow&),
+                   bool (*missing)(const PlayerRecord2&)) {
+  store::LeaguePlayerTables& tables = store::PlayerTables();
+  for (int n = 1; n <= tables.LeaguePlayerCount; ++n) {
+    PlayerRecord& p = tables.LeaguePlayers(n);
+    PlayerRecord2& x = tables.LeaguePlayers2(n);
+    const std::string first = Upper(p.FirstName.Str());
+    const std::string last = Upper(p.LastName.Str());
+    for (const FeedRow& row : rows) {
+      if (row.First == first && row.Last == last) take(p, x, row);
+    }
+    if (!missing(x) || !store::IsTeamNumber(p.Team)) continue;
+    const std::string city = Three(Upper(store::Teams(p.Team).City.Str()));
+    for (const FeedRow& row : rows) {
+      if (Three(row.First) == Three(first) && Three(row.Last) == Three(last) && Three(row.Club) == city) {
+        take(p, x, row);
+      }
+    }
+  }
+}
+
 }  // namespace
+
+bool ImportSalaryHeightWeight() {
+  if (!Confirm("Import Salary, Height, Weight?")) return false;
+  const std::string year = std::to_string(kFirstFeedSeason);
+  std::vector<FeedRow> salaries;
+  CsvRows salaryRows = FirstFeedRows("MLB-Salary-" + year + ".csv", 35);
+  while (salaryRows.Next()) {
+    salaries.push_back({Upper(salaryRows.Item(19)), Upper(salaryRows.Item(20)), Upper(salaryRows.Item(27)),
+                        salaryRows.Number(35)});
+  }
+  std::vector<FeedRow> rosters;
+  CsvRows rosterRows = FirstFeedRows("MLB-Rosters-" + year + ".csv", 96);
+  while (rosterRows.Next()) {
+    if (rosterRows.RowNumber() <= 4) platform::Tell(rosterRows.Item(30));
+    rosters.push_back({Upper(rosterRows.Item(29)), Upper(rosterRows.Item(30)), Upper(rosterRows.Item(27)), 0,
+                       rosterRows.Number(55), rosterRows.Number(57)});
+  }
+  store::LeaguePlayerTables& tables = ReadBothRecords();
+  for (int n = 1; n <= tables.LeaguePlayerCount; ++n) {
+    PlayerRecord2& x = tables.LeaguePlayers2(n);
+    x.Salary = 0;
+    x.Weight = 0;
+    x.HeightFeet = 0;
+    x.HeightInches = 0;
+  }
+  MatchFeedRows(
+      salaries, [](PlayerRecord&, PlayerRecord2& x, const FeedRow& row) { x.Salary = static_cast<std::int32_t>(store::Int(row.Salary)); },
+      [](const PlayerRecord2& x) { return x.Salary == 0; });
+  MatchFeedRows(
+      rosters,
+      [](PlayerRecord&, PlayerRecord2& x, const FeedRow& row) {
+        const int inches = static_cast<int>(row.Inches);
+        x.HeightFeet = static_cast<std::uint8_t>(inches / 12);
+        x.HeightInches = static_cast<std::uint8_t>(inches % 12);
+        x.Weight = store::ClampToInt16(store::Int(row.Weight));
+      },
+      [](const PlayerRecord2& x) { return x.Weight == 0; });
+  store::WriteLeaguePlayers();
+  WriteExtendedRecords();
+  TellDone("Done!");
+  return true;
+}
 
 bool ImportRealSalaries() {
   if (!Confirm("Import salary?")) return false;

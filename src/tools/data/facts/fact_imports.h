@@ -6,6 +6,14 @@
 // name; the season is team 1's. Each needs `Teams` read.
 namespace zephra::tools::data {
 
+// "Import ... Salary, Height, Weight": asked first; every player's salary,
+// height and weight cleared, then taken from the first feed's
+// "MLB-Salary-2020.csv" (35 items a row) and "MLB-Rosters-2020.csv" (96) by
+// name, or by the first three letters of the names and of the club's city;
+// the first four rows' last names shown, so the columns can be checked;
+// "Done!". False when answered No.
+bool ImportSalaryHeightWeight();
+
 // "Real Salaries": asked first; the second feed's "BB<season>SALARIES.csv"
 // (the player as "Last, First", a field left out, the salary); a salary
 // below the rules' minimum rises to it, and the raised players are listed

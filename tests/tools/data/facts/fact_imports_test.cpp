@@ -119,6 +119,53 @@ TEST_F(FactImportsTest, EveryRosteredPlayerGetsHisNotes) {
   EXPECT_EQ(dialogs_.shown.back().text, "DONE!");
 }
 
+// A row by the player's names; another only by their first three letters
+// and his club's city's, which counts only for a player the names missed.
+TEST_F(FactImportsTest, TheFirstFeedsSalariesAndSizesComeByNameOrByThreeLetters) {
+  const int exact = store::Teams(1).Roster[1];
+  const int nearby = store::Teams(1).Roster[2];
+  const store::PlayerRecord a = store::ReadPlayer(exact);
+  const store::PlayerRecord b = store::ReadPlayer(nearby);
+  const std::string city = store::Teams(1).City.Str();
+  const auto salary = [](const std::string& first, const std::string& last, const std::string& club, int dollars) {
+    std::vector<std::string> items(35);
+    items[18] = first;
+    items[19] = last;
+    items[26] = club;
+    items[34] = std::to_string(dollars);
+    std::string line;
+    for (std::size_t i = 0; i < items.size(); ++i) line += (i == 0 ? "" : ",") + items[i];
+    return line + "\n";
+  };
+  const auto roster = [](const std::string& first, const std::string& last, int inches, int weight) {
+    std::vector<std::string> items(96);
+    items[28] = first;
+    items[29] = last;
+    items[54] = std::to_string(inches);
+    items[56] = std::to_string(weight);
+    std::string line;
+    for (std::size_t i = 0; i < items.size(); ++i) line += (i == 0 ? "" : ",") + items[i];
+    return line + "\n";
+  };
+  const std::filesystem::path feed = InputFolder(InputSet::FirstFeed);
+  std::filesystem::create_directories(feed);
+  std::ofstream(feed / "MLB-Salary-2020.csv")
+      << salary(a.FirstName.Str(), a.LastName.Str(), "X", 2500000)
+      << salary(b.FirstName.Str().substr(0, 3) + "x", b.LastName.Str().substr(0, 3) + "y", city.substr(0, 3) + "z",
+                1300000)
+      << salary(a.FirstName.Str().substr(0, 3), a.LastName.Str().substr(0, 3), city.substr(0, 3), 1);
+  std::ofstream(feed / "MLB-Rosters-2020.csv") << roster(a.FirstName.Str(), a.LastName.Str(), 75, 210);
+  dialogs_.yesNoAnswers = {true};
+  ASSERT_TRUE(ImportSalaryHeightWeight());
+  EXPECT_EQ(Extended(exact).Salary, 2500000) << "his name's row, not the three letters'";
+  EXPECT_EQ(Extended(exact).HeightFeet, 6);
+  EXPECT_EQ(Extended(exact).HeightInches, 3);
+  EXPECT_EQ(Extended(exact).Weight, 210);
+  EXPECT_EQ(Extended(nearby).Salary, 1300000) << "the row of his three letters and his club's city";
+  EXPECT_EQ(Extended(nearby).Weight, 0) << "cleared, and in no roster row";
+  EXPECT_EQ(dialogs_.shown.back().text, "Done!");
+}
+
 TEST_F(FactImportsTest, AMissingFileStopsTheToolNamingIt) {
   EXPECT_FALSE(RunTool(CorrectHeights));
   EXPECT_EQ(dialogs_.shown.back().text, "Players_2021.csv could not be read!");
