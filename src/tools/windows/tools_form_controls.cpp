@@ -20,6 +20,7 @@
 #include "tools/data/projection/three_year_projection.h"
 #include "tools/data/projection/what_if_season.h"
 #include "tools/data/seasons/historical_import.h"
+#include "tools/data/transactions/transaction_imports.h"
 
 namespace zephra::tools {
 
@@ -171,7 +172,7 @@ constexpr std::array kButtons{
     ToolButton{"AltZMiscCheckTool", "Alt &Z Misc Check TOOL", 8, "ToolPicture", A::AltZ},
     ToolButton{"FieldingCommand", "Correct Old Season Range Ratings (change ACTIVE SEASON first", 8, "ToolPicture",
                A::Tool, data::CorrectOldSeasonRanges},
-    ToolButton{"TransactionImportCommand", "Old Season Transaction Import", 8, "ToolPicture", A::Later},
+    ToolButton{"TransactionImportCommand", "Old Season Transaction Import", 8, "ToolPicture", A::Tool, data::ImportOldSeasonTransactions},
     ToolButton{"CreateLRLeagueBreakdownCommand", "Create L/R Breakdown For Entire League", 8, "ToolPicture", A::Tool, data::EstimateLeagueHandSplits},
     ToolButton{"LineupTextCommand", "Old Daily Lineups", 8, "ToolPicture", A::Later},
     ToolButton{"ArchiveCreateDayGameListCommand", "Game Log Archive Create Day Game List", 8, "ToolPicture", A::Later},
@@ -179,7 +180,7 @@ constexpr std::array kButtons{
     ToolButton{"CreateSHSFCommand", "Create SH and SF Stats - es"
                                     "pecially for projection",
                8, "ToolPicture", A::Tool, [] { data::EstimateSacrifices(); }},
-    ToolButton{"TransactionsCommand", "Transactions.txt", 8, "ToolPicture", A::Later},
+    ToolButton{"TransactionsCommand", "Transactions.txt", 8, "ToolPicture", A::Tool, data::ImportLetterCodeTransactions},
     ToolButton{"RatingsImportCommand", "Import Ratings From Previous Season", 8, "ToolPicture", A::Tool, [] { data::ImportPreviousSeasonRatings(); }},
     ToolButton{"TransactionsCheckCommand", "Transactions Check Command", 8, "ToolPicture", A::Tool, [] { data::CheckTransactions(); }},
     ToolButton{"SKEDBUILDER", "SKED BUILDER - Game Log Archive", 8, "ToolPicture", A::Later},

@@ -1,0 +1,18 @@
+#pragma once
+
+// Transaction imports: a season's roster moves turned into each rostered
+// player's availability (the days he joins and leaves his club, and up to
+// five inactive periods). The season is team 1's; each needs `Teams` read.
+namespace zephra::tools::data {
+
+// "Transactions.txt" of the program folder (letter codes): the team codes
+// and types are checked before anything is written (a code-"T" move of a
+// type other than "A" or "D" stops the tool naming it); every player's
+// dates reset, then each club's moves applied; the count told.
+void ImportLetterCodeTransactions();
+
+// "Master Transaction File TEXT" of the program folder: the old seasons'
+// moves between clubs and to and from the disabled list; the count told.
+void ImportOldSeasonTransactions();
+
+}  // namespace zephra::tools::data

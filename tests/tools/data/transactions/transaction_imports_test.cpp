@@ -1,0 +1,86 @@
+#include "tools/data/transactions/transaction_imports.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "store/league/league_players.h"
+#include "store/league/teams/league_teams.h"
+#include "store/setup/folders_state.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/raw_file.h"
+#include "tools/data/kit/tool_run.h"
+
+namespace zephra::tools::data {
+namespace {
+
+class TransactionImportsTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    test::OpenShippedDemoLeague(drive_);
+    number_ = store::Teams(1).Roster[1];
+    player_ = store::ReadPlayer(number_);
+    season_ = std::to_string(store::Teams(1).Season);
+    code_ = std::string(store::Teams(1).Abbreviation.Str());
+  }
+
+  static void Write(const std::string& name, const std::string& text) {
+    std::ofstream(store::Folders().ProgramFolder / name, std::ios::binary) << text;
+  }
+
+  // A line of the letter-code export: season, date, team, player, type, code.
+  std::string Move(const std::string& date, const std::string& type, const std::string& code) const {
+    return season_ + "," + date + "/" + season_ + ",x," + code_ + ",\"" + player_.LastName.Str() + ", " +
+           player_.FirstName.Str() + "\",x,x," + type + ",\"" + code + " note\"\n";
+  }
+
+  int number_ = 0;
+  store::PlayerRecord player_;
+  std::string season_;
+  std::string code_;
+};
+
+TEST_F(TransactionImportsTest, LetterCodesOpenAndCloseAPeriodAndTradesSetTheDates) {
+  Write("Transactions.txt", Move("5/1", "D", "M") + Move("6/10", "A", "C") + Move("7/31", "D", "T") + Move("8/1", "A", "T"));
+  ImportLetterCodeTransactions();
+  const store::PlayerRecord p = store::ReadPlayer(number_);
+  EXPECT_EQ(p.InactiveFromMonth[1], 5);
+  EXPECT_EQ(p.InactiveFromDay[1], 1);
+  EXPECT_EQ(p.InactiveToMonth[1], 6);
+  EXPECT_EQ(p.InactiveToDay[1], 9);
+  EXPECT_EQ(p.AvailableToMonth, 7);
+  EXPECT_EQ(p.AvailableToDay, 30);
+  EXPECT_EQ(p.AvailableFromMonth, 8);
+  EXPECT_EQ(p.AvailableFromDay, 1);
+  EXPECT_EQ(dialogs_.shown.back().text, "4 transactions Completed!");
+}
+
+TEST_F(TransactionImportsTest, AnUnknownTypeOfATradeStopsTheToolBeforeAnySave) {
+  Write("Transactions.txt", Move("5/1", "D", "M") + Move("7/31", "X", "T"));
+  const std::string players = test::ReadRaw(store::Folders().LeagueFolder / store::kPlayerFile);
+  EXPECT_FALSE(RunTool(ImportLetterCodeTransactions));
+  EXPECT_EQ(dialogs_.shown.back().text, "X is an unrecognized transaction!!!");
+  EXPECT_TRUE(test::ReadRaw(store::Folders().LeagueFolder / store::kPlayerFile) == players);
+}
+
+// Off to the disabled list in February and back on March 1: the period
+// ends on February 28, the day before as the other imports count it.
+TEST_F(TransactionImportsTest, AnOldSeasonMoveFromTheDisabledListOnMarchFirstEndsThePeriodOnTheTwentyEighth) {
+  const std::string club = store::Teams(1).City.Str();
+  const std::string who = std::string(player_.FirstName.Str()) + "," + player_.LastName.Str();
+  Write("Master Transaction File TEXT", "Date,First,Last,From,To\n02/10/" + season_ + "," + who + "," + club +
+                                            ",DL\n03/01/" + season_ + "," + who + ",DL," + club + "\n");
+  ImportOldSeasonTransactions();
+  const store::PlayerRecord p = store::ReadPlayer(number_);
+  EXPECT_EQ(p.InactiveFromMonth[1], 2);
+  EXPECT_EQ(p.InactiveFromDay[1], 10);
+  EXPECT_EQ(p.InactiveToMonth[1], 2);
+  EXPECT_EQ(p.InactiveToDay[1], 28);
+  EXPECT_EQ(dialogs_.shown.back().text, "2 Transactions Completed!");
+}
+
+}  // namespace
+}  // namespace zephra::tools::data
