@@ -117,7 +117,7 @@ constexpr std::array kButtons{
     ToolButton{"FirstFeedConvertCommand", "Feed1ConvertCommand - \"orvelquastin_mlb.csv\"", 3, "FirstFeedFrame",
                A::Tool, data::ConvertFirstFeed},
     ToolButton{"STATSDailyTestCommand", "LOAD DAILYS - \"lineups_mlb.csv\"", 3, "FirstFeedFrame", A::Later},
-    ToolButton{"StatsTransactionsCommand", "Feed 1 Transactions", 3, "FirstFeedFrame", A::Later},
+    ToolButton{"StatsTransactionsCommand", "Feed 1 Transactions", 3, "FirstFeedFrame", A::Tool, data::ImportFirstFeedTransactions},
     ToolButton{"STATSBuildSkedCommand", "Build Sked From Stats Daily Lineups - Use This Before Daily Lineups!", 3,
                "FirstFeedFrame", A::Later},
     ToolButton{"ImportSalaryHeightWeightCommand", "Import STATS Salary, Height, Weight (XML)", 3, "FirstFeedFrame",

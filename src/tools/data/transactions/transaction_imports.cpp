@@ -1,6 +1,8 @@
 #include "tools/data/transactions/transaction_imports.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "store/basics/numbers.h"
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/text_items.h"
 #include "store/state/sides.h"
@@ -39,6 +42,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kLetterCo
 }};
 
 std::string Upper(std::string_view text) { return platform::UpperCase(platform::Trimmed(text)); }
+std::string Trim(std::string_view text) { return std::string(platform::Trimmed(text)); }
 
 std::string ReadInput(const std::string& name) {
   const std::optional<std::string> text = store::ReadTextFile(store::Folders().ProgramFolder / name);
@@ -159,7 +163,135 @@ struct OldMove {
   std::string First, Last, From, To;  // upper case
 };
 
+// The first feed's club names and the team numbers the league gives them.
+constexpr std::array<std::pair<std::string_view, int>, 32> kFeedClubs{{
+    {"ARIZONA DIAMONDBACKS", 1},   {"COLORADO ROCKIES", 2},     {"LOS ANGELES DODGERS", 3},  {"SAN DIEGO PADRES", 4},
+    {"SAN FRANCISCO GIANTS", 5},   {"CHICAGO CUBS", 11},        {"CINCINNATI REDS", 12},     {"MILWAUKEE BREWERS", 13},
+    {"PITTSBURGH PIRATES", 14},    {"ST. LOUIS CARDINALS", 15}, {"ATLANTA BRAVES", 21},      {"FLORIDA MARLINS", 22},
+    {"MIAMI MARLINS", 22},         {"NEW YORK METS", 23},       {"PHILADELPHIA PHILLIES", 24}, {"WASHINGTON NATIONALS", 25},
+    {"HOUSTON ASTROS", 41},        {"LOS ANGELES ANGELS", 42},  {"OAKLAND ATHLETICS", 43},   {"SEATTLE MARINERS", 44},
+    {"TEXAS RANGERS", 45},         {"CHICAGO WHITE SOX", 51},   {"CLEVELAND INDIANS", 52},   {"DETROIT TIGERS", 53},
+    {"KANSAS CITY ROYALS", 54},    {"MINNESOTA TWINS", 55},     {"BALTIMORE ORIOLES", 61},   {"BOSTON RED SOX", 62},
+    {"NEW YORK YANKEES", 63},      {"TAMPA BAY DEVIL RAYS", 64}, {"TAMPA BAY RAYS", 64},     {"TORONTO BLUE JAYS", 65},
+}};
+
+constexpr std::array<std::string_view, 12> kMonthCodes = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+int FeedClub(const std::string& name) {
+  for (const auto& [club, team] : kFeedClubs) {
+    if (club == name) return team;
+  }
+  return name.size() > 3 ? store::kFreeAgentTeam : 0;
+}
+
+struct FeedMove {
+  std::string Key;  // first and last name, no blank
+  SeasonDay Date;
+  int Code = 0;
+  int Leaves = 0;
+  int Joins = 0;
+};
+
+bool Among(int code, std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+
+// Outside the season: November, December and October 9 on; January,
+// February and March 1 unless the move is one of the two early codes.
+bool OutOfSeason(const FeedMove& move) {
+  const SeasonDay d = move.Date;
+  if (d.Month >= 11 || (d.Month == 10 && d.Day >= 9)) return true;
+  const bool early = d.Month <= 2 || (d.Month == 3 && d.Day == 1);
+  return early && move.Code != 29 && move.Code != 33;
+}
+
+// One player's moves with his club, oldest first.
+void ApplyFeedMoves(PlayerRecord& p, int team, const std::vector<FeedMove>& moves) {
+  const std::string key = Trim(p.FirstName.Str()) + Trim(p.LastName.Str());
+  int previous = 0;
+  int period = 0;
+  const auto open = [&p, &period] {
+    return period >= 1 && p.InactiveFromMonth[period] != 0 &&
+           (p.InactiveToMonth[period] == 0 || p.InactiveToMonth[period] == 12);
+  };
+  const auto close = [&p, &period](SeasonDay end) {
+    p.InactiveToMonth[period] = static_cast<std::uint8_t>(end.Month);
+    p.InactiveToDay[period] = static_cast<std::uint8_t>(end.Day);
+  };
+  for (const FeedMove& move : moves) {
+    if ((move.Leaves != team && move.Joins != team) || move.Key != key) continue;
+    if (move.Code == 2 && previous == 40) continue;
+    previous = move.Code;
+    if (OutOfSeason(move)) continue;
+    const SeasonDay before = store::DayBefore(move.Date);
+    if (move.Leaves == team) {
+      if (Among(move.Code, {0, 5, 9, 14, 18, 49})) {
+        SetTo(p, before);
+      } else if (Among(move.Code, {2, 11, 17, 20, 22, 24, 29, 41, 50, 51, 55, 58, 64, 67, 75})) {
+        if (!open() && period < 5) SetPeriod(p, ++period, move.Date, kSeasonEnd);
+      } else if (Among(move.Code, {34, 36, 76}) && period >= 1) {
+        close(before);
+      }
+    }
+    if (move.Joins == team) {
+      if (Among(move.Code, {5, 10, 13, 49, 72})) {
+        SetFrom(p, move.Date);
+      } else if (Among(move.Code, {3, 34, 36, 37, 39, 41, 51, 56, 59, 66, 68, 71, 76})) {
+        if (period >= 1) {
+          close(before);
+        } else {
+          SetFrom(p, move.Date);
+        }
+      }
+    }
+  }
+}
+
+// Availability kept as the tool sets it while it runs.
+class KeptRawAvailability {
+ public:
+  KeptRawAvailability() { store::LoadFlags().TransactionStatsRun = true; }
+  ~KeptRawAvailability() { store::LoadFlags().TransactionStatsRun = false; }
+  KeptRawAvailability(const KeptRawAvailability&) = delete;
+  KeptRawAvailability& operator=(const KeptRawAvailability&) = delete;
+};
+
 }  // namespace
+
+void ImportFirstFeedTransactions() {
+  const std::optional<std::string> text = store::ReadTextFile(store::Folders().LeagueFolder / "Trans_csv.txt");
+  if (!text) throw ToolStop("Trans_csv.txt could not be read!");
+  std::vector<std::string> lines = Lines(*text);
+  if (!lines.empty()) lines.pop_back();
+  std::vector<FeedMove> moves;
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (fields.size() < 7) {
+      const std::size_t cut = line->find_first_of(",;", start);
+      fields.push_back(line->substr(start, cut == std::string::npos ? std::string::npos : cut - start));
+      if (cut == std::string::npos) break;
+      start = cut + 1;
+    }
+    fields.resize(7);
+    const std::string date = Upper(fields[3]);
+    const auto month = std::find(kMonthCodes.begin(), kMonthCodes.end(), date.size() >= 6 ? date.substr(3, 3) : "");
+    moves.push_back({Trim(fields[2]) + Trim(fields[1]),
+                     {month == kMonthCodes.end() ? 0 : static_cast<int>(month - kMonthCodes.begin()) + 1,
+                      static_cast<int>(store::Val(date.substr(0, 2)))},
+                     static_cast<int>(store::Val(fields[4])), FeedClub(Upper(fields[5])), FeedClub(Upper(fields[6]))});
+  }
+  ReadToolPlayers(store::Folders().LeagueFolder);
+  store::LeaguePlayerTables& tables = store::PlayerTables();
+  for (int n = 1; n <= tables.LeaguePlayerCount; ++n) MakeAvailableAllYear(tables.LeaguePlayers(n));
+  store::WriteLeaguePlayers();
+  const KeptRawAvailability kept;
+  ForEachClubLoaded(kSide, [&moves](int team) {
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      if (store::IsTeamPlayer(kSide, slot)) ApplyFeedMoves(store::Sides().SidePlayers(kSide, slot), team, moves);
+    }
+  });
+  platform::Tell("Done With" + store::Str(static_cast<std::int64_t>(moves.size())) + " Transactions!");
+}
 
 void ImportLetterCodeTransactions() {
   std::vector<LetterMove> moves = ReadLetterMoves(store::Teams(1).Season);

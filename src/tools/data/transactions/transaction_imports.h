@@ -15,4 +15,9 @@ void ImportLetterCodeTransactions();
 // moves between clubs and to and from the disabled list; the count told.
 void ImportOldSeasonTransactions();
 
+// The first feed's "Trans_csv.txt" of the league folder (numeric codes,
+// newest first): every player's dates reset, then each club's players' moves
+// taken oldest first; "Done With" and the count.
+void ImportFirstFeedTransactions();
+
 }  // namespace zephra::tools::data

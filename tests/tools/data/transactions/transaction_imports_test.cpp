@@ -82,5 +82,23 @@ TEST_F(TransactionImportsTest, AnOldSeasonMoveFromTheDisabledListOnMarchFirstEnd
   EXPECT_EQ(dialogs_.shown.back().text, "2 Transactions Completed!");
 }
 
+// The export lists the newest first and ends with a line of its own.
+TEST_F(TransactionImportsTest, TheFirstFeedsMovesOutsideTheSeasonAreLeftOut) {
+  const std::string name = std::string(player_.LastName.Str()) + "," + player_.FirstName.Str();
+  std::ofstream(store::Folders().LeagueFolder / "Trans_csv.txt", std::ios::binary)
+      << "1," << name << ",09-OCT-19,0,ARIZONA DIAMONDBACKS,FREE AGENT\n"
+      << "2," << name << ",08-OCT-19,0,ARIZONA DIAMONDBACKS,FREE AGENT\n"
+      << "3," << name << ",15-FEB-19,29,ARIZONA DIAMONDBACKS,\n"
+      << "end of export\n";
+  ImportFirstFeedTransactions();
+  const store::PlayerRecord p = store::ReadPlayer(number_);
+  EXPECT_EQ(p.AvailableToMonth, 10) << "the 8th taken, the 9th left out";
+  EXPECT_EQ(p.AvailableToDay, 7);
+  EXPECT_EQ(p.InactiveFromMonth[1], 2) << "code 29 in February";
+  EXPECT_EQ(p.InactiveFromDay[1], 15);
+  EXPECT_EQ(p.InactiveToMonth[1], 12);
+  EXPECT_EQ(dialogs_.shown.back().text, "Done With 3 Transactions!");
+}
+
 }  // namespace
 }  // namespace zephra::tools::data
