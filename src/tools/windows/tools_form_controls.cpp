@@ -19,6 +19,7 @@
 #include "tools/data/projection/spring_training.h"
 #include "tools/data/projection/three_year_projection.h"
 #include "tools/data/projection/what_if_season.h"
+#include "tools/data/research/split_import.h"
 #include "tools/data/seasons/historical_import.h"
 #include "tools/data/transactions/transaction_imports.h"
 
@@ -138,7 +139,7 @@ constexpr std::array kButtons{
     ToolButton{"ImportRealWinsLossesCommand", "Import Real Wins\\Losses", 5, "Frame3", A::Later},
     ToolButton{"ImportAgeCommand", "Age(If needed)", 5, "Frame3", A::None},
     ToolButton{"ImportResearchDailysCommand", "Research DB Dailys", 5, "Frame3", A::Later},
-    ToolButton{"ImportResearchSplitsCommand", "Research DB Splits L/R", 5, "Frame3", A::Later},
+    ToolButton{"ImportResearchSplitsCommand", "Research DB Splits L/R", 5, "Frame3", A::Tool, [] { data::ImportResearchSplits(); }},
     ToolButton{"CheckDailyLineupsCommand", "Check DAILY Lineups", 5, "Frame3", A::Tool, [] { data::CheckDailyLineups(); }},
     ToolButton{"ReferenceScheduleCommand", "ORIGINAL Schedule With Makeup Info", 5, "Frame3", A::Later},
     ToolButton{"CreateSavedLineupsCommand", "Create Saved Lineups", 5, "Frame3", A::Tool, [] { data::CreateSavedLineups(); }},
