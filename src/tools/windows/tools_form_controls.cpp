@@ -19,6 +19,7 @@
 #include "tools/data/projection/spring_training.h"
 #include "tools/data/projection/three_year_projection.h"
 #include "tools/data/projection/what_if_season.h"
+#include "tools/data/research/park_tool.h"
 #include "tools/data/research/split_import.h"
 #include "tools/data/seasons/historical_import.h"
 #include "tools/data/transactions/transaction_imports.h"
@@ -86,7 +87,7 @@ constexpr std::array kButtons{
     ToolButton{"RealSalaryCorrectionToolCommand", "Real Salaries  - CORRECTION TOOL!", 1, "SecondFeedFrame", A::Tool, [] { data::ImportSalaryCorrections(); }},
     ToolButton{"SecondFeedDailyLineupsCommand", "Feed 2  Daily Lineups + RENAME SCHEDULE!", 1, "SecondFeedFrame",
                A::Later},
-    ToolButton{"SecondFeedTransactionsCommand", "Feed 2 Transactions", 1, "SecondFeedFrame", A::Later},
+    ToolButton{"SecondFeedTransactionsCommand", "Feed 2 Transactions", 1, "SecondFeedFrame", A::Tool, data::ImportSecondFeedTransactions},
     ToolButton{"SecondFeedMainStatsCommand", "Feed 2 Stats - Batting, Pitching, Splits, Fielding ENTER ERA DATA FIRST!",
                1, "SecondFeedFrame", A::Tool, [] { data::ImportSecondFeed(store::EditionYear); }},
     ToolButton{"DayNightSkedFixCommand", "Day/Night Sked Fix", 1, "SecondFeedFrame", A::Later},
@@ -147,7 +148,7 @@ constexpr std::array kButtons{
                A::Tool, [] { data::UpdateDepthAndManagers(); }},
     ToolButton{"CreateFreeAgentsCommand", "Create FREE AGENTS", 5, "Frame3", A::Tool, data::CreateFreeAgentsCommandClick},
     ToolButton{"NegroLeagueToolCommand", "Negro League Tools", 6, "Frame1", A::Later},
-    ToolButton{"ResearchParkToolCommand", "Research DB Park Tool", 7, "", A::Later},
+    ToolButton{"ResearchParkToolCommand", "Research DB Park Tool", 7, "", A::Tool, data::UpdateParksFromResearch},
     ToolButton{"CreateClassicDecadeCommand", "Create Classic Decade", 7, "Frame2", A::Later},
     ToolButton{"Create100GreatestSeasonsCommand", "Create BB Baseball's 1001 Greatest Individual Seasons", 7, "Frame5",
                A::Later},

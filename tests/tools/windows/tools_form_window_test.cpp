@@ -19,6 +19,7 @@
 #include "shell/windows/main_window.h"
 #include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/teams/manager_record.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
@@ -210,6 +211,19 @@ TEST_F(ToolsFormWindowTest, TheDailyLineupCheckShowsItsReportAndTheLineupRebuild
     form.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
     test::SaveWindowShots(form, "projections");
   }));
+}
+
+// The research park tool and the second feed's transactions run from their
+// buttons; with no input files each stops naming the file it looked for.
+TEST_F(ToolsFormWindowTest, TheParkToolAndTheSecondFeedsTransactionsStopNamingAMissingFile) {
+  ASSERT_TRUE(AltD([](QWidget& form) {
+    Click(form, "ResearchParkToolCommand");
+    Click(form, "SecondFeedTransactionsCommand");
+  }));
+  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  EXPECT_EQ(dialogs_.shown[0].text, "Park List.csv could not be read!");
+  EXPECT_EQ(dialogs_.shown[1].text,
+            "Transactions_" + std::to_string(store::Teams(1).Season) + ".csv could not be read!");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ namespace zephra::tools::data {
 
 namespace {
 
+using platform::TrimmedUpper;
 using store::PlayerRecord;
 using store::PlayerRecord2;
 
@@ -85,7 +86,6 @@ CsvRows FirstFeedRows(const std::string& name, int items) {
   return *rows;
 }
 
-std::string Upper(std::string_view text) { return platform::UpperCase(platform::Trimmed(text)); }
 std::string Three(const std::string& text) { return text.substr(0, 3); }
 
 // Each player takes the values of the last row of his name; one whose
@@ -97,13 +97,13 @@ void MatchFeedRows(const std::vector<FeedRow>& rows, void (*take)(store::PlayerR
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) {
     PlayerRecord& p = tables.LeaguePlayers(n);
     PlayerRecord2& x = tables.LeaguePlayers2(n);
-    const std::string first = Upper(p.FirstName.Str());
-    const std::string last = Upper(p.LastName.Str());
+    const std::string first = TrimmedUpper(p.FirstName.Str());
+    const std::string last = TrimmedUpper(p.LastName.Str());
     for (const FeedRow& row : rows) {
       if (row.First == first && row.Last == last) take(p, x, row);
     }
     if (!missing(x) || !store::IsTeamNumber(p.Team)) continue;
-    const std::string city = Three(Upper(store::Teams(p.Team).City.Str()));
+    const std::string city = Three(TrimmedUpper(store::Teams(p.Team).City.Str()));
     for (const FeedRow& row : rows) {
       if (Three(row.First) == Three(first) && Three(row.Last) == Three(last) && Three(row.Club) == city) {
         take(p, x, row);
@@ -120,14 +120,14 @@ bool ImportSalaryHeightWeight() {
   std::vector<FeedRow> salaries;
   CsvRows salaryRows = FirstFeedRows("MLB-Salary-" + year + ".csv", 35);
   while (salaryRows.Next()) {
-    salaries.push_back({Upper(salaryRows.Item(19)), Upper(salaryRows.Item(20)), Upper(salaryRows.Item(27)),
+    salaries.push_back({TrimmedUpper(salaryRows.Item(19)), TrimmedUpper(salaryRows.Item(20)), TrimmedUpper(salaryRows.Item(27)),
                         salaryRows.Number(35)});
   }
   std::vector<FeedRow> rosters;
   CsvRows rosterRows = FirstFeedRows("MLB-Rosters-" + year + ".csv", 96);
   while (rosterRows.Next()) {
     if (rosterRows.RowNumber() <= 4) platform::Tell(rosterRows.Item(30));
-    rosters.push_back({Upper(rosterRows.Item(29)), Upper(rosterRows.Item(30)), Upper(rosterRows.Item(27)), 0,
+    rosters.push_back({TrimmedUpper(rosterRows.Item(29)), TrimmedUpper(rosterRows.Item(30)), TrimmedUpper(rosterRows.Item(27)), 0,
                        rosterRows.Number(55), rosterRows.Number(57)});
   }
   store::LeaguePlayerTables& tables = ReadBothRecords();

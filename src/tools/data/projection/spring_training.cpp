@@ -31,6 +31,7 @@ namespace zephra::tools::data {
 
 namespace {
 
+using platform::TrimmedUpper;
 using store::PlayerRecord;
 
 constexpr int kBatterItems = 32;
@@ -49,23 +50,21 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kSourceCo
     {"ATH", "SAC"},
 }};
 
-std::string Upper(std::string_view text) { return platform::UpperCase(platform::Trimmed(text)); }
-
-std::string NameKey(const PlayerRecord& p) { return Upper(p.FirstName.Str()) + " " + Upper(p.LastName.Str()); }
+std::string NameKey(const PlayerRecord& p) { return TrimmedUpper(p.FirstName.Str()) + " " + TrimmedUpper(p.LastName.Str()); }
 
 bool AgesClose(const PlayerRecord& p, const SpringEntry& e) { return std::abs(p.Age - e.Age) <= 3; }
 
 bool IsSpringPlayer(const PlayerRecord& p, const SpringEntry& e) {
-  return NameKey(p) == Upper(e.FullName) && AgesClose(p, e);
+  return NameKey(p) == TrimmedUpper(e.FullName) && AgesClose(p, e);
 }
 
 // The club whose abbreviation is the code, the last in team order; the
 // header's "Tm" stands for team 1.
 std::optional<int> ClubOfCode(const std::string& code) {
-  if (Upper(code) == "TM") return 1;
+  if (TrimmedUpper(code) == "TM") return 1;
   std::optional<int> club;
   for (const int t : store::kTeamNumbers) {
-    if (Upper(store::Teams(t).Abbreviation.Str()) == Upper(code)) club = t;
+    if (TrimmedUpper(store::Teams(t).Abbreviation.Str()) == TrimmedUpper(code)) club = t;
   }
   return club;
 }
@@ -171,12 +170,12 @@ void RebuildRosters() {
   for (const int team : InLeagueClubs()) {
     store::ReadTeamRecord(team);
     store::TeamRecord& club = store::Teams(team);
-    const std::string code = Upper(club.Abbreviation.Str());
+    const std::string code = TrimmedUpper(club.Abbreviation.Str());
     int slot = 0;
     for (int s = 1; s <= store::kRosterSlots; ++s) club.Roster[s] = 0;
     for (int n = 1; n <= tables.LeaguePlayerCount && slot < store::kRosterSlots; ++n) {
       const PlayerRecord& p = tables.LeaguePlayers(n);
-      if (store::IsTeamNumber(p.Team) && Upper(store::Teams(p.Team).Abbreviation.Str()) == code) {
+      if (store::IsTeamNumber(p.Team) && TrimmedUpper(store::Teams(p.Team).Abbreviation.Str()) == code) {
         club.Roster[++slot] = p.PlayerId;
       }
     }
@@ -187,7 +186,7 @@ void RebuildRosters() {
 bool InSpring(const PlayerRecord& p, const SpringEntries& spring) {
   for (const std::vector<SpringEntry>* list : {&spring.Batters, &spring.Pitchers}) {
     for (const SpringEntry& e : *list) {
-      if (Upper(p.FirstName.Str()) == Upper(e.FirstName) && Upper(p.LastName.Str()) == Upper(e.LastName) &&
+      if (TrimmedUpper(p.FirstName.Str()) == TrimmedUpper(e.FirstName) && TrimmedUpper(p.LastName.Str()) == TrimmedUpper(e.LastName) &&
           AgesClose(p, e)) {
         return true;
       }

@@ -31,12 +31,11 @@ namespace zephra::tools::data {
 
 namespace {
 
+using platform::TrimmedUpper;
 using store::BattingStatLine;
 using store::PlayerRecord;
 
 constexpr int kRowItems = 31;
-
-std::string Upper(std::string_view text) { return platform::UpperCase(platform::Trimmed(text)); }
 
 // Visits the eleven counts the tool divides: the line's field, the row's
 // count of each hand, and whether a pitcher's line takes the row's own.
@@ -93,7 +92,7 @@ std::vector<SplitRow> ReadRows(const std::string& name, int season) {
   std::vector<SplitRow> read;
   while (rows->Next()) {
     if (static_cast<int>(rows->Number(1)) != season) continue;
-    SplitRow row{Upper(rows->Item(2)), Upper(rows->Item(4)), Upper(rows->Item(5)), HandOf(*rows, 6), HandOf(*rows, 19)};
+    SplitRow row{TrimmedUpper(rows->Item(2)), TrimmedUpper(rows->Item(4)), TrimmedUpper(rows->Item(5)), HandOf(*rows, 6), HandOf(*rows, 19)};
     const HandCounts& l = row.Left;
     const HandCounts& r = row.Right;
     row.Appearances = l.AB + l.BB + l.HBP + l.SH + l.SF + r.AB + r.BB + r.HBP + r.SH + r.SF;
@@ -124,7 +123,7 @@ int BattersFaced(const PlayerRecord& p) {
 int HitsAllowed(const PlayerRecord& p) { return p.Against(1, 1).H + p.Against(1, 2).H; }
 
 bool SameTeamLetter(const SplitRow& row, const PlayerRecord& p) {
-  const std::string code = Upper(store::Teams(p.Team).Abbreviation.Str());
+  const std::string code = TrimmedUpper(store::Teams(p.Team).Abbreviation.Str());
   return !row.Team.empty() && !code.empty() && row.Team[0] == code[0];
 }
 
@@ -188,8 +187,8 @@ void SumTwins() {
     std::vector<int> twins;
     for (int t = 1; t <= tables.LeaguePlayerCount; ++t) {
       const PlayerRecord& q = tables.LeaguePlayers(t);
-      if (t != n && OnLeagueTeam(q) && Upper(q.FirstName.Str()) == Upper(p.FirstName.Str()) &&
-          Upper(q.LastName.Str()) == Upper(p.LastName.Str()) && q.Bats.Str() == p.Bats.Str() &&
+      if (t != n && OnLeagueTeam(q) && TrimmedUpper(q.FirstName.Str()) == TrimmedUpper(p.FirstName.Str()) &&
+          TrimmedUpper(q.LastName.Str()) == TrimmedUpper(p.LastName.Str()) && q.Bats.Str() == p.Bats.Str() &&
           q.Throws.Str() == p.Throws.Str() && q.Age == p.Age) {
         twins.push_back(t);
       }
@@ -257,8 +256,8 @@ bool ImportResearchSplits() {
       const PlayerRecord& p = tables.LeaguePlayers(n);
       const int pa = appearances[static_cast<std::size_t>(n)];
       if (!OnLeagueTeam(p) || pa <= 0 || assigned[static_cast<std::size_t>(n)] != 0) continue;
-      const std::string first = Upper(p.FirstName.Str());
-      const std::string last = Upper(p.LastName.Str());
+      const std::string first = TrimmedUpper(p.FirstName.Str());
+      const std::string last = TrimmedUpper(p.LastName.Str());
       for (std::size_t i = 0; i < batting.size(); ++i) {
         SplitRow& row = batting[i];
         if (row.Used || row.Appearances <= 0 || row.Last != last || !SameTeamLetter(row, p)) continue;
@@ -296,8 +295,8 @@ bool ImportResearchSplits() {
     const PlayerRecord& p = tables.LeaguePlayers(n);
     const std::size_t i = static_cast<std::size_t>(n);
     if (!OnLeagueTeam(p) || faced[i] <= 0) continue;
-    const std::string first = Upper(p.FirstName.Str());
-    const std::string last = Upper(p.LastName.Str());
+    const std::string first = TrimmedUpper(p.FirstName.Str());
+    const std::string last = TrimmedUpper(p.LastName.Str());
     for (std::size_t k = 0; k < pitching.size(); ++k) {
       SplitRow& row = pitching[k];
       if (row.Used || row.Appearances <= 0 || row.First != first || row.Last != last || !SameTeamLetter(row, p)) continue;

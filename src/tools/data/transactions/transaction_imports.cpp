@@ -25,23 +25,23 @@
 #include "tools/data/kit/player_dates.h"
 #include "tools/data/kit/tool_players.h"
 #include "tools/data/kit/tool_run.h"
+#include "tools/data/transactions/availability_edits.h"
 
 namespace zephra::tools::data {
 
 namespace {
 
+using platform::TrimmedUpper;
 using store::PlayerRecord;
 using store::SeasonDay;
 
 constexpr int kSide = 1;
-constexpr SeasonDay kSeasonEnd{12, 31};
 
 // The text export's team codes that differ from the league's.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kLetterCodeTeams{{
     {"CHA", "CHW"}, {"CHN", "CHC"}, {"NYA", "NYY"}, {"NYN", "NYM"}, {"PHL", "PHI"}, {"SL", "STL"},
 }};
 
-std::string Upper(std::string_view text) { return platform::UpperCase(platform::Trimmed(text)); }
 std::string Trim(std::string_view text) { return std::string(platform::Trimmed(text)); }
 
 std::string ReadInput(const std::string& name) {
@@ -69,21 +69,6 @@ SeasonDay DateOf(std::string_view text) {
   if (slash == std::string_view::npos) return {};
   const std::string_view rest = text.substr(slash + 1);
   return {static_cast<int>(store::Val(text.substr(0, slash))), static_cast<int>(store::Val(rest.substr(0, rest.find('/'))))};
-}
-
-void SetFrom(PlayerRecord& p, SeasonDay d) {
-  p.AvailableFromMonth = static_cast<std::uint8_t>(d.Month);
-  p.AvailableFromDay = static_cast<std::uint8_t>(d.Day);
-}
-void SetTo(PlayerRecord& p, SeasonDay d) {
-  p.AvailableToMonth = static_cast<std::uint8_t>(d.Month);
-  p.AvailableToDay = static_cast<std::uint8_t>(d.Day);
-}
-void SetPeriod(PlayerRecord& p, int k, SeasonDay start, SeasonDay end) {
-  p.InactiveFromMonth[k] = static_cast<std::uint8_t>(start.Month);
-  p.InactiveFromDay[k] = static_cast<std::uint8_t>(start.Day);
-  p.InactiveToMonth[k] = static_cast<std::uint8_t>(end.Month);
-  p.InactiveToDay[k] = static_cast<std::uint8_t>(end.Day);
 }
 
 // The lowest period slot that `fits`, else slot 5.
@@ -121,8 +106,8 @@ std::vector<LetterMove> ReadLetterMoves(int season) {
   for (const std::string& line : Lines(ReadInput("Transactions.txt"))) {
     const std::vector<std::string> items = store::ReadCsvItems(line);
     if (items.size() < 8 || static_cast<int>(store::Val(items[0])) != season) continue;
-    LetterMove move{DateOf(items[1]), Upper(items[3]), Upper(items[4]), Upper(items[7]),
-                    items.size() > 8 && !items[8].empty() ? Upper(items[8].substr(0, 1)) : std::string{}};
+    LetterMove move{DateOf(items[1]), TrimmedUpper(items[3]), TrimmedUpper(items[4]), TrimmedUpper(items[7]),
+                    items.size() > 8 && !items[8].empty() ? TrimmedUpper(items[8].substr(0, 1)) : std::string{}};
     for (const auto& [file, league] : kLetterCodeTeams) {
       if (move.Team == file) move.Team = league;
     }
@@ -136,8 +121,8 @@ std::vector<LetterMove> ReadLetterMoves(int season) {
 }
 
 bool LetterKeyMatches(const PlayerRecord& p, const LetterMove& move) {
-  const std::string first = Upper(p.FirstName.Str());
-  const std::string key = Upper(p.LastName.Str()) + ", " + first.substr(0, 1);
+  const std::string first = TrimmedUpper(p.FirstName.Str());
+  const std::string key = TrimmedUpper(p.LastName.Str()) + ", " + first.substr(0, 1);
   return move.Player.starts_with(key);
 }
 
@@ -151,8 +136,7 @@ void ApplyLetterMove(PlayerRecord& p, LetterMove& move) {
     const int k = SlotOr5(p, EmptyOrOpen);
     move.Date = store::DayBefore(move.Date);
     if (p.InactiveFromMonth[k] == 0) SetPeriod(p, k, {1, 1}, move.Date);
-    p.InactiveToMonth[k] = static_cast<std::uint8_t>(move.Date.Month);
-    p.InactiveToDay[k] = static_cast<std::uint8_t>(move.Date.Day);
+    SetPeriodEnd(p, k, move.Date);
   } else if (added && move.Code == "F") {
     SetFrom(p, move.Date);
   }
@@ -213,10 +197,7 @@ void ApplyFeedMoves(PlayerRecord& p, int team, const std::vector<FeedMove>& move
     return period >= 1 && p.InactiveFromMonth[period] != 0 &&
            (p.InactiveToMonth[period] == 0 || p.InactiveToMonth[period] == 12);
   };
-  const auto close = [&p, &period](SeasonDay end) {
-    p.InactiveToMonth[period] = static_cast<std::uint8_t>(end.Month);
-    p.InactiveToDay[period] = static_cast<std::uint8_t>(end.Day);
-  };
+  const auto close = [&p, &period](SeasonDay end) { SetPeriodEnd(p, period, end); };
   for (const FeedMove& move : moves) {
     if ((move.Leaves != team && move.Joins != team) || move.Key != key) continue;
     if (move.Code == 2 && previous == 40) continue;
@@ -273,12 +254,12 @@ void ImportFirstFeedTransactions() {
       start = cut + 1;
     }
     fields.resize(7);
-    const std::string date = Upper(fields[3]);
+    const std::string date = TrimmedUpper(fields[3]);
     const auto month = std::find(kMonthCodes.begin(), kMonthCodes.end(), date.size() >= 6 ? date.substr(3, 3) : "");
     moves.push_back({Trim(fields[2]) + Trim(fields[1]),
                      {month == kMonthCodes.end() ? 0 : static_cast<int>(month - kMonthCodes.begin()) + 1,
                       static_cast<int>(store::Val(date.substr(0, 2)))},
-                     static_cast<int>(store::Val(fields[4])), FeedClub(Upper(fields[5])), FeedClub(Upper(fields[6]))});
+                     static_cast<int>(store::Val(fields[4])), FeedClub(TrimmedUpper(fields[5])), FeedClub(TrimmedUpper(fields[6]))});
   }
   ReadToolPlayers(store::Folders().LeagueFolder);
   store::LeaguePlayerTables& tables = store::PlayerTables();
@@ -301,7 +282,7 @@ void ImportLetterCodeTransactions() {
   store::WriteLeaguePlayers();
   const KeptOpenPeriods kept;
   ForEachClubLoaded(kSide, [&moves](int team) {
-    const std::string code = Upper(store::Teams(team).Abbreviation.Str());
+    const std::string code = TrimmedUpper(store::Teams(team).Abbreviation.Str());
     bool any = false;
     for (int pass = 1; pass <= 2; ++pass) {
       for (LetterMove& move : moves) {
@@ -334,17 +315,17 @@ void ImportOldSeasonTransactions() {
     const std::string& date = items[at];
     if (date.size() < 10 || date.substr(6, 4) != season) continue;
     moves.push_back({{static_cast<int>(store::Val(date.substr(0, 2))), static_cast<int>(store::Val(date.substr(3, 2)))},
-                     Upper(items[at + 1]), Upper(items[at + 2]), Upper(items[at + 3]), Upper(items[at + 4])});
+                     TrimmedUpper(items[at + 1]), TrimmedUpper(items[at + 2]), TrimmedUpper(items[at + 3]), TrimmedUpper(items[at + 4])});
   }
   ForEachClubLoaded(kSide, [&moves](int team) {
-    const std::string key = Upper(store::Teams(team).City.Str()).substr(0, 5);
+    const std::string key = TrimmedUpper(store::Teams(team).City.Str()).substr(0, 5);
     const auto isTeam = [&key](const std::string& club) { return club.substr(0, 5) == key; };
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) MakeAvailableAllYear(store::Sides().SidePlayers(kSide, slot));
     for (const OldMove& move : moves) {
       if (!isTeam(move.From) && !isTeam(move.To)) continue;
       for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
         PlayerRecord& p = store::Sides().SidePlayers(kSide, slot);
-        if (Upper(p.LastName.Str()) + Upper(p.FirstName.Str()).substr(0, 3) != move.Last + move.First.substr(0, 3)) {
+        if (TrimmedUpper(p.LastName.Str()) + TrimmedUpper(p.FirstName.Str()).substr(0, 3) != move.Last + move.First.substr(0, 3)) {
           continue;
         }
         if (!isTeam(move.From)) {

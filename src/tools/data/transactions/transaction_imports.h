@@ -20,4 +20,10 @@ void ImportOldSeasonTransactions();
 // taken oldest first; "Done With" and the count.
 void ImportFirstFeedTransactions();
 
+// The second feed's "Transactions_<season>.csv": moves between clubs, call-ups
+// and send-downs turned into each club's players' dates and periods (a
+// period opened by a send-down has no end until the call-up); the schedule
+// is left as it is; the count of rows told.
+void ImportSecondFeedTransactions();
+
 }  // namespace zephra::tools::data
