@@ -1,6 +1,7 @@
 #include "support/demo_league.h"
 #include "support/source_folders.h"
 
+#include <iterator>
 #include <set>
 
 #include "loading/team_load.h"
@@ -37,6 +38,13 @@ void OpenShippedDemoLeague(const fs::path& drive, fs::file_time_type copiedAt) {
     fs::copy_file(file.path(), copy, fs::copy_options::overwrite_existing);
     fs::last_write_time(copy, copiedAt);
   }
+  OpenDemoLeagueCopy(drive);
+}
+
+void OpenDemoLeagueCopy(const fs::path& drive) {
+  store::Folders().DataRoot = drive / "oqsports-data" / "baseball";
+  store::Folders().ProgramFolder = drive / "program";
+  store::Folders().LeagueFolder = store::Folders().DataRoot / "Seasons" / store::kDemoLeagueName;
   store::LoadEraTable();
   store::LoadParks();
   store::OpenLeague();
@@ -124,6 +132,26 @@ int MarkFirstScheduledGames(int count) {
   for (int n = 1; n <= league.ScheduleCount && marked < count; ++n) {
     store::ScheduleRecord& game = league.Schedule[n];
     if (game.VisitorTeam == 0 || !store::HasStatus(game, 'U')) continue;
+    game.ManagerType[1].bytes[0] = game.ManagerType[2].bytes[0] = 'C';
+    store::SetStatus(game, 'N');
+    ++marked;
+  }
+  return marked;
+}
+
+int MarkScheduledDay(int day) {
+  store::LeagueTables& league = store::League();
+  std::set<int> dates;
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    const store::ScheduleRecord& game = league.Schedule[n];
+    if (game.VisitorTeam != 0) dates.insert(game.Month * 100 + game.Day);
+  }
+  if (day < 1 || day > static_cast<int>(dates.size())) return 0;
+  const int date = *std::next(dates.begin(), day - 1);
+  int marked = 0;
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    store::ScheduleRecord& game = league.Schedule[n];
+    if (game.VisitorTeam == 0 || !store::HasStatus(game, 'U') || game.Month * 100 + game.Day != date) continue;
     game.ManagerType[1].bytes[0] = game.ManagerType[2].bytes[0] = 'C';
     store::SetStatus(game, 'N');
     ++marked;

@@ -12,6 +12,10 @@ namespace zephra::test {
 void OpenShippedDemoLeague(const std::filesystem::path& drive,
                            std::filesystem::file_time_type copiedAt = std::filesystem::file_time_type::clock::now());
 
+// Opens the league an earlier OpenShippedDemoLeague copied under `drive`,
+// as it stands now.
+void OpenDemoLeagueCopy(const std::filesystem::path& drive);
+
 // Loads team into side as a game's set-up does.
 void LoadTeamIntoSide(int side, int team);
 
@@ -40,5 +44,9 @@ int MarkFirstScheduledGames(int count);
 // Marks every unplayed game of the schedule's first `days` dates to be
 // played between computer managers; returns how many it marked.
 int MarkFirstScheduledDays(int days);
+
+// Marks every unplayed game of the schedule's `day`-th date (from 1) the same
+// way, leaving the other dates' games; returns how many it marked.
+int MarkScheduledDay(int day);
 
 }  // namespace zephra::test

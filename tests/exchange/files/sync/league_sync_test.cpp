@@ -19,14 +19,13 @@
 #include "store/league/schedule/game_scores.h"
 #include "store/league/schedule/playoffs.h"
 #include "store/league/schedule/schedule.h"
-#include "store/league/season_files.h"
 #include "store/league/teams/league_teams.h"
-#include "store/records/record_codec.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/failing_disk.h"
+#include "support/league_lines.h"
 #include "support/raw_file.h"
 
 namespace zephra::exchange::files {
@@ -35,29 +34,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint64_t kSeed = 515;
-
-// The replay season of every team and player and the win-loss log.
-std::string LeagueLines() {
-  std::string lines;
-  const auto add = [&lines](const std::vector<std::uint8_t>& b) { lines.append(b.begin(), b.end()); };
-  for (int team : store::kTeamNumbers) {
-    const store::TeamRecord& t = store::Teams(team);
-    if (t.City.Str().empty()) continue;
-    add({static_cast<std::uint8_t>(t.Wins), static_cast<std::uint8_t>(t.Losses), t.HomeWins, t.HomeLosses});
-    add(store::EncodeRecord(t.BattingTotals[2]));
-    add(store::EncodeRecord(t.PitchingTotals[2]));
-    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-      if (t.Roster[slot] <= 0) continue;
-      const store::PlayerRecord p = store::ReadPlayer(t.Roster[slot]);
-      for (int hand = 1; hand <= 2; ++hand) {
-        add(store::EncodeRecord(p.Batting(2, hand)));
-        add(store::EncodeRecord(p.Against(2, hand)));
-      }
-      add(store::EncodeRecord(p.Pitching[2]));
-    }
-  }
-  return lines + test::ReadRaw(store::Folders().LeagueFolder / store::kWinLossFile);
-}
 
 class LeagueSyncTest : public test::DataTreeTest {
  protected:
@@ -151,12 +127,12 @@ TEST_F(LeagueSyncTest, GamesImportedOutOfDateOrderArePostedAgainInDateOrder) {
     EXPECT_EQ(box.CurrentBoxScore.Header.Month * 100 + box.CurrentBoxScore.Header.Day, synced[static_cast<std::size_t>(n - 1)])
         << "BOX" << n;
   }
-  const std::string afterSync = LeagueLines();
+  const std::string afterSync = test::LeagueSeasonLines();
 
   // The same games imported in date order into a fresh copy.
   OpenCopy(drive_ / "c");
   ASSERT_EQ(Import(all), static_cast<int>(dates.size()));
-  EXPECT_EQ(LeagueLines(), afterSync);
+  EXPECT_EQ(test::LeagueSeasonLines(), afterSync);
 }
 
 TEST_F(LeagueSyncTest, ASynchronisedLeagueKeepsItsPlayoffSeriesAsTheyWere) {
@@ -208,11 +184,11 @@ TEST_F(LeagueSyncTest, GamesWithoutABoxAreDroppedOnlyWhenTheUserAgrees) {
   OpenCopy(drive_);
   PlayFirstGames(3);
   fs::remove(store::Folders().LeagueFolder / "BOX2.BOX");
-  const std::string before = LeagueLines();
+  const std::string before = test::LeagueSeasonLines();
   dialogs_.shown.clear();
   dialogs_.yesNoAnswers = {false};
   EXPECT_EQ(SynchronizeLeague(), SyncOutcome::Declined);
-  EXPECT_EQ(LeagueLines(), before);
+  EXPECT_EQ(test::LeagueSeasonLines(), before);
   EXPECT_EQ(store::League().GameScoreCount, 3);
   EXPECT_FALSE(fs::exists(SyncFilePath()));
   ASSERT_FALSE(dialogs_.shown.empty());
@@ -233,14 +209,14 @@ namespace {
 TEST_F(LeagueSyncTest, AnExportThatCannotBeWrittenResetsNothing) {
   OpenCopy(drive_);
   PlayFirstGames(3);
-  const std::string before = LeagueLines();
+  const std::string before = test::LeagueSeasonLines();
   SyncOutcome outcome = SyncOutcome::Complete;
   {
     test::FailingDisk disk(1, test::FailingDisk::Mode::Full);
     outcome = SynchronizeLeague();
   }
   EXPECT_EQ(outcome, SyncOutcome::ExportFailed);
-  EXPECT_EQ(LeagueLines(), before);
+  EXPECT_EQ(test::LeagueSeasonLines(), before);
   store::LoadGameScores();
   EXPECT_EQ(store::League().GameScoreCount, 3);
   EXPECT_TRUE(fs::exists(store::Folders().LeagueFolder / "BOX3.BOX"));
