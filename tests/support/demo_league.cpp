@@ -8,6 +8,9 @@
 #include "engine/start/initialize_game.h"
 #include "game/state.h"
 #include "manager/lineups/starting_lineups.h"
+#include "season/autoplay/autoplay_run.h"
+#include "season/autoplay/autoplay_state.h"
+#include "store/basics/random.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/formulas/fielding_values.h"
@@ -137,6 +140,15 @@ int MarkFirstScheduledGames(int count) {
     ++marked;
   }
   return marked;
+}
+
+void PlayMarkedGames(std::uint64_t seed) {
+  store::SeedRandom(seed);
+  season::RunState().TimerContinuation = false;
+  do {
+    season::PlayCommandChosen();
+    season::RunState().TimerContinuation = true;
+  } while (season::RunState().AutoPlayTimerOn && game::Game().CurrentScheduleGame != 0);
 }
 
 int MarkScheduledDay(int day) {

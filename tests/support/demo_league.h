@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "game/parts/codes.h"
@@ -44,6 +45,10 @@ int MarkFirstScheduledGames(int count);
 // Marks every unplayed game of the schedule's first `days` dates to be
 // played between computer managers; returns how many it marked.
 int MarkFirstScheduledDays(int days);
+
+// Plays the marked games of the open league as the autoplay plays them,
+// from the seed given, until none is left.
+void PlayMarkedGames(std::uint64_t seed);
 
 // Marks every unplayed game of the schedule's `day`-th date (from 1) the same
 // way, leaving the other dates' games; returns how many it marked.

@@ -6,13 +6,9 @@
 
 #include "exchange/files/league_zip/league_zip.h"
 #include "exchange/files/season_install/season_install.h"
-#include "game/state.h"
 #include "loading/team_load.h"
 #include "narration/startup_tables.h"
 #include "platform/libraries/libzip_zip.h"
-#include "season/autoplay/autoplay_run.h"
-#include "season/autoplay/autoplay_state.h"
-#include "store/basics/random.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/league/league_tables.h"
@@ -98,12 +94,7 @@ TEST_F(ZippedLeagueInstallTest, EveryGroupZippedInstallsIntoANewFolderThatOpensU
   store::League().LeagueRules.AutoplayDisplayChoice = 0;
   store::Setup().ComputerGameMode = 0;
   ASSERT_GT(test::MarkScheduledDay(1), 0);
-  store::SeedRandom(88);
-  season::RunState().TimerContinuation = false;
-  do {
-    season::PlayCommandChosen();
-    season::RunState().TimerContinuation = true;
-  } while (season::RunState().AutoPlayTimerOn && game::Game().CurrentScheduleGame != 0);
+  test::PlayMarkedGames(88);
   LoadAndSaveEveryTeam();
   const fs::path original = store::Folders().LeagueFolder;
   const int games = store::League().GameScoreCount;

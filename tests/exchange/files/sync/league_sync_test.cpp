@@ -9,11 +9,7 @@
 #include "exchange/files/export/export_marks.h"
 #include "exchange/files/export/game_export.h"
 #include "exchange/files/import/game_import.h"
-#include "game/state.h"
 #include "postgame/box_file/box_file_io.h"
-#include "season/autoplay/autoplay_run.h"
-#include "season/autoplay/autoplay_state.h"
-#include "store/basics/random.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule/game_scores.h"
@@ -49,12 +45,7 @@ class LeagueSyncTest : public test::DataTreeTest {
   // The first scheduled games played between computer managers.
   void PlayFirstGames(int count) {
     ASSERT_EQ(test::MarkFirstScheduledGames(count), count);
-    store::SeedRandom(kSeed);
-    season::RunState().TimerContinuation = false;
-    do {
-      season::PlayCommandChosen();
-      season::RunState().TimerContinuation = true;
-    } while (season::RunState().AutoPlayTimerOn && game::Game().CurrentScheduleGame != 0);
+    test::PlayMarkedGames(kSeed);
   }
 
   // The played games of the dates chosen, exported to a file of the outbox.

@@ -13,11 +13,7 @@
 #include "exchange/files/export/game_export.h"
 #include "exchange/files/import/game_import.h"
 #include "exchange/files/sync/league_sync.h"
-#include "game/state.h"
 #include "postgame/box_file/box_file_io.h"
-#include "season/autoplay/autoplay_run.h"
-#include "season/autoplay/autoplay_state.h"
-#include "store/basics/random.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule/schedule.h"
@@ -73,15 +69,6 @@ class TwoCopiesSyncTest : public test::DataTreeTest {
     ResetExchangeFileState();
     test::OpenDemoLeagueCopy(drive);
     Prepare();
-  }
-
-  static void PlayMarked(std::uint64_t seed) {
-    store::SeedRandom(seed);
-    season::RunState().TimerContinuation = false;
-    do {
-      season::PlayCommandChosen();
-      season::RunState().TimerContinuation = true;
-    } while (season::RunState().AutoPlayTimerOn && game::Game().CurrentScheduleGame != 0);
   }
 
   fs::path ExportAll(const std::string& name) {
@@ -173,13 +160,13 @@ TEST_F(TwoCopiesSyncTest, CopiesThatPlayedDifferentDaysHoldOneLeagueAfterEachImp
   const fs::path b = drive_ / "b";
   OpenFresh(a);
   ASSERT_GT(test::MarkScheduledDay(1), 0);
-  PlayMarked(301);
+  test::PlayMarkedGames(301);
   const int firstDay = store::League().GameScoreCount;
   const fs::path fromA = ExportAll("first-day");
 
   OpenFresh(b);
   ASSERT_GT(test::MarkScheduledDay(2), 0);
-  PlayMarked(302);
+  test::PlayMarkedGames(302);
   const int secondDay = store::League().GameScoreCount;
   const fs::path fromB = ExportAll("second-day");
   ImportAndSynchronise(fromA);
