@@ -42,7 +42,7 @@ constexpr std::array<FormButton, 6> kButtons{{
      data::CorrectNegroPitching},
     {"NegroLeagueScheduleOnlyCommand", "Schedule Only", "Schedule", data::ImportNegroScheduleOnly},
     {"Command1", "Correct Schedule IF NEEDED! Flips Home\\Road Teams.", "Schedule", data::FlipNegroSchedule},
-    {"CreateSwitchHitterListCommand", "Create Switch Hitter TEXT List ", "Schedule", data::CreateSwitchHitterList},
+    {"CreateSwitchHitterListCommand", "Create Switch Hitter TEXT List ", "Lists", data::CreateSwitchHitterList},
 }};
 
 QString Text(std::string_view text) { return platform::ToQString(text); }
@@ -65,6 +65,7 @@ BbNegroLeagueDataForm::BbNegroLeagueDataForm(QWidget* parent) : QDialog(parent) 
     if (group == nullptr || b.Group != groupName) {
       groupName = b.Group;
       group = new QGroupBox(Text(b.Group), this);
+      group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
       groupLayout = new QVBoxLayout(group);
       layout->addWidget(group);
     }
@@ -74,6 +75,8 @@ BbNegroLeagueDataForm::BbNegroLeagueDataForm(QWidget* parent) : QDialog(parent) 
     connect(button, &QPushButton::clicked, this, [this, run = b.Run] { Run(run); });
     groupLayout->addWidget(button);
   }
+  // A taller window leaves its room below the buttons.
+  layout->addStretch(1);
   auto* reminder =
       new QLabel("Reminder: compute the free agents with the Feed 2 frame of the tools form once the season is built.",
                  this);
@@ -84,7 +87,7 @@ BbNegroLeagueDataForm::BbNegroLeagueDataForm(QWidget* parent) : QDialog(parent) 
   exit->setObjectName("ExitCommand");
   connect(exit, &QPushButton::clicked, this, [this] { hide(); });
   layout->addWidget(exit, 0, Qt::AlignRight);
-  resize(560, 440);
+  resize(560, 480);
 }
 
 BbNegroLeagueDataForm::~BbNegroLeagueDataForm() = default;

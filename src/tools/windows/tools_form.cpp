@@ -176,6 +176,7 @@ void BbOrvelsToolForm::Click(const ToolButton& button) {
     case ToolAction::NegroLeagueForm:
       OpenBbNegroLeagueDataForm(this);
       hide();
+      shell::LoadDataBase();
       return;
     case ToolAction::AltZ: {
       if (!shell::DeveloperModeAvailable()) return;
