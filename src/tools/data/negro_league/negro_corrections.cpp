@@ -24,6 +24,7 @@
 #include "tools/data/kit/tool_players.h"
 #include "tools/data/kit/tool_run.h"
 #include "tools/data/negro_league/negro_files.h"
+#include "tools/data/negro_league/negro_players.h"
 #include "tools/data/negro_league/negro_season.h"
 #include "tools/data/negro_league/negro_team_finishing.h"
 
@@ -32,9 +33,7 @@ namespace zephra::tools::data {
 namespace {
 
 constexpr int kSide = 1;
-
-std::int16_t Word(double value) { return store::ClampToInt16(store::RoundHalfEven(value)); }
-std::uint8_t Byte(double value) { return store::ClampToByte(store::RoundHalfEven(value)); }
+constexpr int kNewerWildPitchColumn = 26;
 
 std::string NameKey(std::string_view first, std::string_view last) {
   return std::string(platform::TrimmedText(first)) + '\n' + std::string(platform::TrimmedText(last));
@@ -56,36 +55,12 @@ void ClearPitching(store::PlayerRecord& p) {
   p.TargetStarts = 0;
 }
 
+// A row of the newer layout: its wild pitches in column 26, its sacrifice
+// flies against him from the league's rate.
 void SetPitching(store::PlayerRecord& p, const NegroTable& pitching, int row, double sacrificeFlyRate) {
-  const auto n = [&](int column) { return pitching.Number(row, column); };
-  p.DisplayWithPitchers = 1;
-  store::PitchingStatLine& line = p.Pitching[1];
-  line.W = Byte(n(6));
-  line.L = Byte(n(7));
-  line.Sv = Byte(n(8));
-  line.G = Byte(n(9));
-  line.GS = Byte(n(10));
-  line.CG = Byte(n(11));
-  line.ShO = Byte(n(12));
-  line.Outs = Word(n(13));
-  line.BF = Word(n(14));
-  line.R = Word(n(20));
-  line.ER = Word(n(21));
-  line.WP = Byte(n(26));
-  store::BattingStatLine& against = p.SeasonAgainst;
-  against.AB = Word(n(15));
-  against.H = Word(n(16));
-  against.Doubles = Byte(n(17));
-  against.Triples = Byte(n(18));
-  against.HR = Byte(n(19));
-  against.BB = Word(n(22));
-  against.K = Word(n(23));
-  against.HBP = Byte(n(24));
-  against.SF = Byte(static_cast<double>(store::Int(n(15) * sacrificeFlyRate / 1000 + 0.5)));
-  p.Against(1, 1) = against;
-  p.TargetInnings = Word(static_cast<double>(store::Int(n(13) / 3)));
-  p.TargetGames = line.G;
-  p.TargetStarts = line.GS;
+  SetNegroPitchingCounts(p, pitching, row, kNewerWildPitchColumn);
+  p.SeasonAgainst.SF = StoredByte(static_cast<double>(store::Int(pitching.Number(row, 15) * sacrificeFlyRate / 1000 + 0.5)));
+  p.Against(1, 1) = p.SeasonAgainst;
 }
 
 bool Fielded(const store::PlayerRecord& p) {

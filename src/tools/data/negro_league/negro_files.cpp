@@ -52,6 +52,9 @@ void NegroTable::StopAt(int row, std::string_view problem) const {
   throw ToolStop(std::string(problem) + " (row " + std::to_string(row) + " of " + source_ + ")");
 }
 
+std::int16_t StoredWord(double count) { return store::ClampToInt16(store::RoundHalfEven(count)); }
+std::uint8_t StoredByte(double count) { return store::ClampToByte(store::RoundHalfEven(count)); }
+
 std::filesystem::path NegroInputFolder() { return InputFolder(InputSet::NegroLeagueSets); }
 
 }  // namespace zephra::tools::data

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -52,6 +53,11 @@ class NegroTable {
   std::vector<std::vector<std::string>> rows_;
   std::string source_;
 };
+
+// A count of the files as a record field stores it: rounded, a half to
+// even, and kept inside the field's range.
+std::int16_t StoredWord(double count);
+std::uint8_t StoredByte(double count);
 
 // The Negro league input folder.
 std::filesystem::path NegroInputFolder();

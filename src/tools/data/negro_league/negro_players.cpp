@@ -23,9 +23,7 @@ constexpr std::uint8_t kTeamNumberMarker = 251;
 constexpr std::uint8_t kOriginalTeamMarker = 99;
 constexpr int kLastClub = 80;
 constexpr int kNormGames = 5;
-
-std::int16_t Word(double value) { return store::ClampToInt16(store::RoundHalfEven(value)); }
-std::uint8_t Byte(double value) { return store::ClampToByte(store::RoundHalfEven(value)); }
+constexpr int kWildPitchColumn = 30;
 
 std::string Trim(std::string_view text) { return std::string(platform::TrimmedText(text)); }
 
@@ -55,23 +53,23 @@ class PlayerBuild {
       const auto n = [&](int column) { return batting.Number(row, column); };
       const double ab = n(8);
       store::BattingStatLine& s = p.SeasonBatting;
-      s.AB = Word(ab);
-      s.H = Word(n(9));
-      s.Doubles = Byte(n(10));
-      s.Triples = Byte(n(11));
-      s.HR = Byte(n(12));
-      s.RBI = Word(n(14));
-      s.BB = Word(n(15));
-      s.K = Word(Filled(n(16), ab, era.StrikeoutRate));
-      s.HBP = Byte(n(17));
-      s.SF = Byte(Filled(n(18), ab, era.SacrificeFlyRate));
-      s.SH = Byte(n(19));
+      s.AB = StoredWord(ab);
+      s.H = StoredWord(n(9));
+      s.Doubles = StoredByte(n(10));
+      s.Triples = StoredByte(n(11));
+      s.HR = StoredByte(n(12));
+      s.RBI = StoredWord(n(14));
+      s.BB = StoredWord(n(15));
+      s.K = StoredWord(Filled(n(16), ab, era.StrikeoutRate));
+      s.HBP = StoredByte(n(17));
+      s.SF = StoredByte(Filled(n(18), ab, era.SacrificeFlyRate));
+      s.SH = StoredByte(n(19));
       store::BattingExtraLine& extra = p.BattingExtra[1];
-      extra.G = Word(n(6));
-      extra.R = Byte(n(13));
-      extra.SB = Byte(n(20));
-      extra.CS = Byte(n(21) != 0 ? n(21) : EstimatedCaughtStealing(n(20), ab));
-      extra.GIDP = Byte(Filled(n(22), ab, era.DoublePlayRate));
+      extra.G = StoredWord(n(6));
+      extra.R = StoredByte(n(13));
+      extra.SB = StoredByte(n(20));
+      extra.CS = StoredByte(n(21) != 0 ? n(21) : EstimatedCaughtStealing(n(20), ab));
+      extra.GIDP = StoredByte(Filled(n(22), ab, era.DoublePlayRate));
     }
   }
 
@@ -89,38 +87,12 @@ class PlayerBuild {
         number = store::PlayerTables().LeaguePlayerCount;
       }
       store::PlayerRecord& p = store::PlayerTables().LeaguePlayers(number);
-      const auto n = [&](int column) { return pitching.Number(row, column); };
-      p.DisplayWithPitchers = 1;
-      store::PitchingStatLine& line = p.Pitching[1];
-      line.W = Byte(n(6));
-      line.L = Byte(n(7));
-      line.Sv = Byte(n(8));
-      line.G = Byte(n(9));
-      line.GS = Byte(n(10));
-      line.CG = Byte(n(11));
-      line.ShO = Byte(n(12));
-      line.Outs = Word(n(13));
-      line.BF = Word(n(14));
-      line.R = Word(n(20));
-      line.ER = Word(n(21));
-      line.WP = Byte(n(30));
-      line.BK = Byte(n(31));
+      SetNegroPitchingCounts(p, pitching, row, kWildPitchColumn);
+      p.Pitching[1].BK = StoredByte(pitching.Number(row, 31));
       store::BattingStatLine& against = p.SeasonAgainst;
-      const double ab = n(15);
-      against.AB = Word(ab);
-      against.H = Word(n(16));
-      against.Doubles = Byte(n(17));
-      against.Triples = Byte(n(18));
-      against.HR = Byte(n(19));
-      against.BB = Word(n(22));
-      against.K = Word(n(23));
-      against.HBP = Byte(n(24));
-      against.SF = Byte(Filled(n(25), ab, era.SacrificeFlyRate));
-      against.SH = Byte(n(26));
+      against.SF = StoredByte(Filled(pitching.Number(row, 25), pitching.Number(row, 15), era.SacrificeFlyRate));
+      against.SH = StoredByte(pitching.Number(row, 26));
       p.Against(1, 1) = against;
-      p.TargetInnings = Word(static_cast<double>(store::Int(n(13) / 3)));
-      p.TargetGames = line.G;
-      p.TargetStarts = line.GS;
     }
   }
 
@@ -135,12 +107,12 @@ class PlayerBuild {
       if (number == 0 || position <= 0) continue;
       store::PlayerRecord& p = store::PlayerTables().LeaguePlayers(number);
       store::FieldingStatLine& line = p.Fielding(position, 1);
-      line.G = Byte(fielding.Number(row, 7));
-      line.PO = Word(fielding.Number(row, 10));
-      line.A = Word(fielding.Number(row, 11));
-      line.E = Byte(fielding.Number(row, 12));
-      line.DP = Byte(fielding.Number(row, 13));
-      if (position == 2) p.PassedBalls[1] = Byte(fielding.Number(row, 14));
+      line.G = StoredByte(fielding.Number(row, 7));
+      line.PO = StoredWord(fielding.Number(row, 10));
+      line.A = StoredWord(fielding.Number(row, 11));
+      line.E = StoredByte(fielding.Number(row, 12));
+      line.DP = StoredByte(fielding.Number(row, 13));
+      if (position == 2) p.PassedBalls[1] = StoredByte(fielding.Number(row, 14));
     }
   }
 
@@ -173,13 +145,13 @@ class PlayerBuild {
     p.FirstName.Set(people.Item(person, 15));
     p.LastName.Set(people.Item(person, 16));
     p.ShortName.Set(people.Item(person, 16));
-    p2.Weight = Word(people.Number(person, 23));
+    p2.Weight = StoredWord(people.Number(person, 23));
     const double inches = people.Number(person, 24);
     const auto feet = store::Int(inches / 12);
     p2.HeightFeet = store::ClampToByte(feet);
-    p2.HeightInches = Byte(inches - 12.0 * static_cast<double>(feet));
+    p2.HeightInches = StoredByte(inches - 12.0 * static_cast<double>(feet));
     const double born = people.Number(person, 3);
-    p.Age = born > 0 ? Byte(season_ - born) : 0;
+    p.Age = born > 0 ? StoredByte(season_ - born) : 0;
     const std::string& bats = people.Item(person, 26);
     p.Bats.Set(bats == "B" ? "S" : bats);
     p.Throws.Set(people.Item(person, 27));
@@ -215,6 +187,37 @@ int EmptySlot(const store::TeamRecord& t) {
 }
 
 }  // namespace
+
+void SetNegroPitchingCounts(store::PlayerRecord& p, const NegroTable& pitching, int row, int wildPitchColumn) {
+  const auto n = [&](int column) { return pitching.Number(row, column); };
+  p.DisplayWithPitchers = 1;
+  store::PitchingStatLine& line = p.Pitching[1];
+  line.W = StoredByte(n(6));
+  line.L = StoredByte(n(7));
+  line.Sv = StoredByte(n(8));
+  line.G = StoredByte(n(9));
+  line.GS = StoredByte(n(10));
+  line.CG = StoredByte(n(11));
+  line.ShO = StoredByte(n(12));
+  line.Outs = StoredWord(n(13));
+  line.BF = StoredWord(n(14));
+  line.R = StoredWord(n(20));
+  line.ER = StoredWord(n(21));
+  line.WP = StoredByte(n(wildPitchColumn));
+  store::BattingStatLine& against = p.SeasonAgainst;
+  against.AB = StoredWord(n(15));
+  against.H = StoredWord(n(16));
+  against.Doubles = StoredByte(n(17));
+  against.Triples = StoredByte(n(18));
+  against.HR = StoredByte(n(19));
+  against.BB = StoredWord(n(22));
+  against.K = StoredWord(n(23));
+  against.HBP = StoredByte(n(24));
+  p.Against(1, 1) = against;
+  p.TargetInnings = StoredWord(static_cast<double>(store::Int(n(13) / 3)));
+  p.TargetGames = line.G;
+  p.TargetStarts = line.GS;
+}
 
 void MakeNegroPlayers(const NegroSeasonFiles& files, int season) {
   PlayerBuild build(files, season);
@@ -264,7 +267,7 @@ void SetNegroPlayerLines() {
     p.Batting(1, 1) = p.SeasonBatting;
     p.Against(1, 1) = p.SeasonAgainst;
     p.TargetAtBats = p.SeasonBatting.AB;
-    p.TargetInnings = Word(static_cast<double>(store::Int(p.Pitching[1].Outs / 3.0)));
+    p.TargetInnings = StoredWord(static_cast<double>(store::Int(p.Pitching[1].Outs / 3.0)));
     p.TargetGames = p.Pitching[1].G;
     p.TargetStarts = p.Pitching[1].GS;
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "store/records/players/player_record.h"
 #include "tools/data/negro_league/negro_season.h"
 
 // The Negro league season's players, built in LeaguePlayers and
@@ -13,6 +14,13 @@ namespace zephra::tools::data {
 // pitching and fielding rows on the player of their person and team code,
 // a pitching row without one making a new player.
 void MakeNegroPlayers(const NegroSeasonFiles& files, int season);
+
+// A pitching row's counts onto his pitching line of stat set 1, the
+// season-total line against him (and the same as his line against
+// left-handers) and his usage targets: the columns both pitching layouts
+// share, with the wild pitches where the layout has them. The caller adds
+// what else its layout holds.
+void SetNegroPitchingCounts(store::PlayerRecord& p, const NegroTable& pitching, int row, int wildPitchColumn);
 
 // Each player on the in-league club of his team code (1..80), in the lowest
 // empty slot of its roster; a code no club carries leaves him team 99, and

@@ -92,7 +92,6 @@ void ImportNegroScheduleOnly() {
   const int season = SeasonOfActiveLeague();
   if (!Confirm("Input" + store::Str(season) + " Schedule?")) return;
   const NegroTable schedule = ReadNegroSchedule();
-  CheckNegroScheduleYears(schedule);
   store::LoadSchedule();
   AppendNegroSchedule(schedule, season);
   SaveNegroSchedule();

@@ -48,6 +48,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The form whose caption shows the build's progress.
 constexpr std::string_view kFormCaption = "BbNegroLeagueDataForm";
 constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr int kTeamsPerBlock = 10;
@@ -230,11 +231,14 @@ void CheckNegroSeasonFiles(const NegroSeasonFiles& files, int season) {
       files.Fielding.StopAt(row, "Missing Position:" + files.Fielding.Item(row, 6));
     }
   }
-  int first = 1;
+  std::string code;
+  int inBlock = 0;
   for (const NegroTeamRow& entry : NegroTeamNumbers(files.Teams, season)) {
-    if (entry.Team % kTeamsPerBlock == 1) first = entry.Team;
-    if (entry.Team > kLastClub || entry.Team >= first + kTeamsPerBlock) {
-      files.Teams.StopAt(entry.Row, "More than ten teams of the league code " + files.Teams.Item(entry.Row, 2));
+    const std::string& rowCode = files.Teams.Item(entry.Row, 2);
+    inBlock = inBlock == 0 || rowCode != code ? 1 : inBlock + 1;
+    code = rowCode;
+    if (inBlock > kTeamsPerBlock || entry.Team > kLastClub) {
+      files.Teams.StopAt(entry.Row, "No team number left for the league code " + rowCode);
     }
   }
 }

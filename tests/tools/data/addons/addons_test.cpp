@@ -202,7 +202,8 @@ TEST_F(EraImportTest, MissingSeasonsTakeThePreviousSeasonOrLeagueOnes) {
   for (int season = store::kFirstEraSeason; season <= store::kLastEraFileSeason; ++season) {
     for (int league = 1; league <= store::kEraLeagues; ++league) store::EraTable(league, season) = {};
   }
-  WriteLeague("NL", BattingRow(2015, 15, 162 * 15, 80000, 20000) + BattingRow(2016, 15, 161 * 15, 81000, 21000, 5000),
+  WriteLeague("NL", BattingRow(1889, 8, 140 * 8, 35000, 9100) + BattingRow(2015, 15, 162 * 15, 80000, 20000) +
+                        BattingRow(2016, 15, 161 * 15, 81000, 21000, 5000),
               Line(33, {{1, "2016"}, {6, "4.2"}}));
   WriteLeague("AL", BattingRow(2016, 15, 162 * 15, 82000, 22000));
   WriteLeague("AA", BattingRow(1890, 8, 139 * 8, 36000, 9000), "", Line(21, {{1, "1890"}, {12, "1800"}}));
@@ -224,6 +225,9 @@ TEST_F(EraImportTest, MissingSeasonsTakeThePreviousSeasonOrLeagueOnes) {
   const store::EraRecord aa1891 = Row(3, 1891);
   const store::EraRecord nl1891 = Row(1, 1891);
   EXPECT_EQ(nl1891.SeasonGames, 0) << "no league has the season";
+  const store::EraRecord aa1889 = Row(3, 1889);
+  EXPECT_DOUBLE_EQ(aa1889.HitsRate, 9100.0 / 35000 * 1000) << "an AA season missing takes league 1's";
+  EXPECT_EQ(aa1889.SeasonGames, 140);
   EXPECT_EQ(aa1891.SeasonGames, 0);
   const store::EraRecord al2015 = Row(2, 2015);
   EXPECT_DOUBLE_EQ(al2015.HitsRate, Row(1, 2015).HitsRate) << "a missing league-season takes league 1's";

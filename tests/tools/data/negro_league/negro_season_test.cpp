@@ -212,6 +212,13 @@ TEST_F(NegroSeasonTest, RowsTheBuildCannotTakeStopItBeforeAnyWrite) {
        "DX---- 9-6/1 (row 9 of Schedules_Scores_1924_25.csv)"},
       {"fielding code OF", [](test_negro::NegroData& d) { d.AddFielding("hcg3", 1925, "HCG", "OF", 4); },
        "Missing Position:OF (row 33 of 2.2.3_NeLgFielding_1924_25.csv)"},
+      {"an eleventh team of one league code",
+       [](test_negro::NegroData& d) {
+         for (int i = 0; i < 9; ++i) {
+           d.Teams.insert(d.Teams.begin() + 2, Line(56, {{1, "1925"}, {2, "NNL"}, {4, "X" + std::to_string(i)}}));
+         }
+       },
+       "No team number left for the league code NNL (row 12 of 2.2.9_NeLgTeams_1924_25.csv)"},
   };
   for (const Case& c : cases) {
     fs::remove_all(InputFolder(InputSet::NegroLeagueSets));
