@@ -22,6 +22,7 @@
 #include "shell/database_load.h"
 #include "shell/menus/media_entries.h"
 #include "tools/data/kit/tool_run.h"
+#include "tools/windows/negro_league_form.h"
 
 namespace zephra::tools {
 
@@ -171,6 +172,11 @@ void BbOrvelsToolForm::Click(const ToolButton& button) {
       return;
     case ToolAction::ImportSpreadsheet:
       exchange::OpenBbImportPlayerSpreadsheet();
+      return;
+    case ToolAction::NegroLeagueForm:
+      OpenBbNegroLeagueDataForm(this);
+      hide();
+      shell::LoadDataBase();
       return;
     case ToolAction::AltZ: {
       if (!shell::DeveloperModeAvailable()) return;

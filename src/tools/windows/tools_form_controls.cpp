@@ -3,12 +3,16 @@
 #include <array>
 
 #include "store/setup/edition.h"
+#include "tools/data/addons/caught_stealing_import.h"
+#include "tools/data/addons/era_import.h"
+#include "tools/data/addons/real_wins_check.h"
 #include "tools/data/cleanups/cleanup_tools.h"
 #include "tools/data/facts/fact_imports.h"
 #include "tools/data/feeds/first_feed.h"
 #include "tools/data/feeds/second_feed.h"
 #include "tools/data/free_agents/created_free_agents.h"
 #include "tools/data/free_agents/free_agent_pool.h"
+#include "tools/data/honours/award_notes.h"
 #include "tools/data/maintenance/league_maintenance.h"
 #include "tools/data/maintenance/player_ids.h"
 #include "tools/data/maintenance/player_maintenance.h"
@@ -137,7 +141,7 @@ constexpr std::array kButtons{
                "CareerSliceFrame", A::Later},
     ToolButton{"HistoryPutPlayersBackInFolderByYearCommand", "6 - Put Players Back in folders by year", 4,
                "CareerSliceFrame", A::None},
-    ToolButton{"ImportRealWinsLossesCommand", "Import Real Wins\\Losses", 5, "Frame3", A::Later},
+    ToolButton{"ImportRealWinsLossesCommand", "Import Real Wins\\Losses", 5, "Frame3", A::Tool, data::CheckRealWinsLosses},
     ToolButton{"ImportAgeCommand", "Age(If needed)", 5, "Frame3", A::None},
     ToolButton{"ImportResearchDailysCommand", "Research DB Dailys", 5, "Frame3", A::Later},
     ToolButton{"ImportResearchSplitsCommand", "Research DB Splits L/R", 5, "Frame3", A::Tool, [] { data::ImportResearchSplits(); }},
@@ -147,7 +151,7 @@ constexpr std::array kButtons{
     ToolButton{"UpdateDepthManagersEtcCommand", "Update Depth, Rotation, Managers, Player Usage", 5, "Frame3",
                A::Tool, [] { data::UpdateDepthAndManagers(); }},
     ToolButton{"CreateFreeAgentsCommand", "Create FREE AGENTS", 5, "Frame3", A::Tool, data::CreateFreeAgentsCommandClick},
-    ToolButton{"NegroLeagueToolCommand", "Negro League Tools", 6, "Frame1", A::Later},
+    ToolButton{"NegroLeagueToolCommand", "Negro League Tools", 6, "Frame1", A::NegroLeagueForm},
     ToolButton{"ResearchParkToolCommand", "Research DB Park Tool", 7, "", A::Tool, data::UpdateParksFromResearch},
     ToolButton{"CreateClassicDecadeCommand", "Create Classic Decade", 7, "Frame2", A::Later},
     ToolButton{"Create100GreatestSeasonsCommand", "Create BB Baseball's 1001 Greatest Individual Seasons", 7, "Frame5",
@@ -159,9 +163,9 @@ constexpr std::array kButtons{
     ToolButton{"ReRegisterPlayerIdToMatchTheTeamCommand", "Re-Register Player Id To Match The Team", 8, "", A::Tool, data::ReRegisterPlayerIds},
     ToolButton{"ImpoirtPlayerSpreadsheetCommand", "Import Player Spreadsheet TEST", 8, "", A::ImportSpreadsheet},
     ToolButton{"ScheduleTestCommand", "Schedule Test", 8, "", A::Later},
-    ToolButton{"BuildAwardsHOFCommand", "Build Awards and HOF Text File for PlayerNotesCode", 8, "", A::Later},
-    ToolButton{"BaseballEraDataFrameCommand", "Import Baseball Era Data", 8, "", A::Later},
-    ToolButton{"BuildHOFCommand", "Build HOF", 8, "", A::Later},
+    ToolButton{"BuildAwardsHOFCommand", "Build Awards and HOF Text File for PlayerNotesCode", 8, "", A::Tool, data::BuildAwardsAndHallOfFameNotes},
+    ToolButton{"BaseballEraDataFrameCommand", "Import Baseball Era Data", 8, "", A::Tool, data::ImportBaseballEraData},
+    ToolButton{"BuildHOFCommand", "Build HOF", 8, "", A::Tool, data::BuildHallOfFameSplits},
     ToolButton{"CorrectNewlyCreatedParksIssueCommand", "Correction New Created Parks Issue", 8, "", A::Tool, data::RewritePlayerAndTeamRecords},
     ToolButton{"DeleteDuplicateFranchisePlayersCommand",
                "Delete Lesser Valued Players From Franchise Set - PERFORMS ON CURRENT LEAGUE FOLDER!", 8, "",
@@ -186,7 +190,7 @@ constexpr std::array kButtons{
     ToolButton{"RatingsImportCommand", "Import Ratings From Previous Season", 8, "ToolPicture", A::Tool, [] { data::ImportPreviousSeasonRatings(); }},
     ToolButton{"TransactionsCheckCommand", "Transactions Check Command", 8, "ToolPicture", A::Tool, [] { data::CheckTransactions(); }},
     ToolButton{"SKEDBUILDER", "SKED BUILDER - Game Log Archive", 8, "ToolPicture", A::Later},
-    ToolButton{"CSImportCommand", "CS Import", 9, "", A::Later},
+    ToolButton{"CSImportCommand", "CS Import", 9, "", A::Tool, data::ImportCaughtStealing},
     ToolButton{"LegacyTestCommand(0)", "Legacy Test Generic", 10, "Frame6", A::Tool, [] { data::RunLegacyTest(0); }},
     ToolButton{"LegacyTestCommand(1)", "Legacy Test Variety", 10, "Frame6", A::Tool, [] { data::RunLegacyTest(1); }},
     ToolButton{"LegacyTestCommand(2)", "Legacy Test Age", 10, "Frame6", A::Tool, [] { data::RunLegacyTest(2); }},

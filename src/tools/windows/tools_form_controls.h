@@ -13,6 +13,7 @@ enum class ToolAction {
   Later,      // a tool a later step of the build brings: the notice
   ImportSpreadsheet,
   AltZ,
+  NegroLeagueForm,  // opens `BbNegroLeagueDataForm`; leaving it closes the tools form
   Tool,       // the button's `Run`, as a tool run
 };
 

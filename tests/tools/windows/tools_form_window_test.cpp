@@ -21,6 +21,7 @@
 #include "store/records/record_file.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/teams/manager_record.h"
+#include "store/records/teams/team_record.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
@@ -29,6 +30,10 @@
 #include "support/demo_league.h"
 #include "support/source_folders.h"
 #include "support/window_shot.h"
+#include "tools/data/kit/input_folders.h"
+#include "tools/data/negro_league/negro_fixture.h"
+#include "tools/data/negro_league/negro_season.h"
+#include "tools/import_windows.h"
 
 // The developer tools form opened the way the developer opens it: Alt-D on
 // the main window, with the developer folder in place.
@@ -155,10 +160,10 @@ TEST_F(ToolsFormWindowTest, ButtonsCarryTheirCaptionsOnTheirTabs) {
     EXPECT_EQ(form.findChild<QLabel*>("ClassicLabel")->text(), "ClassicLabel");
     // A button without a handler, and one whose tool comes later: nothing changes, or the notice.
     Click(form, "FranchiseRosterAnalysisCommand");
-    Click(form, "CSImportCommand");
+    Click(form, "Import2022ProjectionCommand");
   }));
   ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "CSImportCommand is not built yet.");
+  EXPECT_EQ(dialogs_.shown[0].text, "Import2022ProjectionCommand is not built yet.");
 }
 
 TEST_F(ToolsFormWindowTest, AltZOpensTheSchedulerAndTheSpreadsheetButtonItsImport) {
@@ -224,6 +229,55 @@ TEST_F(ToolsFormWindowTest, TheParkToolAndTheSecondFeedsTransactionsStopNamingAM
   EXPECT_EQ(dialogs_.shown[0].text, "Park List.csv could not be read!");
   EXPECT_EQ(dialogs_.shown[1].text,
             "Transactions_" + std::to_string(store::Teams(1).Season) + ".csv could not be read!");
+}
+
+// The Negro league form, opened by its button: No to the build's question
+// leaves every file, Yes builds the season; its Exit closes the tools form.
+TEST_F(ToolsFormWindowTest, TheNegroLeagueFormBuildsTheSeasonAndItsExitClosesTheTools) {
+  data::test_negro::SmallSeason().Write(data::InputFolder(data::InputSet::NegroLeagueSets));
+  const std::filesystem::path season = data::SeasonFolder(data::kNegroLeagueSeason, data::kNegroFolderWord);
+  bool negroShown = false;
+  ASSERT_TRUE(AltD([&](QWidget& form) {
+    platform::ActOnNextModal([&](QWidget* negro) {
+      negroShown = true;
+      EXPECT_EQ(negro->objectName(), "BbNegroLeagueDataForm");
+      EXPECT_EQ(negro->windowTitle(), "Import Negro League Data");
+      EXPECT_TRUE(NegroLeagueDataFormVisible()) << "the range ratings know while it is shown";
+      auto* load = negro->findChild<QPushButton*>("LoadAllDataCommand");
+      ASSERT_NE(load, nullptr);
+      EXPECT_TRUE(load->text().endsWith("Create Seasons")) << load->text().toStdString();
+      for (const char* name : {"CorrectBatPitchSideAndGenericSplitasCommand", "CorrectPitching", "Command1",
+                               "NegroLeagueScheduleOnlyCommand", "CreateSwitchHitterListCommand"}) {
+        EXPECT_NE(negro->findChild<QPushButton*>(name), nullptr) << name;
+      }
+      EXPECT_EQ(negro->findChild<QPushButton*>("NegroLeagueScheduleOnlyCommand")->text(), "Schedule Only");
+      test::SaveWindowShots(*negro);
+
+      dialogs_.yesNoAnswers = {false};
+      Click(*negro, "LoadAllDataCommand");
+      ASSERT_EQ(dialogs_.shown.size(), 1u);
+      EXPECT_EQ(dialogs_.shown[0].text, "Done Loading Data! Create Seasons?");
+      EXPECT_FALSE(std::filesystem::exists(season)) << "No leaves every file";
+
+      dialogs_.yesNoAnswers = {true};
+      Click(*negro, "LoadAllDataCommand");
+      EXPECT_EQ(dialogs_.shown.back().text, "Finished Creating Negro League Seasons!");
+      EXPECT_TRUE(std::filesystem::exists(season / store::kTeamFile));
+      EXPECT_EQ(negro->windowTitle(), "Import Negro League Data") << "its caption back after the build";
+      EXPECT_TRUE(load->isEnabled());
+      test::SaveWindowShots(*negro, "built");
+      Click(*negro, "ExitCommand");
+      EXPECT_FALSE(negro->isVisible());
+    });
+    Click(form, "NegroLeagueToolCommand");
+    EXPECT_TRUE(negroShown);
+    EXPECT_FALSE(form.isVisible()) << "leaving the Negro league form closes the tools";
+  }));
+  EXPECT_FALSE(NegroLeagueDataFormVisible());
+  std::vector<store::PlayerRecord> players;
+  const store::RecordFile file(season / store::kPlayerFile, store::kPlayerRecordLength);
+  file.ReadAll(file.CountRecordsRounded(), players);
+  EXPECT_GT(players.size(), 30u);
 }
 
 }  // namespace
