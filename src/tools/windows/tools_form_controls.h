@@ -13,7 +13,9 @@ enum class ToolAction {
   Later,      // a tool a later step of the build brings: the notice
   ImportSpreadsheet,
   AltZ,
-  Tool,       // the button's `Run`, as a tool run
+  SchedulerPresets,   // the computer scheduler, its home-game lists preset
+  Tool,               // the button's `Run`, as a tool run
+  ToolThenSchedules,  // the button's `Run`, then the schedule window to choose among the league's schedules
 };
 
 struct ToolButton {
