@@ -7,14 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "store/league/league_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
+#include "loading/team_load.h"
 #include "store/league/teams/team_files.h"
 #include "store/records/league/schedule_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "teams/daily/daily_store.h"
 #include "tools/data/kit/club_walk.h"
 #include "tools/data/kit/input_folders.h"
 
@@ -88,7 +91,44 @@ class ScheduleToolTest : public zephra::test::DataTreeTest {
     return game;
   }
 
+  // The first `count` roster slots holding players of the club.
+  static std::vector<int> PlayerSlots(int team, std::size_t count) {
+    std::vector<int> slots;
+    for (int slot = 1; slot <= 100 && slots.size() < count; ++slot) {
+      const int number = store::Teams(team).Roster[slot];
+      if (number > 0 && store::ReadPlayer(number).Team == team) slots.push_back(slot);
+    }
+    return slots;
+  }
+
+  // Names the club's player at `slot`, with `games` at `position` (1..9)
+  // and none elsewhere.
+  static void NamePlayer(int team, int slot, const std::string& first, const std::string& last, int position = 0,
+                         int games = 0) {
+    const int number = store::Teams(team).Roster[slot];
+    store::PlayerRecord p = store::ReadPlayer(number);
+    p.FirstName.Set(first);
+    p.LastName.Set(last);
+    for (int at = 1; at <= 9; ++at) p.Fielding(at, 1).G = static_cast<std::uint8_t>(at == position ? games : 0);
+    store::WritePlayer(number, p);
+  }
+
+  // Entry `spot` of the club's daily lineup as its saved manager records hold it.
+  static teams::DailyEntry SavedEntry(int team, int month, int day, int spot, int game) {
+    zephra::test::LoadTeamIntoSide(1, team);
+    return teams::ReadDailyEntry(team, month, day, spot, game);
+  }
+
+  // An entry put into the club's saved lineups.
+  static void SaveEntry(int team, int month, int day, int spot, int game, teams::DailyEntry entry);
+
   std::vector<int> clubs_;
 };
+
+inline void ScheduleToolTest::SaveEntry(int team, int month, int day, int spot, int game, teams::DailyEntry entry) {
+  zephra::test::LoadTeamIntoSide(1, team);
+  teams::WriteDailyEntry(team, month, day, spot, game, entry);
+  loading::SaveTeam(1);
+}
 
 }  // namespace zephra::tools::data::test_support
