@@ -83,6 +83,17 @@ TEST_F(MakeupSchedulesTest, ACodeNoClubCarriesStopsWithTheRulesAndSchedulesUncha
   EXPECT_EQ(store::Teams(Club(1)).Abbreviation.Str(), "SLN");
 }
 
+TEST_F(MakeupSchedulesTest, GamesOfOneDateKeepTheTextsOrder) {
+  Name(Club(2), "ABC");
+  WriteArchive(
+      "20190402,0,Tue,SFN,NL,1,SLN,NL,1,N,,\n"
+      "20190401,0,Mon,ABC,NL,1,SLN,NL,1,N,,\n"
+      "20190402,0,Tue,ABC,NL,1,SF,NL,1,N,,\n");
+  WriteOriginalAndAsPlayedSchedules();
+  EXPECT_EQ(Games("BB2019-ORIGINAL-SCHEDULE.SKD"),
+            (std::vector<Seen>{{Club(2), Club(1), 4, 1}, {Club(0), Club(1), 4, 2}, {Club(2), Club(0), 4, 2}}));
+}
+
 // In 1914 a Federal League club's games are dropped unless the league is
 // the Federal League's own folder.
 TEST_F(MakeupSchedulesTest, FederalLeagueGamesOf1914AreDroppedOutsideItsFolder) {
