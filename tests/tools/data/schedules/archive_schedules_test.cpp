@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "store/records/league/day_game_entry.h"
 #include "store/records/record_codec.h"
 #include "store/setup/folders_state.h"
+#include "support/source_folders.h"
+#include "tools/data/kit/csv_rows.h"
 #include "tools/data/kit/tool_run.h"
 #include "tools/data/schedules/schedule_kit.h"
 #include "tools/data/schedules/schedule_tool_test.h"
@@ -88,6 +91,40 @@ TEST_F(ArchiveSchedulesTest, TheBuilderMakesNightGamesOfOtherLettersAndNumbersDo
   }
   EXPECT_EQ(games[1].Month, 4);
   EXPECT_EQ(games[1].Day, 2);
+}
+
+// The archive codes of the 2019 clubs as the historical database lists them
+// (its column 48): those the code table translates and enough others for
+// the demo league's clubs, each club named by its code in the league's
+// spelling.
+TEST_F(ArchiveSchedulesTest, TheArchiveCodesOf2019FindTheirClubs) {
+  std::optional<CsvRows> teams = CsvRows::Open(zephra::test::SourceFolder() / "data/sources/baseballdatabank/Teams.csv", 48);
+  ASSERT_TRUE(teams.has_value());
+  teams->SkipHeader();
+  std::vector<std::string> translated;
+  std::vector<std::string> others;
+  while (teams->Next()) {
+    if (teams->Item(1) != "2019") continue;
+    const std::string code = teams->Item(48);
+    (LeagueCodeOfArchive(code) != code ? translated : others).push_back(code);
+  }
+  ASSERT_EQ(translated.size(), 6u) << "KCA, ANA, SDN, SFN, SLN, TBA";
+  std::vector<std::string> codes = translated;
+  for (std::size_t i = 0; codes.size() < clubs_.size(); ++i) codes.push_back(others.at(i));
+  std::string text;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    Name(Club(i), LeagueCodeOfArchive(codes[i]));
+    text += "20190501,0,Wed," + codes[i] + ",NL,1," + codes[(i + 1) % codes.size()] + ",NL,1,N,,\n";
+  }
+  Write(Archive("2019Sked.txt"), text);
+  ASSERT_TRUE(RunTool(BuildArchiveSchedule)) << LastShown();
+  const std::vector<store::ScheduleRecord> games = LeagueScheduleFile();
+  ASSERT_EQ(games.size(), codes.size());
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    EXPECT_EQ(games[i].VisitorTeam, Club(i)) << codes[i];
+    EXPECT_EQ(games[i].HomeTeam, Club((i + 1) % codes.size()));
+  }
+  EXPECT_EQ(store::Teams(Club(4)).Abbreviation.Str(), LeagueCodeOfArchive(translated[4]));
 }
 
 TEST_F(ArchiveSchedulesTest, AnUnknownCodeStopsTheBuilderWithTheScheduleUnchanged) {
