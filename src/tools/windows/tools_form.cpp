@@ -18,6 +18,8 @@
 #include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "season/schedule_builder/schedule_flags.h"
+#include "season/windows/openers.h"
 #include "season/windows/scheduling/scheduler_window.h"
 #include "shell/database_load.h"
 #include "shell/menus/media_entries.h"
@@ -178,21 +180,28 @@ void BbOrvelsToolForm::Click(const ToolButton& button) {
       hide();
       shell::LoadDataBase();
       return;
-    case ToolAction::AltZ: {
-      if (!shell::DeveloperModeAvailable()) return;
-      static season::VAVuvozadir2019* scheduler = nullptr;
-      if (scheduler == nullptr) scheduler = new season::VAVuvozadir2019(this);
-      platform::RunModal(scheduler);
+    case ToolAction::AltZ:
+      if (shell::DeveloperModeAvailable()) ShowScheduler();
       return;
-    }
+    case ToolAction::SchedulerPresets:
+      season::ScheduleFlags().SchedulerDefaultsPending = 1;
+      ShowScheduler();
+      return;
     default:
       break;
   }
   data::InstallProgress(this);
-  data::RunTool(button.Run);
+  const bool ran = data::RunTool(button.Run);
   data::InstallProgress(nullptr);
+  if (ran && button.Action == ToolAction::ToolThenSchedules) season::ShowScheduleEditor(this);
   // The player database shows the league as the tool left it.
   shell::LoadDataBase();
+}
+
+void BbOrvelsToolForm::ShowScheduler() {
+  static season::VAVuvozadir2019* scheduler = nullptr;
+  if (scheduler == nullptr) scheduler = new season::VAVuvozadir2019(this);
+  platform::RunModal(scheduler);
 }
 
 void BbOrvelsToolForm::Busy(bool busy) {

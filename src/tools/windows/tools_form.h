@@ -27,6 +27,7 @@ class BbOrvelsToolForm : public QDialog, public data::ToolProgress {
  private:
   void BuildTabs();
   void Click(const ToolButton& button);
+  void ShowScheduler();
 
   QTabWidget* tabs_ = nullptr;
   QLineEdit* classicYear_ = nullptr;

@@ -13,6 +13,9 @@
 #include "tools/data/free_agents/created_free_agents.h"
 #include "tools/data/free_agents/free_agent_pool.h"
 #include "tools/data/honours/award_notes.h"
+#include "tools/data/lineups/feed_lineups.h"
+#include "tools/data/lineups/lineup_texts.h"
+#include "tools/data/lineups/research_lineups.h"
 #include "tools/data/maintenance/league_maintenance.h"
 #include "tools/data/maintenance/player_ids.h"
 #include "tools/data/maintenance/player_maintenance.h"
@@ -25,6 +28,9 @@
 #include "tools/data/projection/what_if_season.h"
 #include "tools/data/research/park_tool.h"
 #include "tools/data/research/split_import.h"
+#include "tools/data/schedules/archive_schedules.h"
+#include "tools/data/schedules/feed_schedules.h"
+#include "tools/data/schedules/makeup_schedules.h"
 #include "tools/data/seasons/historical_import.h"
 #include "tools/data/transactions/transaction_imports.h"
 
@@ -90,11 +96,11 @@ constexpr std::array kButtons{
                1, "", A::Tool, data::WriteWarWeightRows},
     ToolButton{"RealSalaryCorrectionToolCommand", "Real Salaries  - CORRECTION TOOL!", 1, "SecondFeedFrame", A::Tool, [] { data::ImportSalaryCorrections(); }},
     ToolButton{"SecondFeedDailyLineupsCommand", "Feed 2  Daily Lineups + RENAME SCHEDULE!", 1, "SecondFeedFrame",
-               A::Later},
+               A::Tool, data::ImportSecondFeedDailyLineups},
     ToolButton{"SecondFeedTransactionsCommand", "Feed 2 Transactions", 1, "SecondFeedFrame", A::Tool, data::ImportSecondFeedTransactions},
     ToolButton{"SecondFeedMainStatsCommand", "Feed 2 Stats - Batting, Pitching, Splits, Fielding ENTER ERA DATA FIRST!",
                1, "SecondFeedFrame", A::Tool, [] { data::ImportSecondFeed(store::EditionYear); }},
-    ToolButton{"DayNightSkedFixCommand", "Day/Night Sked Fix", 1, "SecondFeedFrame", A::Later},
+    ToolButton{"DayNightSkedFixCommand", "Day/Night Sked Fix", 1, "SecondFeedFrame", A::Tool, data::FixDayNightFromAsScheduled},
     ToolButton{"ReCalculateCombinedFreeAgentsCommand",
                "Re-Calc Free Agents Ratings - AFTER Ratings Completed - Also CLEARS Free Agent Original Team Abbrev", 1,
                "SecondFeedFrame", A::Tool, data::ReCalculateCombinedFreeAgentsCommandClick},
@@ -102,14 +108,14 @@ constexpr std::array kButtons{
                A::Tool, data::CorrectFreeAgentBaseTeamCommandClick},
     ToolButton{"ImportNewPlayerNotesCommand", "Import Player Notes - Update New Year from Reference Site", 1,
                "SecondFeedFrame", A::Tool, data::ImportNewPlayerNotes},
-    ToolButton{"CorrecDayNightCommand", "GAME LOG ARCHIVE Correct DayNight", 1, "SecondFeedFrame", A::Later},
+    ToolButton{"CorrecDayNightCommand", "GAME LOG ARCHIVE Correct DayNight", 1, "SecondFeedFrame", A::Tool, [] { data::CorrectDayNight(); }},
     ToolButton{"RealSalaryCommand", "Real Salaries  - EDIT MLB MINIMUM!", 1, "SecondFeedFrame", A::Tool, [] { data::ImportRealSalaries(); }},
     ToolButton{"NicknamesCommand", "Nicknames", 1, "SecondFeedFrame", A::Tool, [] { data::ImportNicknames(); }},
     ToolButton{"ProjectionCorrectPlayerAndYearCommand",
                "Correct player YEAR and LEAGUE (Player year should be one higher than team)", 2, "ProjectionFrame",
                A::Tool, [] { data::CorrectProjectionYears(); }},
     ToolButton{"ImportProjectionScheduleFromArchiveCommand", "Import Projection Schedule From Baseball Schedules", 2,
-               "ProjectionFrame", A::None},
+               "ProjectionFrame", A::Tool, data::ImportArchiveProjectionSchedule},
     ToolButton{"SpringTrainingCommand", "Spring Training Adjustments, new teams, create guys, generate report", 2,
                "ProjectionFrame", A::Tool, [] { data::SpringTrainingAdjustments(); }},
     ToolButton{"ClearAllDailyLineupsCommand", "Clear All Daily, Set All Active", 2, "ProjectionFrame", A::Tool, data::ClearAllDailyLineups},
@@ -118,14 +124,14 @@ constexpr std::array kButtons{
     ToolButton{"ThreeYearWeightedProjectionCommand", "Three Year Weighted Projection", 2, "ProjectionFrame", A::Tool,
                data::ThreeYearWeightedProjection},
     ToolButton{"Projection1stCommand", "PROJECTION 1st Step", 2, "ProjectionFrame", A::Tool, data::StepProjectionSeason},
-    ToolButton{"Import2022ProjectionCommand", "Import 2022 Projection", 2, "ProjectionFrame", A::Later},
+    ToolButton{"Import2022ProjectionCommand", "Import 2022 Projection", 2, "ProjectionFrame", A::Tool, data::ImportProjectionSchedule},
     ToolButton{"CheckDatesTestCommand", "Check For Guys With Fishy Dates", 3, "FirstFeedFrame", A::Tool, [] { data::CheckDatesTestCommandRoutine(); }},
     ToolButton{"FirstFeedConvertCommand", "Feed1ConvertCommand - \"orvelquastin_mlb.csv\"", 3, "FirstFeedFrame",
                A::Tool, data::ConvertFirstFeed},
-    ToolButton{"STATSDailyTestCommand", "LOAD DAILYS - \"lineups_mlb.csv\"", 3, "FirstFeedFrame", A::Later},
+    ToolButton{"STATSDailyTestCommand", "LOAD DAILYS - \"lineups_mlb.csv\"", 3, "FirstFeedFrame", A::Tool, data::ImportFirstFeedDailyLineups},
     ToolButton{"StatsTransactionsCommand", "Feed 1 Transactions", 3, "FirstFeedFrame", A::Tool, data::ImportFirstFeedTransactions},
     ToolButton{"STATSBuildSkedCommand", "Build Sked From Stats Daily Lineups - Use This Before Daily Lineups!", 3,
-               "FirstFeedFrame", A::Later},
+               "FirstFeedFrame", A::Tool, data::BuildScheduleFromFirstFeed},
     ToolButton{"ImportSalaryHeightWeightCommand", "Import STATS Salary, Height, Weight (XML)", 3, "FirstFeedFrame",
                A::Tool, [] { data::ImportSalaryHeightWeight(); }},
     ToolButton{"MkDirDebutSubFoldersCommand", "1 - Mkdir Debut Sub-Folders", 4, "CareerSliceFrame", A::Later},
@@ -143,10 +149,11 @@ constexpr std::array kButtons{
                "CareerSliceFrame", A::None},
     ToolButton{"ImportRealWinsLossesCommand", "Import Real Wins\\Losses", 5, "Frame3", A::Tool, data::CheckRealWinsLosses},
     ToolButton{"ImportAgeCommand", "Age(If needed)", 5, "Frame3", A::None},
-    ToolButton{"ImportResearchDailysCommand", "Research DB Dailys", 5, "Frame3", A::Later},
+    ToolButton{"ImportResearchDailysCommand", "Research DB Dailys", 5, "Frame3", A::Tool, [] { data::ImportResearchDailyLineups(); }},
     ToolButton{"ImportResearchSplitsCommand", "Research DB Splits L/R", 5, "Frame3", A::Tool, [] { data::ImportResearchSplits(); }},
     ToolButton{"CheckDailyLineupsCommand", "Check DAILY Lineups", 5, "Frame3", A::Tool, [] { data::CheckDailyLineups(); }},
-    ToolButton{"ReferenceScheduleCommand", "ORIGINAL Schedule With Makeup Info", 5, "Frame3", A::Later},
+    ToolButton{"ReferenceScheduleCommand", "ORIGINAL Schedule With Makeup Info", 5, "Frame3", A::ToolThenSchedules,
+               [] { data::WriteOriginalAndAsPlayedSchedules(); }},
     ToolButton{"CreateSavedLineupsCommand", "Create Saved Lineups", 5, "Frame3", A::Tool, [] { data::CreateSavedLineups(); }},
     ToolButton{"UpdateDepthManagersEtcCommand", "Update Depth, Rotation, Managers, Player Usage", 5, "Frame3",
                A::Tool, [] { data::UpdateDepthAndManagers(); }},
@@ -162,7 +169,7 @@ constexpr std::array kButtons{
     ToolButton{"CorrectAgeCommand", "Correct Missing Age", 8, "", A::Tool, data::CorrectMissingAges},
     ToolButton{"ReRegisterPlayerIdToMatchTheTeamCommand", "Re-Register Player Id To Match The Team", 8, "", A::Tool, data::ReRegisterPlayerIds},
     ToolButton{"ImpoirtPlayerSpreadsheetCommand", "Import Player Spreadsheet TEST", 8, "", A::ImportSpreadsheet},
-    ToolButton{"ScheduleTestCommand", "Schedule Test", 8, "", A::Later},
+    ToolButton{"ScheduleTestCommand", "Schedule Test", 8, "", A::SchedulerPresets},
     ToolButton{"BuildAwardsHOFCommand", "Build Awards and HOF Text File for PlayerNotesCode", 8, "", A::Tool, data::BuildAwardsAndHallOfFameNotes},
     ToolButton{"BaseballEraDataFrameCommand", "Import Baseball Era Data", 8, "", A::Tool, data::ImportBaseballEraData},
     ToolButton{"BuildHOFCommand", "Build HOF", 8, "", A::Tool, data::BuildHallOfFameSplits},
@@ -180,8 +187,8 @@ constexpr std::array kButtons{
                A::Tool, data::CorrectOldSeasonRanges},
     ToolButton{"TransactionImportCommand", "Old Season Transaction Import", 8, "ToolPicture", A::Tool, data::ImportOldSeasonTransactions},
     ToolButton{"CreateLRLeagueBreakdownCommand", "Create L/R Breakdown For Entire League", 8, "ToolPicture", A::Tool, data::EstimateLeagueHandSplits},
-    ToolButton{"LineupTextCommand", "Old Daily Lineups", 8, "ToolPicture", A::Later},
-    ToolButton{"ArchiveCreateDayGameListCommand", "Game Log Archive Create Day Game List", 8, "ToolPicture", A::Later},
+    ToolButton{"LineupTextCommand", "Old Daily Lineups", 8, "ToolPicture", A::Tool, [] { data::ImportOldDailyLineups(); }},
+    ToolButton{"ArchiveCreateDayGameListCommand", "Game Log Archive Create Day Game List", 8, "ToolPicture", A::Tool, data::CreateDayGameList},
     ToolButton{"NewYearCommand", "New Year Command (Age + 1)", 8, "ToolPicture", A::Tool, data::AdvanceLeagueYear},
     ToolButton{"CreateSHSFCommand", "Create SH and SF Stats - es"
                                     "pecially for projection",
@@ -189,7 +196,7 @@ constexpr std::array kButtons{
     ToolButton{"TransactionsCommand", "Transactions.txt", 8, "ToolPicture", A::Tool, data::ImportLetterCodeTransactions},
     ToolButton{"RatingsImportCommand", "Import Ratings From Previous Season", 8, "ToolPicture", A::Tool, [] { data::ImportPreviousSeasonRatings(); }},
     ToolButton{"TransactionsCheckCommand", "Transactions Check Command", 8, "ToolPicture", A::Tool, [] { data::CheckTransactions(); }},
-    ToolButton{"SKEDBUILDER", "SKED BUILDER - Game Log Archive", 8, "ToolPicture", A::Later},
+    ToolButton{"SKEDBUILDER", "SKED BUILDER - Game Log Archive", 8, "ToolPicture", A::Tool, data::BuildArchiveSchedule},
     ToolButton{"CSImportCommand", "CS Import", 9, "", A::Tool, data::ImportCaughtStealing},
     ToolButton{"LegacyTestCommand(0)", "Legacy Test Generic", 10, "Frame6", A::Tool, [] { data::RunLegacyTest(0); }},
     ToolButton{"LegacyTestCommand(1)", "Legacy Test Variety", 10, "Frame6", A::Tool, [] { data::RunLegacyTest(1); }},

@@ -13,8 +13,10 @@ enum class ToolAction {
   Later,      // a tool a later step of the build brings: the notice
   ImportSpreadsheet,
   AltZ,
-  NegroLeagueForm,  // opens `BbNegroLeagueDataForm`; leaving it closes the tools form
-  Tool,       // the button's `Run`, as a tool run
+  NegroLeagueForm,    // opens `BbNegroLeagueDataForm`; leaving it closes the tools form
+  SchedulerPresets,   // the computer scheduler, its home-game lists preset
+  Tool,               // the button's `Run`, as a tool run
+  ToolThenSchedules,  // the button's `Run`, then the schedule window to choose among the league's schedules
 };
 
 struct ToolButton {

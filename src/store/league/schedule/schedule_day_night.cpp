@@ -5,28 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "store/records/league/day_game_entry.h"
 #include "store/records/record_file.h"
 #include "store/state/state.h"
 
 namespace zephra::store {
 
 namespace {
-
-struct ScheduleConvertRecord {
-  std::int16_t Year = 0;
-  std::uint8_t Month = 0;
-  std::uint8_t Day = 0;
-  std::uint8_t GameOfDay = 0;
-  FixedText<3> VisitorCode;
-  SpareBytes<1> Unread8;
-  FixedText<3> HomeCode;
-  SpareBytes<1> Unread12;
-};
-
-template <class Io>
-void Fields(Io& io, ScheduleConvertRecord& r) {
-  io(r.Year, r.Month, r.Day, r.GameOfDay, r.VisitorCode, r.Unread8, r.HomeCode, r.Unread12);
-}
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -76,11 +61,11 @@ std::string CodeFromTable(const std::string& abbreviation, int season, int team,
 void ConvertFromHistory(LeagueTeamsView& teams) {
   LeagueTables& league = League();
   const int season = teams.Season(1);
-  RecordFile file(Folders().ProgramFolder / kScheduleConvertFile, kScheduleConvertRecordLength);
-  std::vector<ScheduleConvertRecord> all;
+  RecordFile file(Folders().ProgramFolder / kScheduleConvertFile, kDayGameEntryLength);
+  std::vector<DayGameEntry> all;
   file.ReadAll(file.CountRecordsWhole(), all);
-  std::vector<ScheduleConvertRecord> range;
-  for (const ScheduleConvertRecord& r : all) {
+  std::vector<DayGameEntry> range;
+  for (const DayGameEntry& r : all) {
     if (r.Year == season) range.push_back(r);
   }
 
@@ -89,7 +74,7 @@ void ConvertFromHistory(LeagueTeamsView& teams) {
     if ((team > 80 && team < 201) || !teams.InLeague(team)) continue;
     const std::string abbreviation = Upper(teams.Teams[team].Abbreviation);
     bool named = false;
-    for (const ScheduleConvertRecord& r : range) {
+    for (const DayGameEntry& r : range) {
       if (Upper(r.VisitorCode.Str()) == abbreviation || Upper(r.HomeCode.Str()) == abbreviation) named = true;
     }
     if (named) {
@@ -111,7 +96,7 @@ void ConvertFromHistory(LeagueTeamsView& teams) {
     SetDayNight(game, 'N');
     const std::string visitor = codeOf(game.VisitorTeam);
     const std::string home = codeOf(game.HomeTeam);
-    for (const ScheduleConvertRecord& r : range) {
+    for (const DayGameEntry& r : range) {
       if (r.Month != game.Month || r.Day != game.Day || r.GameOfDay != game.GameOfDay) continue;
       const bool sameTeams = !visitor.empty() && !home.empty() && Upper(r.VisitorCode.Str()) == visitor &&
                              Upper(r.HomeCode.Str()) == home;

@@ -11,11 +11,12 @@ namespace zephra::tools::data {
 
 namespace {
 
-constexpr std::array<std::pair<InputSet, std::string_view>, 9> kInputFolders{{
+constexpr std::array<std::pair<InputSet, std::string_view>, 10> kInputFolders{{
     {InputSet::HistoricalDatabase, "historical-database"},
     {InputSet::ResearchDatabase, "research-database"},
     {InputSet::NegroLeagueSets, "negro-league-sets"},
     {InputSet::GameLogArchive, "game-log-archive"},
+    {InputSet::OldLineupTexts, "Daily Baseball Lineups"},
     {InputSet::ReferenceSchedules, "reference-schedules"},
     {InputSet::FirstFeed, "first-feed"},
     {InputSet::SecondFeed, "second-feed"},

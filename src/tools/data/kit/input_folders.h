@@ -13,6 +13,7 @@ enum class InputSet {
   ResearchDatabase,    // the research database: splits, daily lineups, parks
   NegroLeagueSets,     // the research database's Negro league sets
   GameLogArchive,      // the game-log archive's schedules and lineup texts
+  OldLineupTexts,      // the old seasons' daily lineup texts
   ReferenceSchedules,  // the reference site's schedules
   FirstFeed,           // the first statistics feed
   SecondFeed,          // the second statistics feed

@@ -13,4 +13,8 @@ int ReadToolPlayers(const std::filesystem::path& leagueFolder);
 // Fills LeaguePlayers2 from "BBPLAYER2" for records 1..LeaguePlayerCount.
 void ReadToolPlayers2(const std::filesystem::path& leagueFolder);
 
+// Every record of the folder's "BBPLAYER" passed through the first-name
+// corrections and written back in place.
+void CorrectFirstNamesInFile(const std::filesystem::path& leagueFolder);
+
 }  // namespace zephra::tools::data

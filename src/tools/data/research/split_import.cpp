@@ -163,20 +163,6 @@ bool PlayersAccepted(const std::vector<int>& assigned, const std::vector<int>& a
   return true;
 }
 
-void CorrectFirstNames(const std::filesystem::path& league) {
-  const teams::CursorsKept cursors;
-  store::RecordFile file(league / store::kPlayerFile, store::kPlayerRecordLength);
-  const int count = PlayerRecordCount(league);
-  store::Cursor().CurrentSide = 1;
-  store::Cursor().PlayerSlot = 1;
-  PlayerRecord& scratch = store::Sides().SidePlayers(1, 1);
-  for (int n = 1; n <= count; ++n) {
-    scratch = file.Read<PlayerRecord>(n);
-    ratings::CorrectPlayerFirstNames();
-    file.Write(n, scratch);
-  }
-}
-
 // Off-league records take the sums of their league twins' split lines; one
 // without a twin keeps his lines.
 void SumTwins() {
@@ -236,7 +222,7 @@ bool ImportResearchSplits() {
   const std::string question = "Update SPLITS For " + std::to_string(season) + "?";
   if (!Confirm(question, question)) return false;
   const std::filesystem::path& league = store::Folders().LeagueFolder;
-  CorrectFirstNames(league);
+  CorrectFirstNamesInFile(league);
   ReadToolPlayers(league);
   std::vector<SplitRow> batting = ReadRows("Batting LH RH Splits Zephra Sports.csv", season);
   std::vector<SplitRow> pitching = ReadRows("Pitching LH RH Splits Zephra Sports.csv", season);
