@@ -11,7 +11,7 @@ namespace zephra::tools::data {
 
 namespace {
 
-constexpr std::array<std::pair<InputSet, std::string_view>, 9> kInputFolders{{
+constexpr std::array<std::pair<InputSet, std::string_view>, 10> kInputFolders{{
     {InputSet::HistoricalDatabase, "historical-database"},
     {InputSet::ResearchDatabase, "research-database"},
     {InputSet::NegroLeagueSets, "negro-league-sets"},
@@ -21,6 +21,7 @@ constexpr std::array<std::pair<InputSet, std::string_view>, 9> kInputFolders{{
     {InputSet::SecondFeed, "second-feed"},
     {InputSet::EraFiles, "era-files"},
     {InputSet::SpringStatistics, "Baseball Statistics"},
+    {InputSet::SeasonPackages, "aaaaBaseball"},
 }};
 
 }  // namespace
