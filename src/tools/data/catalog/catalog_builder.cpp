@@ -1,5 +1,6 @@
 #include "tools/data/catalog/catalog_builder.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "loading/team_load.h"
@@ -33,6 +34,9 @@ namespace {
 
 constexpr std::uint8_t kOriginalTeamMarker = 99;
 constexpr char kPackageTeams[] = "Teamdata";
+// The skipped packages named in the closing message; a tree without packages
+// would otherwise name every year.
+constexpr std::size_t kSkippedShown = 12;
 
 // The league folder pointed at the unpacked package for one package's clubs.
 class LeagueFolderAt {
@@ -169,7 +173,12 @@ void CreateBBPlayerCatalogCommandClick() {
   const CatalogBuilt built =
       BuildPlayerCatalog(InputFolder(InputSet::SeasonPackages), kFirstCatalogSeason, store::EditionYear - 1);
   std::string text = store::Str(built.Records) + " Player Records In The Catalog!";
-  if (!built.Skipped.empty()) text += "\nPackages skipped:\n" + Joined(built.Skipped);
+  if (!built.Skipped.empty()) {
+    text += "\nPackages skipped:";
+    const std::size_t shown = std::min(built.Skipped.size(), kSkippedShown);
+    for (std::size_t i = 0; i < shown; ++i) text += "\n" + built.Skipped[i];
+    if (built.Skipped.size() > shown) text += "\n... and" + store::Str(static_cast<std::int64_t>(built.Skipped.size() - shown)) + " more";
+  }
   TellDone(text);
 }
 
