@@ -6,6 +6,7 @@
 #include "store/eras_parks/park_tables.h"
 #include "tools/data/careers/career_inputs.h"
 #include "tools/data/careers/career_seasons.h"
+#include "tools/data/kit/tool_run.h"
 #include "tools/data/seasons/season_tool_test.h"
 
 namespace zephra::tools::data {
@@ -178,6 +179,60 @@ TEST_F(CareerSeasonsTest, TheLastSeasonComesFromTheCatalogAndOnlyABattersFirstCl
   EXPECT_EQ(career.Season(kLast).Fielding(1, 1).G, 30);
   EXPECT_EQ(career.Totals.Outs, 90);
   EXPECT_EQ(career.League[kLast], 4) << "rows from the catalog carry no league";
+}
+
+TEST_F(CareerSeasonsTest, TheSixFilesAndTheCatalogAreReadByTheirColumns) {
+  const std::filesystem::path input = folder_.Path() / "input";
+  const std::string header24 = "h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h\n";
+  WriteText(input / "people.csv", header24 + "doejo01,1950,1,2,D.R.,,Bani,,,,,,,\"A. J.\",Doe,John Doe,180,72,B,,4/10/1972,f,r,b\n");
+  WriteText(input / "batting.csv",
+            "h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h\n"
+            "doejo01,1975,1,T,AL,150,500,80,140,30,5,20,90,12,4,60,70,3,2,1,6,11\n");
+  std::string header30;
+  for (int i = 0; i < 30; ++i) header30 += i == 0 ? "h" : ",h";
+  WriteText(input / "pitching.csv", header30 + "\n" +
+                                        "doejo01,1976,1,T,NL,10,8,30,25,5,2,1,600,180,70,15,50,120,x,x,3,6,4,1,800,2,80,7,5,9\n");
+  WriteText(input / "fielding.csv", "h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h\n"
+                                    "doejo01,1975,1,T,AL,C,120,x,x,600,50,8,6,12,x,x,x,x\n");
+  WriteText(input / "FieldingOfSplit.csv", "h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h,h\n"
+                                           "doejo01,1975,1,T,AL,RF,20,x,x,30,2,1,0,0,x,x,x,x\n");
+  WriteText(input / "fieldingOF.csv", "h,h,h,h,h,h\ndoejo01,1950,1,10,20,30\n");
+  const std::filesystem::path catalog = folder_.Path() / "catalog";
+  store::PlayerRecord record;
+  record.Season = 1975;
+  record.LastName.Set("Doe");
+  record.HomePark = 3;
+  store::RecordFile(catalog, store::kPlayerRecordLength).Write(1, record);
+
+  CareerInputs in = ReadCareerInputs(input, catalog);
+  IndexCatalog(in);
+  ASSERT_EQ(in.People.size(), 1u);
+  const PersonLine& p = in.People[0];
+  EXPECT_EQ(p.Key, "doejo01");
+  EXPECT_EQ(p.BirthYear, 1950);
+  EXPECT_EQ(p.BirthCountry, "D.R.");
+  EXPECT_EQ(p.First, "A.J.");
+  EXPECT_EQ(p.Last, "Doe");
+  EXPECT_EQ(p.Given, "John Doe");
+  EXPECT_EQ(p.Weight, 180);
+  EXPECT_EQ(p.Height, 72);
+  EXPECT_EQ(p.Bats, "S");
+  EXPECT_EQ(p.Throws, "R");
+  EXPECT_EQ(DebutYear(p), 1972);
+  const SeasonRow<BattingRow>& b = in.Batting.at("doejo01").at(0);
+  EXPECT_EQ(b.Season, 1975);
+  EXPECT_EQ(b.League, "AL");
+  EXPECT_EQ(b.Stats.AB, 500);
+  EXPECT_EQ(b.Stats.GIDP, 11);
+  const SeasonRow<PitchingRow>& pit = in.Pitching.at("doejo01").at(0);
+  EXPECT_EQ(pit.Stats.Outs, 600);
+  EXPECT_EQ(pit.Stats.IBB, 3);
+  EXPECT_EQ(pit.Stats.GIDP, 9);
+  EXPECT_EQ(in.Fielding.at("doejo01").at(0).Stats.PB, 12);
+  EXPECT_EQ(in.OutfieldSplit.at("doejo01").at(0).Stats.Position, "RF");
+  EXPECT_EQ(in.OutfieldGames.at("doejo01").at(0).RightField, 30);
+  EXPECT_EQ(in.FirstParkBySeasonName.at(CatalogParkKey(1975, "DOE")), 3);
+  EXPECT_THROW(ReadCareerInputs(input, folder_.Path() / "none"), ToolStop) << "a missing catalog";
 }
 
 }  // namespace

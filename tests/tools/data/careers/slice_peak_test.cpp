@@ -158,6 +158,33 @@ TEST_F(SlicePeakTest, TheBestSeasonsAreTakenUntilTheTargetAndAveraged) {
               1e-9);
 }
 
+TEST_F(SlicePeakTest, ASeasonAboveTheWholeTargetIsTakenInPart) {
+  FlatEras();
+  BatterSeason(1970, 400);
+  BatterSeason(1971, 700);
+  career_.Season(1970).SeasonBatting.H = 160;  // the best season
+  career_.Totals.PlateAppearances = 600;       // a target of 585
+  ASSERT_FALSE(ValueCareer(career_, kLast, peak_));
+  AveragePeak(career_, person_, peak_);
+  EXPECT_DOUBLE_EQ(peak_.Target, 585);
+  EXPECT_DOUBLE_EQ(peak_.Weight[1970], 1);
+  EXPECT_DOUBLE_EQ(peak_.Weight[1971], (585 - 400) / 585.0);
+  EXPECT_DOUBLE_EQ(peak_.Taken, 400 + 700 * (585 - 400) / 585.0);
+  EXPECT_DOUBLE_EQ(peak_.WeightSum, 1 + (585 - 400) / 585.0);
+}
+
+TEST_F(SlicePeakTest, ALeagueWithoutEraDataKeepsTheSeasonAndTheLine) {
+  for (int s = 1876; s <= 2100; ++s) store::EraTable(4, s) = store::EraRecord{};
+  BatterSeason(1960, 600);
+  career_.League[1960] = 4;
+  ASSERT_FALSE(ValueCareer(career_, kLast, peak_));
+  AveragePeak(career_, person_, peak_);
+  EXPECT_EQ(peak_.Slice.Season, 1960);
+  EXPECT_EQ(peak_.Slice.League, 4);
+  EXPECT_EQ(peak_.Slice.SeasonBatting.H, 162);
+  EXPECT_EQ(peak_.Slice.SeasonBatting.BB, 60);
+}
+
 TEST_F(SlicePeakTest, TheSeasonMovesWhenTheLeaguesScoringJumpsBesideIt) {
   FlatEras();
   store::EraTable(1, 1961).HitsRate = 270;  // a jump of 20 after 1960
