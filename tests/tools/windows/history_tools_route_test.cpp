@@ -79,8 +79,11 @@ class HistoryToolsRouteTest : public test::DataTreeTest {
 TEST_F(HistoryToolsRouteTest, TheFolderButtonMakesTheCollectionUnderTheDeveloperRoot) {
   ASSERT_TRUE(AltD([](QWidget& form) {
     Click(form, "MkDirDebutSubFoldersCommand");
-    form.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(3);
+    auto* tabs = form.findChild<QTabWidget*>("SSTab1");
+    const int shown = tabs->currentIndex();
+    tabs->setCurrentIndex(3);
     test::SaveWindowShots(form, "history");
+    tabs->setCurrentIndex(shown);  // the form keeps its tab for the next opening
   }));
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].text, "DONE!");
@@ -107,6 +110,8 @@ TEST_F(HistoryToolsRouteTest, TheDatabaseButtonShowsItsProgressAndTheCatalogButt
     Click(form, "CatalogCorrectionsCommand");
     Click(form, "CreateBBPlayerCatalogCommand");
     EXPECT_EQ(Progress(form), "BB2025.zip");
+    // The form lives for the whole program; later tests in this process open it fresh.
+    form.findChild<QLabel*>("BaseballHistorProgressLabel")->setText("Baseball History Progress");
   }));
   EXPECT_EQ(fs::file_size(data::HistoryDatabaseFile()), 2u * 1200u);
   ASSERT_EQ(dialogs_.shown.size(), 4u);

@@ -56,6 +56,8 @@ void FinishCatalogRecord(store::PlayerRecord& record) {
     const int eraLeague = store::Eras().EraLeague;
     store::Cursor().CurrentSide = 1;
     store::Cursor().PlayerSlot = 1;
+    // The club-keyed fixes read the record's club, whose package is loaded.
+    store::Cursor().CurrentTeam = record.Team;
     store::PlayerRecord& slot = store::Sides().SidePlayers(1, 1);
     slot = record;
     store::Eras().EraLeague = std::max<int>(record.League, 1);

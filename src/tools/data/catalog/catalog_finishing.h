@@ -18,7 +18,8 @@ void EstimateEarlyDoublePlays(store::PlayerRecord& record);
 // bases and a success rate that rises with them.
 void EstimateEarlyCaughtStealing(store::PlayerRecord& record);
 
-// The corrections, then both estimates.
+// The corrections, with the record's club as the current team, then both
+// estimates.
 void FinishCatalogRecord(store::PlayerRecord& record);
 
 }  // namespace zephra::tools::data

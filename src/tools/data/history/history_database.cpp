@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/text_helpers.h"
 #include "store/basics/numbers.h"
 #include "store/files/file_names.h"
 #include "store/records/record_file.h"
@@ -97,8 +98,8 @@ void BaseballHistoryCommand1Click() {
     Show(kStatisticsFiles[i].Loaded + store::Str(rows) + " records.");
   }
   for (std::size_t i = 0; i < people.size(); ++i) {
-    Show("Creating - " + store::Str(static_cast<std::int64_t>(i + 1)) + " " + records[i].FirstName.Str() + " " +
-         records[i].LastName.Str());
+    Show("Creating - " + store::Str(static_cast<std::int64_t>(i + 1)) + " " +
+         std::string(platform::Trimmed(people[i].First)) + " " + std::string(platform::Trimmed(people[i].Last)));
   }
   fs::create_directories(HistoryCollectionFolder(kHistoryFolder));
   store::RecordFile(HistoryDatabaseFile(), store::kPlayerRecordLength)
