@@ -22,6 +22,7 @@ namespace {
 constexpr char kProgressLabel[] = "BaseballHistorProgressLabel";
 constexpr std::uint8_t kNoOriginalTeamMarker = 99;
 constexpr std::uint8_t kClosingMarker = 123;
+constexpr std::uint8_t kTeamNumberMarker = 251;  // the team number is the 16-bit one
 
 struct StatisticsFile {
   const char* Name;
@@ -67,6 +68,7 @@ store::PlayerRecord HistoryPersonRecord(const PersonLine& person, int number) {
   r.HomePark = 1;
   r.PlayerId = static_cast<std::int16_t>(number);
   r.Team = 99;
+  r.TeamMigrated = kTeamNumberMarker;
   r.OriginalTeam.Set("");
   r.OriginalTeamMarker = kNoOriginalTeamMarker;
   r.VelocityMarker = kClosingMarker;

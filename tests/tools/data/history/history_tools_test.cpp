@@ -78,6 +78,7 @@ TEST_F(HistoryToolsTest, ThePeopleFileGivesOneFreeAgentRecordPerPerson) {
     EXPECT_EQ(r.PlayerId, n);
     EXPECT_EQ(r.Season, 2011);
     EXPECT_EQ(r.Team, 99);
+    EXPECT_EQ(r.TeamMigrated, 251) << "read as a free agent by every loader";
     EXPECT_EQ(r.League, 1);
     EXPECT_EQ(r.HomePark, 1);
     EXPECT_EQ(r.OriginalTeamMarker, 99);
