@@ -6,12 +6,16 @@
 #include "tools/data/addons/caught_stealing_import.h"
 #include "tools/data/addons/era_import.h"
 #include "tools/data/addons/real_wins_check.h"
+#include "tools/data/catalog/catalog_builder.h"
+#include "tools/data/catalog/catalog_corrections.h"
 #include "tools/data/cleanups/cleanup_tools.h"
 #include "tools/data/facts/fact_imports.h"
 #include "tools/data/feeds/first_feed.h"
 #include "tools/data/feeds/second_feed.h"
 #include "tools/data/free_agents/created_free_agents.h"
 #include "tools/data/free_agents/free_agent_pool.h"
+#include "tools/data/history/history_database.h"
+#include "tools/data/history/history_folders.h"
 #include "tools/data/honours/award_notes.h"
 #include "tools/data/lineups/feed_lineups.h"
 #include "tools/data/lineups/lineup_texts.h"
@@ -134,15 +138,16 @@ constexpr std::array kButtons{
                "FirstFeedFrame", A::Tool, data::BuildScheduleFromFirstFeed},
     ToolButton{"ImportSalaryHeightWeightCommand", "Import STATS Salary, Height, Weight (XML)", 3, "FirstFeedFrame",
                A::Tool, [] { data::ImportSalaryHeightWeight(); }},
-    ToolButton{"MkDirDebutSubFoldersCommand", "1 - Mkdir Debut Sub-Folders", 4, "CareerSliceFrame", A::Later},
+    ToolButton{"MkDirDebutSubFoldersCommand", "1 - Mkdir Debut Sub-Folders", 4, "CareerSliceFrame", A::Tool,
+               data::MkDirDebutSubFoldersCommandClick},
     ToolButton{"BaseballHistoryCommand1", "2 - HISTORY DB Build Data Base With Name, Birth, Bats, etc", 4,
-               "CareerSliceFrame", A::Later},
+               "CareerSliceFrame", A::Tool, data::BaseballHistoryCommand1Click},
     ToolButton{"CreateBBPlayerCatalogCommand",
                "3 - Create BBPlayer-CATALOG in oqsports-data\\baseball with OQS seasons. 100K+ Season Records  -Takes "
                "About 3 Minutes!",
-               4, "CareerSliceFrame", A::Later},
+               4, "CareerSliceFrame", A::Tool, data::CreateBBPlayerCatalogCommandClick},
     ToolButton{"CatalogCorrectionsCommand", "4 - Catalog CORRECTIONS. Run this after creating catalog(above).", 4,
-               "CareerSliceFrame", A::Later},
+               "CareerSliceFrame", A::Tool, data::CatalogCorrectionsCommandClick},
     ToolButton{"CreateBBPLAYERSLiceCommand", "5 - Create BBPlayer-SLICE in oqsports-data\\baseball(EDIT every year)", 4,
                "CareerSliceFrame", A::Later},
     ToolButton{"HistoryPutPlayersBackInFolderByYearCommand", "6 - Put Players Back in folders by year", 4,

@@ -22,6 +22,7 @@ constexpr std::array<std::pair<InputSet, std::string_view>, 10> kInputFolders{{
     {InputSet::SecondFeed, "second-feed"},
     {InputSet::EraFiles, "era-files"},
     {InputSet::SpringStatistics, "Baseball Statistics"},
+    {InputSet::SeasonPackages, "aaaaBaseball"},
 }};
 
 }  // namespace

@@ -19,6 +19,7 @@ enum class InputSet {
   SecondFeed,          // the second statistics feed
   EraFiles,            // the league-season averages the era table is rebuilt from
   SpringStatistics,    // the current spring training's batters and pitchers
+  SeasonPackages,      // the zipped season folders the player catalog is built from
 };
 
 // The folder of one data set, under the developer root.

@@ -5,6 +5,7 @@
 #include "store/basics/numbers.h"
 #include "store/files/file_names.h"
 #include "tools/data/kit/csv_rows.h"
+#include "tools/data/kit/people_file.h"
 #include "tools/data/kit/tool_run.h"
 
 namespace zephra::tools::data {
@@ -14,10 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kTeamItems = 48;
-constexpr int kPeopleItems = 24;
-constexpr int kBattingItems = 22;
-constexpr int kPitchingItems = 30;
-constexpr int kFieldingItems = 18;
 
 CsvRows OpenTable(const fs::path& folder, std::string_view name, int items) {
   std::optional<CsvRows> rows = CsvRows::Open(HistoricalFile(folder, name), items);
@@ -31,57 +28,64 @@ int Whole(const CsvRows& rows, int column) { return static_cast<int>(store::Roun
 std::string RowKey(const CsvRows& rows) { return SeasonTeamKey(Whole(rows, 2), rows.Item(4)); }
 
 void ReadPeople(const fs::path& folder, HistoricalTables& tables) {
-  CsvRows rows = OpenTable(folder, "people.csv", kPeopleItems);
+  CsvRows rows = OpenTable(folder, kPeopleFile, kPeopleItems);
   while (rows.Next()) {
-    tables.People[rows.Item(1)] = {Whole(rows, 2), rows.Item(14), rows.Item(15), rows.Item(19), rows.Item(20)};
+    PersonLine person = ReadPerson(rows);
+    tables.People[person.Key] = {person.BirthYear, std::move(person.First), std::move(person.Last),
+                                 std::move(person.Bats), std::move(person.Throws)};
   }
 }
 
 void ReadBatting(const fs::path& folder, HistoricalTables& tables) {
   CsvRows rows = OpenTable(folder, "batting.csv", kBattingItems);
-  while (rows.Next()) {
-    BattingRow b;
-    b.Id = rows.Item(1);
-    double* fields[] = {&b.G,  &b.AB, &b.R,  &b.H,   &b.Doubles, &b.Triples, &b.HR, &b.RBI, &b.SB,
-                        &b.CS, &b.BB, &b.K,  &b.IBB, &b.HBP,     &b.SH,      &b.SF, &b.GIDP};
-    int column = 6;
-    for (double* field : fields) *field = rows.Number(column++);
-    tables.Batting[RowKey(rows)].push_back(std::move(b));
-  }
+  while (rows.Next()) tables.Batting[RowKey(rows)].push_back(ReadBattingRow(rows));
 }
 
 void ReadPitching(const fs::path& folder, HistoricalTables& tables) {
   CsvRows rows = OpenTable(folder, "pitching.csv", kPitchingItems);
-  while (rows.Next()) {
-    PitchingRow p;
-    p.Id = rows.Item(1);
-    struct Column {
-      int Number;
-      double PitchingRow::*Field;
-    };
-    static constexpr Column kColumns[] = {
-        {6, &PitchingRow::W},    {7, &PitchingRow::L},   {8, &PitchingRow::G},    {9, &PitchingRow::GS},
-        {10, &PitchingRow::CG},  {11, &PitchingRow::ShO}, {12, &PitchingRow::Sv}, {13, &PitchingRow::Outs},
-        {14, &PitchingRow::H},   {15, &PitchingRow::ER},  {16, &PitchingRow::HR}, {17, &PitchingRow::BB},
-        {18, &PitchingRow::K},   {21, &PitchingRow::IBB}, {22, &PitchingRow::WP}, {23, &PitchingRow::HBP},
-        {24, &PitchingRow::BK},  {25, &PitchingRow::BF},  {26, &PitchingRow::GF}, {27, &PitchingRow::R},
-        {28, &PitchingRow::SH},  {29, &PitchingRow::SF},  {30, &PitchingRow::GIDP},
-    };
-    for (const Column& c : kColumns) p.*c.Field = rows.Number(c.Number);
-    tables.Pitching[RowKey(rows)].push_back(std::move(p));
-  }
+  while (rows.Next()) tables.Pitching[RowKey(rows)].push_back(ReadPitchingRow(rows));
 }
 
 void ReadFielding(const fs::path& folder, HistoricalTables& tables) {
   CsvRows rows = OpenTable(folder, "fielding.csv", kFieldingItems);
-  while (rows.Next()) {
-    FieldingRow f{rows.Item(6),       rows.Number(7),  rows.Number(10), rows.Number(11),
-                  rows.Number(12), rows.Number(13), rows.Number(14)};
-    tables.Fielding[RowKey(rows)][rows.Item(1)].push_back(std::move(f));
-  }
+  while (rows.Next()) tables.Fielding[RowKey(rows)][rows.Item(1)].push_back(ReadFieldingRow(rows));
 }
 
 }  // namespace
+
+BattingRow ReadBattingRow(const CsvRows& rows) {
+  BattingRow b;
+  b.Id = rows.Item(1);
+  double* fields[] = {&b.G,  &b.AB, &b.R,  &b.H,   &b.Doubles, &b.Triples, &b.HR, &b.RBI, &b.SB,
+                      &b.CS, &b.BB, &b.K,  &b.IBB, &b.HBP,     &b.SH,      &b.SF, &b.GIDP};
+  int column = 6;
+  for (double* field : fields) *field = rows.Number(column++);
+  return b;
+}
+
+PitchingRow ReadPitchingRow(const CsvRows& rows) {
+  PitchingRow p;
+  p.Id = rows.Item(1);
+  struct Column {
+    int Number;
+    double PitchingRow::*Field;
+  };
+  static constexpr Column kColumns[] = {
+      {6, &PitchingRow::W},    {7, &PitchingRow::L},   {8, &PitchingRow::G},    {9, &PitchingRow::GS},
+      {10, &PitchingRow::CG},  {11, &PitchingRow::ShO}, {12, &PitchingRow::Sv}, {13, &PitchingRow::Outs},
+      {14, &PitchingRow::H},   {15, &PitchingRow::ER},  {16, &PitchingRow::HR}, {17, &PitchingRow::BB},
+      {18, &PitchingRow::K},   {21, &PitchingRow::IBB}, {22, &PitchingRow::WP}, {23, &PitchingRow::HBP},
+      {24, &PitchingRow::BK},  {25, &PitchingRow::BF},  {26, &PitchingRow::GF}, {27, &PitchingRow::R},
+      {28, &PitchingRow::SH},  {29, &PitchingRow::SF},  {30, &PitchingRow::GIDP},
+  };
+  for (const Column& c : kColumns) p.*c.Field = rows.Number(c.Number);
+  return p;
+}
+
+FieldingRow ReadFieldingRow(const CsvRows& rows) {
+  return {rows.Item(6), rows.Number(7), rows.Number(10), rows.Number(11), rows.Number(12), rows.Number(13),
+          rows.Number(14)};
+}
 
 std::string SeasonTeamKey(int season, std::string_view teamId) {
   return std::to_string(season) + "," + std::string(teamId);

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "tools/data/kit/csv_rows.h"
+
 // The historical database's five CSV tables as the season import uses them.
 // People are indexed by id once; the statistics rows are grouped by season
 // and team id once, in file order, so a roster entry never scans a table.
@@ -56,6 +58,17 @@ struct HistoricalTables {
   std::unordered_map<std::string, std::vector<PitchingRow>> Pitching;
   std::unordered_map<std::string, FieldingByPlayer> Fielding;
 };
+
+// Items per row of the statistics files.
+inline constexpr int kBattingItems = 22;
+inline constexpr int kPitchingItems = 30;
+inline constexpr int kFieldingItems = 18;
+
+// The current row of "batting.csv", "pitching.csv" or "fielding.csv" (and
+// "FieldingOfSplit.csv", which shares its layout): the id and the counts.
+BattingRow ReadBattingRow(const CsvRows& rows);
+PitchingRow ReadPitchingRow(const CsvRows& rows);
+FieldingRow ReadFieldingRow(const CsvRows& rows);
 
 std::string SeasonTeamKey(int season, std::string_view teamId);
 
