@@ -11,7 +11,7 @@ namespace zephra::tools::data {
 
 namespace {
 
-constexpr std::array<std::pair<InputSet, std::string_view>, 10> kInputFolders{{
+constexpr std::array<std::pair<InputSet, std::string_view>, 11> kInputFolders{{
     {InputSet::HistoricalDatabase, "historical-database"},
     {InputSet::ResearchDatabase, "research-database"},
     {InputSet::NegroLeagueSets, "negro-league-sets"},
