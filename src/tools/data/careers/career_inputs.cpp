@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using platform::TrimmedUpper;
+
 constexpr int kOutfieldItems = 6;
 constexpr const char* kPositionCodes[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
 
@@ -39,8 +41,6 @@ void ReadSeasonRows(const fs::path& folder, const char* name, int items, Read re
   }
 }
 
-std::string Upper(std::string_view text) { return platform::UpperCase(platform::Trimmed(text)); }
-
 int BirthYearGap(const store::PlayerRecord& r, const PersonLine& person, int last) {
   return std::abs(r.Age - (last - std::abs(person.BirthYear)));
 }
@@ -54,12 +54,12 @@ int FindPerson(const std::vector<PersonLine>& people, store::PlayerRecord& r, in
     }
     return -1;
   };
-  std::string lastName = Upper(r.LastName.Str());
-  const std::string first = Upper(r.FirstName.Str());
+  std::string lastName = TrimmedUpper(r.LastName.Str());
+  const std::string first = TrimmedUpper(r.FirstName.Str());
   const std::string bats = r.Bats.Str();
   const std::string throws = r.Throws.Str();
   const auto sameNames = [&](const PersonLine& p) {
-    return Upper(p.First) == first && Upper(p.Last) == lastName && p.Bats == bats && p.Throws == throws;
+    return TrimmedUpper(p.First) == first && TrimmedUpper(p.Last) == lastName && p.Bats == bats && p.Throws == throws;
   };
   int found = scan(sameNames);
   if (found >= 0) return found;
@@ -67,7 +67,7 @@ int FindPerson(const std::vector<PersonLine>& people, store::PlayerRecord& r, in
   for (const char* suffix : {"JR.", "SR.", "III"}) {
     if (lastName.size() >= 4 && lastName.ends_with(suffix)) {
       r.LastName.Set(trimmed.substr(0, trimmed.size() - 4));
-      lastName = Upper(r.LastName.Str());
+      lastName = TrimmedUpper(r.LastName.Str());
       found = scan(sameNames);
       if (found >= 0) return found;
       break;
@@ -75,12 +75,12 @@ int FindPerson(const std::vector<PersonLine>& people, store::PlayerRecord& r, in
   }
   if (bats == "S") {
     found = scan([&](const PersonLine& p) {
-      return Upper(p.Last) == lastName && p.Bats == bats && BirthYearGap(r, p, last) <= 1;
+      return TrimmedUpper(p.Last) == lastName && p.Bats == bats && BirthYearGap(r, p, last) <= 1;
     });
     if (found >= 0) return found;
   }
   return scan([&](const PersonLine& p) {
-    return Upper(p.Last) == lastName && p.Throws == throws && BirthYearGap(r, p, last) <= 1;
+    return TrimmedUpper(p.Last) == lastName && p.Throws == throws && BirthYearGap(r, p, last) <= 1;
   });
 }
 
@@ -133,7 +133,7 @@ void AddRows(CareerInputs& inputs, const std::string& id, const store::PlayerRec
 }  // namespace
 
 std::string CatalogParkKey(int season, std::string_view lastName) {
-  return std::to_string(season) + "," + Upper(lastName);
+  return std::to_string(season) + "," + TrimmedUpper(lastName);
 }
 
 void NormalisePerson(PersonLine& person) {

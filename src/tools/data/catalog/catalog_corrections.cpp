@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using platform::TrimmedUpper;
+
 using When = CatalogNameFix::When;
 
 // The spellings the season packages give some names where the historical
@@ -50,8 +52,6 @@ bool Applies(const CatalogNameFix& fix, const store::PlayerRecord& record) {
   return false;
 }
 
-std::string Upper(std::string_view text) { return platform::UpperCase(platform::Trimmed(text)); }
-
 }  // namespace
 
 std::span<const CatalogNameFix> CatalogNameFixes() { return kNameFixes; }
@@ -78,14 +78,14 @@ bool CorrectCatalogName(store::PlayerRecord& record, std::span<const CatalogName
 PeopleByLastName::PeopleByLastName(const std::vector<PersonLine>& people) {
   for (const PersonLine& person : people) {
     if (person.BirthYear == 0) continue;
-    byName_.emplace_back(Upper(person.Last.substr(0, std::min(person.Last.size(), kPeopleTextLength))),
+    byName_.emplace_back(TrimmedUpper(person.Last.substr(0, std::min(person.Last.size(), kPeopleTextLength))),
                          person.BirthYear);
   }
   std::ranges::sort(byName_);
 }
 
 bool PeopleByLastName::Matches(const store::PlayerRecord& record) const {
-  const std::string name = Upper(record.LastName.Str());
+  const std::string name = TrimmedUpper(record.LastName.Str());
   auto it = std::ranges::lower_bound(byName_, std::pair<std::string, int>(name, std::numeric_limits<int>::min()));
   for (; it != byName_.end() && it->first == name; ++it) {
     if (it->second + 15 <= record.Season && record.Season < it->second + 50) return true;
