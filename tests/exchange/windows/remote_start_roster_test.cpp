@@ -6,6 +6,9 @@
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/game_start_messages.h"
 #include "exchange/internet/internet_link.h"
+#include "exchange/internet_sends.h"
+#include "gamescreen/play_calling/play_call_box.h"
+#include "gamescreen/screen_table.h"
 #include "exchange/windows/internet_windows_install.h"
 #include "game/state.h"
 #include "gamescreen/screen_services.h"
@@ -75,6 +78,35 @@ TEST_F(RemoteStartRosterTest, GameReadyFromTheHostClosesTheRoster) {
   EXPECT_TRUE(g.GameUnderWay);
   ASSERT_NE(gamescreen::BBPLAYGAME::Instance(), nullptr);
   EXPECT_TRUE(gamescreen::BBPLAYGAME::Instance()->isVisible());
+}
+
+// The host's play box waits for the remote's call: the call that comes is
+// carried out at the host as its own person's would be, and the game is
+// under way.
+TEST_F(RemoteStartRosterTest, TheHostCarriesOutTheRemotesCall) {
+  InstallInternetWindows();
+  test::FakeTcpPeer& remote = test::UseFakePeer(RemoteLink());
+  test::FakeTcpPeer& host = test::UseFakePeer(HostLink());
+  game::GameState& g = game::Game();
+  g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Human;
+  g.LocalInternetSide = 1;
+  Connection().HostSide = 1;
+  Connection().RemoteSide = 2;
+  g.Turns.SideToCall = 2;
+  g.Step.Calling = game::CallingSide::Defense;
+  gamescreen::PlayList().Items = {"1 Pitch"};
+  gamescreen::GameScreen().SetVisible("Command2(1)", true);
+  gamescreen::GameScreen().SetEnabled("Command2(1)", true);
+  g.IsInternetClient = true;
+  SendPlayCall("1 Pitch");
+  ASSERT_EQ(remote.sent.size(), 1u);
+  g.IsInternetClient = false;
+  g.IsInternetHost = true;
+  host.Deliver(remote.sent.front());
+  HostLink().UsePeer(platform::MakeTcpPeer());
+  RemoteLink().UsePeer(platform::MakeTcpPeer());
+  EXPECT_EQ(g.Turns.PlayCall.View(), "1 Pitch");
+  EXPECT_TRUE(g.GameUnderWay) << "the call was carried out";
 }
 
 }  // namespace
