@@ -23,9 +23,9 @@
 namespace zephra::exchange {
 namespace {
 
-// A remote whose program has just started: no game window has been loaded
-// in this run when the host's game arrives.
-class RemoteStartRosterTest : public test::DataTreeTest {
+// The start of an internet game on a program that has just started: no
+// game window has been loaded in this run.
+class InternetGameStartTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
@@ -43,7 +43,7 @@ class RemoteStartRosterTest : public test::DataTreeTest {
   }
 };
 
-TEST_F(RemoteStartRosterTest, ANewGameOpensTheRosterForTheStartingLineup) {
+TEST_F(InternetGameStartTest, ANewGameOpensTheRosterForTheStartingLineup) {
   game::GameState& g = game::Game();
   g.IsInternetClient = true;
   Connection().RemoteSide = 2;
@@ -60,7 +60,7 @@ TEST_F(RemoteStartRosterTest, ANewGameOpensTheRosterForTheStartingLineup) {
 
 // The remote's lineup has gone to the host and the roster stays open; the
 // host's "GAMEREADY" closes it and the game window opens.
-TEST_F(RemoteStartRosterTest, GameReadyFromTheHostClosesTheRoster) {
+TEST_F(InternetGameStartTest, GameReadyFromTheHostClosesTheRoster) {
   InstallInternetWindows();
   test::FakeTcpPeer& peer = test::UseFakePeer(RemoteLink());
   game::GameState& g = game::Game();
@@ -83,7 +83,7 @@ TEST_F(RemoteStartRosterTest, GameReadyFromTheHostClosesTheRoster) {
 // The host's play box waits for the remote's call: the call that comes is
 // carried out at the host as its own person's would be, and the game is
 // under way.
-TEST_F(RemoteStartRosterTest, TheHostCarriesOutTheRemotesCall) {
+TEST_F(InternetGameStartTest, TheHostCarriesOutTheRemotesCall) {
   InstallInternetWindows();
   test::FakeTcpPeer& remote = test::UseFakePeer(RemoteLink());
   test::FakeTcpPeer& host = test::UseFakePeer(HostLink());
