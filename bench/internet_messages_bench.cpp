@@ -1,5 +1,8 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +14,7 @@
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "gamescreen/play_calling/internet_host_start.h"
+#include "platform/qt/network/qt_tcp_peer.h"
 
 namespace zephra::exchange {
 namespace {
@@ -78,6 +82,58 @@ void BM_GameStartTransfer(benchmark::State& state) {
   g.IsInternetClient = false;
 }
 BENCHMARK(BM_GameStartTransfer)->Unit(benchmark::kMillisecond);
+
+// The same start between two real sockets over 127.0.0.1, the remote's
+// passes run from the event loop as the bytes arrive; ends once the remote
+// has taken the last message, the state after "TIRED".
+struct LoopbackTaken {
+  static inline bool started = false;
+  static inline int updates = 0;
+};
+
+bool Until(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  return done();
+}
+
+void BM_GameStartOverLoopback(benchmark::State& state) {
+  static int argc = 1;
+  static char name[] = "zephra_bench";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication* app = QCoreApplication::instance() != nullptr ? nullptr : new QCoreApplication(argc, argv);
+  (void)app;
+  InternetServiceTable() = InternetServices{};
+  InternetServices& s = InternetServiceTable();
+  s.StartRemotePlay = [] { LoopbackTaken::started = true; };
+  s.RefreshGameScreen = [] { LoopbackTaken::updates += LoopbackTaken::started ? 1 : 0; };
+  HostLink().UsePeer(platform::MakeQtTcpPeer());
+  RemoteLink().UsePeer(platform::MakeQtTcpPeer());
+  game::GameState& g = game::Game();
+  g.IsInternetHost = false;
+  if (!HostLink().Listen(0) || !RemoteLink().Connect("127.0.0.1", HostLink().ListeningPort()) ||
+      !Until([] { return HostLink().IsConnected() && RemoteLink().IsConnected(); })) {
+    state.SkipWithError("no loopback connection");
+    return;
+  }
+  for (auto _ : state) {
+    LoopbackTaken::started = false;
+    LoopbackTaken::updates = 0;
+    g.IsInternetHost = true;
+    g.IsInternetClient = false;
+    gamescreen::StartInternetHost(2);
+    if (!Until([] { return LoopbackTaken::updates > 0 && RemoteLink().Buffered().empty(); })) {
+      state.SkipWithError("the start did not arrive");
+      break;
+    }
+  }
+  HostLink().UsePeer(platform::MakeTcpPeer());
+  RemoteLink().UsePeer(platform::MakeTcpPeer());
+  g.IsInternetHost = false;
+  g.IsInternetClient = false;
+}
+BENCHMARK(BM_GameStartOverLoopback)->Unit(benchmark::kMillisecond);
 
 // One play's messages: the play itself and the state after it.
 void BM_PlayMessages(benchmark::State& state) {

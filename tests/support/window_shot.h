@@ -15,8 +15,10 @@ namespace zephra::test {
 inline void SaveWindowShots(QWidget& window, const std::string& label = "") {
   const char* folder = std::getenv("ZEPHRA_SHOT");
   if (folder == nullptr) return;
-  std::string name = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  if (!label.empty()) name += "_" + label;
+  // Outside a test (a driver program) the label alone names the file.
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(folder) + "/" + (test != nullptr ? test->name() : "");
+  if (!label.empty()) name += (test != nullptr ? "_" : "") + label;
   QApplication::processEvents();
   window.grab().save(QString::fromStdString(name + ".png"));
   const QSize own = window.size();

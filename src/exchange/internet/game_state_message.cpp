@@ -281,9 +281,11 @@ void ApplyRecord(const std::uint8_t* in) {
       }
     }
   }
-  // The current pitchers as this side has them, before the lineups change.
+  // The counts of the pitcher on the host's mound, whom the record's own
+  // lineup names: a pitcher who has just left the game keeps the count he
+  // left with, and none is taken while the mound is empty.
   for (int s = 1; s <= 2; ++s) {
-    if (const int pitcher = CurrentPitcher(s)) {
+    if (const int pitcher = in[1834 + At(10 * (s - 1))]; InGameSlot(pitcher)) {
       g.PitchesThrown(s, pitcher) = ShortAt(in + 1329 + 2 * At(s - 1));
       g.PitcherBallsThrown(s, pitcher) = ShortAt(in + 1333 + 2 * At(s - 1));
     }

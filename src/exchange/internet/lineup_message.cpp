@@ -231,10 +231,12 @@ void ReceiveLineup(std::span<const char> message) {
     SendGameUpdate();
   }
   Announce(code, o);
+  s.RefreshGameScreen();
+  // The redraw walks the sides with the cursor; the roster open on this
+  // machine goes on with this machine's side.
   store::Cursor() = kept;
   store::Cursor().CurrentSide = g.LocalInternetSide;
   store::Cursor().CurrentTeam = Sides().SideTeam[g.LocalInternetSide];
-  s.RefreshGameScreen();
 }
 
 }  // namespace zephra::exchange

@@ -2,6 +2,7 @@
 
 #include "exchange/internet/internet_services.h"
 #include "exchange/windows/internet_chat_window.h"
+#include "gamescreen/play_calling/play_called.h"
 #include "manager/windows/dialog_decisions.h"
 #include "manager/windows/replay_peer.h"
 #include "teams/windows/roster_window.h"
@@ -11,12 +12,18 @@ namespace zephra::exchange {
 void InstallInternetWindows() {
   InstallChatWindow();
   InternetServices& s = InternetServiceTable();
+  // The host carries out the remote's call as it would its own person's.
+  s.PlayCalled = gamescreen::PlayCalled;
   s.ReceiveReplayReview = manager::ReceiveReplayReview;
   s.ReceiveReplayReceived = manager::ReceiveReplayReceived;
   s.ReceiveReplayDecision = manager::ReceiveReplayDecision;
   s.ReceiveReplayOutcome = manager::ReceiveReplayOutcome;
   s.DisplayLineupCard = [] {
     if (teams::BBROSTER* roster = teams::BBROSTER::Existing(); roster != nullptr && roster->isVisible()) roster->DisplayLineupCard();
+  };
+  // "GAMEREADY": the remote's roster, open since its lineup was sent, goes.
+  s.HideRosterWindow = [] {
+    if (teams::BBROSTER* roster = teams::BBROSTER::Existing(); roster != nullptr && roster->isVisible()) roster->hide();
   };
   s.ReceiveBaseCoachQuestion = manager::ReceiveBaseCoachQuestion;
   s.ReceiveBaseCoachChoice = manager::ReceiveBaseCoachChoice;

@@ -185,6 +185,32 @@ TEST_F(GameStateMessageTest, AppliedToAResetStateGivesTheHostsFields) {
   EXPECT_TRUE(g.RestoringGame);
 }
 
+// The host's pitcher has left the game (a sore arm: the mound empty until
+// a reliever comes) or a reliever is in, while the remote still has the
+// one who left on its mound: he keeps the count he left with.
+TEST_F(GameStateMessageTest, APitcherWhoLeftKeepsHisCountAtTheRemote) {
+  struct Case {
+    int hostPitcher;
+    int relieverPitches;
+  };
+  for (const Case k : {Case{0, 0}, Case{28, 21}}) {
+    FixtureGame();
+    game::GameState& host = game::Game();
+    host.PitchesThrown(1, 12) = 121;
+    host.Counts.Fielders(1, 1) = k.hostPitcher;
+    host.PitchesThrown(1, 28) = k.relieverPitches;
+    host_->sent.clear();
+    SendGameUpdate();
+    ASSERT_EQ(host_->sent.size(), 1u);
+    message_ = host_->sent[0];
+    ApplyToResetState();
+    const game::GameState& g = game::Game();
+    EXPECT_EQ(g.PitchesThrown(1, 12), 121) << k.hostPitcher;
+    EXPECT_EQ(g.PitchesThrown(1, 28), k.relieverPitches) << k.hostPitcher;
+    EXPECT_EQ(g.Counts.Fielders(1, 1), k.hostPitcher);
+  }
+}
+
 TEST_F(GameStateMessageTest, ReceivedIndexesAreRangeChecked) {
   struct Case {
     const char* name;

@@ -7,6 +7,7 @@
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "store/league/teams/league_teams.h"
+#include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "support/internet_pair.h"
 #include "support/play_view_recorder.h"
@@ -144,6 +145,23 @@ TEST_F(LineupPlayCallTest, TheHostRefusesALineupThatRevivesARemovedPlayer) {
   ToHost();
   EXPECT_EQ(g.Counts.BattingOrder(2, 4), 30);
   EXPECT_EQ(store::Sides().UsedInGame(2, 31), 1);
+}
+
+// The game screen's redraw leaves the side cursor past the last side. A
+// lineup from the peer before the first pitch is redrawn while the host's
+// roster is open: the roster goes on with the host's side.
+TEST_F(LineupPlayCallTest, ALineupBeforeTheGameLeavesTheHostsRosterOnTheHostsSide) {
+  exchange::InternetServiceTable().RefreshGameScreen = [] { store::Cursor().CurrentSide = 3; };
+  store::Sides().SideTeam[1] = 1;
+  store::Cursor().CurrentSide = 1;
+  store::Cursor().CurrentTeam = 1;
+  BeRemote();
+  game::Game().Counts.Fielders(2, 1) = 16;
+  SendLineup();
+  ToHost();
+  EXPECT_EQ(game::Game().Counts.Fielders(2, 1), 16);
+  EXPECT_EQ(store::Cursor().CurrentSide, 1);
+  EXPECT_EQ(store::Cursor().CurrentTeam, 1);
 }
 
 TEST_F(LineupPlayCallTest, ThePlayBoxOpensTheRemotesBoxWithTheHostsCount) {

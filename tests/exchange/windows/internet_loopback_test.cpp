@@ -1,5 +1,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -114,6 +116,42 @@ TEST_F(InternetLoopbackTest, HandshakeChatALongMessageAndAClose) {
   EXPECT_EQ(g.LocalInternetSide, 0);
   EXPECT_EQ(Connection().HostSide, 0);
   EXPECT_FALSE(RemoteLink().IsConnected());
+}
+
+// A handler that waits for the host's next message (as a modal window or a
+// wait for the peer does) inside the handling of the one before gets it.
+TEST_F(InternetLoopbackTest, BytesKeepArrivingWhileAHandlerWaitsForThem) {
+  ASSERT_TRUE(ListenForCalls(0));
+  store::Setup().ScreenName.Set("Slugger");
+  ASSERT_TRUE(CallHost("Slugger", "127.0.0.1", HostLink().ListeningPort()));
+  ASSERT_TRUE(Until([] { return SeenLine("call Slugger 127.0.0.1"); }));
+  AcceptCall();
+  ASSERT_TRUE(Until([] { return SeenLine("accepted"); }));
+  Connection().HostSide = 2;
+  Connection().RemoteSide = 1;
+  InternetServiceTable().ShowChatLine = [](std::string_view line, bool incoming) {
+    Seen().push_back((incoming ? "in " : "out ") + std::string(line));
+    if (!incoming || line != ">first") return;
+    game::Game().IsInternetClient = false;
+    Connection().ChatOutText = "second";
+    SendChat();
+    game::Game().IsInternetClient = true;
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&loop] {
+      if (SeenLine("in >second")) loop.quit();
+    });
+    look.start(5);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    Seen().emplace_back(SeenLine("in >second") ? "arrived while waiting" : "never arrived");
+  };
+  game::Game().IsInternetClient = false;
+  Connection().ChatOutText = "first";
+  SendChat();
+  game::Game().IsInternetClient = true;
+  ASSERT_TRUE(Until([] { return SeenLine("arrived while waiting") || SeenLine("never arrived"); }));
+  EXPECT_TRUE(SeenLine("arrived while waiting"));
 }
 
 }  // namespace

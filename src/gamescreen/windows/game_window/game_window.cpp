@@ -32,6 +32,7 @@
 #include "gamescreen/drawing/screen_refresh.h"
 #include "gamescreen/screen_reset.h"
 #include "gamescreen/screen_services.h"
+#include "teams/windows/roster_window.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_over/game_over_windows.h"
@@ -373,6 +374,9 @@ void InstallGameWindowEntry() {
     window.raise();
     window.activateWindow();
   };
+  // The remote of an internet game sets its starting lineup on the roster
+  // before its game window has ever been loaded.
+  ScreenServiceTable().ShowBBROSTER = [] { teams::ShowBBROSTER(); };
 }
 
 BBPLAYGAME::BBPLAYGAME(QWidget* parent)

@@ -55,7 +55,7 @@ bool QtTcpPeer::AcceptCall() {
   }
   Hold(call);
   // Bytes the caller sent before the call was taken are handed on now.
-  if (call->bytesAvailable() > 0) QTimer::singleShot(0, this, [this] { ReadArrived(); });
+  if (call->bytesAvailable() > 0) ReadArrived();
   return true;
 }
 
@@ -114,7 +114,18 @@ void QtTcpPeer::Hold(QTcpSocket* socket) {
   connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Dropped(socket); });
 }
 
+// The bytes are handed on from the event loop, after the socket's signal
+// has returned: the socket does not signal again while a slot of its signal
+// runs, so a handler that opens a modal window or waits for the peer inside
+// it would get nothing more.
 void QtTcpPeer::ReadArrived() {
+  if (readQueued_) return;
+  readQueued_ = true;
+  QTimer::singleShot(0, this, [this] { HandOnArrived(); });
+}
+
+void QtTcpPeer::HandOnArrived() {
+  readQueued_ = false;
   // A handler may close the connection or read again inside a nested loop:
   // the socket is looked up afresh for every chunk.
   while (socket_ != nullptr && socket_->bytesAvailable() > 0) {

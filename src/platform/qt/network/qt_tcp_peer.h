@@ -36,6 +36,7 @@ class QtTcpPeer : public QObject, public TcpPeer {
  private:
   void Hold(QTcpSocket* socket);
   void ReadArrived();
+  void HandOnArrived();
   void Written();
   void Dropped(QTcpSocket* socket);
   void DropWaiting();
@@ -44,6 +45,7 @@ class QtTcpPeer : public QObject, public TcpPeer {
   QTcpServer* server_ = nullptr;
   QTcpSocket* socket_ = nullptr;   // the connection held
   QTcpSocket* waiting_ = nullptr;  // a call not yet taken
+  bool readQueued_ = false;        // a hand-on of arrived bytes is on its way
   std::array<char, 65536> chunk_{};
 };
 

@@ -1,0 +1,343 @@
+#include "exchange/two_instance/scripted_person.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QThread>
+#include <QWidget>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "exchange/internet/connection_state.h"
+#include "exchange/internet/internet_link.h"
+#include "exchange/two_instance/game_digest.h"
+#include "game/state.h"
+#include "gamescreen/play_calling/play_call_box.h"
+#include "store/league/teams/league_teams.h"
+#include "store/state/cursors.h"
+#include "support/window_shot.h"
+
+namespace zephra::test {
+
+namespace {
+
+constexpr int kVisitors = 1;
+constexpr int kHome = 41;
+constexpr int kRemoteSide = 2;
+// The host speaks once the game is a few plays old.
+constexpr int kPlaysBeforeChat = 3;
+// The remote's game window is looked at once the game is well on.
+constexpr int kPlaysBeforeShots = 40;
+constexpr char kHostLine[] = "Good luck from the host";
+constexpr char kRemoteLine[] = "Thanks, and good luck to you";
+
+std::unique_ptr<ScriptedPerson>& Made() {
+  static std::unique_ptr<ScriptedPerson> person;
+  return person;
+}
+
+QWidget* Shown(const char* name) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == name && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+QWidget* Any(const char* name) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == name) return window;
+  }
+  return nullptr;
+}
+
+void Click(QWidget* window, const char* button) {
+  if (auto* b = window->findChild<QPushButton*>(button); b != nullptr && b->isEnabled()) b->click();
+}
+
+bool LineupWhole(int side) {
+  const game::GameCounts& c = game::Game().Counts;
+  for (int spot = 1; spot <= 9; ++spot) {
+    if (c.BattingOrder(side, spot) == 0 || c.Fielders(side, spot) == 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ScriptedPerson& Person() { return *Made(); }
+
+void MakePerson(ScriptedPerson::Role role, int port, const std::filesystem::path& out) {
+  Made() = std::make_unique<ScriptedPerson>(role, port, out);
+}
+
+ScriptedPerson::ScriptedPerson(Role role, int port, const std::filesystem::path& out)
+    : role_(role), port_(port), out_(out), digest_(out / "digest.txt") {
+  timer_.setInterval(2);
+  connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+}
+
+void ScriptedPerson::Start() { timer_.start(); }
+
+void ScriptedPerson::Note(const std::string& line) {
+  std::cerr << (role_ == Role::Host ? "[host] " : "[remote] ") << line << std::endl;
+  notes_.push_back(line);
+}
+
+void ScriptedPerson::WriteDigest(const char* when) {
+  gameEnded_ = gameEnded_ || std::string_view(when) == "final";
+  ++digests_;
+  digest_ << digests_ << ' ' << when << ' ' << GameDigest() << '\n';
+  digest_.flush();
+}
+
+void ScriptedPerson::Do(const std::function<void()>& act) {
+  pending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this, act] {
+        pending_ = false;
+        act();
+      },
+      Qt::QueuedConnection);
+}
+
+void ScriptedPerson::Tick() {
+  waiter_.StandInFront();
+  if (pending_) return;
+  if (LookAtWindows()) return;
+  LookAtGame();
+}
+
+bool ScriptedPerson::LookAtWindows() {
+  const bool host = role_ == Role::Host;
+  if (QWidget* coach = Shown("BBbasecoach")) {
+    Do([this, coach] {
+      Note("base coach: No");
+      Click(coach, "Command(2)");
+    });
+    return true;
+  }
+  if (QWidget* relief = Shown("BBReliefPitcherQuestion")) {
+    Do([this, relief] {
+      Note("reliever: " + relief->findChild<QLabel*>("Label1")->text().toStdString());
+      Click(relief, "OkCommand");
+    });
+    return true;
+  }
+  if (QWidget* call = Shown("BBINTERNEThost"); host && call != nullptr) {
+    if (auto* accept = call->findChild<QPushButton*>("ACCEPTCommand"); accept != nullptr && accept->isEnabled()) {
+      Do([accept] { accept->click(); });
+      return true;
+    }
+  }
+  if (host && !exhibitionOpened_ && game::Game().IsInternetHost && exchange::HostLink().IsConnected()) {
+    exhibitionOpened_ = true;
+    Do([] {
+      if (QWidget* main = Any("BBMAIN")) main->findChild<QAction*>("EXHIBTIONGAME")->trigger();
+    });
+    return true;
+  }
+  if (QWidget* choice = Shown("BbGameTeams2009"); host && choice != nullptr && !teamsChosen_) {
+    teamsChosen_ = true;
+    Do([this, choice] { ChooseTeams(choice); });
+    return true;
+  }
+  if (QWidget* prefs = Shown("BBGAMESETUP"); host && prefs != nullptr && !preferencesConfirmed_) {
+    preferencesConfirmed_ = true;
+    Do([prefs] {
+      for (const char* option : {"HUMANOption(1)", "HUMANOption(2)"}) prefs->findChild<QRadioButton*>(option)->setChecked(true);
+      Click(prefs, "Command1");
+    });
+    return true;
+  }
+  if (QWidget* choose = Shown("BBINTchooseteam"); host && choose != nullptr && !sideGiven_) {
+    sideGiven_ = true;
+    Do([this, choose] {
+      SaveWindowShots(*choose, "two_instance_choose_team");
+      Note("team choice: " + choose->findChild<QPushButton*>("TeamCommand(2)")->text().toStdString());
+      Click(choose, "TeamCommand(2)");
+    });
+    return true;
+  }
+  if (QWidget* roster = Shown("BBROSTER"); roster != nullptr && RosterNeedsMe()) {
+    Do([this, roster] { SetLineup(roster); });
+    return true;
+  }
+  if (QWidget* box = Shown("BBSTATREPORT"); box != nullptr && !boxSeen_ && gameEnded_) {
+    boxSeen_ = true;
+    Note("final box shown: " + box->windowTitle().toStdString());
+    return true;
+  }
+  return false;
+}
+
+bool ScriptedPerson::MyTurnToCall(QWidget* game) const {
+  const game::GameState& g = game::Game();
+  if (calling_ || waiter_.Waiting() || QThread::currentThread()->loopLevel() != 1) return false;
+  if (!g.GameUnderWay || g.GameOver || g.LocalInternetSide == 0 || g.Turns.SideToCall != g.LocalInternetSide) return false;
+  auto* button = game->findChild<QPushButton*>("Command2(1)");
+  return button != nullptr && button->isVisible() && button->isEnabled() && !gamescreen::PlayList().Items.empty() &&
+         gamescreen::CallButtonEnabled(1);
+}
+
+bool ScriptedPerson::LookAtGame() {
+  const bool host = role_ == Role::Host;
+  QWidget* game = Shown("BBPLAYGAME");
+  const bool idle = game != nullptr && MyTurnToCall(game);
+  if (idle && !shotsTaken_ && !host && digests_ >= kPlaysBeforeShots) {
+    shotsTaken_ = true;
+    Do([game] { SaveWindowShots(*game, "two_instance_remote_game"); });
+    return true;
+  }
+  if (idle && host && !chatSent_ && digests_ >= kPlaysBeforeChat) {
+    Do([this] { Chat(kHostLine); });
+    return true;
+  }
+  if (!host && !chatSent_ && HeardChat()) {
+    Do([this] { Chat(kRemoteLine); });
+    return true;
+  }
+  if (game != nullptr && NeedsPitcher()) {
+    Do([this, game] { BringInReliever(game); });
+    return true;
+  }
+  if (idle) {
+    Do([this, game] {
+      if (!MyTurnToCall(game)) return;
+      calling_ = true;
+      ++calls_;
+      Click(game, "Command2(1)");
+      calling_ = false;
+    });
+    return true;
+  }
+  if (boxSeen_ && (host ? HeardChat() && (!exchange::HostLink().IsConnected() || ++doneTicks_ > 5000) : chatSent_)) {
+    Finish(0);
+    return true;
+  }
+  return false;
+}
+
+// His pitcher had to leave (a sore arm): the call is refused until one is
+// on the mound.
+bool ScriptedPerson::NeedsPitcher() const {
+  const game::GameState& g = game::Game();
+  if (calling_ || waiter_.Waiting() || QThread::currentThread()->loopLevel() != 1) return false;
+  const int mine = MySide();
+  return g.GameUnderWay && !g.GameOver && g.Counts.FieldingSide == mine && g.Counts.Fielders(mine, 1) == 0 &&
+         g.Turns.SideToCall == mine;
+}
+
+// The bullpen in his lineup panel, a right click on its first reliever.
+void ScriptedPerson::BringInReliever(QWidget* game) {
+  const int mine = MySide();
+  const auto label = [game](const QString& name) { return game->findChild<QLabel*>(name); };
+  if (QLabel* footer = label(QString("BullpenFooter(%1)").arg(mine))) QTest::mouseClick(footer, Qt::LeftButton);
+  if (QLabel* first = label(QString("TeamLineup(%1)").arg(mine == 1 ? 1 : 11))) QTest::mouseClick(first, Qt::RightButton);
+  Note("pitcher now " + std::to_string(game::Game().Counts.Fielders(mine, 1)));
+}
+
+void ScriptedPerson::ChooseTeams(QWidget* choice) {
+  auto* calendar = choice->findChild<QCalendarWidget*>("MonthView");
+  const QDate april1(calendar->yearShown(), 4, 1);
+  calendar->setSelectedDate(april1);
+  emit calendar->clicked(april1);
+  const auto pick = [choice](const char* name, int team) {
+    auto* list = choice->findChild<QListWidget*>(name);
+    const auto found = list->findItems(QString::fromStdString(store::Teams(team).City.Str()), Qt::MatchExactly);
+    if (!found.isEmpty()) list->setCurrentItem(found.front());
+  };
+  pick("TEAMList(1)", kVisitors);
+  pick("TEAMList(2)", kHome);
+  Click(choice, "PlayCommand");
+}
+
+int ScriptedPerson::MySide() const { return role_ == Role::Host ? 3 - kRemoteSide : kRemoteSide; }
+
+// Each "Computer Lineup" goes to the other machine. Made before the other
+// side has a starter it names only this side's; the person presses it again
+// once the other side's starter has come.
+bool ScriptedPerson::RosterNeedsMe() const {
+  if (lineupDone_) return false;
+  const game::GameCounts& c = game::Game().Counts;
+  const int mine = MySide();
+  if (lineupTries_ == 0) return true;
+  if (!LineupWhole(mine)) return lineupTries_ == 1 && c.Fielders(3 - mine, 1) != 0;
+  return role_ == Role::Remote || exchange::Connection().OpponentLineupReady;
+}
+
+void ScriptedPerson::SetLineup(QWidget* roster) {
+  const int mine = MySide();
+  if (store::Cursor().CurrentSide != mine) Click(roster, "OPPONENTCommand");
+  if (!LineupWhole(mine)) {
+    ++lineupTries_;
+    Click(roster, "ComputerCommand");
+    Note(std::string("computer lineup: ") + (LineupWhole(mine) ? "whole" : "starter only"));
+    if (!LineupWhole(mine) || (role_ == Role::Host && !exchange::Connection().OpponentLineupReady)) return;
+  }
+  lineupDone_ = true;
+  Click(roster, "Command1");
+}
+
+void ScriptedPerson::Chat(const std::string& line) {
+  chatSent_ = true;
+  QWidget* main = Any("BBMAIN");
+  if (main == nullptr) return;
+  main->findChild<QAction*>("BBMAINMENUchat")->trigger();
+  QWidget* chat = Shown("BBInternetChat");
+  if (chat == nullptr) {
+    Note("chat window did not open");
+    return;
+  }
+  chat->findChild<QLineEdit*>("ChatText")->setText(QString::fromStdString(line));
+  Click(chat, "SENDCommand");
+  Note("chat sent: " + line);
+}
+
+// A line of the other person's in the chat list.
+bool ScriptedPerson::HeardChat() const {
+  QWidget* chat = Any("BBInternetChat");
+  if (chat == nullptr) return false;
+  const std::string heard = role_ == Role::Host ? kRemoteLine : kHostLine;
+  auto* list = chat->findChild<QListWidget*>("ChatList");
+  for (int i = 0; list != nullptr && i < list->count(); ++i) {
+    if (list->item(i)->text().toStdString().find(heard) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void ScriptedPerson::GiveUp() {
+  const game::GameState& g = game::Game();
+  Note("deadline passed: inning " + std::to_string(g.Counts.Inning) + ", side to call " +
+       std::to_string(g.Turns.SideToCall) + ", loop level " + std::to_string(QThread::currentThread()->loopLevel()) +
+       (waiter_.Waiting() ? ", in a wait" : "") + (calling_ ? ", calling" : ""));
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) Note("on screen: " + window->objectName().toStdString());
+  }
+  Finish(2);
+}
+
+void ScriptedPerson::Finish(int code) {
+  if (QWidget* chat = Any("BBInternetChat")) {
+    auto* list = chat->findChild<QListWidget*>("ChatList");
+    for (int i = 0; list != nullptr && i < list->count(); ++i) Note("chat line: " + list->item(i)->text().toStdString());
+  }
+  Note("calls " + std::to_string(calls_));
+  Note("digests " + std::to_string(digests_));
+  digest_.close();
+  std::ofstream result(out_ / "result.txt");
+  for (const std::string& line : notes_) result << line << '\n';
+  result.close();
+  std::cerr.flush();
+  std::_Exit(code);
+}
+
+}  // namespace zephra::test

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "exchange/two_instance/counting_waiter.h"
+
+class QWidget;
+
+namespace zephra::test {
+
+// The person at one machine of an internet game, looking at the screen a
+// few hundred times a second: the host takes the call, starts an
+// exhibition, gives the remote side 2 and starts play once the remote's
+// lineup is ready; the remote sets its lineup. Both answer their play box
+// with its first call and every base-coach question with "No", and say one
+// chat line each. What each sees is written to its folder: "digest.txt",
+// one line a play, and "result.txt".
+class ScriptedPerson : public QObject {
+ public:
+  enum class Role { Host, Remote };
+  ScriptedPerson(Role role, int port, const std::filesystem::path& out);
+
+  void Start();
+  // After every play: this machine's digest line.
+  void WriteDigest(const char* when);
+  void Note(const std::string& line);
+  // The time is up: what is on screen is noted, and the run fails.
+  void GiveUp();
+  // Writes "result.txt" and ends the program with `code`.
+  void Finish(int code);
+
+ private:
+  void Tick();
+  // Runs `act` from the event loop, once this look has ended.
+  void Do(const std::function<void()>& act);
+  bool LookAtWindows();
+  bool LookAtGame();
+  void ChooseTeams(QWidget* choice);
+  int MySide() const;
+  bool RosterNeedsMe() const;
+  void SetLineup(QWidget* roster);
+  bool MyTurnToCall(QWidget* game) const;
+  bool NeedsPitcher() const;
+  void BringInReliever(QWidget* game);
+  void Chat(const std::string& line);
+  bool HeardChat() const;
+
+  Role role_;
+  int port_;
+  std::filesystem::path out_;
+  std::ofstream digest_;
+  std::vector<std::string> notes_;
+  QTimer timer_;
+  CountingWaiter waiter_;
+  bool pending_ = false;
+  bool calling_ = false;
+  bool exhibitionOpened_ = false;
+  bool teamsChosen_ = false;
+  bool preferencesConfirmed_ = false;
+  bool sideGiven_ = false;
+  int lineupTries_ = 0;
+  bool lineupDone_ = false;
+  bool chatSent_ = false;
+  bool gameEnded_ = false;
+  bool boxSeen_ = false;
+  bool shotsTaken_ = false;
+  int digests_ = 0;
+  int calls_ = 0;
+  int doneTicks_ = 0;
+};
+
+ScriptedPerson& Person();
+void MakePerson(ScriptedPerson::Role role, int port, const std::filesystem::path& out);
+
+}  // namespace zephra::test

@@ -1,0 +1,140 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace zephra::exchange {
+namespace {
+
+// Each driver ends on its own well before this.
+constexpr int kDriverDeadlineSeconds = 150;
+constexpr int kWaitMilliseconds = (kDriverDeadlineSeconds + 20) * 1000;
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& text) {
+  for (const std::string& line : lines) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// A port nobody listens on now, as the system hands one out.
+int FreePort() {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (socket < 0) return 0;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  int port = 0;
+  if (::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+    port = ntohs(address.sin_port);
+  }
+  ::close(socket);
+  return port;
+}
+
+// One machine: the driver program on its own league copy, the screen off.
+class Machine {
+ public:
+  Machine(const char* role, int port, const test::TempFolder& folder) : out_(folder / "out") {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", env.value("ZEPHRA_SHOT").isEmpty() ? "offscreen" : env.value("QT_QPA_PLATFORM", "offscreen"));
+    env.insert("ZEPHRA_ROOT", QString::fromStdString((folder / "drive").string()));
+    process_.setProcessEnvironment(env);
+    process_.setProcessChannelMode(QProcess::SeparateChannels);
+    const QString driver = QCoreApplication::applicationDirPath() + "/zephra_two_instance_driver";
+    process_.start(driver, {role, QString::number(port), QString::fromStdString((folder / "drive").string()),
+                            QString::fromStdString(out_.string()), "186", QString::number(kDriverDeadlineSeconds)});
+  }
+  ~Machine() {
+    if (process_.state() != QProcess::NotRunning) {
+      process_.kill();
+      process_.waitForFinished();
+    }
+  }
+  bool Started() { return process_.waitForStarted(); }
+  // The host says when it listens.
+  bool Listening() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+      if (process_.canReadLine() && process_.readLine().startsWith("listening")) return true;
+      if (!process_.waitForReadyRead(1000) && process_.state() == QProcess::NotRunning) return false;
+    }
+    return false;
+  }
+  int Finished() {
+    if (!process_.waitForFinished(kWaitMilliseconds)) return -1;
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -2;
+  }
+  std::string Errors() { return process_.readAllStandardError().toStdString(); }
+  std::vector<std::string> Digest() const { return Lines(out_ / "digest.txt"); }
+  std::vector<std::string> Result() const { return Lines(out_ / "result.txt"); }
+
+ private:
+  std::filesystem::path out_;
+  QProcess process_;
+};
+
+std::string Tail(const std::string& text) { return text.size() > 6000 ? text.substr(text.size() - 6000) : text; }
+
+// Two programs play one seeded game over 127.0.0.1: the host takes the
+// call, gives the remote side 2 and sends the game; the remote leaves its
+// roster, both answer every play box with its first call and every
+// base-coach question "No", one chat line goes each way. After every play
+// both wrote the same digest, and the remote shows the final box.
+TEST(TwoInstanceTest, ASeededGamePlayedOverTcpLooksTheSameOnBothMachines) {
+  const int port = FreePort();
+  ASSERT_GT(port, 0);
+  const test::TempFolder hostFolder;
+  const test::TempFolder remoteFolder;
+  Machine host("host", port, hostFolder);
+  ASSERT_TRUE(host.Started());
+  ASSERT_TRUE(host.Listening()) << Tail(host.Errors());
+  Machine remote("remote", port, remoteFolder);
+  ASSERT_TRUE(remote.Started());
+  const int remoteEnd = remote.Finished();
+  const int hostEnd = host.Finished();
+  const std::string remoteErrors = remote.Errors();
+  const std::string hostErrors = host.Errors();
+  ASSERT_EQ(remoteEnd, 0) << Tail(remoteErrors);
+  ASSERT_EQ(hostEnd, 0) << Tail(hostErrors);
+
+  const std::vector<std::string> hostDigest = host.Digest();
+  const std::vector<std::string> remoteDigest = remote.Digest();
+  ASSERT_GT(hostDigest.size(), 100u) << "a whole game has many plays";
+  EXPECT_NE(hostDigest.back().find(" final "), std::string::npos) << hostDigest.back();
+  const std::size_t common = std::min(hostDigest.size(), remoteDigest.size());
+  for (std::size_t i = 0; i < common; ++i) ASSERT_EQ(remoteDigest[i], hostDigest[i]) << "play " << i + 1;
+  EXPECT_EQ(remoteDigest.size(), hostDigest.size());
+
+  const std::vector<std::string> hostResult = host.Result();
+  const std::vector<std::string> remoteResult = remote.Result();
+  EXPECT_TRUE(Has(hostResult, "team choice: Opponent coach ")) << Tail(hostErrors);
+  EXPECT_TRUE(Has(remoteResult, "final box shown")) << Tail(remoteErrors);
+  EXPECT_TRUE(Has(hostResult, "chat line: ") && Has(hostResult, ">Thanks, and good luck to you")) << Tail(hostErrors);
+  EXPECT_TRUE(Has(remoteResult, ">Good luck from the host")) << Tail(remoteErrors);
+}
+
+}  // namespace
+}  // namespace zephra::exchange
