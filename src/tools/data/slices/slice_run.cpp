@@ -16,6 +16,7 @@
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/kit/tool_progress.h"
 #include "tools/data/kit/tool_run.h"
+#include "tools/data/slices/slice_catalog_fixes.h"
 #include "tools/data/slices/slice_completion.h"
 #include "tools/data/slices/slice_ratings.h"
 
@@ -50,6 +51,7 @@ SliceSetCounts CreateCareerSlices(const fs::path& input, const fs::path& catalog
   EmptyFile(HistoryCollectionFolder(kCatalogFolder) / "Missing.txt", 1);
   EmptyFile(HistoryCollectionFolder(kCareerSliceFolder) / "BBplayer", store::kPlayerRecordLength);
   CareerInputs inputs = ReadCareerInputs(input, catalogFile);
+  FixSliceCatalogNames(inputs.Catalog, catalogFile);
   AddLastSeason(inputs, last);
   IndexCatalog(inputs);
 

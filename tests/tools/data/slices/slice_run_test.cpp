@@ -7,6 +7,7 @@
 #include "tools/data/history/history_folders.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/seasons/season_tool_test.h"
+#include "tools/data/slices/slice_catalog_fixes.h"
 #include "tools/data/slices/slice_run.h"
 #include "tools/data/slices/slice_sets.h"
 
@@ -58,6 +59,11 @@ class SliceRunTest : public SeasonToolTest {
       r.Range[3] = 7;
       catalog.Write(s - 1972, r);
     }
+    store::PlayerRecord misnamed;
+    misnamed.Season = 1981;
+    misnamed.FirstName.Set("Grover");
+    misnamed.LastName.Set("Alexander");
+    catalog.Write(9, misnamed);
   }
 
   fs::path input_;
@@ -87,6 +93,22 @@ TEST_F(SliceRunTest, ARetiredBatterBecomesARatedSliceInHisSets) {
                                 store::kPlayerRecord2Length);
   ASSERT_EQ(debut.CountRecordsRounded(), 1);
   EXPECT_EQ(debut.Read<store::PlayerRecord2>(1).HeightInches, 2);
+}
+
+TEST(SliceCatalogFixesTest, TwoNamesArePutRight) {
+  store::PlayerRecord r;
+  r.FirstName.Set("Jim");
+  r.LastName.Set("O Rourke");
+  EXPECT_TRUE(FixSliceCatalogName(r));
+  EXPECT_EQ(r.LastName.Str(), "O'Rourke");
+  EXPECT_FALSE(FixSliceCatalogName(r));
+}
+
+TEST_F(SliceRunTest, TheRunWritesTheCatalogsNameFixesBack) {
+  CreateCareerSlices(input_, catalog_, kEdition);
+  const store::RecordFile catalog(catalog_, store::kPlayerRecordLength);
+  EXPECT_EQ(catalog.Read<store::PlayerRecord>(9).FirstName.Str(), "Pete");
+  EXPECT_EQ(catalog.Read<store::PlayerRecord>(1).FirstName.Str(), "Sam");
 }
 
 TEST_F(SliceRunTest, TheButtonAsksFirstAndClosesWithTheCounts) {
