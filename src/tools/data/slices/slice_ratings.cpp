@@ -8,6 +8,7 @@
 #include "ratings/defaults/default_routine.h"
 #include "ratings/stat_corrections.h"
 #include "store/basics/numbers.h"
+#include "store/files/file_names.h"
 #include "store/league/league_players.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
@@ -113,8 +114,8 @@ void DropOddPositions(store::PlayerRecord& slice) {
 
 void CatalogFieldingRatings(const CareerInputs& inputs, const SlicePeak& peak, std::string_view first,
                             std::string_view last, store::PlayerRecord& slice) {
-  const std::string lastName = platform::TrimmedUpper(last);
-  const std::string initial = platform::TrimmedUpper(first).substr(0, 1);
+  const std::string_view lastName = platform::Trimmed(last);
+  const std::string_view initial = platform::Trimmed(first).substr(0, 1);
   const int catcherGames = slice.Fielding(2, 1).G;
   const int outfieldGames = slice.Fielding(7, 1).G + slice.Fielding(8, 1).G + slice.Fielding(9, 1).G;
   Sums catcher, passedBalls, outfield;
@@ -125,9 +126,8 @@ void CatalogFieldingRatings(const CareerInputs& inputs, const SlicePeak& peak, s
     if (!peak.Picked[s] || w <= 0 || s < kFirstCatalogIndexSeason || inputs.CatalogFirst[s] == 0) continue;
     for (int n = inputs.CatalogFirst[s]; n <= inputs.CatalogLast[s]; ++n) {
       const store::PlayerRecord& r = inputs.Catalog[static_cast<std::size_t>(n - 1)];
-      const std::string recordFirst = platform::TrimmedUpper(r.FirstName.Str());
-      if (r.Season != s || platform::TrimmedUpper(r.LastName.Str()) != lastName ||
-          recordFirst.substr(0, 1) != initial) {
+      if (r.Season != s || !store::SameIgnoringCase(platform::Trimmed(r.LastName.Raw()), lastName) ||
+          !store::SameIgnoringCase(platform::Trimmed(r.FirstName.Raw()).substr(0, 1), initial)) {
         continue;
       }
       if (catcherGames > 0 && r.CatcherArm > 0) {

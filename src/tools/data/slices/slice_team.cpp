@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/upper_case.h"
+#include "store/files/file_names.h"
 
 namespace zephra::tools::data {
 namespace {
@@ -27,17 +28,21 @@ constexpr std::array kKeyedClubs = {KeyedClub{"Dickey Pearce", "NYN"}, KeyedClub
                                     KeyedClub{"Cap Anson", "CHN"},     KeyedClub{"Wee Willie Keeler", "NYA"},
                                     KeyedClub{"Sam Thompson", "Phi"},  KeyedClub{"Ed Delahanty", "Phi"}};
 
-std::string Prefix(std::string_view text, std::size_t n) {
-  return platform::UpperCase(text.substr(0, std::min(n, text.size())));
+std::string_view Start(std::string_view text, std::size_t n) {
+  return platform::Trimmed(text).substr(0, std::min(n, platform::Trimmed(text).size()));
 }
 
+std::string Prefix(std::string_view text, std::size_t n) { return platform::UpperCase(Start(text, n)); }
+
+// Upper-cased and trimmed; empty for a record no pass can match.
 struct Names {
   std::string First, Last, Bats, Throws;
+  bool Near = false;
 };
 
 Names NamesOf(const store::PlayerRecord& r) {
   return {platform::TrimmedUpper(r.FirstName.Str()), platform::TrimmedUpper(r.LastName.Str()),
-          platform::TrimmedUpper(r.Bats.Str()), platform::TrimmedUpper(r.Throws.Str())};
+          platform::TrimmedUpper(r.Bats.Str()), platform::TrimmedUpper(r.Throws.Str()), true};
 }
 
 // A name pass: which catalog records match, and whether only the first counts.
@@ -78,7 +83,7 @@ std::string SliceClubText(std::string_view club) {
 std::string SliceClub(const CareerInputs& inputs, const CareerSeasons& career, const SlicePeak& peak,
                       const PersonLine& person) {
   const Names me{platform::TrimmedUpper(person.First), platform::TrimmedUpper(person.Last),
-                 platform::TrimmedUpper(person.Bats), platform::TrimmedUpper(person.Throws)};
+                 platform::TrimmedUpper(person.Bats), platform::TrimmedUpper(person.Throws), true};
   const std::array<Pass, 4> passes{{
       {[&](const Names& n) {
          return n.First == me.First && n.Last == me.Last && n.Bats == me.Bats && n.Throws == me.Throws;
@@ -94,6 +99,7 @@ std::string SliceClub(const CareerInputs& inputs, const CareerSeasons& career, c
   const std::string key = std::string(platform::Trimmed(person.First)) + " " + std::string(platform::Trimmed(person.Last));
 
   std::vector<ClubTally> tallies;
+  std::vector<Names> names;
   for (int s = kFirstCareerSeason; s <= kLastCareerSeason; ++s) {
     if (!peak.Picked[s]) continue;
     const store::PlayerRecord& season = career.Season(s);
@@ -101,10 +107,21 @@ std::string SliceClub(const CareerInputs& inputs, const CareerSeasons& career, c
     if (time <= 0) continue;
     bool found = false;
     if (s >= kFirstCatalogIndexSeason && s <= kLastCatalogIndexSeason && inputs.CatalogFirst[s] > 0) {
+      // Each record's names are made once for all the passes.
+      names.clear();
+      for (int n = inputs.CatalogFirst[s]; n <= inputs.CatalogLast[s]; ++n) {
+        const store::PlayerRecord& r = inputs.Catalog[static_cast<std::size_t>(n - 1)];
+        // Every pass needs the first three letters of the last name.
+        const bool near = store::SameIgnoringCase(Start(r.LastName.Raw(), 3), Start(me.Last, 3));
+        names.push_back(near ? NamesOf(r) : Names{});
+      }
       for (const Pass& pass : passes) {
         for (int n = inputs.CatalogFirst[s]; n <= inputs.CatalogLast[s]; ++n) {
           const store::PlayerRecord& r = inputs.Catalog[static_cast<std::size_t>(n - 1)];
-          if (r.Season != s || !pass.Matches(NamesOf(r))) continue;
+          if (r.Season != s || !names[static_cast<std::size_t>(n - inputs.CatalogFirst[s])].Near ||
+              !pass.Matches(names[static_cast<std::size_t>(n - inputs.CatalogFirst[s])])) {
+            continue;
+          }
           const std::string club = r.OriginalTeam.Str();
           if (club.size() <= 1) continue;
           AddToTally(tallies, club, time);
