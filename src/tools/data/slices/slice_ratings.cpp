@@ -198,6 +198,8 @@ void RateSlice(const CareerInputs& inputs, const PersonLine& person, SlicePeak& 
   store::PlayerRecord& slot = store::Sides().SidePlayers(1, 1);
   store::Cursor().PlayerSlot = 1;
   store::Cursor().CurrentSide = 1;
+  // The club-keyed fixes read the slice's own club, a free agent's.
+  store::Cursor().CurrentTeam = r.Team;
   slot = r;
   ratings::ApplyPlayerDataCorrections();
   r = slot;
