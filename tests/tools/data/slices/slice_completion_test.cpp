@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tools/data/slices/slice_completion.h"
+#include "tools/data/slices/slice_tables.h"
 #include "tools/data/slices/slice_team.h"
 
 namespace zephra::tools::data {
@@ -95,6 +96,44 @@ TEST_F(SliceClubTest, ALaterPassRunsOnlyWhenTheEarlierFoundNothing) {
   Catalog(1972, "Jo", "Clu", "x");  // a one-letter club does not count
   Catalog(1972, "Jos", "Clubber", "PIT");
   EXPECT_EQ(Club(), "Pit");
+}
+
+TEST_F(SliceClubTest, AKeyedPersonWithoutCatalogRecordsHasHisTablesClub) {
+  person_.First = "Ed";
+  person_.Last = "Delahanty";
+  Season(1895, 500);
+  Catalog(1895, "Other", "Player", "BOS");
+  EXPECT_EQ(Club(), "Phi");
+}
+
+TEST(SliceTablesTest, PitchersFactorScalesWhatHeAllowed) {
+  store::PlayerRecord r;
+  r.SeasonAgainst.H = 200;
+  r.SeasonAgainst.BB = 50;
+  r.Pitching[1].ER = 80;
+  r.Pitching[1].R = 90;
+  ApplyPitcherFactor("Sandy Koufax", r);
+  EXPECT_EQ(r.SeasonAgainst.H, 190);
+  EXPECT_EQ(r.SeasonAgainst.BB, 48);  // 47.5, halves to even
+  EXPECT_EQ(r.Pitching[1].ER, 76);
+  EXPECT_EQ(r.Pitching[1].R, 86);     // 85.5
+  ApplyPitcherFactor("Nobody Special", r);
+  EXPECT_EQ(r.SeasonAgainst.H, 190);
+  EXPECT_EQ(PitcherFactorFor("Roger Clemens"), 1.025);
+}
+
+TEST(SliceTablesTest, HitterFixesChangeTheRealSeason) {
+  store::PlayerRecord r;
+  r.SeasonBatting.HR = 40;
+  r.SeasonBatting.H = 150;
+  r.SeasonBatting.BB = 100;
+  ApplyHitterFixes("Barry Bonds", r);
+  EXPECT_EQ(r.SeasonBatting.HR, 37);
+  EXPECT_EQ(r.SeasonBatting.H, 145);
+  EXPECT_EQ(r.SeasonBatting.BB, 93);
+  EXPECT_EQ(r.Pitching[1].G, 0);
+  EXPECT_EQ(ShortstopRatingFor("Ozzie Smith"), 10);
+  EXPECT_EQ(ShortstopRatingFor("Honus Wagner"), 6);
 }
 
 TEST(SliceCompletionTest, EarlyStealsGiveCaughtStealingAndLaterOnesTheAverage) {
