@@ -36,6 +36,9 @@
 #include "tools/data/schedules/feed_schedules.h"
 #include "tools/data/schedules/makeup_schedules.h"
 #include "tools/data/seasons/historical_import.h"
+#include "tools/data/slices/slice_resort.h"
+#include "tools/data/slices/slice_run.h"
+#include "tools/data/slices/state_teams.h"
 #include "tools/data/transactions/transaction_imports.h"
 
 namespace zephra::tools {
@@ -149,9 +152,11 @@ constexpr std::array kButtons{
     ToolButton{"CatalogCorrectionsCommand", "4 - Catalog CORRECTIONS. Run this after creating catalog(above).", 4,
                "CareerSliceFrame", A::Tool, data::CatalogCorrectionsCommandClick},
     ToolButton{"CreateBBPLAYERSLiceCommand", "5 - Create BBPlayer-SLICE in oqsports-data\\baseball(EDIT every year)", 4,
-               "CareerSliceFrame", A::Later},
+               "CareerSliceFrame", A::Tool, data::CreateBBPLAYERSLiceCommandClick},
     ToolButton{"HistoryPutPlayersBackInFolderByYearCommand", "6 - Put Players Back in folders by year", 4,
-               "CareerSliceFrame", A::None},
+               "CareerSliceFrame", A::Tool, data::HistoryPutPlayersBackInFolderByYearCommandClick},
+    ToolButton{"CreateStateTeamsCommand", "Create STATE Teams", 4, "CareerSliceFrame", A::Tool,
+               data::CreateStateTeamsCommandClick},
     ToolButton{"ImportRealWinsLossesCommand", "Import Real Wins\\Losses", 5, "Frame3", A::Tool, data::CheckRealWinsLosses},
     ToolButton{"ImportAgeCommand", "Age(If needed)", 5, "Frame3", A::None},
     ToolButton{"ImportResearchDailysCommand", "Research DB Dailys", 5, "Frame3", A::Tool, [] { data::ImportResearchDailyLineups(); }},

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+#include "tools/data/slices/slice_sets.h"
+
+// The career slice run: every person whose career has ended made one slice
+// (his peak averaged, completed and rated) and written to his sets.
+namespace zephra::tools::data {
+
+// Reads the historical database of `input` and the catalog, and writes the
+// sets of `editionYear`; the last completed season is the year before.
+SliceSetCounts CreateCareerSlices(const std::filesystem::path& input, const std::filesystem::path& catalogFile,
+                                  int editionYear);
+
+// The slice tool's button: asked first, the run, its counts.
+void CreateBBPLAYERSLiceCommandClick();
+
+}  // namespace zephra::tools::data
