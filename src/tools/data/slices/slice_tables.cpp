@@ -7,20 +7,9 @@
 namespace zephra::tools::data {
 namespace {
 
-constexpr std::array kHitterFixes = {
-    HitterFix{"Babe Ruth", 3, 1, 0, 0, 1},      HitterFix{"Barry Bonds", -3, -5, 0, 0, -7},
-    HitterFix{"Mark McGwire", -1, -3, 0, 0, 0}, HitterFix{"Sammy Sosa", -2, 0, 0, 0, 0},
-    HitterFix{"Ted Williams", 1, 3, 3, 1, 2},   HitterFix{"Joe DiMaggio", 1, 3, 0, 0, 0}};
-
-constexpr std::array kPitcherFactors = {
-    PitcherFactor{"Walter Johnson", 0.98}, PitcherFactor{"Cy Young", 0.98},
-    PitcherFactor{"Christy Mathewson", 0.98}, PitcherFactor{"Pete Alexander", 0.98},
-    PitcherFactor{"Lefty Grove", 0.96},    PitcherFactor{"Bob Feller", 0.96},
-    PitcherFactor{"Warren Spahn", 0.96},   PitcherFactor{"Sandy Koufax", 0.95},
-    PitcherFactor{"Pedro Martinez", 0.95}, PitcherFactor{"Greg Maddux", 0.95},
-    PitcherFactor{"Satchel Paige", 0.97},  PitcherFactor{"Roger Clemens", 1.025}};
-
-constexpr std::array kShortstopRatings = {ShortstopRating{"Ozzie Smith", 10}, ShortstopRating{"Honus Wagner", 6}};
+constexpr std::array<HitterFix, 0> kHitterFixes{};
+constexpr std::array<PitcherFactor, 0> kPitcherFactors{};
+constexpr std::array<ShortstopRating, 0> kShortstopRatings{};
 
 template <class T>
 T Added(T value, int change) {
@@ -44,9 +33,9 @@ void Scale(T& field, double factor) {
 
 }  // namespace
 
-void ApplyHitterFixes(std::string_view key, store::PlayerRecord& slice) {
-  for (std::size_t i = 0; i < kHitterFixes.size(); ++i) {
-    const HitterFix& fix = kHitterFixes[i];
+void ApplyHitterFixes(std::span<const HitterFix> table, std::string_view key, store::PlayerRecord& slice) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const HitterFix& fix = table[i];
     if (key != fix.Key) continue;
     store::BattingStatLine& b = slice.SeasonBatting;
     b.HR = Added(b.HR, fix.HR), b.H = Added(b.H, fix.H), b.Doubles = Added(b.Doubles, fix.Doubles);
@@ -55,24 +44,30 @@ void ApplyHitterFixes(std::string_view key, store::PlayerRecord& slice) {
   }
 }
 
-double PitcherFactorFor(std::string_view key) {
-  for (const PitcherFactor& f : kPitcherFactors) {
+double PitcherFactorFor(std::span<const PitcherFactor> table, std::string_view key) {
+  for (const PitcherFactor& f : table) {
     if (key == f.Key) return f.Factor;
   }
   return 1;
 }
 
-void ApplyPitcherFactor(std::string_view key, store::PlayerRecord& slice) {
-  const double m = PitcherFactorFor(key);
+void ApplyPitcherFactor(std::span<const PitcherFactor> table, std::string_view key, store::PlayerRecord& slice) {
+  const double m = PitcherFactorFor(table, key);
   Scale(slice.SeasonAgainst.H, m), Scale(slice.SeasonAgainst.BB, m);
   Scale(slice.Pitching[1].ER, m), Scale(slice.Pitching[1].R, m);
 }
 
-int ShortstopRatingFor(std::string_view key) {
-  for (const ShortstopRating& s : kShortstopRatings) {
+int ShortstopRatingFor(std::span<const ShortstopRating> table, std::string_view key) {
+  for (const ShortstopRating& s : table) {
     if (key == s.Key) return s.Rating;
   }
   return 0;
 }
+
+void ApplyHitterFixes(std::string_view key, store::PlayerRecord& slice) { ApplyHitterFixes(kHitterFixes, key, slice); }
+void ApplyPitcherFactor(std::string_view key, store::PlayerRecord& slice) {
+  ApplyPitcherFactor(kPitcherFactors, key, slice);
+}
+int ShortstopRatingFor(std::string_view key) { return ShortstopRatingFor(kShortstopRatings, key); }
 
 }  // namespace zephra::tools::data

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "store/records/players/player_record.h"
@@ -25,16 +26,22 @@ struct ShortstopRating {
   int Rating = 0;
 };
 
-// The hitter fixes, applied to the real-season batting line; the first
-// hitter also gets the fixed pitching line.
+// The hitter fixes of `table`, applied to the real-season batting line;
+// the table's first hitter also gets the fixed pitching line.
+void ApplyHitterFixes(std::span<const HitterFix> table, std::string_view key, store::PlayerRecord& slice);
+
+// The person's factor of hits, walks, earned runs and runs allowed in
+// `table`, 1 for everyone not in it.
+double PitcherFactorFor(std::span<const PitcherFactor> table, std::string_view key);
+void ApplyPitcherFactor(std::span<const PitcherFactor> table, std::string_view key, store::PlayerRecord& slice);
+
+// The shortstop rating of a keyed person in `table`, 0 when he has none.
+int ShortstopRatingFor(std::span<const ShortstopRating> table, std::string_view key);
+
+// The same with the built-in tables. Their keys are particular real players,
+// none of whom this program names, so they hold no entry.
 void ApplyHitterFixes(std::string_view key, store::PlayerRecord& slice);
-
-// The person's factor of hits, walks, earned runs and runs allowed, 1 for
-// everyone not in the table.
-double PitcherFactorFor(std::string_view key);
 void ApplyPitcherFactor(std::string_view key, store::PlayerRecord& slice);
-
-// The shortstop rating of a keyed person, 0 when he has none.
 int ShortstopRatingFor(std::string_view key);
 
 }  // namespace zephra::tools::data

@@ -106,20 +106,25 @@ TEST_F(SliceClubTest, AKeyedPersonWithoutCatalogRecordsHasHisTablesClub) {
   EXPECT_EQ(Club(), "Phi");
 }
 
+// Tables of invented keys: the built-in tables name no one.
+constexpr HitterFix kHitters[] = {{"Ada Quill", 3, 1, 0, 0, 1}, {"Bo Varrow", -3, -5, 0, 0, -7}};
+constexpr PitcherFactor kPitchers[] = {{"Cy Tamsin", 0.95}, {"Del Orne", 1.025}};
+constexpr ShortstopRating kShortstops[] = {{"Ed Pell", 10}, {"Fil Rhee", 6}};
+
 TEST(SliceTablesTest, PitchersFactorScalesWhatHeAllowed) {
   store::PlayerRecord r;
   r.SeasonAgainst.H = 200;
   r.SeasonAgainst.BB = 50;
   r.Pitching[1].ER = 80;
   r.Pitching[1].R = 90;
-  ApplyPitcherFactor("Sandy Koufax", r);
+  ApplyPitcherFactor(kPitchers, "Cy Tamsin", r);
   EXPECT_EQ(r.SeasonAgainst.H, 190);
   EXPECT_EQ(r.SeasonAgainst.BB, 48);  // 47.5, halves to even
   EXPECT_EQ(r.Pitching[1].ER, 76);
   EXPECT_EQ(r.Pitching[1].R, 86);     // 85.5
-  ApplyPitcherFactor("Nobody Special", r);
+  ApplyPitcherFactor(kPitchers, "Nobody Special", r);
   EXPECT_EQ(r.SeasonAgainst.H, 190);
-  EXPECT_EQ(PitcherFactorFor("Roger Clemens"), 1.025);
+  EXPECT_EQ(PitcherFactorFor(kPitchers, "Del Orne"), 1.025);
 }
 
 TEST(SliceTablesTest, HitterFixesChangeTheRealSeason) {
@@ -127,13 +132,17 @@ TEST(SliceTablesTest, HitterFixesChangeTheRealSeason) {
   r.SeasonBatting.HR = 40;
   r.SeasonBatting.H = 150;
   r.SeasonBatting.BB = 100;
-  ApplyHitterFixes("Barry Bonds", r);
+  ApplyHitterFixes(kHitters, "Bo Varrow", r);
   EXPECT_EQ(r.SeasonBatting.HR, 37);
   EXPECT_EQ(r.SeasonBatting.H, 145);
   EXPECT_EQ(r.SeasonBatting.BB, 93);
   EXPECT_EQ(r.Pitching[1].G, 0);
-  EXPECT_EQ(ShortstopRatingFor("Ozzie Smith"), 10);
-  EXPECT_EQ(ShortstopRatingFor("Honus Wagner"), 6);
+  EXPECT_EQ(ShortstopRatingFor(kShortstops, "Ed Pell"), 10);
+  EXPECT_EQ(ShortstopRatingFor(kShortstops, "Fil Rhee"), 6);
+  store::PlayerRecord first;
+  ApplyHitterFixes(kHitters, "Ada Quill", first);
+  EXPECT_EQ(first.Pitching[1].G, 24) << "the table's first hitter gets the fixed pitching line";
+  EXPECT_EQ(first.Pitching[1].Outs, 510);
 }
 
 TEST(SliceCompletionTest, EarlyStealsGiveCaughtStealingAndLaterOnesTheAverage) {
@@ -235,8 +244,8 @@ TEST(SliceCompletionTest, CompletedSliceIsAFreeAgentOfItsClubAllYear) {
   CareerSeasons career;
   SlicePeak peak;
   PersonLine person;
-  person.First = "Babe";
-  person.Last = "Ruth";
+  person.First = "Ada";
+  person.Last = "Quill";
   person.Bats = "L";
   person.Throws = "L";
   person.BirthYear = 1895;
@@ -254,10 +263,9 @@ TEST(SliceCompletionTest, CompletedSliceIsAFreeAgentOfItsClubAllYear) {
   EXPECT_EQ(r.OriginalTeamMarker, 99);
   EXPECT_EQ(r.Age, 30);
   EXPECT_EQ(r.BattingExtra[1].CS, 5);  // 10 / 0.66 - 10
-  EXPECT_EQ(r.SeasonBatting.HR, 43);   // the hitter fix
-  EXPECT_EQ(r.Pitching[1].W, 14);      // his fixed pitching line
+  EXPECT_EQ(r.SeasonBatting.HR, 40) << "the built-in tables name no one";
   EXPECT_EQ(r.DisplayWithBatters, 1);
-  EXPECT_EQ(r.PhotoFile.Str(), "Babe_Ruth.jpg");
+  EXPECT_EQ(r.PhotoFile.Str(), "Ada_Quill.jpg");
   EXPECT_EQ(r.AvailableToMonth, 12);
   EXPECT_EQ(r.AvailableToDay, 31);
   EXPECT_EQ(r.HomePark, 1);
