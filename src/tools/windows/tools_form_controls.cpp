@@ -32,6 +32,7 @@
 #include "tools/data/projection/what_if_season.h"
 #include "tools/data/research/park_tool.h"
 #include "tools/data/research/split_import.h"
+#include "tools/data/rookies/rookies_file.h"
 #include "tools/data/schedules/archive_schedules.h"
 #include "tools/data/schedules/feed_schedules.h"
 #include "tools/data/schedules/makeup_schedules.h"
@@ -210,7 +211,8 @@ constexpr std::array kButtons{
     ToolButton{"LegacyTestCommand(4)", "Legacy Test Create FICTIONAL Rookies", 10, "Frame6", A::Tool, [] { data::RunLegacyTest(4); }},
     ToolButton{"LegacyTestCommand(5)", "Legacy Test Retire Players", 10, "Frame6", A::Tool, [] { data::RunLegacyTest(5); }},
     ToolButton{"CreateLegacyRookiesCommand",
-               "Create BaseballRookies.dat - Takes About 5 Minutes. Run #3 On The History Tab first!", 10, "", A::Later},
+               "Create BaseballRookies.dat - Takes About 5 Minutes. Run #3 On The History Tab first!", 10, "", A::Tool,
+               data::CreateLegacyRookiesCommandClick},
     ToolButton{"CreatePeakSeasonCommand", "Create Peak Season", 11, "Frame7", A::Later},
 };
 
