@@ -8,6 +8,7 @@
 #include "tools/data/addons/real_wins_check.h"
 #include "tools/data/catalog/catalog_builder.h"
 #include "tools/data/catalog/catalog_corrections.h"
+#include "tools/data/classic/classic_decade.h"
 #include "tools/data/cleanups/cleanup_tools.h"
 #include "tools/data/facts/fact_imports.h"
 #include "tools/data/feeds/first_feed.h"
@@ -166,7 +167,8 @@ constexpr std::array kButtons{
     ToolButton{"CreateFreeAgentsCommand", "Create FREE AGENTS", 5, "Frame3", A::Tool, data::CreateFreeAgentsCommandClick},
     ToolButton{"NegroLeagueToolCommand", "Negro League Tools", 6, "Frame1", A::NegroLeagueForm},
     ToolButton{"ResearchParkToolCommand", "Research DB Park Tool", 7, "", A::Tool, data::UpdateParksFromResearch},
-    ToolButton{"CreateClassicDecadeCommand", "Create Classic Decade", 7, "Frame2", A::Later},
+    ToolButton{"CreateClassicDecadeCommand", "Create Classic Decade", 7, "Frame2", A::Tool,
+               data::CreateClassicDecadeCommandClick},
     ToolButton{"Create100GreatestSeasonsCommand", "Create BB Baseball's 1001 Greatest Individual Seasons", 7, "Frame5",
                A::Later},
     ToolButton{"CorrectHeightCommand", "Correct Height - DO NOT NEED IN 2022", 8, "", A::Tool, data::CorrectHeights},

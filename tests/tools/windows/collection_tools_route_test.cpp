@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -6,6 +8,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -15,6 +18,7 @@
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/league/league_tables.h"
+#include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
@@ -28,9 +32,8 @@
 #include "teams/legacy/rookie_table.h"
 #include "tools/data/catalog/catalog_builder.h"
 
-// The rookie file reached as the developer reaches it: Alt-D on the main
-// window, then its button on the Legacy Tools tab, then the roll's rookie
-// step from its test button.
+// The rookie file and the classic decade reached as the developer reaches
+// them: Alt-D on the main window, then their buttons on the tools form.
 namespace zephra::tools {
 namespace {
 
@@ -50,7 +53,7 @@ store::PlayerRecord Season(const std::string& first, const std::string& last, in
   return r;
 }
 
-class LegacyToolsRouteTest : public test::DataTreeTest {
+class CollectionToolsRouteTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
@@ -67,6 +70,20 @@ class LegacyToolsRouteTest : public test::DataTreeTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main_));
   }
 
+  // Alt-D; `act` works on the form, which is left by its Exit button.
+  bool AltD(const std::function<void(QWidget& form)>& act) {
+    bool shown = false;
+    platform::ActOnNextModal([&](QWidget* form) {
+      shown = true;
+      act(*form);
+      if (auto* exit = form->findChild<QPushButton*>("ExitCommand")) exit->click();
+    });
+    QTest::keyClick(&main_, Qt::Key_D, Qt::AltModifier);
+    const bool seen = QTest::qWaitFor([&shown] { return shown; }, 5000);
+    platform::ActOnNextModal({});
+    return seen;
+  }
+
   static void Click(QWidget& form, const char* name) {
     auto* button = form.findChild<QPushButton*>(name);
     ASSERT_NE(button, nullptr) << name;
@@ -77,32 +94,26 @@ class LegacyToolsRouteTest : public test::DataTreeTest {
   shell::BBMAIN main_;
 };
 
-TEST_F(LegacyToolsRouteTest, TheRookieFileOfASyntheticCatalogGivesTheRollItsRealRookies) {
+TEST_F(CollectionToolsRouteTest, TheRookieFileOfASyntheticCatalogGivesTheRollItsRealRookies) {
   fs::create_directories(data::CatalogFile().parent_path());
   store::RecordFile catalog(data::CatalogFile(), store::kPlayerRecordLength);
   const store::PlayerRecord seasons[] = {Season("Old", "Hand", 2019, 25), Season("Old", "Hand", 2020, 26),
                                          Season("New", "Face", 2020, 22), Season("Late", "Comer", 2021, 23)};
   for (long n = 1; const store::PlayerRecord& r : seasons) catalog.Write(n++, r);
 
-  bool shown = false;
-  platform::ActOnNextModal([&](QWidget* form) {
-    shown = true;
-    auto* tabs = form->findChild<QTabWidget*>("SSTab1");
+  ASSERT_TRUE(AltD([this](QWidget& form) {
+    auto* tabs = form.findChild<QTabWidget*>("SSTab1");
     const int kept = tabs->currentIndex();
     tabs->setCurrentIndex(9);
     dialogs_.yesNoAnswers = std::deque<bool>(200, true);
-    Click(*form, "CreateLegacyRookiesCommand");
-    test::SaveWindowShots(*form, "legacy");
+    Click(form, "CreateLegacyRookiesCommand");
+    test::SaveWindowShots(form, "legacy");
     // The rookie step works on a rolled league's new season: here the open one.
     store::League().LeagueRules.LegacySeasonNumber = 2;
     teams::Legacy().NewSeasonFolder = store::Folders().LeagueFolder;
-    Click(*form, "LegacyTestCommand(3)");
+    Click(form, "LegacyTestCommand(3)");
     tabs->setCurrentIndex(kept);
-    if (auto* exit = form->findChild<QPushButton*>("ExitCommand")) exit->click();
-  });
-  QTest::keyClick(&main_, Qt::Key_D, Qt::AltModifier);
-  ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown; }, 5000));
-  platform::ActOnNextModal({});
+  }));
 
   ASSERT_GE(dialogs_.shown.size(), 3u);
   EXPECT_EQ(dialogs_.shown[0].text, "Create LegacyBaseballRookies.dat?");
@@ -120,6 +131,40 @@ TEST_F(LegacyToolsRouteTest, TheRookieFileOfASyntheticCatalogGivesTheRollItsReal
     rookies.insert(p.FirstName.Str() + " " + p.LastName.Str());
   }
   EXPECT_EQ(rookies, std::set<std::string>{"New Face"});
+}
+
+TEST_F(CollectionToolsRouteTest, TheClassicDecadeTakesItsYearFromTheBoxAndFillsTheLabel) {
+  fs::create_directories(data::CatalogFile().parent_path());
+  store::RecordFile catalog(data::CatalogFile(), store::kPlayerRecordLength);
+  store::PlayerRecord star = Season("Star", "Catcher", 2015, 28);
+  star.OriginalTeam.Set(store::Teams(1).Abbreviation.Str());
+  star.OriginalTeamMarker = 99;
+  star.SeasonBatting.AB = 500;
+  star.BattingExtra[1].G = 140;
+  star.Fielding(2, 1).G = 140;
+  catalog.Write(1, star);
+
+  ASSERT_TRUE(AltD([this](QWidget& form) {
+    auto* year = form.findChild<QLineEdit*>("ClassicYearText");
+    ASSERT_NE(year, nullptr);
+    const QString kept = year->text();
+    Click(form, "CreateClassicDecadeCommand");
+    EXPECT_EQ(dialogs_.shown.back().text, "Year Must Be" + kept.toStdString() + "!");
+    year->setText("2019");
+    dialogs_.yesNoAnswers = {true};
+    Click(form, "CreateClassicDecadeCommand");
+    EXPECT_EQ(dialogs_.shown[1].text, "Create BB Classics2010s?");
+    const std::string label = form.findChild<QLabel*>("ClassicLabel")->text().toStdString();
+    EXPECT_EQ(label.rfind(store::Teams(1).City.Str() + "  1  ", 0), 0u) << label;
+    EXPECT_EQ(form.findChild<QPushButton*>("CreateClassicDecadeCommand")->text(), "Create Classic Decade");
+    test::SaveWindowShots(form, "classic");
+    // The form lives for the whole program; later tests in this process open it fresh.
+    year->setText(kept);
+    form.findChild<QLabel*>("ClassicLabel")->setText("ClassicLabel");
+  }));
+  const store::RecordFile players(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);
+  ASSERT_EQ(players.CountRecordsRounded(), 1);
+  EXPECT_EQ(players.Read<store::PlayerRecord>(1).LastName.Str(), "Catcher");
 }
 
 }  // namespace
