@@ -116,6 +116,14 @@ TEST_F(ClassicDecadeTest, TheYearMustBeTheLeaguesAndNoChangesNothing) {
   EXPECT_EQ(dialogs_.shown.back().text, "Create BB Classics2010s?");
   EXPECT_EQ(dialogs_.shown.back().title, "Create BB Classics2010s?");
   EXPECT_EQ(test::ReadRaw(PlayerFile()), players);
+
+  // The form's default year on a league of 1949.
+  store::RecordFile teams(store::Folders().LeagueFolder / store::kTeamFile, store::kTeamRecordLength);
+  store::TeamRecord first = teams.Read<store::TeamRecord>(1);
+  first.Season = 1949;
+  teams.Write(1, first);
+  CreateClassicDecade("1949");
+  EXPECT_EQ(dialogs_.shown.back().text, "Create BB Classics1940s?");
 }
 
 TEST_F(ClassicDecadeTest, ARecordOfAClubNotInTheLeagueStopsItBeforeAnythingIsEmptied) {
@@ -192,7 +200,7 @@ TEST_F(ClassicDecadeTest, EachFranchiseGetsItsDecadesBestAndAShortOneIsListed) {
 }
 
 TEST_F(ClassicDecadeTest, TheCompanionFolderGivesTheClubsTheirNamesAndRealRecords) {
-  WriteCatalog({Season("Al", "Able", first_.Abbreviation.Str(), 2012, 2, 120)});
+  WriteCatalog({Season("Al/../..", "Able", first_.Abbreviation.Str(), 2012, 2, 120)});
   std::string folder = store::Folders().LeagueFolder.string();
   while (folder.back() == '/') folder.pop_back();
   const fs::path companion = folder + "-Z";
@@ -216,6 +224,10 @@ TEST_F(ClassicDecadeTest, TheCompanionFolderGivesTheClubsTheirNamesAndRealRecord
   EXPECT_EQ(store::Teams(1).RealLosses, 65);
   EXPECT_EQ(store::Teams(2).ManagerName.Str(), "") << "blanked, and no companion club of its city";
   EXPECT_EQ(store::Teams(2).RealWins, 0);
+  const store::PlayerRecord al =
+      store::RecordFile(PlayerFile(), store::kPlayerRecordLength).Read<store::PlayerRecord>(1);
+  EXPECT_EQ(al.LastName.Str(), "Able");
+  EXPECT_EQ(al.PhotoFile.Str().find('/'), std::string::npos) << "a plain file name";
 }
 
 }  // namespace
