@@ -199,6 +199,25 @@ TEST_F(ClassicDecadeTest, EachFranchiseGetsItsDecadesBestAndAShortOneIsListed) {
   EXPECT_EQ(store::League().LeagueRules.UseDailyLineups, 0);
 }
 
+TEST_F(ClassicDecadeTest, TheCatchersSlotGoesToTheOneWithLongServiceAndAFullSeason) {
+  const std::string one = first_.Abbreviation.Str();
+  std::vector<store::PlayerRecord> catalog;
+  // 300 catcher games, his best season 80 of them: 300 + 10000 + 10000.
+  for (int season = 2011; season <= 2013; ++season) catalog.push_back(Season("Al", "Long", one, season, 2, 110));
+  catalog.back().Fielding(2, 1).G = 80;
+  // 450 catcher games, at most 50 a season: 450 + 10000.
+  for (int season = 2011; season <= 2019; ++season) catalog.push_back(Season("Bo", "Steady", one, season, 2, 50));
+  std::sort(catalog.begin(), catalog.end(), [](const auto& a, const auto& b) { return a.Season < b.Season; });
+  WriteCatalog(catalog);
+  dialogs_.yesNoAnswers = {true};
+  ASSERT_TRUE(RunTool([] { CreateClassicDecade("2019"); }));
+  const store::RecordFile players(PlayerFile(), store::kPlayerRecordLength);
+  ASSERT_EQ(players.CountRecordsRounded(), 2);
+  EXPECT_EQ(players.Read<store::PlayerRecord>(1).LastName.Str(), "Long") << "the first pick, slot 15";
+  EXPECT_EQ(players.Read<store::PlayerRecord>(1).Season, 2013) << "his best season, the later of equals";
+  EXPECT_EQ(players.Read<store::PlayerRecord>(2).LastName.Str(), "Steady");
+}
+
 TEST_F(ClassicDecadeTest, TheCompanionFolderGivesTheClubsTheirNamesAndRealRecords) {
   WriteCatalog({Season("Al/../..", "Able", first_.Abbreviation.Str(), 2012, 2, 120)});
   std::string folder = store::Folders().LeagueFolder.string();
