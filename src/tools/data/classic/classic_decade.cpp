@@ -340,7 +340,8 @@ double ClassicValue(const store::PlayerRecord& r) {
     const store::BattingExtraLine& x = r.BattingExtra[1];
     const double bases = b.H + b.Doubles + 2.0 * b.Triples + 3.0 * b.HR;
     const double divisor = std::max(1, b.AB + b.BB + b.HBP + b.SH + b.SF);
-    const double created = (b.H + b.BB + b.HBP - x.CS - x.GIDP) * (bases + 0.26 * b.BB + 0.52 * (b.SH + b.SF + x.SB)) / divisor;
+    const double onBase = b.H + b.BB + b.HBP - x.CS - x.GIDP;
+    const double created = onBase * (bases + 0.26 * b.BB + 0.52 * (b.SH + b.SF + x.SB)) / divisor;
     return std::max(created, 0.01);
   }
   if (b.HR > 9) return 0;

@@ -19,8 +19,8 @@ inline constexpr int kClassicRosterSlots = 32;
 double ClassicValue(const store::PlayerRecord& r);
 
 // The tool on the league in store::Folders().LeagueFolder with the decade
-// ending in the year `yearText`; what `ClassicLabel` shows at its end.
-// Before anything is emptied every kept catalog record's franchise is
+// ending in the year `yearText`; it ends showing the short clubs and thin
+// positions it wrote into `ClassicLabel`. Before anything is emptied every kept catalog record's franchise is
 // checked, so a missing one stops the tool with the league unchanged.
 void CreateClassicDecade(std::string_view yearText);
 

@@ -141,7 +141,8 @@ void CreateLegacyRookiesCommandClick() {
   for (int year = kFirstRookieCheckSeason; year <= store::EditionYear - 1; ++year) {
     if (!seasons.contains(year) && !Confirm("Missing:" + store::Str(year) + " Missing!")) return;
   }
-  const RookiesWritten counts = WriteLegacyRookies(std::move(catalog), store::Folders().ProgramFolder / teams::kRookieFile);
+  const RookiesWritten counts =
+      WriteLegacyRookies(std::move(catalog), store::Folders().ProgramFolder / teams::kRookieFile);
   TellDone("Players:" + store::Str(counts.Players) + "   Actual Rookies:" + store::Str(counts.Rookies));
 }
 

@@ -127,7 +127,8 @@ TEST_F(ClassicDecadeTest, TheYearMustBeTheLeaguesAndNoChangesNothing) {
 }
 
 TEST_F(ClassicDecadeTest, ARecordOfAClubNotInTheLeagueStopsItBeforeAnythingIsEmptied) {
-  WriteCatalog({Season("Al", "Able", first_.Abbreviation.Str(), 2012, 2, 120), Season("Bo", "Lost", "XYZ", 2014, 3, 90)});
+  WriteCatalog(
+      {Season("Al", "Able", first_.Abbreviation.Str(), 2012, 2, 120), Season("Bo", "Lost", "XYZ", 2014, 3, 90)});
   const std::string players = test::ReadRaw(PlayerFile());
   const std::string teams = test::ReadRaw(store::Folders().LeagueFolder / store::kTeamFile);
   dialogs_.yesNoAnswers = {true};
