@@ -7,8 +7,7 @@
 #include "generator/demo_names.h"
 #include "generator/demo_players.h"
 #include "generator/draws.h"
-#include "store/files/file_names.h"
-#include "store/records/record_codec.h"
+#include "teams/legacy/rookie_table.h"
 
 namespace zephra::generator {
 
@@ -30,7 +29,7 @@ store::PlayerRecord Season(int season, bool rookie, const store::EraRecord& era,
   const auto [first, last] = names.Next();
   store::PlayerRecord p = MakeDemoPlayer(spot, era, context, first, last, n % 99 + 1);
   p.Team = 0;
-  p.OriginalTeam.Set(rookie ? "R" : "");
+  teams::MarkRookieSeason(p, rookie);
   p.OriginalTeamMarker = 0;
   if (rookie) p.Age = static_cast<std::uint8_t>(UniformInt(21, 25));
   return p;
@@ -40,17 +39,15 @@ store::PlayerRecord Season(int season, bool rookie, const store::EraRecord& era,
 
 void WriteLegacyHistory(const std::filesystem::path& file, const store::EraRecord& era) {
   NameDrawer names;
-  std::string bytes;
+  std::vector<store::PlayerRecord> records;
   int n = 0;
   for (int season = kFirstHistorySeason; season <= kLastHistorySeason; ++season) {
     const int rookies = season == kFullRookieClassSeason ? kFullRookieClass : kRookiesPerSeason;
     for (int i = 0; i < rookies + kVeteransPerSeason; ++i) {
-      const store::PlayerRecord p = Season(season, i < rookies, era, names, ++n);
-      const std::vector<std::uint8_t> record = store::EncodeRecord(p);
-      bytes.append(record.begin(), record.end());
+      records.push_back(Season(season, i < rookies, era, names, ++n));
     }
   }
-  store::WriteFileAtomically(file, bytes);
+  teams::WriteRookieFile(file, records);
 }
 
 }  // namespace zephra::generator

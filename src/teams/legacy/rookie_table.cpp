@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "store/files/file_names.h"
+#include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 
 namespace zephra::teams {
@@ -27,6 +29,20 @@ int AgeCap(int age) {
 
 }  // namespace
 
+bool IsRookieSeason(const store::PlayerRecord& r) { return r.OriginalTeam.Str() == kRookieSeasonMark; }
+
+void MarkRookieSeason(store::PlayerRecord& r, bool rookie) { r.OriginalTeam.Set(rookie ? kRookieSeasonMark : ""); }
+
+void WriteRookieFile(const std::filesystem::path& file, std::span<const store::PlayerRecord> records) {
+  std::string bytes;
+  bytes.reserve(records.size() * store::kPlayerRecordLength);
+  for (const store::PlayerRecord& r : records) {
+    const std::vector<std::uint8_t> record = store::EncodeRecord(r);
+    bytes.append(record.begin(), record.end());
+  }
+  store::WriteFileAtomically(file, bytes);
+}
+
 RookieTable ReadRookieTable(const std::filesystem::path& file) {
   RookieTable table;
   const store::RecordFile rookies(file, store::kPlayerRecordLength);
@@ -34,7 +50,7 @@ RookieTable ReadRookieTable(const std::filesystem::path& file) {
   const int count = static_cast<int>(static_cast<double>(rookies.ByteLength()) / store::kPlayerRecordLength + 0.5);
   for (int n = 1; n <= count; ++n) {
     store::PlayerRecord r = rookies.Read<store::PlayerRecord>(n);
-    if (r.OriginalTeam.Str() != "R") continue;
+    if (!IsRookieSeason(r)) continue;
     table.Rookies.push_back(r);
     const int index = static_cast<int>(table.Rookies.size());
     table.FirstOfSeason.try_emplace(r.Season, index);

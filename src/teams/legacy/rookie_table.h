@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "store/records/players/player_record.h"
@@ -9,7 +10,18 @@
 namespace zephra::teams {
 
 // The program's file of historical player seasons, in the program folder.
+// Its records are `PlayerRecord`s in ascending season order with no header;
+// a player's rookie season carries this original-team abbreviation, every
+// other record a blank one.
 inline constexpr char kRookieFile[] = "LegacyBaseballRookies.dat";
+inline constexpr char kRookieSeasonMark[] = "R";
+
+bool IsRookieSeason(const store::PlayerRecord& r);
+// Marks a record as a rookie season or blanks its mark.
+void MarkRookieSeason(store::PlayerRecord& r, bool rookie);
+
+// Writes the rookie file whole, records numbered from 1 in the given order.
+void WriteRookieFile(const std::filesystem::path& file, std::span<const store::PlayerRecord> records);
 
 // The rookies of the program's rookie file: records whose original team is
 // "R", in file order, with each season's first and last index (the file

@@ -156,6 +156,8 @@ void BbOrvelsToolForm::BuildTabs() {
   auto* yearLabel = new QLabel("First Year", tabs_->widget(6));
   classicYear_ = new QLineEdit("1949", tabs_->widget(6));
   classicYear_->setObjectName("ClassicYearText");
+  // Not expanding, so the frame's button keeps its whole caption.
+  classicYear_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   decades.grid->addWidget(yearLabel, decades.row + 1, 0);
   decades.grid->addWidget(classicYear_, decades.row + 1, 1);
   // The box-score files the player-id correction walks; never shown.
@@ -217,6 +219,11 @@ void BbOrvelsToolForm::Show(std::string_view control, std::string_view text) {
   QWidget* widget = findChild<QWidget*>(Text(control));
   if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(Text(text));
   if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(Text(text));
+}
+
+std::string BbOrvelsToolForm::BoxText(std::string_view control) const {
+  const auto* box = findChild<QLineEdit*>(platform::ToQString(control));
+  return box != nullptr ? platform::FromQString(box->text()) : std::string();
 }
 
 void BbOrvelsToolForm::Yield() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }

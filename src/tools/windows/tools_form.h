@@ -23,6 +23,7 @@ class BbOrvelsToolForm : public QDialog, public data::ToolProgress {
   void Busy(bool busy) override;
   void Show(std::string_view control, std::string_view text) override;
   void Yield() override;
+  std::string BoxText(std::string_view control) const override;
 
  private:
   void BuildTabs();

@@ -8,6 +8,7 @@
 #include "tools/data/addons/real_wins_check.h"
 #include "tools/data/catalog/catalog_builder.h"
 #include "tools/data/catalog/catalog_corrections.h"
+#include "tools/data/classic/classic_decade.h"
 #include "tools/data/cleanups/cleanup_tools.h"
 #include "tools/data/facts/fact_imports.h"
 #include "tools/data/feeds/first_feed.h"
@@ -32,6 +33,7 @@
 #include "tools/data/projection/what_if_season.h"
 #include "tools/data/research/park_tool.h"
 #include "tools/data/research/split_import.h"
+#include "tools/data/rookies/rookies_file.h"
 #include "tools/data/schedules/archive_schedules.h"
 #include "tools/data/schedules/feed_schedules.h"
 #include "tools/data/schedules/makeup_schedules.h"
@@ -170,7 +172,8 @@ constexpr std::array kButtons{
     ToolButton{"CreateFreeAgentsCommand", "Create FREE AGENTS", 5, "Frame3", A::Tool, data::CreateFreeAgentsCommandClick},
     ToolButton{"NegroLeagueToolCommand", "Negro League Tools", 6, "Frame1", A::NegroLeagueForm},
     ToolButton{"ResearchParkToolCommand", "Research DB Park Tool", 7, "", A::Tool, data::UpdateParksFromResearch},
-    ToolButton{"CreateClassicDecadeCommand", "Create Classic Decade", 7, "Frame2", A::Later},
+    ToolButton{"CreateClassicDecadeCommand", "Create Classic Decade", 7, "Frame2", A::Tool,
+               data::CreateClassicDecadeCommandClick},
     ToolButton{"Create100GreatestSeasonsCommand", "Create BB Baseball's 1001 Greatest Individual Seasons", 7, "Frame5",
                A::Later},
     ToolButton{"CorrectHeightCommand", "Correct Height - DO NOT NEED IN 2022", 8, "", A::Tool, data::CorrectHeights},
@@ -215,7 +218,8 @@ constexpr std::array kButtons{
     ToolButton{"LegacyTestCommand(4)", "Legacy Test Create FICTIONAL Rookies", 10, "Frame6", A::Tool, [] { data::RunLegacyTest(4); }},
     ToolButton{"LegacyTestCommand(5)", "Legacy Test Retire Players", 10, "Frame6", A::Tool, [] { data::RunLegacyTest(5); }},
     ToolButton{"CreateLegacyRookiesCommand",
-               "Create BaseballRookies.dat - Takes About 5 Minutes. Run #3 On The History Tab first!", 10, "", A::Later},
+               "Create BaseballRookies.dat - Takes About 5 Minutes. Run #3 On The History Tab first!", 10, "", A::Tool,
+               data::CreateLegacyRookiesCommandClick},
     ToolButton{"CreatePeakSeasonCommand", "Create Peak Season", 11, "Frame7", A::Later},
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // What a running tool shows on the tools form: the hourglass pointer, a
@@ -15,6 +16,9 @@ class ToolProgress {
   // "BaseballHistorProgressLabel" or a button's name).
   virtual void Show(std::string_view control, std::string_view text) = 0;
   virtual void Yield() = 0;
+  // The text of the form's text box named `control` ("ClassicYearText");
+  // "" where the form has none.
+  virtual std::string BoxText(std::string_view /*control*/) const { return {}; }
 };
 
 // The installed port; until one is installed (or after nullptr) a silent one.

@@ -1,0 +1,171 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "narration/startup_tables.h"
+#include "platform/files/folders.h"
+#include "platform/qt/qt_modal.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "store/league/league_tables.h"
+#include "store/league/teams/league_teams.h"
+#include "store/records/record_file.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
+#include "store/setup/shipped_files.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
+#include "support/source_folders.h"
+#include "support/window_shot.h"
+#include "teams/legacy/legacy_state.h"
+#include "teams/legacy/rookie_table.h"
+#include "tools/data/catalog/catalog_builder.h"
+
+// The rookie file and the classic decade reached as the developer reaches
+// them: Alt-D on the main window, then their buttons on the tools form.
+namespace zephra::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+store::PlayerRecord Season(const std::string& first, const std::string& last, int season, int age) {
+  store::PlayerRecord r;
+  r.FirstName.Set(first);
+  r.LastName.Set(last);
+  r.Bats.Set("L");
+  r.Throws.Set("R");
+  r.Season = static_cast<std::int16_t>(season);
+  r.Age = static_cast<std::uint8_t>(age);
+  r.OriginalTeam.Set("BOS");
+  r.TeamMigrated = 251;  // as every catalog record carries it
+  r.Team = 7;
+  return r;
+}
+
+class CollectionToolsRouteTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    shell::ResetShellState();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+    store::InstallShippedPictures(test::ShippedDataFolder() / "pictures");
+    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+    store::SaveRecentLeagues();
+    fs::create_directories(platform::DeveloperRoot());
+    teams::Legacy() = teams::LegacyRollState{};
+    main_.show();
+    main_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main_));
+  }
+
+  // Alt-D; `act` works on the form, which is left by its Exit button.
+  bool AltD(const std::function<void(QWidget& form)>& act) {
+    bool shown = false;
+    platform::ActOnNextModal([&](QWidget* form) {
+      shown = true;
+      act(*form);
+      if (auto* exit = form->findChild<QPushButton*>("ExitCommand")) exit->click();
+    });
+    QTest::keyClick(&main_, Qt::Key_D, Qt::AltModifier);
+    const bool seen = QTest::qWaitFor([&shown] { return shown; }, 5000);
+    platform::ActOnNextModal({});
+    return seen;
+  }
+
+  static void Click(QWidget& form, const char* name) {
+    auto* button = form.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+    QApplication::processEvents();
+  }
+
+  shell::BBMAIN main_;
+};
+
+TEST_F(CollectionToolsRouteTest, TheRookieFileOfASyntheticCatalogGivesTheRollItsRealRookies) {
+  fs::create_directories(data::CatalogFile().parent_path());
+  store::RecordFile catalog(data::CatalogFile(), store::kPlayerRecordLength);
+  const store::PlayerRecord seasons[] = {Season("Old", "Hand", 2019, 25), Season("Old", "Hand", 2020, 26),
+                                         Season("New", "Face", 2020, 22), Season("Late", "Comer", 2021, 23)};
+  for (long n = 1; const store::PlayerRecord& r : seasons) catalog.Write(n++, r);
+
+  ASSERT_TRUE(AltD([this](QWidget& form) {
+    auto* tabs = form.findChild<QTabWidget*>("SSTab1");
+    const int kept = tabs->currentIndex();
+    tabs->setCurrentIndex(9);
+    dialogs_.yesNoAnswers = std::deque<bool>(200, true);
+    Click(form, "CreateLegacyRookiesCommand");
+    test::SaveWindowShots(form, "legacy");
+    // The rookie step works on a rolled league's new season: here the open one.
+    store::League().LeagueRules.LegacySeasonNumber = 2;
+    teams::Legacy().NewSeasonFolder = store::Folders().LeagueFolder;
+    Click(form, "LegacyTestCommand(3)");
+    tabs->setCurrentIndex(kept);
+  }));
+
+  ASSERT_GE(dialogs_.shown.size(), 3u);
+  EXPECT_EQ(dialogs_.shown[0].text, "Create LegacyBaseballRookies.dat?");
+  EXPECT_EQ(dialogs_.shown[dialogs_.shown.size() - 2].text, "Players: 4   Actual Rookies: 3");
+  EXPECT_EQ(dialogs_.shown.back().text, "DONE!");
+  const store::RecordFile file(store::Folders().ProgramFolder / teams::kRookieFile, store::kPlayerRecordLength);
+  EXPECT_EQ(file.ByteLength(), 4u * 1200u);
+
+  const store::RecordFile players(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);
+  std::set<std::string> rookies;
+  for (int n = 1; n <= players.CountRecordsRounded(); ++n) {
+    const store::PlayerRecord p = players.Read<store::PlayerRecord>(n);
+    if (p.OriginalTeam.Str() != "R-R") continue;
+    EXPECT_EQ(p.Team, store::kFreeAgentTeam);
+    rookies.insert(p.FirstName.Str() + " " + p.LastName.Str());
+  }
+  EXPECT_EQ(rookies, std::set<std::string>{"New Face"});
+}
+
+TEST_F(CollectionToolsRouteTest, TheClassicDecadeTakesItsYearFromTheBoxAndFillsTheLabel) {
+  fs::create_directories(data::CatalogFile().parent_path());
+  store::RecordFile catalog(data::CatalogFile(), store::kPlayerRecordLength);
+  store::PlayerRecord star = Season("Star", "Catcher", 2015, 28);
+  star.OriginalTeam.Set(store::Teams(1).Abbreviation.Str());
+  star.OriginalTeamMarker = 99;
+  star.SeasonBatting.AB = 500;
+  star.BattingExtra[1].G = 140;
+  star.Fielding(2, 1).G = 140;
+  catalog.Write(1, star);
+
+  ASSERT_TRUE(AltD([this](QWidget& form) {
+    auto* year = form.findChild<QLineEdit*>("ClassicYearText");
+    ASSERT_NE(year, nullptr);
+    const QString kept = year->text();
+    Click(form, "CreateClassicDecadeCommand");
+    EXPECT_EQ(dialogs_.shown.back().text, "Year Must Be" + kept.toStdString() + "!");
+    year->setText("2019");
+    dialogs_.yesNoAnswers = {true};
+    Click(form, "CreateClassicDecadeCommand");
+    EXPECT_EQ(dialogs_.shown[1].text, "Create BB Classics2010s?");
+    const std::string label = form.findChild<QLabel*>("ClassicLabel")->text().toStdString();
+    EXPECT_EQ(label.rfind(store::Teams(1).City.Str() + "  1  ", 0), 0u) << label;
+    EXPECT_EQ(form.findChild<QPushButton*>("CreateClassicDecadeCommand")->text(), "Create Classic Decade");
+    test::SaveWindowShots(form, "classic");
+    // The form lives for the whole program; later tests in this process open it fresh.
+    year->setText(kept);
+    form.findChild<QLabel*>("ClassicLabel")->setText("ClassicLabel");
+  }));
+  const store::RecordFile players(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);
+  ASSERT_EQ(players.CountRecordsRounded(), 1);
+  EXPECT_EQ(players.Read<store::PlayerRecord>(1).LastName.Str(), "Catcher");
+}
+
+}  // namespace
+}  // namespace zephra::tools
