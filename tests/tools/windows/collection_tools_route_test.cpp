@@ -12,21 +12,13 @@
 #include <set>
 #include <string>
 
-#include "narration/startup_tables.h"
-#include "platform/files/folders.h"
 #include "platform/qt/qt_modal.h"
-#include "shell/state.h"
-#include "shell/windows/main_window.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
-#include "store/setup/shipped_files.h"
-#include "support/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/source_folders.h"
+#include "support/tools_form_route.h"
 #include "support/window_shot.h"
 #include "teams/legacy/legacy_state.h"
 #include "teams/legacy/rookie_table.h"
@@ -53,45 +45,12 @@ store::PlayerRecord Season(const std::string& first, const std::string& last, in
   return r;
 }
 
-class CollectionToolsRouteTest : public test::DataTreeTest {
+class CollectionToolsRouteTest : public test::ToolsFormRouteTest {
  protected:
   void SetUp() override {
-    DataTreeTest::SetUp();
-    shell::ResetShellState();
-    narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::InstallShippedPictures(test::ShippedDataFolder() / "pictures");
-    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
-    store::SaveRecentLeagues();
-    fs::create_directories(platform::DeveloperRoot());
+    ToolsFormRouteTest::SetUp();
     teams::Legacy() = teams::LegacyRollState{};
-    main_.show();
-    main_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main_));
   }
-
-  // Alt-D; `act` works on the form, which is left by its Exit button.
-  bool AltD(const std::function<void(QWidget& form)>& act) {
-    bool shown = false;
-    platform::ActOnNextModal([&](QWidget* form) {
-      shown = true;
-      act(*form);
-      if (auto* exit = form->findChild<QPushButton*>("ExitCommand")) exit->click();
-    });
-    QTest::keyClick(&main_, Qt::Key_D, Qt::AltModifier);
-    const bool seen = QTest::qWaitFor([&shown] { return shown; }, 5000);
-    platform::ActOnNextModal({});
-    return seen;
-  }
-
-  static void Click(QWidget& form, const char* name) {
-    auto* button = form.findChild<QPushButton*>(name);
-    ASSERT_NE(button, nullptr) << name;
-    button->click();
-    QApplication::processEvents();
-  }
-
-  shell::BBMAIN main_;
 };
 
 TEST_F(CollectionToolsRouteTest, TheRookieFileOfASyntheticCatalogGivesTheRollItsRealRookies) {

@@ -9,18 +9,10 @@
 #include <fstream>
 #include <functional>
 
-#include "narration/startup_tables.h"
-#include "platform/files/folders.h"
 #include "platform/qt/qt_modal.h"
-#include "shell/state.h"
-#include "shell/windows/main_window.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
-#include "store/setup/shipped_files.h"
-#include "support/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/source_folders.h"
+#include "support/tools_form_route.h"
 #include "support/window_shot.h"
 #include "tools/data/history/history_database.h"
 #include "tools/data/kit/input_folders.h"
@@ -32,48 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HistoryToolsRouteTest : public test::DataTreeTest {
+class HistoryToolsRouteTest : public test::ToolsFormRouteTest {
  protected:
-  void SetUp() override {
-    DataTreeTest::SetUp();
-    shell::ResetShellState();
-    narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::InstallShippedPictures(test::ShippedDataFolder() / "pictures");
-    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
-    store::SaveRecentLeagues();
-    fs::create_directories(platform::DeveloperRoot());
-    main_.show();
-    main_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main_));
-  }
-
-  // Alt-D; `act` works on the form, which is left by its Exit button.
-  bool AltD(const std::function<void(QWidget& form)>& act) {
-    bool shown = false;
-    platform::ActOnNextModal([&](QWidget* form) {
-      shown = true;
-      act(*form);
-      if (auto* exit = form->findChild<QPushButton*>("ExitCommand")) exit->click();
-    });
-    QTest::keyClick(&main_, Qt::Key_D, Qt::AltModifier);
-    const bool seen = QTest::qWaitFor([&shown] { return shown; }, 5000);
-    platform::ActOnNextModal({});
-    return seen;
-  }
-
-  static void Click(QWidget& form, const char* name) {
-    auto* button = form.findChild<QPushButton*>(name);
-    ASSERT_NE(button, nullptr) << name;
-    button->click();
-    QApplication::processEvents();
-  }
-
   static QString Progress(QWidget& form) {
     return form.findChild<QLabel*>("BaseballHistorProgressLabel")->text();
   }
-
-  shell::BBMAIN main_;
 };
 
 TEST_F(HistoryToolsRouteTest, TheFolderButtonMakesTheCollectionUnderTheDeveloperRoot) {

@@ -9,21 +9,13 @@
 #include <functional>
 #include <string>
 
-#include "narration/startup_tables.h"
-#include "platform/files/folders.h"
 #include "platform/qt/qt_modal.h"
 #include "season/schedule_builder/schedule_flags.h"
-#include "shell/state.h"
-#include "shell/windows/main_window.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
-#include "store/setup/shipped_files.h"
-#include "support/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/source_folders.h"
+#include "support/tools_form_route.h"
 #include "support/window_shot.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/windows/tools_form_controls.h"
@@ -35,40 +27,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScheduleToolsWindowTest : public test::DataTreeTest {
+class ScheduleToolsWindowTest : public test::ToolsFormRouteTest {
  protected:
-  void SetUp() override {
-    DataTreeTest::SetUp();
-    shell::ResetShellState();
-    narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::InstallShippedPictures(test::ShippedDataFolder() / "pictures");
-    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
-    store::SaveRecentLeagues();
-    fs::create_directories(platform::DeveloperRoot());
-    main_.show();
-    main_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main_));
-  }
-
-  // Alt-D; `act` works on the form, which is then left by Exit.
+  // Alt-D; `act` works on the form, which is then left by Exit on its front
+  // tab: the form lives for the run and opens on that tab the next time.
   bool AltD(const std::function<void(QWidget& form)>& act) {
-    bool shown = false;
-    platform::ActOnNextModal([&](QWidget* form) {
-      shown = true;
-      act(*form);
-      // The form lives for the run: it is left on its front tab for the next opening.
-      form->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(kFrontTab - 1);
-      if (auto* exit = form->findChild<QPushButton*>("ExitCommand"); exit != nullptr && form->isVisible()) {
-        exit->click();
-      }
+    return ToolsFormRouteTest::AltD([&act](QWidget& form) {
+      act(form);
+      form.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(kFrontTab - 1);
     });
-    main_.activateWindow();
-    if (!QTest::qWaitForWindowActive(&main_)) return false;
-    QTest::keyClick(&main_, Qt::Key_D, Qt::AltModifier);
-    const bool seen = QTest::qWaitFor([&shown] { return shown; }, 5000);
-    platform::ActOnNextModal({});
-    return seen;
   }
 
   // Clicks the form's button; the name of the window it opens modally
@@ -96,8 +63,6 @@ class ScheduleToolsWindowTest : public test::DataTreeTest {
   }
 
   std::string Code(int team) const { return store::Teams(team).Abbreviation.Str(); }
-
-  shell::BBMAIN main_;
 };
 
 TEST_F(ScheduleToolsWindowTest, TheMakeupScheduleEndsOnTheScheduleWindowAndScheduleTestOnThePresetScheduler) {

@@ -5,18 +5,10 @@
 
 #include <filesystem>
 
-#include "narration/startup_tables.h"
-#include "platform/files/folders.h"
 #include "platform/qt/qt_modal.h"
-#include "shell/state.h"
-#include "shell/windows/main_window.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
-#include "store/setup/shipped_files.h"
-#include "support/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/source_folders.h"
+#include "support/tools_form_route.h"
 #include "tools/data/kit/input_folders.h"
 
 // The season tools reached as the developer reaches them: Alt-D on the main
@@ -26,40 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SeasonToolsRouteTest : public test::DataTreeTest {
+class SeasonToolsRouteTest : public test::ToolsFormRouteTest {
  protected:
-  void SetUp() override {
-    DataTreeTest::SetUp();
-    shell::ResetShellState();
-    narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::InstallShippedPictures(test::ShippedDataFolder() / "pictures");
-    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
-    store::SaveRecentLeagues();
-    fs::create_directories(platform::DeveloperRoot());
-    main_.show();
-    main_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main_));
-  }
-
   // Alt-D, a click on `button` of the form, and Exit. False when no form showed.
   bool ClickOnForm(const char* button) {
-    bool shown = false;
-    platform::ActOnNextModal([&](QWidget* form) {
-      shown = true;
-      auto* command = form->findChild<QPushButton*>(button);
-      EXPECT_NE(command, nullptr) << button;
-      if (command != nullptr) command->click();
-      QApplication::processEvents();
-      if (auto* exit = form->findChild<QPushButton*>("ExitCommand")) exit->click();
-    });
-    QTest::keyClick(&main_, Qt::Key_D, Qt::AltModifier);
-    const bool seen = QTest::qWaitFor([&shown] { return shown; }, 5000);
-    platform::ActOnNextModal({});
-    return seen;
+    return AltD([button](QWidget& form) { Click(form, button); });
   }
-
-  shell::BBMAIN main_;
 };
 
 TEST_F(SeasonToolsRouteTest, TheHistoricalImportAnsweredNoWritesNothing) {

@@ -11,24 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "narration/startup_tables.h"
-#include "platform/files/folders.h"
 #include "platform/qt/qt_modal.h"
 #include "reports/windows/stat_report_window.h"
-#include "shell/state.h"
-#include "shell/windows/main_window.h"
 #include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/teams/manager_record.h"
 #include "store/records/teams/team_record.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
-#include "store/setup/shipped_files.h"
-#include "support/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/source_folders.h"
+#include "support/tools_form_route.h"
 #include "support/window_shot.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/negro_league/negro_fixture.h"
@@ -40,46 +32,8 @@
 namespace zephra::tools {
 namespace {
 
-class ToolsFormWindowTest : public test::DataTreeTest {
+class ToolsFormWindowTest : public test::ToolsFormRouteTest {
  protected:
-  void SetUp() override {
-    DataTreeTest::SetUp();
-    shell::ResetShellState();
-    narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::InstallShippedPictures(test::ShippedDataFolder() / "pictures");
-    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
-    store::SaveRecentLeagues();
-    std::filesystem::create_directories(platform::DeveloperRoot());
-    main_.show();
-    main_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main_));
-  }
-
-  // Presses Alt-D on the main window; `act` works on the form once it is on
-  // screen and leaves it by its Exit button. False when no form showed.
-  bool AltD(const std::function<void(QWidget& form)>& act) {
-    bool shown = false;
-    platform::ActOnNextModal([&](QWidget* form) {
-      shown = true;
-      act(*form);
-      if (form->isVisible()) Click(*form, "ExitCommand");
-    });
-    main_.activateWindow();
-    if (!QTest::qWaitForWindowActive(&main_)) return false;
-    QTest::keyClick(&main_, Qt::Key_D, Qt::AltModifier);
-    const bool seen = QTest::qWaitFor([&shown] { return shown; }, 5000);
-    platform::ActOnNextModal({});
-    return seen;
-  }
-
-  static void Click(QWidget& form, const char* name) {
-    auto* button = form.findChild<QPushButton*>(name);
-    ASSERT_NE(button, nullptr) << name;
-    button->click();
-    QApplication::processEvents();
-  }
-
   // The name of the window a click on `button` opens modally ("" for none).
   static std::string OpensModal(const std::function<void()>& open) {
     std::string opened;
@@ -98,8 +52,6 @@ class ToolsFormWindowTest : public test::DataTreeTest {
     return store::RecordFile(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength)
         .ReadWhole();
   }
-
-  shell::BBMAIN main_;
 };
 
 TEST_F(ToolsFormWindowTest, AltDShowsTheFormOnlyWithTheDeveloperFolderAndExitKeepsItsControls) {
