@@ -67,8 +67,7 @@ void BM_CareerSeasonTables(benchmark::State& state) {
   SlicePeak peak;
   for (auto _ : state) {
     for (int p = 0; p < kBuilt; ++p) {
-      BuildCareerSeasons(inputs, inputs.People[static_cast<std::size_t>(p)], 2025, career);
-      if (!ValueCareer(career, 2025, peak)) AveragePeak(career, inputs.People[static_cast<std::size_t>(p)], peak);
+      BuildRetiredPeak(inputs, inputs.People[static_cast<std::size_t>(p)], 2025, career, peak);
       benchmark::DoNotOptimize(peak.Slice.SeasonBatting.AB);
     }
   }

@@ -3,16 +3,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "narration/startup_tables.h"
-#include "platform/dialogs.h"
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_files.h"
 #include "support/demo_league.h"
+#include "support/recording_dialogs.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"
 #include "tools/data/kit/club_walk.h"
@@ -23,16 +22,6 @@ namespace zephra::tools::data {
 namespace {
 
 constexpr int kGames = 2400;
-
-// Answers nothing and shows nothing: the closing message.
-class SilentDialogs : public platform::Dialogs {
- public:
-  void ShowMessage(std::string_view, std::string_view) override {}
-  bool AskYesNo(std::string_view, std::string_view) override { return false; }
-  std::optional<std::string> AskText(std::string_view, std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-};
 
 std::string Quoted(const store::PlayerRecord& p) { return p.FirstName.Str() + " " + p.LastName.Str(); }
 
@@ -77,8 +66,7 @@ void BM_OldDailyLineups(benchmark::State& state) {
   test::ResetProgramState();
   narration::LoadNameTables();
   test::OpenShippedDemoLeague(drive);
-  SilentDialogs dialogs;
-  platform::InstallDialogs(&dialogs);
+  const test::RecordingDialogs dialogs;  // the closing message
   const char* const cities[] = {"Atlanta", "Houston", "Montreal", "Pittsburgh", "Cincinnati", "Colorado",
                                 "Florida", "San Diego", "Boston", "Baltimore", "Oakland", "Cleveland",
                                 "Detroit", "Minnesota", "Seattle", "Texas"};
@@ -95,7 +83,6 @@ void BM_OldDailyLineups(benchmark::State& state) {
   for (auto _ : state) games = ImportOldDailyLineups();
   state.counters["games"] = games;
   state.SetItemsProcessed(state.iterations() * games);
-  platform::InstallDialogs(nullptr);
   test::ResetProgramState();
   unsetenv("ZEPHRA_ROOT");
 }

@@ -72,9 +72,7 @@ void BM_SliceRun2000Persons(benchmark::State& state) {
   for (auto _ : state) {
     for (int p = 0; p < kPersons; ++p) {
       const PersonLine& person = inputs.People[static_cast<std::size_t>(p)];
-      BuildCareerSeasons(inputs, person, 2025, career);
-      if (ValueCareer(career, 2025, peak)) continue;
-      AveragePeak(career, person, peak);
+      if (!BuildRetiredPeak(inputs, person, 2025, career, peak)) continue;
       CompleteSlice(inputs, career, person, peak, extended);
       RateSlice(inputs, person, peak);
       benchmark::DoNotOptimize(peak.Slice.Range[6]);

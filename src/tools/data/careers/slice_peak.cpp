@@ -312,4 +312,12 @@ void AveragePeak(const CareerSeasons& career, const PersonLine& person, SlicePea
   StoreLine(peak.Averaged, r);
 }
 
+bool BuildRetiredPeak(const CareerInputs& inputs, const PersonLine& person, int last, CareerSeasons& career,
+                      SlicePeak& peak) {
+  BuildCareerSeasons(inputs, person, last, career);
+  if (ValueCareer(career, last, peak)) return false;
+  AveragePeak(career, person, peak);
+  return true;
+}
+
 }  // namespace zephra::tools::data

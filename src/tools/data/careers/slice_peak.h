@@ -74,4 +74,9 @@ bool ValueCareer(const CareerSeasons& career, int last, SlicePeak& peak);
 // The best seasons picked and averaged into peak.Slice, placed and normalised.
 void AveragePeak(const CareerSeasons& career, const PersonLine& person, SlicePeak& peak);
 
+// The person's career built and valued and, when he is retired, his peak
+// averaged; false for a player still active, who has no peak.
+bool BuildRetiredPeak(const CareerInputs& inputs, const PersonLine& person, int last, CareerSeasons& career,
+                      SlicePeak& peak);
+
 }  // namespace zephra::tools::data

@@ -61,9 +61,7 @@ SliceSetCounts CreateCareerSlices(const fs::path& input, const fs::path& catalog
   for (std::size_t p = 0; p < inputs.People.size(); ++p) {
     PersonLine& person = inputs.People[p];
     ShowProgress(p + 1, inputs.People.size(), person);
-    BuildCareerSeasons(inputs, person, last, career);
-    if (ValueCareer(career, last, peak)) continue;
-    AveragePeak(career, person, peak);
+    if (!BuildRetiredPeak(inputs, person, last, career, peak)) continue;
     CompleteSlice(inputs, career, person, peak, extended);
     RateSlice(inputs, person, peak);
     if (!InMasterSet(peak.Slice)) continue;
