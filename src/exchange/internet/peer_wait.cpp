@@ -10,7 +10,7 @@ bool AwaitPeer(const std::function<bool()>& arrived, double limitSeconds) {
   const int closes = Connection().ConnectionEnds;
   const auto ended = [closes] { return Connection().ConnectionEnds != closes; };
   for (;;) {
-    platform::CurrentWaiter().WaitWhile([&] { return !arrived() && !ended(); }, limitSeconds);
+    platform::CurrentWaiter().AwaitMessage([&] { return !arrived() && !ended(); }, limitSeconds);
     if (arrived()) return true;
     if (ended()) return false;
     if (!platform::Ask("Your opponent has not answered yet. Keep waiting?", "Waiting For Opponent")) return false;

@@ -15,6 +15,9 @@ class Waiter {
   virtual void Sleep(double seconds) = 0;
   // Handles window events while `busy` holds, up to `limitSeconds`.
   virtual void WaitWhile(const std::function<bool()>& busy, double limitSeconds) = 0;
+  // The same for a message from another machine: it runs also inside
+  // another wait, since only the events handled bring what it waits for.
+  virtual void AwaitMessage(const std::function<bool()>& busy, double limitSeconds) { WaitWhile(busy, limitSeconds); }
 };
 
 // Takes no time: `busy` is asked once; the seconds asked add up.

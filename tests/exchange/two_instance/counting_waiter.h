@@ -23,6 +23,11 @@ class CountingWaiter : public platform::Waiter {
     inner_->WaitWhile(busy, limitSeconds);
     --depth_;
   }
+  void AwaitMessage(const std::function<bool()>& busy, double limitSeconds) override {
+    ++depth_;
+    inner_->AwaitMessage(busy, limitSeconds);
+    --depth_;
+  }
   bool Waiting() const { return depth_ > 0; }
 
  private:

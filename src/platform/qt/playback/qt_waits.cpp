@@ -5,20 +5,33 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <utility>
+
 namespace zephra::platform {
 
 namespace {
 
 class Guard {
  public:
-  explicit Guard(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Guard() { flag_ = false; }
+  explicit Guard(bool& flag) : flag_(flag), before_(std::exchange(flag, true)) {}
+  ~Guard() { flag_ = before_; }
   Guard(const Guard&) = delete;
   Guard& operator=(const Guard&) = delete;
 
  private:
   bool& flag_;
+  bool before_;
 };
+
+void Pump(const std::function<bool()>& busy, double limitSeconds) {
+  QElapsedTimer clock;
+  clock.start();
+  const auto limit = static_cast<qint64>(limitSeconds * 1000);
+  while (clock.elapsed() < limit && busy()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+}
 
 }  // namespace
 
@@ -29,13 +42,12 @@ void QtWaiter::Sleep(double seconds) {
 void QtWaiter::WaitWhile(const std::function<bool()>& busy, double limitSeconds) {
   if (waiting_) return;
   const Guard guard(waiting_);
-  QElapsedTimer clock;
-  clock.start();
-  const auto limit = static_cast<qint64>(limitSeconds * 1000);
-  while (clock.elapsed() < limit && busy()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(1);
-  }
+  Pump(busy, limitSeconds);
+}
+
+void QtWaiter::AwaitMessage(const std::function<bool()>& busy, double limitSeconds) {
+  const Guard guard(waiting_);
+  Pump(busy, limitSeconds);
 }
 
 }  // namespace zephra::platform
