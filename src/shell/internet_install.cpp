@@ -8,7 +8,9 @@
 #include "engine/turns/show_play_result.h"
 #include "exchange/internet/play_message.h"
 #include "game/services.h"
+#include "gamescreen/drawing/screen_arrangement.h"
 #include "gamescreen/drawing_routines.h"
+#include "gamescreen/game_screen_entry.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "narration/play_display/play_by_play.h"
 #include "narration/vocabulary/word_lists.h"
@@ -64,6 +66,8 @@ void InstallInternetServices() {
   s.ShowGameWindow = [] { gamescreen::ScreenServiceTable().ShowGameWindow(); };
   s.InitializeGame = engine::InitializeGame;
   s.SetPlayBox = engine::SetPlayBox;
+  s.ArrangeGameScreen = gamescreen::ArrangeGameScreen;
+  s.LoadParkImage = gamescreen::LoadParkImage;
   s.DisplayBallpark = [] { game::CurrentGameView().DisplayBallpark(); };
   s.RefreshGameScreen = [] { game::CurrentGameView().RefreshGameScreen(); };
   s.Beep = [] { game::CurrentGameView().Beep(); };

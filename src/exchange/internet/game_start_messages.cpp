@@ -9,6 +9,7 @@
 #include "exchange/internet_receives.h"
 #include "exchange/internet_sends.h"
 #include "game/state.h"
+#include "store/eras_parks/park_loader.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/files/file_names.h"
 #include "store/formulas/usage/side_usage_tables.h"
@@ -119,6 +120,11 @@ void TakeGameData(const std::uint8_t* in) {
   parks.CurrentPark = park >= 1 && park <= store::kParkCount ? park : 1;
   if (in[7] <= 2) parks.ParkImageKind = static_cast<store::ParkPhotoKind>(in[7]);
   if (in[8] < store::kPhotoEras) parks.ParkImageEra = in[8];
+  // The remote draws the host's park: its picture of the home season's era.
+  const int home = Sides().SideTeam[2];
+  store::SelectParkConfiguration(IsTeamNumber(home) ? store::Teams(home).Season : 0);
+  parks.ParkImageFile = store::EraPhoto(store::Parks(parks.CurrentPark), parks.ParkImageEra, parks.ParkImageKind).Str();
+  InternetServiceTable().LoadParkImage();
   g.GameType = in[47] == 'E' ? store::GameKind::Exhibition : store::GameKind::League;
   for (int b = 1; b <= 3; ++b) {
     const int slot = in[368 + At(b)];

@@ -33,8 +33,9 @@ struct InternetServices {
   // send only a call its own box offered).
   bool (*PlayBoxOffers)(std::string_view call) = [](std::string_view) { return true; };
 
-  // The game screen.
+  // The game screen; the park picture named by `ParkImageFile` loaded into it.
   void (*ArrangeGameScreen)() = [] {};
+  void (*LoadParkImage)() = [] {};
   void (*DisplayBallpark)() = [] {};
   void (*RefreshGameScreen)() = [] {};
   void (*ShowGameWindow)() = [] {};

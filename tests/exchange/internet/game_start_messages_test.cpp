@@ -4,6 +4,7 @@
 #include <string>
 
 #include "exchange/internet/game_start_messages.h"
+#include "exchange/internet/internet_services.h"
 #include "exchange/internet_receives.h"
 #include "exchange/internet_sends.h"
 #include "game/state.h"
@@ -55,6 +56,32 @@ TEST_F(GameStartMessagesTest, TheGameDataRepairsItsParkAndRunners) {
     EXPECT_EQ(g.LocalInternetSide, 2);
     EXPECT_TRUE(g.IsInternetClient);
   }
+}
+
+// The remote names the picture its park record holds for the home season's
+// era and the kind the host chose, and loads it.
+TEST_F(GameStartMessagesTest, TheRemoteTakesThePictureOfTheHostsParkForTheHomeSeason) {
+  static int loads = 0;
+  loads = 0;
+  InternetServiceTable().LoadParkImage = [] { ++loads; };
+  store::ParkRecord& park = store::Parks(500);
+  park.EraFirstYears[2] = 1950;
+  park.EraLastYears[2] = 1969;
+  store::EraPhoto(park, 0, store::ParkPhotoKind::Night).Set("Old Night.jpg");
+  store::EraPhoto(park, 2, store::ParkPhotoKind::Night).Set("  Lights 1960.jpg ");
+  store::Teams(230).Season = 1961;
+  BeHost();
+  store::Sides().SideTeam[1] = 12;
+  store::Sides().SideTeam[2] = 230;
+  store::Ballparks().CurrentPark = 500;
+  store::Ballparks().ParkImageKind = store::ParkPhotoKind::Night;
+  SendGameData();
+  store::Ballparks().ParkImageKind = store::ParkPhotoKind::Day;
+  store::Ballparks().ParkImageFile.clear();
+  ToRemote();
+  EXPECT_EQ(store::Ballparks().ParkImageEra, 2);
+  EXPECT_EQ(store::Ballparks().ParkImageFile, "Lights 1960.jpg");
+  EXPECT_EQ(loads, 1);
 }
 
 TEST_F(GameStartMessagesTest, ATeamNumberOutsideTheLeagueIsDropped) {

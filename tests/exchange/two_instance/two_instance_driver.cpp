@@ -34,8 +34,10 @@
 #include "shell/windows/program_application.h"
 #include "store/basics/random.h"
 #include "store/setup/setup_file.h"
+#include "store/setup/shipped_files.h"
 #include "store/setup/setup_state.h"
 #include "support/roster_hints_seen.h"
+#include "support/source_folders.h"
 
 namespace {
 
@@ -123,6 +125,8 @@ int main(int argc, char* argv[]) {
   reports::StatReportWindowDisplay reportWindow;
 
   gamescreen::StartProgramOnDemoLeague(drive);
+  // As at a real start, the shipped park pictures are in the data tree.
+  store::InstallShippedPictures(test::ShippedDataFolder() / "pictures");
   test::MarkRosterHintsSeen();
   store::SetupRecord& prefs = store::Setup();
   prefs.GameWindowEditionSeen = 2026;
