@@ -13,6 +13,7 @@
 #include "store/league/schedule/schedule.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/records/league/league_rules_record.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/daily_lineup_entries.h"
@@ -261,6 +262,28 @@ TEST_F(PeakSeasonTest, ClubsAreReadiedForComputerPlay) {
     EXPECT_EQ(store::League().Schedule[n].ManagerType[1].Str(), "C") << n;
     EXPECT_EQ(store::League().Schedule[n].ManagerType[2].Str(), "C") << n;
   }
+}
+
+TEST_F(PeakSeasonTest, ATradedPlayersCombinedRecordJoinsTheClubHePlayedMostFor) {
+  // Quarle's record on team 1 is a partial one; his combined record waits in the pool.
+  const int partial = numbers_[1];
+  store::RecordFile players(League(store::kPlayerFile), store::kPlayerRecordLength);
+  const int combined = players.CountRecordsRounded() + 1;
+  store::PlayerRecord pooled = players.Read<store::PlayerRecord>(partial);
+  pooled.Team = store::kFreeAgentTeam;
+  pooled.PlayerId = static_cast<std::int16_t>(combined);
+  pooled.SeasonBatting.AB = 555;
+  players.Write(combined, pooled);
+
+  EXPECT_TRUE(RunTool(CreatePeakSeason));
+  EXPECT_EQ(Player(partial).Team, 0);
+  const store::PlayerRecord joined = Player(combined);
+  EXPECT_EQ(joined.Team, 1) << "he stays in the league";
+  EXPECT_EQ(joined.TargetAtBats, 555);
+  const auto club = store::RecordFile(League(store::kTeamFile), store::kTeamRecordLength).Read<store::TeamRecord>(1);
+  int entries = 0;
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) entries += club.Roster[slot] == combined;
+  EXPECT_EQ(entries, 1);
 }
 
 TEST_F(PeakSeasonTest, RulesAndLeagueNameAreThePeakLeagues) {
