@@ -22,13 +22,6 @@ void PullChoice(std::uint8_t& field, int index) {
   if (index == kClearSetting) field = 0;
 }
 
-// Clears the depth-chart data and rebuilds the saved lineups.
-void ResetDepthAndLineups() {
-  SetDefaultPositionDepthCharts();
-  SetDefaultPinchHitLists();
-  RebuildTeamLineups();
-}
-
 using Step = void (*)(const DefaultManagerChoices&);
 // The steps of one club in the order they run; the 110 % step after the
 // 100 % one, so it wins when both are ticked.
@@ -54,6 +47,12 @@ void CopyTendencies(const DefaultManagerChoices& choices, int first, int last) {
 }
 
 }  // namespace
+
+void ResetDepthAndLineups() {
+  SetDefaultPositionDepthCharts();
+  SetDefaultPinchHitLists();
+  RebuildTeamLineups();
+}
 
 ManagerScope& DefaultManagerScope() {
   static ManagerScope scope = ManagerScope::All;

@@ -80,6 +80,10 @@ void GenerateClubManager(const DefaultManagerChoices& choices);
 // Scope "ALL": every league club loaded into side 1, changed and saved.
 void GenerateAllManagers(const DefaultManagerChoices& choices);
 
+// The "Create Lineups" step: the position depth charts and pinch-hitter
+// lists cleared and rebuilt, then the saved lineups rebuilt.
+void ResetDepthAndLineups();
+
 // The steps as public methods of the window.
 void OffenseSettings(const DefaultManagerChoices& choices);
 void DefenseSettings(const DefaultManagerChoices& choices);

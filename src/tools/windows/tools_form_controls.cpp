@@ -25,6 +25,7 @@
 #include "tools/data/maintenance/player_ids.h"
 #include "tools/data/maintenance/player_maintenance.h"
 #include "tools/data/maintenance/transaction_checks.h"
+#include "tools/data/peak/peak_season.h"
 #include "tools/data/projection/daily_lineup_tools.h"
 #include "tools/data/projection/projection_years.h"
 #include "tools/data/projection/season_scaling.h"
@@ -220,7 +221,8 @@ constexpr std::array kButtons{
     ToolButton{"CreateLegacyRookiesCommand",
                "Create BaseballRookies.dat - Takes About 5 Minutes. Run #3 On The History Tab first!", 10, "", A::Tool,
                data::CreateLegacyRookiesCommandClick},
-    ToolButton{"CreatePeakSeasonCommand", "Create Peak Season", 11, "Frame7", A::Later},
+    ToolButton{"CreatePeakSeasonCommand", "Create Peak Season", 11, "Frame7", A::Tool,
+               data::CreatePeakSeasonCommandClick},
 };
 
 }  // namespace

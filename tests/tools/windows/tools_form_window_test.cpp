@@ -112,10 +112,10 @@ TEST_F(ToolsFormWindowTest, ButtonsCarryTheirCaptionsOnTheirTabs) {
     EXPECT_EQ(form.findChild<QLabel*>("ClassicLabel")->text(), "ClassicLabel");
     // A button without a handler, and one whose tool comes later: nothing changes, or the notice.
     Click(form, "FranchiseRosterAnalysisCommand");
-    Click(form, "CreatePeakSeasonCommand");
+    Click(form, "Create100GreatestSeasonsCommand");
   }));
   ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "CreatePeakSeasonCommand is not built yet.");
+  EXPECT_EQ(dialogs_.shown[0].text, "Create100GreatestSeasonsCommand is not built yet.");
 }
 
 TEST_F(ToolsFormWindowTest, AltZOpensTheSchedulerAndTheSpreadsheetButtonItsImport) {
