@@ -153,6 +153,19 @@ TEST_F(GreatestSeasonsTest, PicksGoToTheirOwnFolderAsFreeAgentsNumberedInPicking
   EXPECT_EQ(store::PlayerTables().Players[1].LastName.Str(), "Kept");
 }
 
+TEST_F(GreatestSeasonsTest, ASeasonTheRatingsCannotValueScoresNothingNotTheSeasonBeforeIt) {
+  store::PlayerRecord unvalued = Fielder("Bo", "Baker", 1950, 190);
+  unvalued.League = 0;
+  WriteCatalog({Fielder("Al", "Able", 1950, 190), unvalued});
+  dialogs_.yesNoAnswers = {true};
+  ASSERT_TRUE(RunTool([] { CreateGreatestSeasons(CatalogFile(), 2); }));
+  const std::vector<store::PlayerRecord> written = Written();
+  ASSERT_EQ(written.size(), 2u);
+  // With the first season's value left over, the later one would win the tie.
+  EXPECT_EQ(written[0].LastName.Str(), "Able");
+  EXPECT_EQ(written[1].LastName.Str(), "Baker");
+}
+
 TEST_F(GreatestSeasonsTest, AFixedFirstNameIsWrittenBackToTheCatalogAndKeysThePlayer) {
   // Two spellings of one player: once fixed, the better season is his only pick.
   WriteCatalog({Fielder("Bil", "Able", 1950, 190), Fielder("Bill", "Able", 1952, 150), Fielder("Bo", "Baker", 1960, 150)});
