@@ -15,6 +15,7 @@
 #include "tools/data/feeds/second_feed.h"
 #include "tools/data/free_agents/created_free_agents.h"
 #include "tools/data/free_agents/free_agent_pool.h"
+#include "tools/data/greatest/greatest_seasons.h"
 #include "tools/data/history/history_database.h"
 #include "tools/data/history/history_folders.h"
 #include "tools/data/honours/award_notes.h"
@@ -176,7 +177,7 @@ constexpr std::array kButtons{
     ToolButton{"CreateClassicDecadeCommand", "Create Classic Decade", 7, "Frame2", A::Tool,
                data::CreateClassicDecadeCommandClick},
     ToolButton{"Create100GreatestSeasonsCommand", "Create BB Baseball's 1001 Greatest Individual Seasons", 7, "Frame5",
-               A::Later},
+               A::Tool, data::Create100GreatestSeasonsCommandClick},
     ToolButton{"CorrectHeightCommand", "Correct Height - DO NOT NEED IN 2022", 8, "", A::Tool, data::CorrectHeights},
     ToolButton{"DeleteDuplicatFREEAGENTSCommand", "Delete Duplicate FREE AGENTS", 8, "", A::Tool, data::DeleteDuplicatFREEAGENTSCommandRoutine},
     ToolButton{"Command1", "Remove Free Agents Or Any Players Not On Team", 8, "", A::Tool, data::RemoveFreeAgentsOrPlayersNotOnTeamClick},
