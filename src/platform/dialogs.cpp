@@ -46,8 +46,4 @@ bool Ask(std::string_view text, std::string_view title) { return CurrentDialogs(
 
 bool Ask(std::string_view text) { return CurrentDialogs().AskYesNo(text, text); }
 
-void TellNotBuilt(std::string_view window) {
-  CurrentDialogs().ShowMessage(std::string(window) + " is not built yet.", "Zephra Baseball");
-}
-
 }  // namespace zephra::platform

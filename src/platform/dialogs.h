@@ -31,8 +31,4 @@ void Tell(std::string_view text);
 bool Ask(std::string_view text, std::string_view title);
 bool Ask(std::string_view text);
 
-// The one notice of a window that a later step of the build brings:
-// "<window> is not built yet.".
-void TellNotBuilt(std::string_view window);
-
 }  // namespace zephra::platform

@@ -3,9 +3,9 @@
 #include <span>
 #include <string_view>
 
-// The windows a later step of the build brings. Each stands behind the one
-// notice "<window> is not built yet." (`TellNotBuilt`) until the subsystem
-// named beside it builds it; then it leaves this table, which only shrinks.
+// The windows a later step of the build brings. Each would stand behind the
+// notice "<window> is not built yet." until the subsystem named beside it
+// builds it; then it leaves this table, which only shrinks.
 namespace zephra::platform {
 
 struct WindowToBuild {

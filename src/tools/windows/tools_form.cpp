@@ -15,7 +15,6 @@
 #include <string>
 
 #include "exchange/windows/openers.h"
-#include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "season/schedule_builder/schedule_flags.h"
@@ -170,9 +169,6 @@ void BbOrvelsToolForm::BuildTabs() {
 void BbOrvelsToolForm::Click(const ToolButton& button) {
   switch (button.Action) {
     case ToolAction::None:
-      return;
-    case ToolAction::Later:
-      platform::TellNotBuilt(button.Name);
       return;
     case ToolAction::ImportSpreadsheet:
       exchange::OpenBbImportPlayerSpreadsheet();

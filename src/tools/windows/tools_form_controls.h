@@ -10,7 +10,6 @@ namespace zephra::tools {
 // What a button's click runs.
 enum class ToolAction {
   None,       // a button without a handler: a click changes nothing
-  Later,      // a tool a later step of the build brings: the notice
   ImportSpreadsheet,
   AltZ,
   NegroLeagueForm,    // opens `BbNegroLeagueDataForm`; leaving it closes the tools form

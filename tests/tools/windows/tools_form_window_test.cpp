@@ -110,12 +110,10 @@ TEST_F(ToolsFormWindowTest, ButtonsCarryTheirCaptionsOnTheirTabs) {
     }
     EXPECT_EQ(form.findChild<QLabel*>("BaseballHistorProgressLabel")->text(), "Baseball History Progress");
     EXPECT_EQ(form.findChild<QLabel*>("ClassicLabel")->text(), "ClassicLabel");
-    // A button without a handler, and one whose tool comes later: nothing changes, or the notice.
+    // A button without a handler: nothing changes.
     Click(form, "FranchiseRosterAnalysisCommand");
-    Click(form, "Create100GreatestSeasonsCommand");
   }));
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "Create100GreatestSeasonsCommand is not built yet.");
+  EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 TEST_F(ToolsFormWindowTest, AltZOpensTheSchedulerAndTheSpreadsheetButtonItsImport) {
