@@ -17,6 +17,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
+#include "support/catalog_season.h"
 #include "support/demo_league.h"
 #include "support/tools_form_route.h"
 #include "support/window_shot.h"
@@ -32,12 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 
 store::PlayerRecord Season(const std::string& first, const std::string& last, int season, int age) {
-  store::PlayerRecord r;
-  r.FirstName.Set(first);
-  r.LastName.Set(last);
-  r.Bats.Set("L");
-  r.Throws.Set("R");
-  r.Season = static_cast<std::int16_t>(season);
+  store::PlayerRecord r = test::CatalogSeason(first, last, season, "L");
   r.Age = static_cast<std::uint8_t>(age);
   r.OriginalTeam.Set("BOS");
   r.TeamMigrated = 251;  // as every catalog record carries it

@@ -4,6 +4,7 @@
 
 #include "store/eras_parks/era_tables.h"
 #include "store/eras_parks/park_tables.h"
+#include "support/catalog_season.h"
 #include "tools/data/careers/career_inputs.h"
 #include "tools/data/careers/career_seasons.h"
 #include "tools/data/kit/tool_run.h"
@@ -149,12 +150,7 @@ TEST_F(CareerSeasonsTest, TheLastSeasonComesFromTheCatalogAndOnlyABattersFirstCl
   person_.BirthYear = 1995;
   inputs_.People = {person_};
   const auto record = [](const char* last, const char* first, int ab, int pitchingGames) {
-    store::PlayerRecord r;
-    r.Season = kLast;
-    r.LastName.Set(last);
-    r.FirstName.Set(first);
-    r.Bats.Set("R");
-    r.Throws.Set("R");
+    store::PlayerRecord r = test::CatalogSeason(first, last, kLast);
     r.Age = 30;
     r.BattingExtra[1].G = 50;
     r.SeasonBatting.AB = static_cast<std::int16_t>(ab);

@@ -14,6 +14,7 @@
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
 #include "store/setup/folders_state.h"
+#include "support/catalog_season.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/raw_file.h"
@@ -69,13 +70,8 @@ TEST(ClassicValueTest, BattersByRunsCreatedAndPitchersByTheirInnings) {
 
 store::PlayerRecord Season(const std::string& first, const std::string& last, const std::string& club, int season,
                            int position, int games) {
-  store::PlayerRecord r;
-  r.FirstName.Set(first);
-  r.LastName.Set(last);
-  r.Bats.Set("R");
-  r.Throws.Set("R");
+  store::PlayerRecord r = test::CatalogSeason(first, last, season);
   r.OriginalTeam.Set(club);
-  r.Season = static_cast<std::int16_t>(season);
   r.Age = 27;
   r.League = 1;
   // As the catalog leaves every record.

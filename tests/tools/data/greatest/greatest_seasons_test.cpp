@@ -11,6 +11,7 @@
 #include "store/league/league_players.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
+#include "support/catalog_season.h"
 #include "support/raw_file.h"
 #include "tools/data/catalog/catalog_builder.h"
 #include "tools/data/kit/tool_run.h"
@@ -24,12 +25,7 @@ namespace fs = std::filesystem;
 // A right fielder's season as the catalog holds it: at-bats and hits split
 // evenly between the two hands.
 store::PlayerRecord Fielder(const std::string& first, const std::string& last, int season, int hits) {
-  store::PlayerRecord r;
-  r.FirstName.Set(first);
-  r.LastName.Set(last);
-  r.Bats.Set("R");
-  r.Throws.Set("R");
-  r.Season = static_cast<std::int16_t>(season);
+  store::PlayerRecord r = test::CatalogSeason(first, last, season);
   r.Age = 27;
   r.League = 1;
   r.Team = 5;

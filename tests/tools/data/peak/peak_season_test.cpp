@@ -23,6 +23,7 @@
 #include "store/setup/folders_state.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
+#include "support/catalog_season.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/raw_file.h"
@@ -76,12 +77,7 @@ TEST(PeakSearchSpanTest, TwentyYearsBeforeToTheFirstRecordTwentyOneAfter) {
 
 // A master slice: invented names, a distinguishing at-bat count.
 store::PlayerRecord Slice(const std::string& first, const std::string& last, int season, int atBats) {
-  store::PlayerRecord r;
-  r.FirstName.Set(first);
-  r.LastName.Set(last);
-  r.Bats.Set("R");
-  r.Throws.Set("R");
-  r.Season = static_cast<std::int16_t>(season);
+  store::PlayerRecord r = test::CatalogSeason(first, last, season);
   r.SeasonBatting.AB = static_cast<std::int16_t>(atBats);
   r.Pitching[1].Outs = 100;
   r.Pitching[1].G = 12;

@@ -11,6 +11,7 @@
 #include "store/league/league_players.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
+#include "support/catalog_season.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "teams/legacy/legacy_rookies.h"
@@ -26,12 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 store::PlayerRecord Season(const std::string& first, const std::string& last, int season, int age, int hits = 0) {
-  store::PlayerRecord r;
-  r.FirstName.Set(first);
-  r.LastName.Set(last);
-  r.Bats.Set("R");
-  r.Throws.Set("R");
-  r.Season = static_cast<std::int16_t>(season);
+  store::PlayerRecord r = test::CatalogSeason(first, last, season);
   r.Age = static_cast<std::uint8_t>(age);
   r.SeasonBatting.AB = 400;
   r.SeasonBatting.H = static_cast<std::int16_t>(hits);

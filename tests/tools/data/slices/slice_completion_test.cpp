@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/catalog_season.h"
 #include "tools/data/slices/slice_completion.h"
 #include "tools/data/slices/slice_tables.h"
 #include "tools/data/slices/slice_team.h"
@@ -44,12 +45,7 @@ class SliceClubTest : public ::testing::Test {
 
   void Catalog(int s, const std::string& first, const std::string& last, const std::string& club,
                const std::string& bats = "R") {
-    store::PlayerRecord r;
-    r.Season = static_cast<std::int16_t>(s);
-    r.FirstName.Set(first);
-    r.LastName.Set(last);
-    r.Bats.Set(bats);
-    r.Throws.Set("R");
+    store::PlayerRecord r = test::CatalogSeason(first, last, s, bats);
     r.OriginalTeam.Set(club);
     inputs_.Catalog.push_back(r);
   }
