@@ -5,6 +5,7 @@
 
 #include "store/records/record_file.h"
 #include "support/tools_form_route.h"
+#include "support/window_shot.h"
 #include "tools/data/catalog/catalog_builder.h"
 #include "tools/data/greatest/greatest_seasons.h"
 
@@ -26,6 +27,7 @@ TEST_F(GreatestSeasonsRouteTest, TheButtonAsksAndFindsAShortCatalogMissing) {
     auto* tabs = form.findChild<QTabWidget*>("SSTab1");
     const int kept = tabs->currentIndex();
     tabs->setCurrentIndex(6);
+    test::SaveWindowShots(form, "greatest_tab");
     dialogs_.yesNoAnswers = {true};
     Click(form, "Create100GreatestSeasonsCommand");
     tabs->setCurrentIndex(kept);

@@ -11,6 +11,7 @@
 #include "store/league/teams/league_team_loader.h"
 #include "store/setup/folders_state.h"
 #include "support/tools_form_route.h"
+#include "support/window_shot.h"
 
 // The peak-season tool reached as the developer reaches it: Alt-D on the
 // main window, then its button on the tools form.
@@ -26,6 +27,7 @@ TEST_F(PeakSeasonRouteTest, TheButtonRefusesTheDemoLeagueAndReadiesAPeakSeasonCo
     auto* tabs = form.findChild<QTabWidget*>("SSTab1");
     const int kept = tabs->currentIndex();
     tabs->setCurrentIndex(10);
+    test::SaveWindowShots(form, "peak_tab");
     Click(form, "CreatePeakSeasonCommand");
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_EQ(dialogs_.shown[0].text, "Must Be Peak-Season!");
