@@ -119,8 +119,8 @@ void TakeGameData(const std::uint8_t* in) {
   const int park = ShortAt(in + 5);
   parks.CurrentPark = park >= 1 && park <= store::kParkCount ? park : 1;
   if (in[7] <= 2) parks.ParkImageKind = static_cast<store::ParkPhotoKind>(in[7]);
-  if (in[8] < store::kPhotoEras) parks.ParkImageEra = in[8];
-  // The remote draws the host's park: its picture of the home season's era.
+  // The remote draws the host's park: its picture of the home season's era
+  // (the era sent is the one the season gives).
   const int home = Sides().SideTeam[2];
   store::SelectParkConfiguration(IsTeamNumber(home) ? store::Teams(home).Season : 0);
   parks.ParkImageFile = store::EraPhoto(store::Parks(parks.CurrentPark), parks.ParkImageEra, parks.ParkImageKind).Str();

@@ -49,8 +49,8 @@ std::optional<std::size_t> NextPick(const std::vector<SeasonEntry>& entries, con
   return pick;
 }
 
+// The pick and every other season of his name key.
 void MarkTaken(std::vector<SeasonEntry>& entries, std::size_t pick) {
-  entries[pick].Taken = true;
   const std::string& key = entries[pick].Key;
   for (SeasonEntry& e : entries) {
     if (e.Key == key) e.Taken = true;
