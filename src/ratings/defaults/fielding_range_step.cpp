@@ -5,7 +5,7 @@
 #include "ratings/defaults/rating_step_support.h"
 #include "ratings/state.h"
 #include "store/league/teams/league_teams.h"
-#include "tools/import_windows.h"
+#include "store/state/window_flags.h"
 
 namespace zephra::ratings {
 
@@ -191,7 +191,7 @@ void RateRange(PlayerRecord& p, const RangeRun& run) {
 void DefaultFieldingRangeRatings() {
   DefaultRatingTables& tables = DefaultRatings();
   RangeRun run;
-  run.negroLeagueData = tools::NegroLeagueDataFormVisible();
+  run.negroLeagueData = store::NegroLeagueDataFormVisible();
   run.c = SeasonGameFactor(run.negroLeagueData);
   run.perInning = tables.RangePerInningFlag;
   run.leagueFactor = &tables.LeagueRangeFactor;

@@ -7,6 +7,7 @@ namespace {
 struct WindowFlags {
   bool Photos = false;
   bool Draft = false;
+  bool NegroLeagueData = false;
 };
 
 WindowFlags& Flags() {
@@ -20,5 +21,7 @@ void SetPhotoWindowVisible(bool visible) { Flags().Photos = visible; }
 bool PhotoWindowVisible() { return Flags().Photos; }
 void SetDraftWindowVisible(bool visible) { Flags().Draft = visible; }
 bool DraftWindowVisible() { return Flags().Draft; }
+void SetNegroLeagueDataFormVisible(bool visible) { Flags().NegroLeagueData = visible; }
+bool NegroLeagueDataFormVisible() { return Flags().NegroLeagueData; }
 
 }  // namespace zephra::store

@@ -12,13 +12,13 @@
 
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "store/state/window_flags.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/kit/tool_run.h"
 #include "tools/data/negro_league/negro_corrections.h"
 #include "tools/data/negro_league/negro_schedule.h"
 #include "tools/data/negro_league/negro_season.h"
 #include "tools/data/negro_league/switch_hitters.h"
-#include "tools/import_windows.h"
 
 namespace zephra::tools {
 
@@ -119,12 +119,12 @@ void BbNegroLeagueDataForm::Show(std::string_view control, std::string_view text
 void BbNegroLeagueDataForm::Yield() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 void BbNegroLeagueDataForm::showEvent(QShowEvent* event) {
-  SetNegroLeagueDataFormVisible(true);
+  store::SetNegroLeagueDataFormVisible(true);
   QDialog::showEvent(event);
 }
 
 void BbNegroLeagueDataForm::hideEvent(QHideEvent* event) {
-  SetNegroLeagueDataFormVisible(false);
+  store::SetNegroLeagueDataFormVisible(false);
   QDialog::hideEvent(event);
 }
 

@@ -19,13 +19,13 @@
 #include "store/records/teams/manager_record.h"
 #include "store/records/teams/team_record.h"
 #include "store/setup/folders_state.h"
+#include "store/state/window_flags.h"
 #include "support/demo_league.h"
 #include "support/tools_form_route.h"
 #include "support/window_shot.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/negro_league/negro_fixture.h"
 #include "tools/data/negro_league/negro_season.h"
-#include "tools/import_windows.h"
 
 // The developer tools form opened the way the developer opens it: Alt-D on
 // the main window, with the developer folder in place.
@@ -192,7 +192,7 @@ TEST_F(ToolsFormWindowTest, TheNegroLeagueFormBuildsTheSeasonAndItsExitClosesThe
       negroShown = true;
       EXPECT_EQ(negro->objectName(), "BbNegroLeagueDataForm");
       EXPECT_EQ(negro->windowTitle(), "Import Negro League Data");
-      EXPECT_TRUE(NegroLeagueDataFormVisible()) << "the range ratings know while it is shown";
+      EXPECT_TRUE(store::NegroLeagueDataFormVisible()) << "the range ratings know while it is shown";
       auto* load = negro->findChild<QPushButton*>("LoadAllDataCommand");
       ASSERT_NE(load, nullptr);
       EXPECT_TRUE(load->text().endsWith("Create Seasons")) << load->text().toStdString();
@@ -223,7 +223,7 @@ TEST_F(ToolsFormWindowTest, TheNegroLeagueFormBuildsTheSeasonAndItsExitClosesThe
     EXPECT_TRUE(negroShown);
     EXPECT_FALSE(form.isVisible()) << "leaving the Negro league form closes the tools";
   }));
-  EXPECT_FALSE(NegroLeagueDataFormVisible());
+  EXPECT_FALSE(store::NegroLeagueDataFormVisible());
   std::vector<store::PlayerRecord> players;
   const store::RecordFile file(season / store::kPlayerFile, store::kPlayerRecordLength);
   file.ReadAll(file.CountRecordsRounded(), players);
