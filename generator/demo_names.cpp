@@ -31,13 +31,15 @@ constexpr std::array<const char*, 60> kLastNames = {
 
 // Last names no draw gives, for a player whose drawn one the league already
 // has: each joins a first part to an ending, in a fixed order, so a league of
-// some five hundred players keeps every last name its own.
-constexpr std::array<const char*, 24> kSpareFirstParts = {
-    "Ash", "Black", "Bram", "Brook", "Cald", "Cran", "Dal", "Eld", "Fair", "Gor", "Hal", "Hart",
-    "Kel", "Lang", "Mar", "Nor", "Pem", "Red", "Rush", "Sel", "Thorn", "Wal", "Wen", "Whit"};
-constexpr std::array<const char*, 20> kSpareEndings = {
-    "bury", "by", "croft", "dale", "den", "field", "ford", "gate", "ham", "hurst",
-    "ley", "low", "mere", "more", "ridge", "shaw", "stead", "ton", "well", "wood"};
+// thirty clubs keeps every last name its own.
+constexpr std::array<const char*, 40> kSpareFirstParts = {
+    "Ash", "Black", "Bram", "Brook", "Cald", "Cran", "Dal", "Eld", "Fair", "Gor",
+    "Hal", "Hart", "Kel", "Lang", "Mar", "Nor", "Pem", "Red", "Rush", "Sel",
+    "Thorn", "Wal", "Wen", "Whit", "Alder", "Birch", "Cole", "Dun", "Elm", "Frost",
+    "Glen", "Holt", "Ives", "Kings", "Lock", "Mill", "Oak", "Pen", "Stan", "Wex"};
+constexpr std::array<const char*, 25> kSpareEndings = {
+    "bury", "by", "croft", "dale", "den", "field", "ford", "gate", "ham", "hurst", "ley", "low", "mere",
+    "more", "ridge", "shaw", "stead", "ton", "well", "wood", "wick", "combe", "worth", "stone", "land"};
 
 std::vector<std::string> SpareLastNames() {
   std::vector<std::string> spares;
