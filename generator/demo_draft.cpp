@@ -42,9 +42,11 @@ void BeginDemoDraft(int rounds) {
     teams::RandomDraftOrder();
     platform::InstallDialogs(&previous);
   }
+  // The draft's kinds only: the clubs' manager records keep their general
+  // managers as they were, so the season plays as it did without the draft.
   const int first = log.DraftOrder(1, 1);
   for (int team : teams::LeagueTeamOrder()) {
-    teams::SetGeneralManagerKind(team, team == first ? teams::kHumanGeneralManager : teams::kComputerGeneralManager);
+    log.GMKind[team] = team == first ? teams::kHumanGeneralManager : teams::kComputerGeneralManager;
   }
   log.DraftMode = kRoundByRound;
   store::WriteDraftLog();

@@ -8,7 +8,7 @@ namespace zephra::generator {
 // and the computer general managers drafting for the others ("Human",
 // "Computer"), and the draft window's "Round-By-Round" mode. The order is
 // drawn apart from the program generator, so every later draw is as it
-// would be without it. Writes the draft log and the managers' records.
+// would be without it. Writes the draft log.
 void BeginDemoDraft(int rounds);
 
 }  // namespace zephra::generator
