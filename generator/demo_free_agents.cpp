@@ -1,7 +1,6 @@
 #include "generator/demo_free_agents.h"
 
 #include <array>
-#include <set>
 #include <string>
 
 #include "generator/demo_players.h"
@@ -33,7 +32,6 @@ constexpr std::array<RosterSpot, 12> kFreeAgentSpots = {{{DemoRole::Starter, 1, 
 std::vector<store::PlayerRecord> MakeFreeAgents(const DemoLeagueShape& shape, NameDrawer& names,
                                                 int firstPlayerNumber) {
   const SeparateDraws draws(kFreeAgentSeed);
-  std::set<std::string> lastNames;
   std::vector<store::PlayerRecord> agents;
   for (int i = 0; i < shape.FreeAgents; ++i) {
     const int league = i % 2 + 1;
@@ -41,7 +39,7 @@ std::vector<store::PlayerRecord> MakeFreeAgents(const DemoLeagueShape& shape, Na
     const DemoTeam& club = clubs[static_cast<std::size_t>(i / 2) % clubs.size()];
     const PlayerContext context{shape.Season,     league, store::kFreeAgentTeam, club.Park.Number,
                                 !UsesDesignatedHitter(league), club.Abbreviation};
-    const auto [first, last] = names.NextOnTeam(lastNames);
+    const auto [first, last] = names.NextDistinct();
     const RosterSpot& spot = kFreeAgentSpots[static_cast<std::size_t>(i) % kFreeAgentSpots.size()];
     store::PlayerRecord p = MakeDemoPlayer(spot, league == 1 ? shape.League1Era : shape.League2Era, context, first,
                                            last, 0);

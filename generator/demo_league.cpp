@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <set>
 
+#include "generator/demo_draft.h"
 #include "generator/demo_free_agents.h"
 #include "generator/demo_names.h"
 #include "generator/demo_pictures.h"
@@ -70,10 +70,9 @@ std::vector<store::PlayerRecord> MakeTeam(const DemoTeam& team, int league, cons
   const PlayerContext context{shape.Season, league, team.Number, team.Park.Number, !UsesDesignatedHitter(league),
                               team.Abbreviation};
   std::vector<store::PlayerRecord> players;
-  std::set<std::string> lastNames;
   int slot = 1;
   for (const RosterSpot& spot : TeamRosterPlan(UsesDesignatedHitter(league), shape.Reserves)) {
-    const auto [first, last] = names.NextOnTeam(lastNames);
+    const auto [first, last] = names.NextDistinct();
     store::PlayerRecord player = MakeDemoPlayer(spot, era, context, first, last, slot);
     const auto number = static_cast<std::int16_t>(firstPlayerNumber + slot - 1);
     player.PlayerId = number;
@@ -117,6 +116,7 @@ bool UsesDesignatedHitter(int league) { return league == 2; }
 DemoLeagueShape ShippedDemoLeague(const store::EraRecord& league1Era, const store::EraRecord& league2Era) {
   DemoLeagueShape shape;
   shape.FreeAgents = 12;
+  shape.DraftRounds = 1;
   shape.League1Era = league1Era;
   shape.League2Era = league2Era;
   // Each park's walls in feet, from the left field line to the right.
@@ -163,6 +163,7 @@ DemoLeagueShape TinyDemoLeague(const store::EraRecord& era) {
   shape.League2.resize(2);
   shape.Reserves = 1;
   shape.FreeAgents = 0;
+  shape.DraftRounds = 0;
   shape.DivisionGames = 8;
   shape.OtherDivisionGames = 8;
   return shape;
@@ -258,6 +259,7 @@ void BuildDemoLeague(const fs::path& leagueFolder, const DemoLeagueShape& shape)
   for (const char* name : {store::kGameScoresFile, store::kPlayoffsFile, store::kNewsFile, store::kRecordBookFile}) {
     WriteEmptyFile(leagueFolder / name);
   }
+  if (shape.DraftRounds > 0) BeginDemoDraft(shape.DraftRounds);
 }
 
 }  // namespace zephra::generator

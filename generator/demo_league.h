@@ -10,7 +10,8 @@
 // The fictional demo league, written through the store's records: teams,
 // players with real-season lines and the ratings derived from them, free
 // agents after the clubs' players, managers, rules, a balanced schedule and
-// empty scores, playoffs, news and record book.
+// empty scores, playoffs, news and record book, and a draft begun when the
+// shape asks for one.
 namespace zephra::generator {
 
 struct DemoTeam {
@@ -34,6 +35,7 @@ struct DemoLeagueShape {
   std::vector<DemoTeam> League2;
   int Reserves = 4;
   int FreeAgents = 0;           // players of the season on no club (MakeFreeAgents)
+  int DraftRounds = 0;          // the rounds of a draft begun for them (BeginDemoDraft); 0 none
   int DivisionGames = 26;       // games between division rivals
   int OtherDivisionGames = 21;  // games between teams of different divisions
   int DivisionMeetings = 8;     // the series those games are split into
@@ -47,7 +49,7 @@ struct DemoLeagueShape {
 bool UsesDesignatedHitter(int league);
 
 // The sixteen teams of the shipped demo league, in two leagues of two
-// divisions, and twelve free agents.
+// divisions, and twelve free agents with a draft of one round begun.
 DemoLeagueShape ShippedDemoLeague(const store::EraRecord& league1Era, const store::EraRecord& league2Era);
 
 // A small league of two teams per league with short rosters, no free agents

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "generator/draws.h"
 
@@ -26,13 +29,30 @@ constexpr std::array<const char*, 60> kLastNames = {
     "Alcott", "Barnaby", "Cordero", "Dempsey", "Everly", "Falk", "Gutierrez", "Hensley",
     "Iverson", "Juarez", "Kincaid", "Larkspur"};
 
-// Last names no draw gives, for a player whose drawn one his club already
-// has: a pair made with one never meets a later draw.
-constexpr std::array<const char*, 30> kSpareLastNames = {
-    "Althorpe",   "Brenwick",  "Colterby",   "Dravenport", "Elmsworth", "Fennimore", "Gaskarth",  "Holbrooke",
-    "Ivesdale",   "Jorvanek",  "Kestleman",  "Lathbury",   "Mossgrove", "Norcastle", "Oakenshaw", "Pellegrand",
-    "Quillfeather", "Ravensby", "Stonebridge", "Thornwell", "Umberton", "Wexcombe",  "Zellwood",  "Ashgrove",
-    "Cindervale", "Dunmarrow", "Everwood",   "Farrowdale", "Glenhurst", "Harrowgate"};
+// Last names no draw gives, for a player whose drawn one the league already
+// has: each joins a first part to an ending, in a fixed order, so a league of
+// thirty clubs keeps every last name its own.
+constexpr std::array<const char*, 40> kSpareFirstParts = {
+    "Ash", "Black", "Bram", "Brook", "Cald", "Cran", "Dal", "Eld", "Fair", "Gor",
+    "Hal", "Hart", "Kel", "Lang", "Mar", "Nor", "Pem", "Red", "Rush", "Sel",
+    "Thorn", "Wal", "Wen", "Whit", "Alder", "Birch", "Cole", "Dun", "Elm", "Frost",
+    "Glen", "Holt", "Ives", "Kings", "Lock", "Mill", "Oak", "Pen", "Stan", "Wex"};
+constexpr std::array<const char*, 25> kSpareEndings = {
+    "bury", "by", "croft", "dale", "den", "field", "ford", "gate", "ham", "hurst", "ley", "low", "mere",
+    "more", "ridge", "shaw", "stead", "ton", "well", "wood", "wick", "combe", "worth", "stone", "land"};
+
+std::vector<std::string> SpareLastNames() {
+  std::vector<std::string> spares;
+  for (const char* ending : kSpareEndings) {
+    for (const char* first : kSpareFirstParts) {
+      std::string name = std::string(first) + ending;
+      // No doubled letter where the parts meet ("Rushhurst").
+      const bool doubled = name[std::string_view(first).size() - 1] == ending[0];
+      if (!doubled && std::ranges::find(kLastNames, name) == kLastNames.end()) spares.push_back(std::move(name));
+    }
+  }
+  return spares;
+}
 
 }  // namespace
 
@@ -45,21 +65,19 @@ std::pair<std::string, std::string> NameDrawer::Next() {
   }
 }
 
-std::pair<std::string, std::string> NameDrawer::NextOnTeam(std::set<std::string>& teamLastNames) {
+std::pair<std::string, std::string> NameDrawer::NextDistinct() {
   std::pair<std::string, std::string> name = Next();
-  const auto taken = [&](const std::string& last) {
-    return teamLastNames.contains(last) || given_.contains({name.first, last});
-  };
-  if (taken(name.second)) {
-    // Spread over the spare names by the drawn one, so clubs rename alike less often.
+  if (lastNames_.contains(name.second)) {
+    static const std::vector<std::string> spares = SpareLastNames();
+    // Spread over the spare names by the drawn one, so the spares of one
+    // drawn name do not all come first.
     const auto drawn = static_cast<std::size_t>(std::ranges::find(kLastNames, name.second) - kLastNames.begin());
     std::size_t step = 0;
-    while (step < kSpareLastNames.size() && taken(kSpareLastNames[(drawn + step) % kSpareLastNames.size()])) ++step;
-    if (step == kSpareLastNames.size()) throw std::runtime_error("no spare last name for " + name.first);
-    name.second = kSpareLastNames[(drawn + step) % kSpareLastNames.size()];
+    while (step < spares.size() && lastNames_.contains(spares[(drawn * 7 + step) % spares.size()])) ++step;
+    if (step == spares.size()) throw std::runtime_error("no spare last name for " + name.first);
+    name.second = spares[(drawn * 7 + step) % spares.size()];
   }
-  teamLastNames.insert(name.second);
-  given_.insert(name);
+  lastNames_.insert(name.second);
   return name;
 }
 

@@ -8,22 +8,20 @@
 namespace zephra::generator {
 
 // Draws first and last names, never giving the same pair twice. A drawer
-// names either clubs' players (NextOnTeam) or players of no club (Next),
-// not both.
+// names either the league's players (NextDistinct) or players of no league
+// (Next), not both.
 class NameDrawer {
  public:
   std::pair<std::string, std::string> Next();
 
-  // A name for the next player of a club whose players so far have
-  // `teamLastNames`, which it adds his to. It is drawn as Next() draws, so
-  // every later draw is the same; a last name the club already has becomes
-  // a spare one, which no draw gives, that the club lacks and that makes a
-  // new pair.
-  std::pair<std::string, std::string> NextOnTeam(std::set<std::string>& teamLastNames);
+  // A name whose last name no earlier NextDistinct gave. It is drawn as
+  // Next() draws, so every later draw is the same; a last name given before
+  // becomes a spare one, which no draw gives.
+  std::pair<std::string, std::string> NextDistinct();
 
  private:
-  std::set<std::pair<std::string, std::string>> used_;   // every pair drawn
-  std::set<std::pair<std::string, std::string>> given_;  // every pair NextOnTeam gave
+  std::set<std::pair<std::string, std::string>> used_;  // every pair drawn
+  std::set<std::string> lastNames_;                     // every last name NextDistinct gave
 };
 
 }  // namespace zephra::generator

@@ -109,6 +109,7 @@ DemoLeagueShape ScaledDemoLeague(const ScaledLeagueSize& size, const store::EraR
   const DemoLeagueShape shipped = ShippedDemoLeague(league1Era, league2Era);
   DemoLeagueShape shape = shipped;
   shape.FreeAgents = 0;
+  shape.DraftRounds = 0;
   int invented = 0;
   for (int league = 1; league <= 2; ++league) {
     const std::vector<DemoTeam>& known = league == 1 ? shipped.League1 : shipped.League2;

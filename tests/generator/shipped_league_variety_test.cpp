@@ -60,6 +60,16 @@ TEST_F(ShippedLeagueVarietyTest, NoTwoPlayersOfAClubShareALastName) {
   }
 }
 
+// A box score or a leader board never shows one last name for two players.
+TEST_F(ShippedLeagueVarietyTest, NoTwoPlayersOfTheLeagueShareALastName) {
+  std::map<std::string, int> teamOf;
+  for (const store::PlayerRecord& p : Players()) {
+    const auto [named, fresh] = teamOf.emplace(p.LastName.Str(), p.Team);
+    EXPECT_TRUE(fresh) << p.LastName.Str() << " on teams " << named->second << " and " << p.Team;
+  }
+  EXPECT_EQ(teamOf.size(), Players().size());
+}
+
 TEST_F(ShippedLeagueVarietyTest, TenOrMoreFreeAgentsStandOffEveryRosterAndMakeTheDraftPool) {
   std::set<int> agents;
   const std::vector<store::PlayerRecord> players = Players();

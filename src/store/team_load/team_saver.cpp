@@ -54,18 +54,24 @@ PlayerRecord3& Player3(int side, int slot) { return Sides().SidePlayers3(side, s
 PitchCountRecord& PitchCounts(int side, int slot) { return Sides().SidePitchCounts(side, slot); }
 PlayoffStatsRecord& Playoffs(int side, int slot) { return Sides().SidePlayoffStats(side, slot); }
 
+// An exhibition changes no league file: its load makes every player
+// available, which must not reach the rosters.
+bool ExhibitionInProgress() {
+  const GameFacts& game = CurrentGameFacts();
+  return game.GameInProgress && game.GameType == GameKind::Exhibition;
+}
+
 }  // namespace
 
 bool MaySaveSide() {
-  const GameFacts& game = CurrentGameFacts();
-  if (game.GameInProgress && game.GameType == GameKind::Exhibition) return false;
+  if (ExhibitionInProgress()) return false;
   CheckLeagueFolder();
   return SideMayBeWritten();
 }
 
 bool SideMayBeWritten() {
+  if (ExhibitionInProgress()) return false;
   const GameFacts& game = CurrentGameFacts();
-  if (game.GameInProgress && game.GameType == GameKind::Exhibition) return false;
   const int teamNumber = Cursor().CurrentTeam;
   const int side = Cursor().CurrentSide;
   if (!IsTeamNumber(teamNumber) || side < 1 || side > kSideCount) return false;
@@ -113,6 +119,9 @@ void WriteSideRest(const std::filesystem::path& folder) {
 }
 
 void WriteManagerStepAtLoad(bool bothRecords, const std::filesystem::path& folder) {
+  // The step's stamp stays unwritten too, so the step runs again at the
+  // team's next load outside an exhibition.
+  if (ExhibitionInProgress()) return;
   const int teamNumber = Cursor().CurrentTeam;
   const int side = Cursor().CurrentSide;
   if (bothRecords) {

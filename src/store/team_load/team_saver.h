@@ -29,7 +29,8 @@ void WriteSideRest(const std::filesystem::path& folder);
 // manager record (with the lineup record when `bothRecords`) and the player
 // records of the side's roster, which hold the players' share of the
 // manager settings. So a step's stamp never reaches the file without the
-// values it stands for, even when the side is not saved afterwards.
+// values it stands for, even when the side is not saved afterwards. In an
+// exhibition nothing is written.
 void WriteManagerStepAtLoad(bool bothRecords, const std::filesystem::path& folder);
 
 }  // namespace zephra::store

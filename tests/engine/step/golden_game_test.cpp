@@ -29,7 +29,7 @@ namespace {
 // it only on purpose, saying why in the commit. To re-record it, run
 //   ZEPHRA_PRINT_GOLDEN=1 build/tests/zephra_core_tests --gtest_filter='GoldenGameTest.*'
 // which prints the game's line score in this format; paste it here.
-constexpr std::string_view kGoldenLineScore = R"(visitors 0 0 2 0 0 0 2 0 0 | 4 7 1
+constexpr std::string_view kGoldenLineScore = R"(visitors 0 0 2 0 0 0 2 0 1 | 5 9 1
 home     0 1 0 0 4 0 1 0 x | 6 8 2
 )";
 

@@ -21,12 +21,14 @@
 #include "shell/windows/main_window.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/roster_hints_seen.h"
 #include "support/window_shot.h"
+#include "support/demo_league.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::season {
@@ -43,6 +45,17 @@ constexpr Route kRoutes[] = {{"tile", "GamePlayCommand(0)"}, {"day", "PlayDayCom
 
 class ScheduledGameWindowTest : public gamescreen::ProgramGameTest {
  protected:
+  // Every club loaded as an exhibition's set-up loads it, which makes all
+  // its players available for that game.
+  static void LoadEveryClubForAnExhibition() {
+    game::GameState& g = game::Game();
+    g.GameInProgress = true;
+    g.GameType = game::GameKind::Exhibition;
+    for (int team = 1; team <= store::kMaxTeamNumber; ++team) {
+      if (store::IsTeamNumber(team) && store::Teams(team).InLeague == 1) test::LoadTeamIntoSide(1, team);
+    }
+    g.GameInProgress = false;
+  }
 
   void PlayByRoute(const Route& route) {
     shell::BBMAIN main;
@@ -86,7 +99,9 @@ class ScheduledGameWindowTest : public gamescreen::ProgramGameTest {
           }
           dialogs_.yesNoAnswers.assign(12, true);
           roster->findChild<QPushButton*>("ComputerCommand")->click();
+          const std::size_t asked = dialogs_.shown.size();
           roster->findChild<QPushButton*>("Command1")->click();
+          for (std::size_t i = asked; i < dialogs_.shown.size(); ++i) steps.push_back("asked " + dialogs_.shown[i].text);
           steps.push_back(roster->isVisible() ? "Ok refused" : "Ok");
           if (roster->isVisible()) roster->hide();
         });
@@ -155,6 +170,20 @@ TEST_F(ScheduledGameWindowTest, AScheduledGameStartsThroughThePreferencesAndItsP
     }
     PlayByRoute(route);
   }
+}
+
+}  // namespace
+}  // namespace zephra::season
+
+namespace zephra::season {
+namespace {
+
+// The clubs' reserves stay down after an exhibition: its load made them
+// available for that game only, so the first scheduled game's "Ok" asks
+// nothing about the roster limit.
+TEST_F(ScheduledGameWindowTest, AnExhibitionLeavesTheFirstScheduledGameWithinTheRosterLimit) {
+  LoadEveryClubForAnExhibition();
+  PlayByRoute(kRoutes[0]);
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include <QAction>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "shell/menus/help_documents.h"
+#include "shell/startup.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "support/data_tree_test.h"
+#include "support/recording_shell.h"
+#include "support/source_folders.h"
+
+namespace zephra::shell {
+namespace {
+
+class HelpManualWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    ResetShellState();
+    setenv("ZEPHRA_SHIPPED_DATA", zephra::test::ShippedDataFolder().c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("ZEPHRA_SHIPPED_DATA");
+    DataTreeTest::TearDown();
+  }
+  test::RecordingShellOpener shell_;
+};
+
+// A fresh data root: the program's first start puts the shipped manual in
+// the program folder, and Help > "Baseball Manual" hands it to the system.
+TEST_F(HelpManualWindowTest, TheManualOpensFromTheHelpMenuOnAFirstStart) {
+  BBMAIN main;
+  main.SetProgramEnd([] {});
+  RunStartup();
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  ActivateBBMAIN();
+  dialogs_.shown.clear();
+
+  main.findChild<QAction*>("BaseballManualMenu")->trigger();
+
+  for (const auto& shown : dialogs_.shown) ADD_FAILURE() << shown.text;
+  const std::filesystem::path manual = drive_ / "program" / ManualFileName();
+  ASSERT_EQ(shell_.opened.size(), 1u);
+  EXPECT_EQ(shell_.opened[0], manual);
+  ASSERT_TRUE(std::filesystem::is_regular_file(manual));
+  std::string head(5, '\0');
+  std::ifstream(manual, std::ios::binary).read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-");
+}
+
+}  // namespace
+}  // namespace zephra::shell
