@@ -101,6 +101,31 @@ TEST_F(GameWindowUserRouteTest, StatBoxNameLinesShowTheWholeNameBesideThePhoto) 
   }
 }
 
+// On a screen of 1024 by 768 the lineup panels and the stat boxes show each
+// line whole within its box, in a smaller size of their font.
+TEST_F(GameWindowUserRouteTest, TheLineupAndStatBoxLinesShowWholeAt1024) {
+  BBPLAYGAME* window = PlayBall();
+  ASSERT_NE(window, nullptr);
+  test::SaveWindowShots(*window);
+  int checked = 0;
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    const QString name = label->objectName();
+    bool boxed = false;
+    for (const char* array : {"TeamLineup(", "TeamHeader(", "LineupFooter(", "BenchFooter(", "BullpenFooter(",
+                              "PlayerStatBoxLabel(", "PlayerStatBoxNameLabel("}) {
+      boxed = boxed || name.startsWith(array);
+    }
+    if (!boxed || !label->isVisibleTo(window) || label->text().trimmed().isEmpty()) continue;
+    for (QString line : label->text().split('\n')) {
+      while (line.endsWith(' ')) line.chop(1);
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width())
+          << name.toStdString() << ": " << line.toStdString();
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 20);
+}
+
 // The box above the play-by-play shows the inning and the outs, whole, in
 // the font it is drawn with, also on a desktop whose own font is large.
 TEST_F(GameWindowUserRouteTest, TheInningAndOutBoxShowsTheOuts) {

@@ -51,6 +51,7 @@
 #include "platform/qt/qt_scaled_canvas.h"
 #include "platform/qt/qt_screen_fit.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_text_fit.h"
 #include "platform/qt/services/qt_text_measure.h"
 #include "platform/qt/qt_window_background.h"
 #include "platform/qt/playback/qt_waits.h"
@@ -324,6 +325,29 @@ bool FitsTextToItsBox(std::string_view name) {
     if (name.starts_with(array)) return true;
   }
   return false;
+}
+
+// The lineup panels' rows, headers and footers and the stat boxes' lines are
+// laid for the design's size: on a smaller screen their font shrinks to
+// keep each line whole within its box.
+bool ShrinksTextToItsBox(std::string_view name) {
+  for (std::string_view array : {"TeamLineup(", "TeamHeader(", "LineupFooter(", "BenchFooter(", "BullpenFooter(",
+                                 "PlayerStatBoxLabel(", "PlayerStatBoxNameLabel("}) {
+    if (name.starts_with(array)) return true;
+  }
+  return false;
+}
+
+void ShrinkText(QLabel& label, const ControlEntry& entry) {
+  constexpr double kSmallestPoints = 4.5;
+  QFont font = label.font();
+  if (entry.FontSize > 0) font.setPointSizeF(entry.FontSize);
+  // Blanks closing a line show nothing.
+  QStringList lines = label.text().split('\n');
+  for (QString& line : lines) {
+    while (line.endsWith(' ')) line.chop(1);
+  }
+  label.setFont(platform::FontFitting(font, lines, label.contentsRect().width(), kSmallestPoints));
 }
 
 void FitText(QLabel& label, const ControlEntry& entry) {
@@ -724,6 +748,9 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
   }
   // The introduction hides the field under it rather than mix with it.
   if (name == "PregameFrame") control->setAutoFillBackground(true);
+  if ((entry.Changed & (kRectChanged | kFontChanged | kCaptionChanged | kColorsChanged)) && ShrinksTextToItsBox(name)) {
+    if (auto* label = qobject_cast<QLabel*>(control)) ShrinkText(*label, entry);
+  }
   if (entry.Changed & kVisibleChanged) control->setVisible(entry.Visible);
   if (entry.Changed & kRaised) control->raise();
   if (entry.Changed & kLowered) control->lower();
