@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/state.h"
@@ -116,9 +117,11 @@ TEST_F(GameWindowUserRouteTest, TheLineupAndStatBoxLinesShowWholeAt1024) {
       boxed = boxed || name.startsWith(array);
     }
     if (!boxed || !label->isVisibleTo(window) || label->text().trimmed().isEmpty()) continue;
+    // What shows of the label: its box cuts it at the box's edge.
+    const int cut = std::max(0, label->geometry().right() - label->parentWidget()->rect().right());
     for (QString line : label->text().split('\n')) {
       while (line.endsWith(' ')) line.chop(1);
-      EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width())
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width() - cut)
           << name.toStdString() << ": " << line.toStdString();
     }
     ++checked;

@@ -16,6 +16,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -338,16 +339,31 @@ bool ShrinksTextToItsBox(std::string_view name) {
   return false;
 }
 
-void ShrinkText(QLabel& label, const ControlEntry& entry) {
-  constexpr double kSmallestPoints = 4.5;
+// The size the table gives a shrinking label, kept for the next fit.
+constexpr char kTablePoints[] = "zephraTablePoints";
+
+void ShrinkText(QLabel& label) {
+  // The lineup panels are narrow at 1,024 pixels: their rows of 36 letters
+  // need this size to show whole.
+  constexpr double kSmallestPoints = 4;
   QFont font = label.font();
-  if (entry.FontSize > 0) font.setPointSizeF(entry.FontSize);
+  if (const double points = label.property(kTablePoints).toDouble(); points > 0) font.setPointSizeF(points);
   // Blanks closing a line show nothing.
   QStringList lines = label.text().split('\n');
   for (QString& line : lines) {
     while (line.endsWith(' ')) line.chop(1);
   }
-  label.setFont(platform::FontFitting(font, lines, label.contentsRect().width(), kSmallestPoints));
+  // The box holding the label cuts it at its own edge.
+  int room = label.contentsRect().width();
+  if (const QWidget* box = label.parentWidget()) room -= std::max(0, label.geometry().right() - box->rect().right());
+  label.setFont(platform::FontFitting(font, lines, room, kSmallestPoints));
+}
+
+// A box whose size changed fits its shrinking labels again.
+void ShrinkTextsIn(QWidget& box) {
+  for (QLabel* label : box.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (label->property(kTablePoints).isValid()) ShrinkText(*label);
+  }
 }
 
 void FitText(QLabel& label, const ControlEntry& entry) {
@@ -749,7 +765,14 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
   // The introduction hides the field under it rather than mix with it.
   if (name == "PregameFrame") control->setAutoFillBackground(true);
   if ((entry.Changed & (kRectChanged | kFontChanged | kCaptionChanged | kColorsChanged)) && ShrinksTextToItsBox(name)) {
-    if (auto* label = qobject_cast<QLabel*>(control)) ShrinkText(*label, entry);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      if (entry.FontSize > 0) label->setProperty(kTablePoints, entry.FontSize);
+      if (!label->property(kTablePoints).isValid()) label->setProperty(kTablePoints, label->font().pointSizeF());
+      ShrinkText(*label);
+    }
+  }
+  if ((entry.Changed & kRectChanged) && (name.starts_with("TeamBox(") || name.starts_with("PlayerStatBoxPicture("))) {
+    ShrinkTextsIn(*control);
   }
   if (entry.Changed & kVisibleChanged) control->setVisible(entry.Visible);
   if (entry.Changed & kRaised) control->raise();
