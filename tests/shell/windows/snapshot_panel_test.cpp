@@ -21,6 +21,7 @@
 #include "shell/startup.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/opening_screen/games_grid_view.h"
 #include "shell/windows/opening_screen/snapshot_panel_view.h"
 #include "store/basics/random.h"
 #include "store/league/league_players.h"
@@ -94,6 +95,25 @@ TEST_F(SnapshotPanelTest, NoCaptionOrNameLiesUnderALeadersPhoto) {
     }
   }
   EXPECT_GT(beside, 0) << "the photos touch their captions and first names";
+}
+
+// The Recent Games list on a screen of 1024 by 768: each entry stays within
+// its column, clear of the next one's text.
+TEST_F(SnapshotPanelTest, RecentGamesColumnsStayApart) {
+  auto* grid = window_.findChild<OpeningGridView*>("OpeningGrid");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(grid->isVisible());
+  const GamesGrid& games = grid->Grid();
+  ASSERT_GT(games.Rows.size(), 4u);
+  for (std::size_t row = 2; row < games.Rows.size(); ++row) {
+    for (std::size_t c = 0; c < games.Rows[row].size(); ++c) {
+      const std::string& entry = games.Rows[row][c];
+      if (entry.find_first_not_of("- ") == std::string::npos || grid->isColumnHidden(static_cast<int>(c))) continue;
+      EXPECT_LT(grid->fontMetrics().horizontalAdvance(QString::fromStdString(entry)),
+                grid->columnWidth(static_cast<int>(c)))
+          << row << " " << c << ": " << entry;
+    }
+  }
 }
 
 TEST_F(SnapshotPanelTest, OneLeagueHidesTheOthersPlayersAndBothChoicesSurviveARestart) {
