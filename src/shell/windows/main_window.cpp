@@ -198,13 +198,13 @@ void BBMAIN::ShowInternetStatus(std::string_view text) {
   winsockLabel_->repaint();
 }
 
-// The banner stands at the right end under the button bar, so that Exit
-// above it stays seen and clickable.
+// The banner stands at the left end under the button bar, clear of every
+// button (Exit included) and of the recent leagues' list at the right.
 void BBMAIN::PlaceWinsockLabel() {
   winsockLabel_->adjustSize();
   int barBottom = 0;
   for (const QAbstractButton* button : mainCommand_) barBottom = std::max(barBottom, button->geometry().bottom());
-  winsockLabel_->move(width() - winsockLabel_->width() - 8, canvas_->y() + barBottom + 4);
+  winsockLabel_->move(8, canvas_->y() + barBottom + 4);
 }
 
 void BBMAIN::ShowUpdatingLeagueFile(bool shown) {

@@ -133,7 +133,10 @@ TEST_F(InternetWindowsTest, ExitStaysClickableUnderTheConnectionBanner) {
     auto* exit = Child<QWidget>(&main_, "MainCommand(16)");
     const QPoint centre = exit->mapTo(&main_, exit->rect().center());
     EXPECT_EQ(main_.childAt(centre), exit) << "at " << size.width();
-    EXPECT_FALSE(banner->geometry().intersects(QRect(exit->mapTo(&main_, QPoint(0, 0)), exit->size())));
+    for (const char* other : {"MainCommand(16)", "RecentList"}) {
+      auto* control = Child<QWidget>(&main_, other);
+      EXPECT_FALSE(banner->geometry().intersects(QRect(control->mapTo(&main_, QPoint(0, 0)), control->size()))) << other;
+    }
   }
   test::SaveWindowShots(main_, "connected");
   auto* exit = Child<QWidget>(&main_, "MainCommand(16)");
