@@ -50,7 +50,12 @@ void BoxScoreshtmL(const std::vector<RecentGame>& games) {
     page.Tag("<htmL>").Tag("<HEAD>").Tag("<H1>" + Html(heading) + "</H1>").Tag("</HEAD>").Tag("<HR>");
     page.Tag("<FONT   FACE=COURIER NEW>").Tag("<BODY>").Tag("<PRE>").Tag("<BASEFONT FACE=COURIER NEW COLOR=NAVY>");
     if (read) {
-      for (int i = 1; i <= kBoxPageLines; ++i) page.Text(store::Padded(box.CurrentBoxScoreText.Lines[i]));
+      // Each line whole, its leading blanks too: the totals rows stand
+      // indented under their columns.
+      for (int i = 1; i <= kBoxPageLines; ++i) {
+        const auto& line = box.CurrentBoxScoreText.Lines[i];
+        page.Text(platform::Padded(std::string(platform::RightTrimmedText(line.Raw())), line.kWidth));
+      }
     } else {
       page.Text("The box score " + box.BoxFileName + " could not be read.");
     }

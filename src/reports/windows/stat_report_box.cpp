@@ -23,6 +23,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/qt_scaled_canvas.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_text_fit.h"
 #include "postgame/state.h"
 #include "reports/box_page/box_drawing.h"
 #include "reports/box_page/box_film.h"
@@ -55,6 +56,7 @@ constexpr int kPhotoCaptionWidth = 1000;
 constexpr int kPhotoWidth = 600;
 constexpr int kPitcherPhotoWidth = 450;
 constexpr int kPhotoCaptionPoints = 7;
+constexpr double kSmallestCaptionPoints = 5;
 constexpr int kGridHeight = 1100;
 constexpr int kButtonHeight = 360;
 constexpr int kScrollBarTwips = 300;
@@ -228,9 +230,17 @@ void BBSTATREPORT::ShowBoxPhotos() {
     const int side = i <= 3 ? 1 : 2;
     const int k = (i - 1) % 3;
     QLabel* caption = PlayerImageLabel(i);
-    caption->setText(platform::ToQString(boxPhotos_->HitterCaption[static_cast<std::size_t>(i)]).replace('\r', '\n'));
+    // A caption wider than its place takes a smaller size; one still too
+    // wide is cut at its ends' letters and shows whole as its tip.
+    const QString text = platform::ToQString(boxPhotos_->HitterCaption[static_cast<std::size_t>(i)]).replace('\r', '\n');
+    const QStringList lines = text.split('\n');
+    const QFont fitted = platform::FontFitting(captionFont, lines, captionWidth - 2, kSmallestCaptionPoints);
+    QStringList shown;
+    for (const QString& line : lines) shown << QFontMetrics(fitted).elidedText(line, Qt::ElideRight, captionWidth - 2);
+    caption->setText(shown.join('\n'));
+    caption->setToolTip(shown.join('\n') == text ? QString() : text);
     caption->setAlignment(Qt::AlignCenter);
-    caption->setFont(captionFont);
+    caption->setFont(fitted);
     teams::SetControlColors(caption, kBoxWhite, kBoxBlack);
     caption->resize(captionWidth, captionHeight);
     const int left = side == 1 ? visitorsEdge + Px(100) + k * (captionWidth + Px(30))

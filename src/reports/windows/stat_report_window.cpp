@@ -21,6 +21,7 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_scaled_canvas.h"
 #include "platform/qt/qt_text.h"
+#include "platform/text_helpers.h"
 #include "postgame/state.h"
 #include "reports/box_page/box_frame.h"
 #include "reports/box_page/box_photos.h"
@@ -138,6 +139,13 @@ BBSTATREPORT::BBSTATREPORT(QWidget* parent) : QDialog(parent) {
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
     if (!scrolling_) ScrollTo(value);
   });
+  // Lines wider than the window scroll sideways.
+  HScroll1 = new QScrollBar(Qt::Horizontal, canvas_);
+  HScroll1->setObjectName("HScroll1");
+  HScroll1->hide();
+  connect(HScroll1, &QScrollBar::valueChanged, this, [this] {
+    if (!scrolling_) DrawRows();
+  });
   BuildBoxControls();
 
   BuildMenus();
@@ -250,6 +258,7 @@ void BBSTATREPORT::ActivateBbStatReport() {
   VScroll1->setMaximum(std::max(r.ReportLineCount, 1));
   VScroll1->setValue(0);
   VScroll1->setGeometry(canvas_->width() - Px(kScrollBarTwips), 0, Px(kScrollBarTwips), canvas_->height());
+  HScroll1->setValue(0);
   WheelList->setCurrentIndex(0);
   scrolling_ = false;
   r.StatReportBoxMode = false;
@@ -278,6 +287,7 @@ void BBSTATREPORT::ShowReport() {
   r.TabbedBoxShown = r.ReportKind == "BOX" && store::Setup().BoxStyleChoice == 1;
   if (r.TabbedBoxShown) {
     for (const auto& [row, label] : StatLabel) label->hide();
+    HScroll1->hide();
     if (r.StatReportBoxMode) {
       ScrollBox(r.ReportTopLine);
       return;
@@ -347,10 +357,12 @@ void BBSTATREPORT::LayOutHeader() {
 void BBSTATREPORT::DrawRows() {
   const ReportState& r = Report();
   const store::SetupRecord& setup = store::Setup();
-  const int rows = ReportRowCount(HeightTwips());
   const QFont font = platform::FixedPitchFont(RowFontPoints(r.ReportKind, setup.ReportFontSize));
   const int rowHeight = QFontMetrics(font).height();
   const int normalWidth = canvas_->width() - Px(ScrollBarTwips() + 160);
+  const int textWidth = std::max(normalWidth, WidestRow(font));
+  const int shift = PlaceSidewaysBar(textWidth - normalWidth);
+  const int rows = ReportRowCount(HeightTwips());
   int top = StatLabel(1)->y();
   for (int row = 1; row <= kRowCapacity; ++row) {
     QLabel* label = StatLabel(row);
@@ -371,11 +383,43 @@ void BBSTATREPORT::DrawRows() {
     } else {
       Paint(label, setup.ReportTextColor1, setup.ReportBackColor1);
     }
-    label->setGeometry(0, top, heading ? canvas_->width() : normalWidth, rowHeight);
+    label->setGeometry(-shift, top, heading ? std::max(canvas_->width(), textWidth) : textWidth, rowHeight);
     label->show();
     top += rowHeight;
   }
   VScroll1->raise();
+  HScroll1->raise();
+}
+
+int BBSTATREPORT::WidestRow(const QFont& font) const {
+  const ReportState& r = Report();
+  std::size_t longest = 0;
+  int widest = 0;
+  for (int index = 1; index <= r.ReportLineCount && index < static_cast<int>(r.ReportLines.size()); ++index) {
+    const std::string& line = r.ReportLines[static_cast<std::size_t>(index)];
+    // Rows are padded to their full width: the blanks closing one show nothing.
+    const std::string text = RowText(line);
+    const std::string_view shown = platform::RightTrimmed(text);
+    if (shown.size() <= longest || IsHiddenLine(r.ReportKind, line)) continue;
+    longest = shown.size();
+    widest = std::max(widest, QFontMetrics(font).horizontalAdvance(platform::ToQString(shown)));
+  }
+  return widest;
+}
+
+// The sideways bar along the foot, left of the upright one, shown while
+// `hidden` pixels of the widest line lie beyond the window; the pixels the
+// rows are moved left by.
+int BBSTATREPORT::PlaceSidewaysBar(int hidden) {
+  scrolling_ = true;
+  HScroll1->setVisible(hidden > 0);
+  HScroll1->setRange(0, std::max(0, hidden));
+  HScroll1->setPageStep(std::max(1, canvas_->width() / 2));
+  HScroll1->setSingleStep(std::max(1, QFontMetrics(StatLabel(1)->font()).averageCharWidth()));
+  const int height = HScroll1->sizeHint().height();
+  HScroll1->setGeometry(0, canvas_->height() - height, canvas_->width() - Px(kScrollBarTwips), height);
+  scrolling_ = false;
+  return HScroll1->isVisible() ? HScroll1->value() : 0;
 }
 
 void BBSTATREPORT::ScrollTo(int value) {

@@ -9,6 +9,7 @@
 
 class QAction;
 class QComboBox;
+class QFont;
 class QFrame;
 class QLabel;
 class QMenuBar;
@@ -73,6 +74,8 @@ class BBSTATREPORT : public QDialog {
   void ChoosePrinterFontSize(int item);
   void LayOutHeader();
   void DrawRows();
+  int WidestRow(const QFont& font) const;
+  int PlaceSidewaysBar(int hidden);
   void ScrollTo(int value);
   void WheelListClick(int index);
   int WidthTwips() const;
@@ -98,6 +101,7 @@ class BBSTATREPORT : public QDialog {
   platform::ControlArray<QAction> FontSizeSetting{"FontSizeSetting"};
   platform::ControlArray<QAction> PrinterFontSizeSetting{"PrinterFontSizeSetting"};
   QScrollBar* VScroll1 = nullptr;
+  QScrollBar* HScroll1 = nullptr;
   QComboBox* WheelList = nullptr;
   QLabel* HeadlineLabel = nullptr;
   QFrame* HeadlineUnderline = nullptr;

@@ -198,10 +198,13 @@ void BBMAIN::ShowInternetStatus(std::string_view text) {
   winsockLabel_->repaint();
 }
 
-// The banner stands at the right end under the menu bar.
+// The banner stands at the left end under the button bar, clear of every
+// button (Exit included) and of the recent leagues' list at the right.
 void BBMAIN::PlaceWinsockLabel() {
   winsockLabel_->adjustSize();
-  winsockLabel_->move(width() - winsockLabel_->width() - 8, menuBar()->height() + 4);
+  int barBottom = 0;
+  for (const QAbstractButton* button : mainCommand_) barBottom = std::max(barBottom, button->geometry().bottom());
+  winsockLabel_->move(8, canvas_->y() + barBottom + 4);
 }
 
 void BBMAIN::ShowUpdatingLeagueFile(bool shown) {

@@ -112,6 +112,41 @@ TEST_F(InternetWindowsTest, TheHostWaitsForANameThenAcceptsTheCall) {
   EXPECT_FALSE(game::Game().IsInternetHost);
 }
 
+// While connected the banner stands clear of the button bar: a click where
+// Exit shows reaches Exit.
+TEST_F(InternetWindowsTest, ExitStaysClickableUnderTheConnectionBanner) {
+  test::FakeTcpPeer& peer = test::UseFakePeer(HostLink());
+  peer.connected = false;
+  int ended = 0;
+  main_.SetProgramEnd([&] { ++ended; });
+  Menu("HOSTGAME");
+  QWidget* host = TopLevel("BBINTERNEThost");
+  ASSERT_NE(host, nullptr);
+  peer.Call();
+  peer.Deliver(test::WireMessage("HERE IS MY NAME", "     Slugger", 45));
+  QTest::mouseClick(Child<QPushButton>(host, "ACCEPTCommand"), Qt::LeftButton);
+  QLabel* banner = Child<QLabel>(&main_, "WinsockLabel");
+  ASSERT_TRUE(banner->isVisible());
+  for (const QSize size : {main_.size(), QSize(1024, 740)}) {
+    main_.resize(size);
+    QApplication::processEvents();
+    auto* exit = Child<QWidget>(&main_, "MainCommand(16)");
+    const QPoint centre = exit->mapTo(&main_, exit->rect().center());
+    EXPECT_EQ(main_.childAt(centre), exit) << "at " << size.width();
+    for (const char* other : {"MainCommand(16)", "RecentList"}) {
+      auto* control = Child<QWidget>(&main_, other);
+      EXPECT_FALSE(banner->geometry().intersects(QRect(control->mapTo(&main_, QPoint(0, 0)), control->size()))) << other;
+    }
+  }
+  test::SaveWindowShots(main_, "connected");
+  auto* exit = Child<QWidget>(&main_, "MainCommand(16)");
+  const QPoint centre = exit->mapTo(&main_, exit->rect().center());
+  QWidget* under = main_.childAt(centre);
+  ASSERT_NE(under, nullptr);
+  QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&main_, centre));
+  EXPECT_EQ(ended, 1);
+}
+
 TEST_F(InternetWindowsTest, DecliningEndsTheCallersConnectionAndListeningGoesOn) {
   test::FakeTcpPeer& peer = test::UseFakePeer(HostLink());
   peer.connected = false;

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/state.h"
@@ -99,6 +100,33 @@ TEST_F(GameWindowUserRouteTest, StatBoxNameLinesShowTheWholeNameBesideThePhoto) 
         << line->text().toStdString();
     EXPECT_TRUE(line->text().contains(QString::fromStdString(box == 0 ? "(" : "P")));
   }
+}
+
+// On a screen of 1024 by 768 the lineup panels and the stat boxes show each
+// line whole within its box, in a smaller size of their font.
+TEST_F(GameWindowUserRouteTest, TheLineupAndStatBoxLinesShowWholeAt1024) {
+  BBPLAYGAME* window = PlayBall();
+  ASSERT_NE(window, nullptr);
+  test::SaveWindowShots(*window);
+  int checked = 0;
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    const QString name = label->objectName();
+    bool boxed = false;
+    for (const char* array : {"TeamLineup(", "TeamHeader(", "LineupFooter(", "BenchFooter(", "BullpenFooter(",
+                              "PlayerStatBoxLabel(", "PlayerStatBoxNameLabel("}) {
+      boxed = boxed || name.startsWith(array);
+    }
+    if (!boxed || !label->isVisibleTo(window) || label->text().trimmed().isEmpty()) continue;
+    // What shows of the label: its box cuts it at the box's edge.
+    const int cut = std::max(0, label->geometry().right() - label->parentWidget()->rect().right());
+    for (QString line : label->text().split('\n')) {
+      while (line.endsWith(' ')) line.chop(1);
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width() - cut)
+          << name.toStdString() << ": " << line.toStdString();
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 20);
 }
 
 // The box above the play-by-play shows the inning and the outs, whole, in

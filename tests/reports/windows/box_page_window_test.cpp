@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -235,6 +236,11 @@ TEST_F(BoxPageWindowTest, TheHeaderShowsTheDecisionsAndBestHittersAndTheRecapTab
       ++photos;
       EXPECT_TRUE(Find<QLabel>(&window, QString("PlayerImage(%1)").arg(i))->isVisible()) << i;
       EXPECT_TRUE(caption->text().contains('\n')) << i;
+      // On the screen of 1024 by 768 each line shows within its caption.
+      for (const QString& line : caption->text().split('\n')) {
+        EXPECT_LE(QFontMetrics(caption->font()).horizontalAdvance(line), caption->contentsRect().width())
+            << i << " " << line.toStdString();
+      }
       // Photo and caption stand clear of the line score and the game buttons.
       const QRect photo = Find<QLabel>(&window, QString("PlayerImage(%1)").arg(i))->geometry().united(caption->geometry());
       for (const char* middle : {"ScoreGrid", "PreviousGameCommand", "NextGameCommand"}) {

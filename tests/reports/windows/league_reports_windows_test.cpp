@@ -21,6 +21,7 @@
 #include "game/state.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
+#include "platform/text_helpers.h"
 #include "reports/league/team_compare.h"
 #include "season/autoplay/autoplay_run.h"
 #include "shell/state.h"
@@ -314,6 +315,24 @@ TEST_F(LeagueReportsWindowTest, CreateWebsiteLinksEveryPageFromTheIndex) {
       heading = totals + 1;
     }
   }
+  // Each box page's pitching totals stand under their columns, as in the box
+  // score: the innings pitched under "IP".
+  int totalsSeen = 0;
+  for (const std::string& page : pages) {
+    if (!page.starts_with("box")) continue;
+    const std::vector<std::string> lines = PageLines(site / page);
+    for (auto heading = lines.begin(); heading != lines.end(); ++heading) {
+      const std::size_t ip = heading->find("   IP  H  R ER");
+      if (ip == std::string::npos) continue;
+      auto totals = heading + 1;
+      while (totals + 1 != lines.end() && !platform::Trimmed(*(totals + 1)).empty()) ++totals;
+      const std::size_t first = totals->find_first_not_of(' ');
+      ASSERT_NE(first, std::string::npos) << page;
+      EXPECT_EQ(totals->find(' ', first), ip + 5) << page << "\n" << *heading << "\n" << *totals;
+      ++totalsSeen;
+    }
+  }
+  EXPECT_EQ(totalsSeen, 2 * boxPages);
 }
 
 }  // namespace

@@ -104,6 +104,45 @@ TEST_F(StatReportWindowTest, TheRouterShowsTheWindowModallyAndReturnsOnceItClose
   EXPECT_FALSE(display.Window().isVisible());
 }
 
+// On a screen of 1024 by 768 a line wider than the window scrolls sideways
+// to its last letter; a report whose lines fit has no sideways bar.
+TEST_F(StatReportWindowTest, AWideLineScrollsSidewaysToItsEnd) {
+  const std::string wide = "Wide" + std::string(120, '-') + "ending";
+  WriteReport("DATA", "Report\r\nshort\r\n" + wide + "\r\n");
+  store::Setup().ReportStyleChoice = 0;
+  StatReportWindowDisplay display;
+  bool barShown = false;
+  int endRight = 0;
+  int room = 0;
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto* bar = window->findChild<QScrollBar*>("HScroll1");
+    ASSERT_NE(bar, nullptr);
+    barShown = bar->isVisible();
+    bar->setValue(bar->maximum());
+    QLabel* row = Row(*window, 4);
+    EXPECT_EQ(row->text().trimmed().toStdString(), wide);
+    endRight = row->x() + row->fontMetrics().horizontalAdvance(row->text().trimmed());
+    room = window->findChild<QWidget*>("VScroll1")->x();
+    QTest::mouseClick(window->findChild<QWidget*>("ReportCanvas"), Qt::LeftButton, {}, QPoint(5, 5));
+  });
+  StatReportXXX();
+  EXPECT_TRUE(barShown);
+  EXPECT_GT(endRight, 0);
+  EXPECT_LE(endRight, room) << "the line's end scrolls into view";
+
+  WriteReport("DATA", "Report\r\nshort\r\n");
+  barShown = true;
+  bool opened = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    opened = true;
+    barShown = window->findChild<QScrollBar*>("HScroll1")->isVisible();
+    QTest::mouseClick(window->findChild<QWidget*>("ReportCanvas"), Qt::LeftButton, {}, QPoint(5, 5));
+  });
+  StatReportXXX();
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(barShown);
+}
+
 TEST_F(StatReportWindowTest, ALongReportScrollsToItsLastLineAndTheCaptionSaysLinesWereLeftOut) {
   WriteReport("DATA", Numbered(12000));
   BBSTATREPORT window;

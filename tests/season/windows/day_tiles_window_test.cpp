@@ -59,6 +59,46 @@ class DayTilesWindowTest : public test::DataTreeTest {
   }
 };
 
+// The day to play on a screen of 1024 by 768: every club's name shows on
+// its tile in a smaller size of the font where it is long, from its first
+// letter and whole where the size allows, and whole as its tip.
+TEST_F(DayTilesWindowTest, TheDaysClubNamesShowWholeOnTheirTiles) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  int checked = 0;
+  int whole = 0;
+  platform::ActOnNextModal([&](QWidget* opened) {
+    opened->resize(1024, 740);
+    QApplication::processEvents();
+    test::SaveWindowShots(*opened);
+    for (int t = 0;; ++t) {
+      auto* shape = platform::FindControl<QWidget>(opened, "GameShape", t);
+      if (shape == nullptr || !shape->isVisible()) break;
+      for (const char* team : {"VisitorLabel", "HomeLabel"}) {
+        auto* name = platform::FindControl<FittedTextButton>(opened, team, t);
+        ASSERT_NE(name, nullptr);
+        const QString shown = name->text();
+        if (shown != name->Caption()) {
+          ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+          EXPECT_TRUE(name->Caption().startsWith(shown.chopped(1))) << shown.toStdString();
+          EXPECT_GE(shown.size(), 5) << "at least four letters of " << name->Caption().toStdString();
+          EXPECT_LT(name->font().pointSizeF(), opened->font().pointSizeF()) << "a smaller size first";
+        }
+        whole += shown == name->Caption();
+        EXPECT_TRUE(name->toolTip().contains(name->Caption()));
+        EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(shown), name->width() - 4) << team;
+        EXPECT_EQ(name->font().family(), opened->font().family());
+        ++checked;
+      }
+    }
+    opened->hide();
+  });
+  main.findChild<QAction*>("SCHEDULEDGAME")->trigger();
+  EXPECT_GE(checked, 12);
+  EXPECT_GE(whole, checked / 2) << "most names show whole";
+}
+
 TEST_F(DayTilesWindowTest, APlayedDaysTilesShowBothScoresAndTheirResultLinesAboveTheButtons) {
   shell::BBMAIN main;
   main.show();

@@ -36,6 +36,7 @@
 #include "store/state/sides.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/window_shot.h"
 
 namespace zephra::shell {
 namespace {
@@ -348,6 +349,28 @@ TEST_F(OpeningScreenTest, BadgesFramesAndTheBracketButtonFollowTheLeague) {
   ActivateBBMAIN();
   EXPECT_FALSE(bracket->isVisible());
   EXPECT_FALSE(legacyRight->isVisible());
+}
+
+// A league folder deep in a long path: the caption and the folder's own end
+// show, its start gives way to "…", and the whole path is the tip.
+TEST_F(OpeningScreenTest, ALongLeagueFolderLosesItsStartAndKeepsItsEnd) {
+  const fs::path longFolder = DataRoot() / std::string(90, 'R') / "Seasons" / "Season 1927";
+  fs::create_directories(longFolder);
+  fs::copy(demo_, longFolder, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+  store::DataTree().RecentLeagues[1] = longFolder.string() + "/";
+  store::SaveRecentLeagues();
+  BBMAIN window;
+  for (const QSize size : {QSize(960, 720), QSize(1024, 768)}) {
+    Open(window, size.width(), size.height());
+    auto* folder = Named<QLabel>(window, "PlayerDirLabel");
+    ASSERT_TRUE(folder->isVisible());
+    const QString text = folder->text();
+    EXPECT_TRUE(text.startsWith(" League Folder: \u2026")) << text.toStdString();
+    EXPECT_TRUE(text.trimmed().endsWith("Seasons/Season 1927/")) << text.toStdString();
+    EXPECT_EQ(folder->toolTip().toStdString(), "League Folder: " + longFolder.string() + "/");
+    EXPECT_LE(folder->fontMetrics().horizontalAdvance(text), folder->width());
+  }
+  test::SaveWindowShots(window, "long_folder");
 }
 
 // A league in a folder of a long name: its text stops short of the league

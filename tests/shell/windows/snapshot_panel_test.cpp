@@ -9,6 +9,7 @@
 
 #include "platform/qt/qt_modal.h"
 #include "narration/startup_tables.h"
+#include "platform/text_helpers.h"
 #include "platform/twips.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
@@ -20,6 +21,7 @@
 #include "shell/startup.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/opening_screen/games_grid_view.h"
 #include "shell/windows/opening_screen/snapshot_panel_view.h"
 #include "store/basics/random.h"
 #include "store/league/league_players.h"
@@ -42,6 +44,8 @@ namespace zephra::shell {
 namespace {
 
 using test_support::ReportCatcher;
+
+int Px(double twips) { return static_cast<int>(twips / platform::kTwipsPerPixel + 0.5); }
 
 class SnapshotPanelTest : public test_support::SnapshotWindowTest {
  protected:
@@ -68,6 +72,48 @@ TEST_F(SnapshotPanelTest, TheSnapshotPaintsItsLeadersInOneWidget) {
   }
   EXPECT_TRUE(dark) << "the leader's text is drawn";
   test::SaveWindowShots(window_);
+}
+
+// On a screen of 1024 by 768 each leader block's photo stands over its
+// first row, and no caption or name it touches loses its first letters:
+// the text starts past the photo.
+TEST_F(SnapshotPanelTest, NoCaptionOrNameLiesUnderALeadersPhoto) {
+  const std::vector<QRect> photos = view_->PictureRects();
+  ASSERT_FALSE(photos.empty());
+  const SnapshotPanel& panel = Panel();
+  int beside = 0;
+  for (int i = 1; i < static_cast<int>(panel.Labels.size()) && i <= kPanelLabelCount; ++i) {
+    const PanelLabel& label = panel.Labels[static_cast<std::size_t>(i)];
+    if (!label.Visible || platform::Trimmed(label.Caption).empty()) continue;
+    const QRect text = view_->TextRect(i);
+    for (const QRect& photo : photos) {
+      if (!photo.intersects(QRect(Px(label.Left), Px(label.Top), Px(label.Width), Px(label.Height)))) continue;
+      // A rank the photo hides whole is meant to be under it.
+      if (photo.right() >= text.right()) continue;
+      EXPECT_FALSE(photo.intersects(text)) << label.Caption;
+      ++beside;
+    }
+  }
+  EXPECT_GT(beside, 0) << "the photos touch their captions and first names";
+}
+
+// The Recent Games list on a screen of 1024 by 768: each entry stays within
+// its column, clear of the next one's text.
+TEST_F(SnapshotPanelTest, RecentGamesColumnsStayApart) {
+  auto* grid = window_.findChild<OpeningGridView*>("OpeningGrid");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(grid->isVisible());
+  const GamesGrid& games = grid->Grid();
+  ASSERT_GT(games.Rows.size(), 4u);
+  for (std::size_t row = 2; row < games.Rows.size(); ++row) {
+    for (std::size_t c = 0; c < games.Rows[row].size(); ++c) {
+      const std::string& entry = games.Rows[row][c];
+      if (entry.find_first_not_of("- ") == std::string::npos || grid->isColumnHidden(static_cast<int>(c))) continue;
+      EXPECT_LT(grid->fontMetrics().horizontalAdvance(QString::fromStdString(entry)),
+                grid->columnWidth(static_cast<int>(c)))
+          << row << " " << c << ": " << entry;
+    }
+  }
 }
 
 TEST_F(SnapshotPanelTest, OneLeagueHidesTheOthersPlayersAndBothChoicesSurviveARestart) {

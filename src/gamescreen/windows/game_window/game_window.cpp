@@ -16,6 +16,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -51,6 +52,7 @@
 #include "platform/qt/qt_scaled_canvas.h"
 #include "platform/qt/qt_screen_fit.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_text_fit.h"
 #include "platform/qt/services/qt_text_measure.h"
 #include "platform/qt/qt_window_background.h"
 #include "platform/qt/playback/qt_waits.h"
@@ -324,6 +326,44 @@ bool FitsTextToItsBox(std::string_view name) {
     if (name.starts_with(array)) return true;
   }
   return false;
+}
+
+// The lineup panels' rows, headers and footers and the stat boxes' lines are
+// laid for the design's size: on a smaller screen their font shrinks to
+// keep each line whole within its box.
+bool ShrinksTextToItsBox(std::string_view name) {
+  for (std::string_view array : {"TeamLineup(", "TeamHeader(", "LineupFooter(", "BenchFooter(", "BullpenFooter(",
+                                 "PlayerStatBoxLabel(", "PlayerStatBoxNameLabel("}) {
+    if (name.starts_with(array)) return true;
+  }
+  return false;
+}
+
+// The size the table gives a shrinking label, kept for the next fit.
+constexpr char kTablePoints[] = "zephraTablePoints";
+
+void ShrinkText(QLabel& label) {
+  // The lineup panels are narrow at 1,024 pixels: their rows of 36 letters
+  // need this size to show whole.
+  constexpr double kSmallestPoints = 4;
+  QFont font = label.font();
+  if (const double points = label.property(kTablePoints).toDouble(); points > 0) font.setPointSizeF(points);
+  // Blanks closing a line show nothing.
+  QStringList lines = label.text().split('\n');
+  for (QString& line : lines) {
+    while (line.endsWith(' ')) line.chop(1);
+  }
+  // The box holding the label cuts it at its own edge.
+  int room = label.contentsRect().width();
+  if (const QWidget* box = label.parentWidget()) room -= std::max(0, label.geometry().right() - box->rect().right());
+  label.setFont(platform::FontFitting(font, lines, room, kSmallestPoints));
+}
+
+// A box whose size changed fits its shrinking labels again.
+void ShrinkTextsIn(QWidget& box) {
+  for (QLabel* label : box.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (label->property(kTablePoints).isValid()) ShrinkText(*label);
+  }
 }
 
 void FitText(QLabel& label, const ControlEntry& entry) {
@@ -724,6 +764,16 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
   }
   // The introduction hides the field under it rather than mix with it.
   if (name == "PregameFrame") control->setAutoFillBackground(true);
+  if ((entry.Changed & (kRectChanged | kFontChanged | kCaptionChanged | kColorsChanged)) && ShrinksTextToItsBox(name)) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      if (entry.FontSize > 0) label->setProperty(kTablePoints, entry.FontSize);
+      if (!label->property(kTablePoints).isValid()) label->setProperty(kTablePoints, label->font().pointSizeF());
+      ShrinkText(*label);
+    }
+  }
+  if ((entry.Changed & kRectChanged) && (name.starts_with("TeamBox(") || name.starts_with("PlayerStatBoxPicture("))) {
+    ShrinkTextsIn(*control);
+  }
   if (entry.Changed & kVisibleChanged) control->setVisible(entry.Visible);
   if (entry.Changed & kRaised) control->raise();
   if (entry.Changed & kLowered) control->lower();

@@ -110,6 +110,8 @@ void BBAUTOPLAY::EnsureTiles(int count) {
       auto* frame = box.Add(t, new QFrame(shape));
       auto* row = new QHBoxLayout(frame);
       row->setContentsMargins(2, 0, 2, 0);
+      // Narrow gaps leave the name its room.
+      row->setSpacing(2);
       auto* logo = image.Add(t, new QLabel(frame));
       logo->setFixedSize(kLogoSize, kLogoSize);
       logo->setAlignment(Qt::AlignCenter);

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "platform/qt/qt_text_fit.h"
+
 namespace zephra::season {
 
 namespace {
@@ -15,7 +17,7 @@ constexpr int kNarrowest = 24;
 
 }  // namespace
 
-FittedTextButton::FittedTextButton(QWidget* parent) : QPushButton(parent) {}
+FittedTextButton::FittedTextButton(QWidget* parent) : QPushButton(parent), fullFont_(font()) {}
 
 void FittedTextButton::SetCaption(const QString& caption) {
   caption_ = caption;
@@ -25,7 +27,7 @@ void FittedTextButton::SetCaption(const QString& caption) {
 }
 
 QSize FittedTextButton::sizeHint() const {
-  return {fontMetrics().horizontalAdvance(caption_) + kButtonPadding, QPushButton::sizeHint().height()};
+  return {QFontMetrics(fullFont_).horizontalAdvance(caption_) + kButtonPadding, QPushButton::sizeHint().height()};
 }
 
 QSize FittedTextButton::minimumSizeHint() const { return {kNarrowest, QPushButton::minimumSizeHint().height()}; }
@@ -36,14 +38,19 @@ void FittedTextButton::resizeEvent(QResizeEvent* event) {
 }
 
 void FittedTextButton::Fit() {
-  const QFontMetrics metrics = fontMetrics();
   const int room = width() - kButtonPadding;
+  // A smaller size of the same font first, down to a floor; then letters go.
+  const QFont shrunk = platform::FontFitting(fullFont_, {caption_}, room, kSmallestPoints);
+  setFont(shrunk);
+  const QFontMetrics metrics(shrunk);
   if (metrics.horizontalAdvance(caption_) <= room) {
     setText(caption_);
     return;
   }
   const qsizetype blank = caption_.lastIndexOf(' ');
-  if (blank <= 0) {
+  bool scored = false;
+  if (blank > 0) caption_.mid(blank + 1).toInt(&scored);
+  if (!scored) {
     setText(metrics.elidedText(caption_, Qt::ElideRight, room));
     return;
   }
@@ -62,11 +69,8 @@ void FittedLinesLabel::SetCaption(const QString& caption) {
 }
 
 QSize FittedLinesLabel::sizeHint() const {
-  const QFontMetrics metrics(fullFont_);
-  int widest = 0;
   const QStringList lines = caption_.split('\n');
-  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-  return {widest, metrics.lineSpacing() * static_cast<int>(lines.size())};
+  return {platform::WidestLine(fullFont_, lines), QFontMetrics(fullFont_).lineSpacing() * static_cast<int>(lines.size())};
 }
 
 QSize FittedLinesLabel::minimumSizeHint() const {
@@ -83,16 +87,7 @@ void FittedLinesLabel::resizeEvent(QResizeEvent* event) {
 void FittedLinesLabel::Fit() {
   const QStringList lines = caption_.split('\n');
   const int room = contentsRect().width();
-  const auto widest = [&lines](const QFont& font) {
-    const QFontMetrics metrics(font);
-    int width = 0;
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    return width;
-  };
-  QFont shrunk = fullFont_;
-  while (shrunk.pointSizeF() > kSmallestPoints && widest(shrunk) > room) {
-    shrunk.setPointSizeF(std::max(kSmallestPoints, shrunk.pointSizeF() - 0.5));
-  }
+  const QFont shrunk = platform::FontFitting(fullFont_, lines, room, kSmallestPoints);
   setFont(shrunk);
   const QFontMetrics metrics(shrunk);
   QStringList shown;

@@ -9,8 +9,9 @@
 // for, and the whole text is the tool tip.
 namespace zephra::season {
 
-// A team's name and score: a caption too long for the button loses letters
-// of its name, never its last word (the score).
+// A team's name and score: a caption too long for the button is shown in a
+// smaller size of its font, and still too long loses letters of its name,
+// never the score that ends it.
 class FittedTextButton : public QPushButton {
   Q_OBJECT
 
@@ -29,6 +30,7 @@ class FittedTextButton : public QPushButton {
  private:
   void Fit();
   QString caption_;
+  QFont fullFont_;  // the size the caption has when it fits
 };
 
 // A tile's result or starters lines, one per line of the caption: the font

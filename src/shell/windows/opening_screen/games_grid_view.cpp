@@ -1,6 +1,7 @@
 #include "shell/windows/opening_screen/games_grid_view.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "game/state.h"
 #include "platform/qt/qt_text.h"
@@ -31,6 +32,26 @@ QVariant GamesGridModel::data(const QModelIndex& index, int role) const {
   return platform::ToQString(grid_.Rows[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
 }
 
+namespace {
+
+// Room between one column's text and the next.
+constexpr int kColumnGap = 8;
+
+}  // namespace
+
+// The widest entry of column `c` below the heading row, which reads across
+// the columns; the rules of hyphens between days take what there is.
+int OpeningGridView::WidestEntry(const GamesGrid& grid, std::size_t c) const {
+  int widest = 0;
+  for (std::size_t row = 2; row < grid.Rows.size(); ++row) {
+    if (c >= grid.Rows[row].size()) continue;
+    const std::string& entry = grid.Rows[row][c];
+    if (entry.find_first_not_of("- ") == std::string::npos) continue;
+    widest = std::max(widest, fontMetrics().horizontalAdvance(platform::ToQString(entry)));
+  }
+  return widest;
+}
+
 OpeningGridView::OpeningGridView(QWidget* parent) : QTableView(parent), model_(new GamesGridModel(this)) {
   setObjectName("OpeningGrid");
   setModel(model_);
@@ -55,9 +76,14 @@ void OpeningGridView::Show(GamesView view, const QRect& place) {
   setGeometry(place);
   model_->SetGrid(BuildGamesGrid(view));
   const GamesGrid& grid = model_->Grid();
-  // Seen columns take their share of the width; the others keep theirs.
+  // Seen columns take their share of the width, or what their widest entry
+  // needs to stay clear of the next column (the bar scrolls sideways then);
+  // the others keep theirs.
   for (std::size_t c = 0; c < grid.Widths.size(); ++c) {
-    if (grid.Widths[c] > 0) setColumnWidth(static_cast<int>(c), static_cast<int>(grid.Widths[c] * place.width()));
+    if (grid.Widths[c] > 0) {
+      setColumnWidth(static_cast<int>(c),
+                     std::max(static_cast<int>(grid.Widths[c] * place.width()), WidestEntry(grid, c) + kColumnGap));
+    }
   }
   for (int row = 0; row < model_->rowCount(); ++row) setRowHidden(row, row == 1);
   // The heading reads across the columns after its own.

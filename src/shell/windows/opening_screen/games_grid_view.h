@@ -38,6 +38,7 @@ class OpeningGridView : public QTableView {
   void ClickRow(int row);
 
  private:
+  int WidestEntry(const GamesGrid& grid, std::size_t c) const;
   GamesGridModel* model_;
 };
 

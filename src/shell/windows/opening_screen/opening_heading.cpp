@@ -2,6 +2,7 @@
 // badges round it, the frames of the two halves, the maker's logo in its
 // frame between the league logos, the edition label and the playoff
 // bracket's button.
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -27,6 +28,15 @@ QRect Around(const QRect& inner, double wide, double high) {
   const int w = static_cast<int>(inner.width() * wide + 0.5);
   const int h = static_cast<int>(inner.height() * high + 0.5);
   return {inner.center().x() - w / 2, inner.center().y() - h / 2, w, h};
+}
+
+// " League Folder: " and the folder, within `room` pixels: the caption stays
+// whole and the folder loses its start.
+QString ElidedFolderText(const QString& text, const QFontMetrics& metrics, int room) {
+  const int colon = text.indexOf(':');
+  if (colon < 0) return metrics.elidedText(text, Qt::ElideLeft, room);
+  const QString caption = text.left(colon + 2);
+  return caption + metrics.elidedText(text.mid(colon + 2), Qt::ElideLeft, room - metrics.horizontalAdvance(caption));
 }
 
 }  // namespace
@@ -81,9 +91,10 @@ void OpeningScreen::LayOutHeading() {
   leagueLogos_[0]->setGeometry(frame.right() + 1 + Px(80), frame.top(), logoSize, logoSize);
   leagueLogos_[1]->setGeometry(frame.left() - Px(80) - logoSize, frame.top(), logoSize, logoSize);
   // The league folder's text stops short of the league logo left of the
-  // maker's: a long one loses its middle and shows whole as its tip.
+  // maker's: a long folder loses its start, so its own name stays in view,
+  // and shows whole as its tip.
   const int room = std::max(0, leagueLogos_[1]->x() - Px(80) - playerDirLabel_->x());
-  playerDirLabel_->setText(playerDirLabel_->fontMetrics().elidedText(playerDirText_, Qt::ElideMiddle, room));
+  playerDirLabel_->setText(ElidedFolderText(playerDirText_, playerDirLabel_->fontMetrics(), room));
   playerDirLabel_->adjustSize();
   // Beside the league logos rather than under them.
   userCreatedLabel_->move(leagueLogos_[0]->geometry().right() + 1 + Px(100),

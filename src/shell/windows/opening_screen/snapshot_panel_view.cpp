@@ -72,6 +72,32 @@ QFont FittedFont(const QFont& base, const QRect& rect, const QString& text) {
 
 SnapshotPanelView::SnapshotPanelView(QWidget* parent) : QWidget(parent) { setObjectName("SnapshotPanel"); }
 
+std::vector<QRect> SnapshotPanelView::PictureRects() const {
+  const SnapshotPanel& panel = Panel();
+  std::vector<QRect> rects;
+  const auto add = [&rects](const PanelPicture& picture) {
+    if (picture.Visible) rects.push_back(PixelRect(picture.Left, picture.Top, picture.Width, picture.Height));
+  };
+  for (std::size_t p = 1; p < panel.Pictures.size(); ++p) add(panel.Pictures[p]);
+  add(panel.TeamImage);
+  add(panel.CoachImage);
+  return rects;
+}
+
+// A leader's photo stands over his row's start and the block's caption:
+// their text begins past it. A label the photo covers to its end keeps its
+// place under it, as the photo is meant to hide it.
+QRect SnapshotPanelView::TextRect(int index) const {
+  const PanelLabel& label = Panel().Labels[static_cast<std::size_t>(index)];
+  QRect rect = PixelRect(label.Left, label.Top, label.Width, label.Height);
+  for (const QRect& picture : PictureRects()) {
+    const bool atStart = picture.left() - rect.left() < picture.width();
+    if (!picture.intersects(rect) || !atStart || picture.right() >= rect.right()) continue;
+    rect.setLeft(picture.right() + 2);
+  }
+  return rect;
+}
+
 int SnapshotPanelView::LabelAt(QPoint point) const {
   const SnapshotPanel& panel = Panel();
   const int last = std::min(kPanelLabelCount, static_cast<int>(panel.Labels.size()) - 1);
@@ -93,10 +119,11 @@ void SnapshotPanelView::paintEvent(QPaintEvent*) {
   for (int i = 1; i <= last; ++i) {
     const PanelLabel& label = panel.Labels[static_cast<std::size_t>(i)];
     if (!label.Visible) continue;
-    const QRect rect = PixelRect(label.Left, label.Top, label.Width, label.Height);
+    const QRect back = PixelRect(label.Left, label.Top, label.Width, label.Height);
+    const QRect rect = TextRect(i);
     const QString text = platform::ToQString(label.Caption);
     painter.setFont(FittedFont(label.Bold ? bold : plain, rect, text));
-    painter.fillRect(rect, Bgr(label.BackColor));
+    painter.fillRect(back, Bgr(label.BackColor));
     painter.setPen(Bgr(label.ForeColor));
     const int wide = painter.fontMetrics().horizontalAdvance(text);
     if (wide <= rect.width() || rect.width() < 1) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
+#include <vector>
 
 namespace zephra::shell {
 
@@ -15,6 +17,11 @@ class SnapshotPanelView : public QWidget {
 
   // The label index under a point, 0 for none.
   int LabelAt(QPoint point) const;
+  // Where label `index` draws its text: its rectangle, less the part a
+  // photo standing over its start covers.
+  QRect TextRect(int index) const;
+  // The photos and pictures shown, in pixels.
+  std::vector<QRect> PictureRects() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

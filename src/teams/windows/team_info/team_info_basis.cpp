@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,36 +48,40 @@ void BBMODIFYTEAMINFO::BuildBasis(QWidget* page) {
   leagueList_ = list("LeagueList");
   parkList_ = list("PARKLIST");
   yearList_->setMinimumWidth(80);
-  leagueList_->setMinimumWidth(190);
-  parkList_->setMinimumWidth(200);
+  leagueList_->setMinimumWidth(120);
+  parkList_->setMinimumWidth(120);
   search_ = new QLineEdit(frame);
   search_->setObjectName("SEARCHText");
   search_->setMaxLength(20);
   search_->setToolTip(" Search Parks. ");
-  grid->addWidget(new QLabel("Base Year", frame), 0, 0);
-  grid->addWidget(new QLabel("Base League", frame), 0, 1);
-  grid->addWidget(new QLabel("Home Park", frame), 0, 2);
-  grid->addWidget(yearList_, 1, 0);
-  grid->addWidget(leagueList_, 1, 1);
-  grid->addWidget(parkList_, 1, 2);
-  grid->addWidget(new QLabel("Search", frame), 2, 1, Qt::AlignRight);
-  grid->addWidget(search_, 2, 2);
-  const auto button = [frame, grid](const char* name, const char* caption, int row, int column) {
+  // The year and league above, the park below: the frame stays narrow
+  // enough for a screen 1,024 pixels wide.
+  const auto button = [frame, grid](const char* name, const char* caption, int row) {
     auto* b = new QPushButton(caption, frame);
     b->setObjectName(name);
-    grid->addWidget(b, row, column, 1, column == 0 ? 2 : 1);
+    grid->addWidget(b, row, 0, 1, 2);
     return b;
   };
-  QPushButton* teamYear = button("USEYEARCommand", "Assign TEAM To Year", 3, 0);
-  QPushButton* teamPark = button("USEPARKCommand", "Assign TEAM To Park", 3, 2);
-  QPushButton* playersYear = button("AssignPlayersToYearCommand", "*Assign PLAYERS To Year", 4, 0);
-  QPushButton* playersPark = button("AssignPlayersToParkCommand", "*Set Above Park As PLAYERS Real Life Park", 4, 2);
+  grid->addWidget(new QLabel("Base Year", frame), 0, 0);
+  grid->addWidget(new QLabel("Base League", frame), 0, 1);
+  grid->addWidget(yearList_, 1, 0);
+  grid->addWidget(leagueList_, 1, 1);
+  QPushButton* teamYear = button("USEYEARCommand", "Assign TEAM To Year", 2);
+  QPushButton* playersYear = button("AssignPlayersToYearCommand", "*Assign PLAYERS To Year", 3);
+  grid->addWidget(new QLabel("Home Park", frame), 4, 0, 1, 2);
+  grid->addWidget(parkList_, 5, 0, 1, 2);
+  auto* searchRow = new QHBoxLayout;
+  searchRow->addWidget(new QLabel("Search", frame));
+  searchRow->addWidget(search_, 1);
+  grid->addLayout(searchRow, 6, 0, 1, 2);
+  QPushButton* teamPark = button("USEPARKCommand", "Assign TEAM To Park", 7);
+  QPushButton* playersPark = button("AssignPlayersToParkCommand", "*Set Above Park As PLAYERS Real Life Park", 8);
   auto* note = new QLabel(
       "*Important: Changing real year or park for players dramatically impacts results. Players should only be "
       "assigned to years and parks when creating new real life teams. Not recommended for draft teams!",
       frame);
   note->setWordWrap(true);
-  grid->addWidget(note, 5, 0, 1, 3);
+  grid->addWidget(note, 9, 0, 1, 2);
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) { SearchParks(text); });
   connect(leagueList_, &QListWidget::currentRowChanged, this, [this](int row) { LeagueClicked(row); });
   connect(teamYear, &QPushButton::clicked, this, [this] { AssignTeamToYear(); });

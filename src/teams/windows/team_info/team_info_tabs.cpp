@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -46,6 +47,8 @@ constexpr std::size_t kLogoNameLength = 20;
 constexpr std::size_t kPictureNameLength = 30;
 constexpr std::size_t kSongNameLength = 40;
 constexpr std::size_t kSoundNameLength = 50;
+// The letters of a sound's name its box shows before its tip must give it.
+constexpr int kSoundNameLetters = 16;
 constexpr int kSmallestLogo = 20;
 
 QString Q(std::string_view text) { return platform::ToQString(text); }
@@ -215,6 +218,12 @@ void BBMODIFYTEAMINFO::BuildSoundTabs() {
     list->setObjectName(platform::ControlName("SoundOptionList", k));
     list->setEditable(true);
     list->lineEdit()->setReadOnly(true);
+    // The list's first row of hyphens would widen the window past a small
+    // screen: the box keeps a modest width, its list opens as wide as its
+    // names and the tip gives the name chosen whole.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(kSoundNameLetters);
+    connect(list, &QComboBox::editTextChanged, list, [list](const QString& text) { list->setToolTip(text); });
     effects->addWidget(list, 2 + k % 5, k / 5);
     optionLists_[static_cast<std::size_t>(k)] = list;
     connect(list, &QComboBox::activated, this, [this, k](int row) {
@@ -253,6 +262,7 @@ void BBMODIFYTEAMINFO::FillSoundLists() {
     stadiumSounds_->addItem(text);
     for (QComboBox* list : optionLists_) list->addItem(text);
   }
+  for (QComboBox* list : optionLists_) list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0));
 }
 
 void BBMODIFYTEAMINFO::DisplayLogoImage() {

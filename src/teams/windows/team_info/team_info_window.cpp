@@ -95,7 +95,7 @@ BBMODIFYTEAMINFO::BBMODIFYTEAMINFO(QWidget* parent) : QDialog(parent) {
   auto* body = new QHBoxLayout(content);
   teamList_ = new QListWidget(this);
   teamList_->setObjectName("TeamList");
-  teamList_->setFixedWidth(170);
+  teamList_->setFixedWidth(150);
   body->addWidget(teamList_);
   connect(teamList_, &QListWidget::currentRowChanged, this, [this](int row) { SwitchTeam(row); });
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "narration/startup_tables.h"
 #include "platform/color_chooser.h"
@@ -116,6 +118,36 @@ TEST_F(TeamInfoWindowTest, ANewCityColourAndDHRuleReachTheLeagueFilesOnOk) {
   EXPECT_EQ(t.InLeague, 1);
   const auto m = Stored<store::ManagerRecord>(store::kManagerFile, store::kManagerRecordLength, team);
   EXPECT_EQ(m.DHRule, 2);
+}
+
+// On a screen of 1024 by 768 the editor needs no sideways scrolling: the
+// Internet Coach fields and the base-league list show whole within it.
+TEST_F(TeamInfoWindowTest, TheInternetCoachAndTheBaseLeaguesShowWholeAt1024) {
+  FromTheMainWindow([](QWidget* window) {
+    QApplication::processEvents();
+    EXPECT_LE(window->frameGeometry().width(), 1024);
+    auto* scroll = window->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width());
+    const QRect seen = scroll->viewport()->rect();
+    std::vector<QWidget*> controls;
+    for (QLineEdit* box : window->findChild<QWidget*>("InternetCoachFrame")->findChildren<QLineEdit*>()) {
+      controls.push_back(box);
+    }
+    controls.push_back(window->findChild<QWidget*>("LeagueList"));
+    controls.push_back(window->findChild<QWidget*>("PARKLIST"));
+    for (QWidget* control : controls) {
+      const QRect at(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+      EXPECT_LE(at.right(), seen.right()) << control->objectName().toStdString();
+      EXPECT_GE(at.width(), 60) << control->objectName().toStdString();
+    }
+    auto* leagues = window->findChild<QListWidget*>("LeagueList");
+    for (int row = 0; row < leagues->count(); ++row) {
+      EXPECT_LE(leagues->fontMetrics().horizontalAdvance(leagues->item(row)->text()), leagues->viewport()->width())
+          << leagues->item(row)->text().toStdString();
+    }
+    zephra::test::SaveWindowShots(*window, "fit");
+  });
 }
 
 TEST_F(TeamInfoWindowTest, TypingChecksAndTheCloseBox) {
