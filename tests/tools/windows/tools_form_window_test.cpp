@@ -196,7 +196,7 @@ TEST_F(ToolsFormWindowTest, TheLegacyTestsAndTheParkToolEndWithTheirMessages) {
   const std::vector<std::uint8_t> before = PlayerFileBytes();
   const std::filesystem::path league = store::Folders().LeagueFolder;
   // The form keeps its front tab between showings: each click puts it back.
-  const auto clickOnTab = [](QWidget& form, const char* name) {
+  const auto clickOnTab = [](QWidget& form, const char* name, const std::string& shot = "") {
     auto* button = form.findChild<QPushButton*>(name);
     ASSERT_NE(button, nullptr) << name;
     auto* tabs = form.findChild<QTabWidget*>("SSTab1");
@@ -211,6 +211,7 @@ TEST_F(ToolsFormWindowTest, TheLegacyTestsAndTheParkToolEndWithTheirMessages) {
     ASSERT_TRUE(under == button || button->isAncestorOf(under)) << name << " is covered";
     QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
+    if (!shot.empty()) test::SaveWindowShots(form, shot);
     tabs->setCurrentIndex(kept);
   };
   const auto texts = [this] {
@@ -222,8 +223,7 @@ TEST_F(ToolsFormWindowTest, TheLegacyTestsAndTheParkToolEndWithTheirMessages) {
   for (const QSize size : {QSize(), QSize(1024, 768)}) {
     ASSERT_TRUE(AltD([&](QWidget& form) {
       if (!size.isEmpty()) form.resize(size);
-      for (const char* name : legacy) clickOnTab(form, name);
-      test::SaveWindowShots(form, size.isEmpty() ? "legacy" : "legacy_1024");
+      for (const char* name : legacy) clickOnTab(form, name, size.isEmpty() ? "legacy" : "legacy_screen");
     }));
     EXPECT_EQ(texts(), std::vector<std::string>(3, "Not A Legacy League!"));
   }
