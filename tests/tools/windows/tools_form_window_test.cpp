@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "store/league/teams/league_teams.h"
 #include "store/records/teams/manager_record.h"
 #include "store/records/teams/team_record.h"
+#include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
+#include "store/league/league_tables.h"
 #include "store/state/window_flags.h"
 #include "support/demo_league.h"
 #include "support/tools_form_route.h"
@@ -26,6 +29,7 @@
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/negro_league/negro_fixture.h"
 #include "tools/data/negro_league/negro_season.h"
+#include "tools/data/research/park_tool.h"
 
 // The developer tools form opened the way the developer opens it: Alt-D on
 // the main window, with the developer folder in place.
@@ -179,6 +183,75 @@ TEST_F(ToolsFormWindowTest, TheParkToolAndTheSecondFeedsTransactionsStopNamingAM
   EXPECT_EQ(dialogs_.shown[0].text, "Park List.csv could not be read!");
   EXPECT_EQ(dialogs_.shown[1].text,
             "Transactions_" + std::to_string(store::Teams(1).Season) + ".csv could not be read!");
+}
+
+// The legacy test buttons and the park tool, clicked by mouse on their tabs
+// at the form's own size and on a 1024x768 screen: on a league that is no
+// legacy league each legacy step says so and leaves the players; on a
+// legacy league each runs on the active league and ends with "DONE!"; the
+// park tool names the file it lacks, and with its files ends with its
+// closing message.
+TEST_F(ToolsFormWindowTest, TheLegacyTestsAndTheParkToolEndWithTheirMessages) {
+  const char* legacy[] = {"LegacyTestCommand(0)", "LegacyTestCommand(1)", "LegacyTestCommand(5)"};
+  const std::vector<std::uint8_t> before = PlayerFileBytes();
+  const std::filesystem::path league = store::Folders().LeagueFolder;
+  // The form keeps its front tab between showings: each click puts it back.
+  const auto clickOnTab = [](QWidget& form, const char* name, const std::string& shot = "") {
+    auto* button = form.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    auto* tabs = form.findChild<QTabWidget*>("SSTab1");
+    const int kept = tabs->currentIndex();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      if (tabs->widget(tab)->isAncestorOf(button)) tabs->setCurrentIndex(tab);
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(button->isVisible()) << name;
+    // What lies under the button's middle takes the click.
+    QWidget* under = form.childAt(button->mapTo(&form, button->rect().center()));
+    ASSERT_TRUE(under == button || button->isAncestorOf(under)) << name << " is covered";
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    if (!shot.empty()) test::SaveWindowShots(form, shot);
+    tabs->setCurrentIndex(kept);
+  };
+  const auto texts = [this] {
+    std::vector<std::string> shown;
+    for (const auto& message : dialogs_.shown) shown.push_back(message.text);
+    dialogs_.shown.clear();
+    return shown;
+  };
+  for (const QSize size : {QSize(), QSize(1024, 768)}) {
+    ASSERT_TRUE(AltD([&](QWidget& form) {
+      if (!size.isEmpty()) form.resize(size);
+      for (const char* name : legacy) clickOnTab(form, name, size.isEmpty() ? "legacy" : "legacy_screen");
+    }));
+    EXPECT_EQ(texts(), std::vector<std::string>(3, "Not A Legacy League!"));
+  }
+  EXPECT_TRUE(PlayerFileBytes() == before);
+
+  store::League().LeagueRules.LegacySeasonNumber = 2;
+  ASSERT_TRUE(AltD([&](QWidget& form) {
+    for (const char* name : legacy) clickOnTab(form, name);
+  }));
+  EXPECT_EQ(texts(), std::vector<std::string>(3, "DONE!"));
+  EXPECT_EQ(store::Folders().LeagueFolder, league) << "the steps worked on the active league";
+  EXPECT_TRUE(std::filesystem::exists(league / "Retirements.txt"));
+
+  ASSERT_TRUE(AltD([&](QWidget& form) { clickOnTab(form, "ResearchParkToolCommand"); }));
+  EXPECT_EQ(texts(), std::vector<std::string>{"Park List.csv could not be read!"});
+  const int season = store::EditionYear - 1;
+  std::filesystem::create_directories(data::ResearchParkFolder());
+  const auto write = [](const std::string& name, int items) {
+    std::string header;
+    for (int i = 1; i <= items; ++i) header += (i > 1 ? ",h" : "h");
+    std::ofstream(data::ResearchParkFolder() / name, std::ios::binary) << header << "\n";
+  };
+  write(data::ResearchParkListFile(), 13);
+  write(data::ResearchParkUpdateFile(season), 12);
+  write(data::ResearchParkConfigurationFile(), 26);
+  write(data::ResearchParkErrorsFile(season), 11);
+  ASSERT_TRUE(AltD([&](QWidget& form) { clickOnTab(form, "ResearchParkToolCommand"); }));
+  EXPECT_EQ(texts(), std::vector<std::string>{"Done With Parks AND ERRORS!"});
 }
 
 // The Negro league form, opened by its button: No to the build's question

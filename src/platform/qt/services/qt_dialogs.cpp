@@ -19,6 +19,9 @@ class OverWorkingWindow {
  public:
   explicit OverWorkingWindow(QWidget* fallback) {
     QWidget* active = QApplication::activeWindow();
+    // Between two boxes no window is active yet: the modal window the user
+    // works in still is the one to stand over.
+    if (active == nullptr) active = QApplication::activeModalWidget();
     if (active != nullptr && qobject_cast<QMenu*>(active) == nullptr && active->isVisible()) working_ = active;
     parent_ = working_ != nullptr ? working_.data() : fallback;
   }

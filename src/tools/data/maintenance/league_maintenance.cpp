@@ -1,6 +1,7 @@
 #include "tools/data/maintenance/league_maintenance.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "store/basics/numbers.h"
 #include "store/files/file_names.h"
 #include "store/league/league_tables.h"
+#include "store/setup/data_folders.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/text_items.h"
 #include "store/state/cursors.h"
@@ -18,6 +20,7 @@
 #include "teams/legacy/legacy_retirements.h"
 #include "teams/legacy/legacy_rookies.h"
 #include "teams/legacy/legacy_snip.h"
+#include "teams/legacy/legacy_state.h"
 #include "teams/legacy/legacy_variety.h"
 #include "tools/data/kit/club_walk.h"
 #include "tools/data/kit/csv_rows.h"
@@ -161,7 +164,19 @@ bool RunLegacyTest(int step) {
     platform::Tell("Not A Legacy League!");
     return false;
   }
-  kLegacySteps[static_cast<std::size_t>(step)]();
+  // The steps work on a roll's new season; run from here, on the active
+  // league. A roll's own folder is put back however the step ends.
+  struct ActiveLeagueAsNewSeason {
+    std::filesystem::path kept = teams::Legacy().NewSeasonFolder;
+    ActiveLeagueAsNewSeason() {
+      teams::Legacy().NewSeasonFolder = store::WithTrailingSeparator(store::Folders().LeagueFolder);
+    }
+    ~ActiveLeagueAsNewSeason() { teams::Legacy().NewSeasonFolder = kept; }
+  };
+  {
+    const ActiveLeagueAsNewSeason active;
+    kLegacySteps[static_cast<std::size_t>(step)]();
+  }
   TellDone();
   return true;
 }

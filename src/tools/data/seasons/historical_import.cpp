@@ -73,14 +73,30 @@ void ImportHistoricalSeasons(std::span<const HistoricalSeason> seasons) {
     ReadHistoricalTeams(input, tables);
     if (!Confirm(kCreateSeasons, kCreateSeasons)) return;
     ReadHistoricalPlayers(input, tables);
-    CheckScheduleTexts(seasons);
+    // A season the tables hold no player of would be a league of empty
+    // rosters: it is left out and named.
+    std::vector<HistoricalSeason> built;
+    std::string leftOut;
+    for (const HistoricalSeason& season : seasons) {
+      if (SeasonHasPlayers(tables, season)) {
+        built.push_back(season);
+      } else {
+        leftOut += "\n" + std::to_string(season.Year) + " " + season.LongName;
+      }
+    }
+    if (built.empty()) throw ToolStop("The tables in " + input.string() + " hold no players of these seasons:" + leftOut);
+    CheckScheduleTexts(built);
     SeasonBuilt last;
     std::vector<std::string> offRoster;
-    for (const HistoricalSeason& season : seasons) last = BuildSeason(tables, season, offRoster);
+    for (const HistoricalSeason& season : built) last = BuildSeason(tables, season, offRoster);
     if (!offRoster.empty()) {
       std::string names = "Roster full, left off:";
       for (const std::string& name : offRoster) names += "\n" + name;
-      platform::Tell(names);
+      platform::Tell(names, "Roster Full");
+    }
+    if (!leftOut.empty()) {
+      platform::Tell("The tables in " + input.string() + " hold no players of these seasons, not built:" + leftOut,
+                     "Seasons Not Built");
     }
     platform::Tell(FolderText(last.Folder) + ": " + store::Str(last.Players) + " Players!");
   });

@@ -236,6 +236,15 @@ void CreateHistoricalTeams(const HistoricalTables& tables, const HistoricalSeaso
   }
 }
 
+bool SeasonHasPlayers(const HistoricalTables& tables, const HistoricalSeason& season) {
+  for (const HistoricalTeamRow& row : tables.Teams) {
+    if (row.Season != season.Year || row.League != season.Code) continue;
+    const std::string key = SeasonTeamKey(season.Year, row.TeamId);
+    if (RowsOf(tables.Batting, key) != nullptr || RowsOf(tables.Pitching, key) != nullptr) return true;
+  }
+  return false;
+}
+
 void FillHistoricalTeam(const HistoricalTables& tables, const HistoricalSeason& season, int team, int& players,
                         std::vector<std::string>& offRoster) {
   store::TeamRecord& t = store::Teams(team);

@@ -22,6 +22,9 @@ struct HistoricalSeason {
 // name, else park 1.
 void CreateHistoricalTeams(const HistoricalTables& tables, const HistoricalSeason& season);
 
+// Whether the tables hold a batting or pitching row of a club of the season.
+bool SeasonHasPlayers(const HistoricalTables& tables, const HistoricalSeason& season);
+
 // Fills the roster of team (loaded into side 1) from its batting, pitching
 // and fielding rows, new players numbered from players + 1. Entries past
 // the roster's 100 slots are left off and named in offRoster.

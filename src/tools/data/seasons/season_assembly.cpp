@@ -6,6 +6,7 @@
 #include "manager/default_settings.h"
 #include "ratings/defaults/default_routine.h"
 #include "store/eras_parks/era_table_loader.h"
+#include "store/files/file_layer.h"
 #include "store/files/file_names.h"
 #include "store/league/address_book.h"
 #include "store/league/league_players.h"
@@ -15,8 +16,9 @@
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_numbers.h"
+#include "store/records/league/league_rules_record.h"
 #include "store/records/players/player_record2.h"
-#include "store/setup/data_tree_state.h"
+#include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_file.h"
@@ -50,7 +52,20 @@ void ClearTables() {
   for (const int team : store::kTeamNumbers) store::Teams(team) = store::TeamRecord{};
 }
 
+// A new folder holds its teams alone; the open takes a folder with teams
+// and no rules or players for a damaged league. Its rules start as the
+// empty record the open fills with its defaults, its players as none.
+void StartLeagueFiles(const fs::path& folder) {
+  const fs::path rules = store::ResolveFileName(folder, store::kRulesFile);
+  if (!store::Files().FileSize(rules)) {
+    store::RecordFile(rules, store::kRulesRecordLength).Write(1, store::LeagueRulesRecord{});
+  }
+  const fs::path players = store::ResolveFileName(folder, store::kPlayerFile);
+  if (!store::Files().FileSize(players)) store::WriteFileAtomically(players, "");
+}
+
 void OpenSeasonLeague(const SeasonPlan& plan, const fs::path& folder) {
+  StartLeagueFiles(folder);
   store::OpenLeague();
   store::League().LeagueRules.League1Name.Set(plan.LongName);
   store::SaveLeagueRules();
@@ -58,8 +73,8 @@ void OpenSeasonLeague(const SeasonPlan& plan, const fs::path& folder) {
   store::LoadAddressBook(first.Season, first.InLeague == 1);
   store::AddressBooks().AddressBook.LeagueName.Set("BB" + std::to_string(plan.Season) + plan.FolderWord);
   store::SaveAddressBook();
-  store::DataTree().RecentLeagues[1] = FolderText(folder);
-  store::WriteRecentLeagues();
+  // First in the recent leagues, the user's other leagues kept after it.
+  store::PutFirstInRecentLeagues(FolderText(folder));
   store::SaveSetupFile();
 }
 

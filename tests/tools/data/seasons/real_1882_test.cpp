@@ -5,23 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "game/state.h"
 #include "loading/team_load.h"
-#include "season/autoplay/autoplay_run.h"
-#include "season/autoplay/autoplay_state.h"
-#include "store/basics/random.h"
+#include "store/basics/numbers.h"
 #include "store/league/league_tables.h"
 #include "store/league/open/league_opening.h"
-#include "store/league/schedule/schedule.h"
 #include "store/league/teams/league_team_loader.h"
+#include "store/files/read_only_folder.h"
 #include "store/league/teams/league_teams.h"
+#include "store/records/league/schedule_record.h"
+#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/setup_state.h"
+#include "store/setup/recent_leagues.h"
 #include "store/state/sides.h"
-#include "support/game_balance.h"
 #include "tools/data/kit/csv_rows.h"
 #include "tools/data/kit/input_folders.h"
+#include "tools/data/seasons/databank_1882.h"
 #include "tools/data/seasons/historical_import.h"
+#include "tools/data/seasons/season_assembly.h"
 #include "tools/data/seasons/season_tool_test.h"
 
 namespace zephra::tools::data {
@@ -70,25 +70,8 @@ std::map<std::string, ClubSums> TableSums(const fs::path& batting, const fs::pat
 class Real1882Test : public SeasonToolTest {
  protected:
   fs::path Import() {
-    const fs::path input = InputFolder(InputSet::HistoricalDatabase);
-    fs::create_directories(input);
-    fs::copy_file(DatabankFile("Teams.csv"), input / "teams.csv");
-    for (const char* name : {"People", "Batting", "Pitching", "Fielding"}) {
-      fs::copy_file(DatabankFile(std::string(name) + "1882.csv"), input / (std::string(name) + ".csv"));
-    }
-    // A schedule of each club meeting each other once in May.
-    const char* ids[] = {"BL2", "CN2", "LS2", "PH4", "PT1", "SL4"};
-    std::string schedule;
-    int day = 2;
-    for (int v = 0; v < 6; ++v) {
-      for (int h = 0; h < 6; ++h) {
-        if (v == h) continue;
-        schedule += "188205" + std::string(day < 10 ? "0" : "") + std::to_string(day) + ",0,Tue," + ids[v] +
-                    ",AA,1," + ids[h] + ",AA,1,d,,\n";
-        if (h % 2 == 1) ++day;
-      }
-    }
-    WriteText(InputFolder(InputSet::GameLogArchive) / "1882SKED.txt", schedule);
+    test_1882::CopyTables(InputFolder(InputSet::HistoricalDatabase));
+    test_1882::WriteSchedule(InputFolder(InputSet::GameLogArchive) / "1882SKED.txt");
     dialogs_.yesNoAnswers.push_back(true);
     ImportHistoricalSeasons(std::span(kHistoricalSeasons).first(1));
     return SeasonFolder(1882, "AmericanAssociation");
@@ -134,6 +117,26 @@ TEST_F(Real1882Test, EachClubsPlayersHoldWhatTheTablesHold) {
   EXPECT_EQ(corrected, teamRows);
 }
 
+// The folder holds every league file on disk, not only in a read-only
+// league's memory, and heads the recent leagues.
+TEST_F(Real1882Test, TheBuiltFolderIsWholeOnDiskAndFirstInTheRecentLeagues) {
+  const fs::path folder = Import();
+  EXPECT_FALSE(store::KeptReadOnly(folder));
+  const std::vector<store::PlayerRecord> players = Players(folder);
+  ASSERT_FALSE(players.empty());
+  std::vector<std::string> shown;
+  for (const auto& message : dialogs_.shown) shown.push_back(message.text);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Create Seasons?", FolderText(folder) + ": " +
+                                                                    store::Str(static_cast<std::int64_t>(players.size())) +
+                                                                    " Players!"}));
+  const auto size = [&folder](const char* name) { return fs::exists(folder / name) ? fs::file_size(folder / name) : 0; };
+  EXPECT_GT(size(store::kRulesFile), 0u);
+  EXPECT_EQ(size(store::kPlayerFile), players.size() * store::kPlayerRecordLength);
+  EXPECT_EQ(size(store::kDefaultScheduleFile), 30u * store::kScheduleRecordLength);
+  ASSERT_TRUE(store::ReadRecentLeagues());
+  EXPECT_EQ(store::DataTree().RecentLeagues[1], FolderText(folder));
+}
+
 TEST_F(Real1882Test, TheBuiltSeasonOpensItsTeamsLoadAndASeededGamePlaysToItsEnd) {
   const fs::path folder = Import();
   store::Folders().LeagueFolder = folder;
@@ -148,20 +151,7 @@ TEST_F(Real1882Test, TheBuiltSeasonOpensItsTeamsLoadAndASeededGamePlaysToItsEnd)
     EXPECT_GT(players, 10) << team;
   }
 
-  store::LoadSchedule();
-  store::LeagueTables& league = store::League();
-  ASSERT_EQ(league.ScheduleCount, 30);
-  league.LeagueRules.AutoplayDisplayChoice = 0;
-  store::Setup().ComputerGameMode = 0;
-  store::SetStatus(league.Schedule[1], 'N');
-  store::SeedRandom(1882);
-  season::RunState().TimerContinuation = false;
-  season::PlayCommandChosen();
-  ASSERT_EQ(game::Game().CurrentScheduleGame, 1);
-  const store::ScheduleRecord& played = league.Schedule[1];
-  EXPECT_TRUE(store::HasStatus(played, 'P'));
-  EXPECT_NE(played.Runs[1], played.Runs[2]);
-  for (const std::string& fault : test::GameBalanceFaults()) ADD_FAILURE() << fault;
+  test_1882::PlayFirstGame();
 }
 
 }  // namespace
