@@ -1,7 +1,7 @@
 // A game export file (".BBX") from another league member: each game read
-// back by the import's reader, checked as a box to post, and given the
-// fixes and the schedule match of the import, as far as the import goes
-// before it writes.
+// back by the import's reader, checked whole and as a box to post, and
+// given the fixes and the schedule match of the import, as far as the
+// import goes before it writes.
 #include <algorithm>
 
 #include "exchange/files/export/game_export.h"
@@ -41,6 +41,7 @@ void ReadExport() {
   postgame::BoxScoreState& box = postgame::Box();
   for (int j = 1; j <= std::min(count, kGamesRead); ++j) {
     if (!exchange::files::ReadExportedGame(ExportPath(), j, box)) continue;
+    if (!exchange::files::ExportedGameWhole(ExportPath(), j)) continue;
     if (!exchange::files::ImportedBoxFault(box.CurrentBoxScore).empty()) continue;
     exchange::files::MarkDefenceBlock(box.CurrentBoxScore);
     exchange::files::FillMissingDecisions(box.CurrentBoxScore);

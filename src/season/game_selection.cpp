@@ -42,18 +42,19 @@ int StartValueAmong(int game, const std::vector<int>& sameDate) {
 
 }  // namespace
 
+std::string ScheduledGameName(int game) {
+  const store::ScheduleRecord& g = store::League().Schedule[game];
+  const auto city = [](int team) {
+    return store::IsTeamNumber(team) ? store::Teams(team).City.Str() : "team " + std::to_string(team);
+  };
+  return "Game " + std::to_string(game) + " (" + std::to_string(g.Month) + "/" + std::to_string(g.Day) + ", " +
+         city(g.VisitorTeam) + " at " + city(g.HomeTeam) + ")";
+}
+
 bool AnyGameMarked() {
   const store::LeagueTables& league = store::League();
   for (int n = 1; n <= league.ScheduleCount; ++n) {
     if (Marked(league.Schedule[n])) return true;
-  }
-  return false;
-}
-
-bool GameMarkedOn(int dateKey) {
-  const store::LeagueTables& league = store::League();
-  for (int n = 1; n <= league.ScheduleCount; ++n) {
-    if (Marked(league.Schedule[n]) && DateKey(league.Schedule[n]) == dateKey) return true;
   }
   return false;
 }

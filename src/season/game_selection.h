@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "store/records/league/schedule_record.h"
 
 namespace zephra::season {
 
 // Month x 100 + day: the order of the schedule's dates.
 inline int DateKey(const store::ScheduleRecord& game) { return game.Month * 100 + game.Day; }
+
+// A scheduled game as a message names it: "Game 57 (3/28, Aville at Btown)".
+std::string ScheduledGameName(int game);
 
 // When a scheduled game starts relative to the others of its date: the home
 // team's time zone (0 east .. 3 west) + 1, + 6 at night, + 3 for a later
@@ -15,8 +20,6 @@ int StartValue(int game);
 
 // Whether some scheduled game is marked to play ("N").
 bool AnyGameMarked();
-// Whether some game of the date (`DateKey`) is still marked to play.
-bool GameMarkedOn(int dateKey);
 
 // The marked game ("N") the run takes next, 0 when none is left: on the
 // earliest marked date, the computer-against-computer games first in order

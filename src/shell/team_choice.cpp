@@ -151,7 +151,10 @@ void ActivateTeamChoice(bool leagueGame) {
   TeamChoiceState& choice = TeamChoice();
   choice = TeamChoiceState{};
   choice.LeagueGame = leagueGame;
-  if (!leagueGame) g.CurrentScheduleGame = 0;
+  // A game of teams chosen here is none of the schedule's, whatever
+  // scheduled game was opened and left before: its box keeps no number.
+  g.CurrentScheduleGame = 0;
+  game::Run().AutoPlayActive = false;
   choice.Year = store::Teams(1).Season >= 1850 && store::Teams(1).Season <= 2100 ? store::Teams(1).Season : 0;
   if (!leagueGame) {
     choice.Month = g.CurrentMonth = 4;

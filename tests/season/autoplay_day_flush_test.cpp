@@ -3,21 +3,21 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
-#include <memory>
-#include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "season/autoplay/autoplay_run.h"
-#include "store/files/file_error.h"
-#include "store/files/file_layer.h"
+#include "season/autoplay/played_box_check.h"
+#include "season/game_selection.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule/schedule.h"
+#include "store/league/teams/league_teams.h"
 #include "store/basics/random.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/failing_disk.h"
 #include "support/fixed_clock.h"
 #include "support/raw_file.h"
 #include "support/season_fidelity.h"
@@ -46,59 +46,6 @@ int MarkedGames() {
   return marked;
 }
 
-// The installed file layer, refusing every write to one file once told to.
-class FailingFile : public store::FileLayer {
- public:
-  explicit FailingFile(std::string name) : name_(std::move(name)), disk_(store::Files()) {
-    store::InstallFileLayer(this);
-  }
-  ~FailingFile() override { store::InstallFileLayer(nullptr); }
-  FailingFile(const FailingFile&) = delete;
-  FailingFile& operator=(const FailingFile&) = delete;
-
-  std::optional<std::uint64_t> FileSize(const fs::path& p) override { return disk_.FileSize(p); }
-  fs::file_time_type WriteTime(const fs::path& p) override { return disk_.WriteTime(p); }
-  store::ReadStatus Read(const fs::path& p, std::uint64_t offset, std::size_t count,
-                         std::vector<std::uint8_t>& bytes) override {
-    return disk_.Read(p, offset, count, bytes);
-  }
-  std::unique_ptr<store::FileWriter> OpenForWriting(const fs::path& p) override {
-    Check(p);
-    return std::make_unique<Writer>(*this, p, disk_.OpenForWriting(p));
-  }
-  void Replace(const fs::path& p, std::span<const std::uint8_t> bytes) override {
-    Check(p);
-    disk_.Replace(p, bytes);
-  }
-  void Remove(const fs::path& p) override { disk_.Remove(p); }
-  bool IsFolder(const fs::path& f) override { return disk_.IsFolder(f); }
-  void MakeFolder(const fs::path& f) override { disk_.MakeFolder(f); }
-  std::vector<std::string> FileNames(const fs::path& f) override { return disk_.FileNames(f); }
-
-  bool failing = false;
-
- private:
-  class Writer : public store::FileWriter {
-   public:
-    Writer(FailingFile& layer, fs::path path, std::unique_ptr<store::FileWriter> inner)
-        : layer_(layer), path_(std::move(path)), inner_(std::move(inner)) {}
-    void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
-      layer_.Check(path_);
-      inner_->WriteAt(offset, bytes);
-    }
-
-   private:
-    FailingFile& layer_;
-    fs::path path_;
-    std::unique_ptr<store::FileWriter> inner_;
-  };
-  void Check(const fs::path& p) const {
-    if (failing && p.filename() == name_) throw store::FileError(p, "The disk is full");
-  }
-  std::string name_;
-  store::FileLayer& disk_;
-};
-
 class AutoplayDayFlushTest : public test::DataTreeTest {
  protected:
   // The demo league fresh on its own drive, the first `games` games marked.
@@ -112,9 +59,9 @@ class AutoplayDayFlushTest : public test::DataTreeTest {
   }
 };
 
-// A run's writes are held in memory, but each day's go to the disk once its
-// last game is played: a run that stops after day N (the program ended, a
-// crash) leaves the disk as a run of days 1..N alone leaves it.
+// A run's writes are held in memory, but each game's go to the disk once it
+// is played: a run that stops after day N (the program ended, a crash)
+// leaves the disk as a run of days 1..N alone leaves it.
 TEST_F(AutoplayDayFlushTest, ARunStoppedAfterADayKeepsEveryWholeDay) {
   const test::FixedClock clock(2021, 6, 1);
   const int days = 2;
@@ -147,28 +94,103 @@ TEST_F(AutoplayDayFlushTest, ARunStoppedAfterADayKeepsEveryWholeDay) {
   }
 }
 
-// A write that fails when a day's games go to the disk stops the run then,
-// after that day's last game, not once the whole run is over.
-TEST_F(AutoplayDayFlushTest, ADiskErrorShowsAtTheEndOfItsDay) {
+// Each team's wins and losses as its record holds them.
+std::map<int, std::pair<int, int>> Standings() {
+  std::map<int, std::pair<int, int>> standings;
+  for (int t : store::kTeamNumbers) {
+    if (store::Teams(t).InLeague == 1) standings[t] = {store::Teams(t).Wins, store::Teams(t).Losses};
+  }
+  return standings;
+}
+
+std::vector<int> MarkedGameNumbers() {
+  std::vector<int> games;
+  for (int n = 1; n <= store::League().ScheduleCount; ++n) {
+    if (store::HasStatus(store::League().Schedule[n], 'N')) games.push_back(n);
+  }
+  return games;
+}
+
+// A write failing as game `failing` of a day goes to the disk (which is
+// full from then on) stops the run at that game: the games before it stay
+// posted, it and the rest of the day are not played, the disk holds what
+// it held before that game, and the run says which game stopped and why.
+// At every game of the day, the league opened again agrees with itself:
+// the standings are those of the posted games, and each game played has
+// its box file.
+TEST_F(AutoplayDayFlushTest, AWriteFailingAtAnyGameOfADayStopsTheRunAtThatGame) {
   const test::FixedClock clock(2021, 6, 1);
-  OpenOn(drive_, 3 * kGamesADay);
-  FailingFile disk("BBPLAYER");
-  int markedAtError = -1;
-  SetRunCarrier([&] {
-    while (MarkedGames() > 2 * kGamesADay && RunStep()) {
+  for (int failing = 1; failing <= kGamesADay; ++failing) {
+    SCOPED_TRACE("a write fails at game " + std::to_string(failing) + " of the day");
+    const fs::path drive = folder_.Path() / ("failing at " + std::to_string(failing));
+    const fs::path root = drive / "oqsports-data" / "baseball";
+    OpenOn(drive, kGamesADay);
+    const std::vector<int> day = MarkedGameNumbers();
+    const auto opened = Standings();
+    dialogs_.shown.clear();
+    int stopped = 0;
+    std::map<std::string, std::string> beforeIt;
+    {
+      test::FailingDisk disk(std::numeric_limits<std::size_t>::max(), test::FailingDisk::Mode::Full);
+      const auto fail = [&] {
+        beforeIt = Tree(root);
+        stopped = NextMarkedGame();
+        // The record of what the game's save changes goes in; the next
+        // write that needs room fails.
+        disk.FailFrom(2);
+      };
+      if (failing == 1) fail();
+      SetRunCarrier([&] {
+        while (stopped == 0 && MarkedGames() > kGamesADay - (failing - 1) && RunStep()) {
+        }
+        if (stopped == 0) fail();
+        while (RunStep()) {
+        }
+      });
+      StartRun();
+      SetRunCarrier({});
+      EXPECT_TRUE(disk.Failed());
     }
-    disk.failing = true;
-    try {
-      while (RunStep()) {
+    ASSERT_NE(stopped, 0);
+    bool told = false;
+    for (const auto& shown : dialogs_.shown) {
+      told = told || (shown.text.find(ScheduledGameName(stopped) + " could not be saved: ") == 0 &&
+                      shown.text.find("No space left on device") != std::string::npos &&
+                      shown.text.find("The run of scheduled games ends.") != std::string::npos);
+      EXPECT_NE(shown.text, "All requested games have been played.");
+    }
+    EXPECT_TRUE(told) << (dialogs_.shown.empty() ? std::string("nothing told") : dialogs_.shown.back().text);
+    EXPECT_FALSE(store::HasStatus(store::League().Schedule[stopped], 'P'));
+
+    const auto after = Tree(root);
+    EXPECT_EQ(after.size(), beforeIt.size());
+    for (const auto& [name, bytes] : beforeIt) {
+      const auto found = after.find(name);
+      if (found == after.end()) {
+        ADD_FAILURE() << name << " is gone";
+      } else {
+        EXPECT_TRUE(found->second == bytes) << name << " changed";
       }
-    } catch (const store::FileError&) {
-      markedAtError = MarkedGames();
-      disk.failing = false;
     }
-  });
-  StartRun();
-  SetRunCarrier({});
-  EXPECT_EQ(markedAtError, kGamesADay);
+
+    test::ResetProgramState();
+    test::OpenDemoLeagueCopy(drive);
+    store::LoadSchedule();
+    std::map<int, std::pair<int, int>> expected = opened;
+    int played = 0;
+    for (int n : day) {
+      const store::ScheduleRecord& g = store::League().Schedule[n];
+      if (!store::HasStatus(g, 'P')) continue;
+      ++played;
+      const bool homeWon = g.Runs[2] > g.Runs[1];
+      ++(homeWon ? expected[g.HomeTeam].first : expected[g.VisitorTeam].first);
+      ++(homeWon ? expected[g.VisitorTeam].second : expected[g.HomeTeam].second);
+    }
+    EXPECT_EQ(played, failing - 1);
+    EXPECT_FALSE(store::HasStatus(store::League().Schedule[stopped], 'P'));
+    EXPECT_EQ(Standings(), expected);
+    EXPECT_TRUE(PlayedGamesWithoutBox().empty());
+  }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "store/files/read_only_folder.h"
 #include "store/basics/random.h"
 #include "store/records/players/player_record.h"
+#include "store/records/league/game_score_record.h"
 #include "store/records/league/schedule_record.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
@@ -39,6 +40,7 @@
 #include "store/state/sides.h"
 #include "support/deadline.h"
 #include "support/failing_disk.h"
+#include "support/fixed_clock.h"
 #include "support/unwritable_file.h"
 #include "support/demo_league.h"
 #include "tiny_season_test.h"
@@ -354,37 +356,79 @@ class InterruptedPostingTest : public DamagedLeagueTest {
     OpenTinyLeague();
   }
 
-  // The writes a whole first day makes, as a disk in that mode counts them.
-  std::size_t WritesOfADay(test::FailingDisk::Mode mode) {
+  // A whole first day as a disk in that mode counts its writes: after each
+  // game, the writes made so far and the league's files as they stand.
+  struct DayOnDisk {
+    std::vector<std::size_t> WritesAfterGame;
+    std::vector<std::map<std::string, Bytes>> LeagueAfterGame;
+  };
+  DayOnDisk WritesOfADay(test::FailingDisk::Mode mode) {
     FreshLeague();
+    DayOnDisk day;
     const test::FailingDisk disk(std::numeric_limits<std::size_t>::max(), mode);
+    const auto gameDone = [&] {
+      day.WritesAfterGame.push_back(disk.Writes());
+      day.LeagueAfterGame.push_back(LeagueAndAboveBytes(leagueFolder_));
+    };
+    SetRunCarrier([&] {
+      gameDone();
+      while (RunStep()) gameDone();
+    });
     AtTheBoundary([this] { PlayFirstDay(); });
+    SetRunCarrier({});
     EXPECT_TRUE(Told("All requested games have been played.")) << AllTold();
-    return disk.Writes();
+    return day;
   }
 
-  void ExpectUnchanged(const std::map<std::string, Bytes>& before) {
+  // The league as the games done before the write `at` left it: a game
+  // whose writes that one stopped is put back whole.
+  static const std::map<std::string, Bytes>& LeagueBefore(const DayOnDisk& day, std::size_t at,
+                                                          const std::map<std::string, Bytes>& fresh) {
+    const std::map<std::string, Bytes>* league = &fresh;
+    for (std::size_t g = 0; g < day.WritesAfterGame.size() && day.WritesAfterGame[g] < at; ++g) {
+      league = &day.LeagueAfterGame[g];
+    }
+    return *league;
+  }
+
+  // Opened again, the played games' file holds the same games, their
+  // fields cleared and their records filled out as every open does.
+  void ExpectUnchanged(const std::map<std::string, Bytes>& before, bool openedAgain = false) {
     const std::map<std::string, Bytes> after = LeagueAndAboveBytes(leagueFolder_);
     for (const auto& [name, bytes] : before) {
       const auto found = after.find(name);
       ASSERT_NE(found, after.end()) << name << " is gone";
-      EXPECT_TRUE(found->second == bytes) << name << " changed";
+      if (openedAgain && fs::path(name).filename() == store::kGameScoresFile) {
+        const auto records = [](const Bytes& file) {
+          constexpr std::size_t kLength = store::kGameScoreRecordLength;
+          return (file.size() + kLength - 1) / kLength;
+        };
+        EXPECT_EQ(records(found->second), records(bytes)) << name << " holds other games";
+      } else {
+        EXPECT_TRUE(found->second == bytes) << name << " changed";
+      }
     }
     for (const auto& [name, bytes] : after) EXPECT_TRUE(before.contains(name)) << name << " was made";
   }
 };
 
 // A day's posting stopped at any write, by a full disk or by the program
-// dying there, leaves the league as it was before the day's games once the
-// program opens it again; the full disk is named when it happens.
-TEST_F(InterruptedPostingTest, ADayStoppedAtAnyWriteLeavesTheLeagueAsBefore) {
+// dying there, leaves the league as the games before the stopped one left
+// it once the program opens it again: the game whose writes were stopped
+// is put back whole, and the full disk is named when it happens.
+TEST_F(InterruptedPostingTest, ADayStoppedAtAnyWriteLeavesTheLeagueAsBeforeTheStoppedGame) {
+  // Box files carry the time they were saved: one time for every run.
+  const test::FixedClock clock(2026, 10, 1);
   for (const test::FailingDisk::Mode mode : {test::FailingDisk::Mode::Full, test::FailingDisk::Mode::Killed}) {
-    const std::size_t writes = WritesOfADay(mode);
+    const DayOnDisk day = WritesOfADay(mode);
+    ASSERT_GE(day.WritesAfterGame.size(), 2u);
+    const std::size_t writes = day.WritesAfterGame.back();
     ASSERT_GT(writes, 4u);
     for (const std::size_t at : {std::size_t{1}, std::size_t{2}, writes / 2, writes - 1, writes}) {
       SCOPED_TRACE((mode == test::FailingDisk::Mode::Full ? "full disk at write " : "killed at write ") +
                    std::to_string(at) + " of " + std::to_string(writes));
-      const std::map<std::string, Bytes> before = FreshLeague();
+      const std::map<std::string, Bytes> fresh = FreshLeague();
+      const std::map<std::string, Bytes>& before = LeagueBefore(day, at, fresh);
       {
         const test::FailingDisk disk(at, mode);
         AtTheBoundary([this] { PlayFirstDay(); });
@@ -396,7 +440,7 @@ TEST_F(InterruptedPostingTest, ADayStoppedAtAnyWriteLeavesTheLeagueAsBefore) {
         ExpectUnchanged(before);
       }
       OpenAgain();
-      ExpectUnchanged(before);
+      ExpectUnchanged(before, true);
     }
   }
 }

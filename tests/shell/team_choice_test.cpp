@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include "game/run_flags.h"
 #include "game/state.h"
+#include "postgame/box_file/box_save_steps.h"
+#include "postgame/state.h"
 #include "narration/startup_tables.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/schedule/game_scores.h"
@@ -152,6 +155,25 @@ TEST_F(TeamChoiceTest, AnUnscheduledGameBeforeAPlayedOneIsRefused) {
   dialogs_.shown.clear();
   TeamChoice().Day = 21;
   EXPECT_TRUE(PlayChosenGame(false, 0));
+}
+
+// A scheduled game opened and left, then an unscheduled league game: the
+// new game keeps none of the scheduled game's number, so its box (and an
+// export of it) names no scheduled game for the other league to match.
+TEST_F(TeamChoiceTest, AnUnscheduledGameKeepsNoNumberOfAScheduledGameOpenedBefore) {
+  game::Game().CurrentScheduleGame = 51;
+  game::Run().AutoPlayActive = true;
+  ActivateTeamChoice(true);
+  Choose(1, 41);
+  TeamChoice().Month = 5;
+  TeamChoice().Day = 10;
+  ASSERT_TRUE(PlayChosenGame(false, 0));
+  EXPECT_EQ(game::Game().CurrentScheduleGame, 0);
+  postgame::BoxScoreState& box = postgame::Box();
+  postgame::box_save::GameSummaryGroup(box);
+  postgame::box_save::HeaderAndScheduleGame(box);
+  EXPECT_EQ(box.CurrentBoxScore.Header.ScheduleGame, 0);
+  EXPECT_EQ(box.CurrentBoxScore.SummaryScheduleGame, 0);
 }
 
 // A team from another league's folder loads with that folder's files: its

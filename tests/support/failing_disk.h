@@ -32,6 +32,8 @@ class FailingDisk : public store::FileLayer {
   // The writes asked for so far, failed or not: on a full disk those that
   // need more room, else all of them.
   std::size_t Writes() const { return writes_; }
+  // Fails from the nth write asked for from now on, as the mode fails.
+  void FailFrom(std::size_t nth) { failAt_ = writes_ + nth; }
   bool Failed() const { return writes_ >= failAt_; }
 
   std::optional<std::uint64_t> FileSize(const std::filesystem::path& p) override { return disk_.FileSize(p); }

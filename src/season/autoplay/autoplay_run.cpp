@@ -86,14 +86,7 @@ void EndRun() {
 }
 
 // The game of the run by its number, date and teams, as a message names it.
-std::string TakenGameText() {
-  const store::ScheduleRecord& game = TakenGame();
-  const auto city = [](int team) {
-    return store::IsTeamNumber(team) ? store::Teams(team).City.Str() : "team " + std::to_string(team);
-  };
-  return "Game " + std::to_string(game::Game().CurrentScheduleGame) + " (" + std::to_string(game.Month) + "/" +
-         std::to_string(game.Day) + ", " + city(game.VisitorTeam) + " at " + city(game.HomeTeam) + ")";
-}
+std::string TakenGameText() { return ScheduledGameName(game::Game().CurrentScheduleGame); }
 
 // A game stopped before its end (abandoned, or an error of the game) ends
 // the run instead of waiting on a game that will never finish; why, when
@@ -104,6 +97,37 @@ void StopRunOnUnfinishedGame(const std::string& why) {
   run.AutoPlayTimerOn = false;
   const std::string stopped = why.empty() ? " stopped before its end" : " was not played: " + why;
   platform::CurrentDialogs().ShowMessage(TakenGameText() + stopped + "; the run of scheduled games ends.", kRunTitle);
+  ReportRefusedGames();
+}
+
+// A failed save left the league's files as before the game it was posting:
+// the tables kept in memory are read again from them, so nothing of that
+// game is written later.
+void ReadLeagueAgain() {
+  try {
+    store::RollBackUnfinishedSave({store::Folders().LeagueFolder, store::Folders().DataRoot});
+    store::LoadLeagueTeams();
+    store::LoadSchedule();
+    store::LoadGameScores();
+    store::LoadPlayoffs();
+    store::LoadRecordBook();
+  } catch (const store::FileError& failure) {
+    store::ShowFileError(failure, kRunTitle);
+  }
+}
+
+// A write of the game failed: its files are as they were before it, and so
+// is the league in memory; the run ends saying which game stopped and why.
+void StopRunOnFailedWrite(const store::FileError& failure) {
+  AutoplayRun& run = RunState();
+  run.AutoPlayTimerOn = false;
+  game::Game().GameInProgress = false;
+  const std::string stopped = TakenGameText();
+  ReadLeagueAgain();
+  platform::CurrentDialogs().ShowMessage(stopped + " could not be saved: " + failure.what() +
+                                             "\r\rThe games played before it are saved; it and the games after it"
+                                             " are not played. The run of scheduled games ends.",
+                                         kRunTitle);
   ReportRefusedGames();
 }
 
@@ -250,11 +274,14 @@ void PlayCommandChosen() {
     EndRun();
     return;
   }
-  const int day = DateKey(TakenGame());
-  StartTakenGame();
-  // A day's games played, the disk holds them: a run cut short later keeps
-  // every whole day before, and a disk error shows now.
-  if (!GameMarkedOn(day)) store::FlushLeagueImage();
+  // Each game goes to the disk once played, whole or not at all: a write
+  // that fails stops the run at that game, the games before it kept.
+  try {
+    StartTakenGame();
+    store::FlushLeagueImage();
+  } catch (const store::FileError& failure) {
+    StopRunOnFailedWrite(failure);
+  }
 }
 
 bool RunStep() {
@@ -272,22 +299,6 @@ bool RunStep() {
 }
 
 namespace {
-
-// A failed save left the league's files as before the game it was posting:
-// the tables kept in memory are read again from them, so nothing of that
-// game is written later.
-void ReadLeagueAgain() {
-  try {
-    store::RollBackUnfinishedSave({store::Folders().LeagueFolder, store::Folders().DataRoot});
-    store::LoadLeagueTeams();
-    store::LoadSchedule();
-    store::LoadGameScores();
-    store::LoadPlayoffs();
-    store::LoadRecordBook();
-  } catch (const store::FileError& failure) {
-    store::ShowFileError(failure, kRunTitle);
-  }
-}
 
 // A league file that cannot be written stops the run with a message naming
 // it; the run's held writes then leave the files as they were.

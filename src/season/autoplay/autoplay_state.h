@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace zephra::season {
@@ -25,6 +26,9 @@ struct AutoplayRun {
   // Marked games the run put back unplayed because a team was not a league
   // team; named when the run ends.
   std::vector<int> RefusedGames;
+  // The league folder whose played games were checked against their box
+  // files, once a start of the program.
+  std::string BoxFilesCheckedIn;
   // Carries a run on after a command's first game (see SetRunCarrier).
   std::function<void()> Carrier;
 };

@@ -24,6 +24,16 @@ std::string MonthAbbreviation(int month) {
 
 std::string City(int team) { return store::IsTeamNumber(team) ? store::Teams(team).City.Str() : std::string(); }
 
+bool LeagueTeam(int team) { return store::IsTeamNumber(team) && store::Teams(team).InLeague == 1; }
+
+// A run refuses a game one of whose sides is no league team: said on its tile.
+std::string Refusal(const store::ScheduleRecord& g) {
+  for (int team : {static_cast<int>(g.VisitorTeam), static_cast<int>(g.HomeTeam)}) {
+    if (!LeagueTeam(team)) return "Not played: team " + std::to_string(team) + " is not a league team";
+  }
+  return {};
+}
+
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The first game of the pair's day before a later one: " (1)" for each
@@ -180,6 +190,7 @@ TileTexts TileTextsOf(int n, bool ticker, bool showYears, const std::array<std::
   const store::ScheduleRecord& g = Game(n);
   TileTexts tile;
   tile.Played = store::HasStatus(g, 'P');
+  if (!tile.Played) tile.Refusal = Refusal(g);
   const int teams[2] = {g.VisitorTeam, g.HomeTeam};
   std::string* names[2] = {&tile.VisitorName, &tile.HomeName};
   std::string* records[2] = {&tile.VisitorRecord, &tile.HomeRecord};
@@ -194,8 +205,9 @@ TileTexts TileTextsOf(int n, bool ticker, bool showYears, const std::array<std::
       *records[i] = WinsLosses(teams[i]);
     }
     std::string year;
-    if (showYears && store::IsTeamNumber(teams[i])) year = std::to_string(store::Teams(teams[i]).Season) + " ";
+    if (showYears && LeagueTeam(teams[i])) year = std::to_string(store::Teams(teams[i]).Season) + " ";
     std::string name = City(teams[i]);
+    if (!LeagueTeam(teams[i]) && name.empty()) name = "Team " + std::to_string(teams[i]);
     if (!score.empty()) name += " " + score;
     *names[i] = year + name;
   }
@@ -205,6 +217,8 @@ TileTexts TileTextsOf(int n, bool ticker, bool showYears, const std::array<std::
     if (tile.Played) {
       tile.GameLine = "W: " + g.WinningPitcherText.Str() + "  L: " + g.LosingPitcherText.Str() + "\n" + PlayedNote(n);
       if (g.InningsPlayed > 9) tile.GameLine = std::to_string(g.InningsPlayed) + " Inn " + tile.GameLine;
+    } else if (!tile.Refusal.empty()) {
+      tile.GameLine = tile.Refusal;
     } else {
       tile.GameLine = starters[0] + "\n" + starters[1];
     }

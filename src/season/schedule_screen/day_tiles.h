@@ -53,6 +53,9 @@ struct TileTexts {
   std::string VisitorCoach, HomeCoach;
   std::string GameLine;  // pitchers, starters or notes; lines joined by "\n"
   std::string DayNight;  // " Day ", " Night ", " Night(1) " ...
+  // Why an unplayed game cannot be played (a side that is no league team);
+  // empty when it can. The tile then offers no Play.
+  std::string Refusal;
   bool Played = false;
   bool Night = false;
 };

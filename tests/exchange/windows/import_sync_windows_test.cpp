@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/files/export/game_export.h"
 #include "exchange/files/import/game_import.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
@@ -145,6 +146,37 @@ TEST_F(ImportSyncWindowsTest, AMarkedFileIsImportedByBeginImport) {
   store::LoadGameScores();
   EXPECT_EQ(store::League().GameScoreCount, before + 2);
   EXPECT_FALSE(fs::exists(file));
+}
+
+// A file cut in the middle of its fifth game, as a copy stopped part way
+// leaves it: the grid lists the five games the length counts, Begin Import
+// refuses the fifth by name and counts it among those not imported.
+TEST_F(ImportSyncWindowsTest, AGameCutShortIsRefusedByNameAndCountedNotImported) {
+  const fs::path file = WriteExport("From Sam.BBX", 5);
+  std::string bytes = test::ReadRaw(file);
+  bytes.resize(4 * exchange::files::kExportGameLength + 90000);
+  test::WriteRaw(file, bytes);
+  const int before = store::League().GameScoreCount;
+  FromTheMenu("ImportMenu(1)", "BBIMPORTGAMES", [&](QWidget* window) {
+    QAbstractItemModel* grid = window->findChild<QTableView*>("ImportGrid")->model();
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->index(0, 2).data().toString(), "   5 ");
+    ClickCell(window, 0, 0);
+    test::SaveWindowShots(*window);
+    dialogs_.shown.clear();
+    window->findChild<QPushButton*>("Command2")->click();
+    std::vector<std::string> told;
+    for (const auto& shown : dialogs_.shown) told.push_back(shown.title + ": " + shown.text);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].rfind("Game Will Not Be Imported!: Game 5 of From Sam.BBX (", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find(") is cut short: the file holds 90000 of its 180000 bytes. It is not imported."),
+              std::string::npos)
+        << told[0];
+    EXPECT_EQ(told[1], "Import Complete!: Import Complete!\r4 games imported, 1 not imported.");
+  });
+  store::LoadGameScores();
+  EXPECT_EQ(store::League().GameScoreCount, before + 4);
+  EXPECT_FALSE(fs::exists(store::Folders().LeagueFolder / ("BOX" + std::to_string(before + 5) + ".BOX")));
 }
 
 TEST_F(ImportSyncWindowsTest, BeginImportWithNothingMarkedSaysSo) {

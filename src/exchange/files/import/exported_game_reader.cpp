@@ -44,6 +44,11 @@ bool ReadExportedGame(const std::filesystem::path& file, int game, postgame::Box
   return DecodeExportedGame(std::span<const std::uint8_t>(bytes).first(got), box);
 }
 
+bool ExportedGameWhole(const std::filesystem::path& file, int game) {
+  const std::optional<std::uint64_t> length = store::Files().FileSize(file);
+  return game >= 1 && length && *length >= static_cast<std::uint64_t>(game) * kExportGameLength;
+}
+
 int ExportedGameCount(const std::filesystem::path& file) {
   const std::optional<std::uint64_t> length = store::Files().FileSize(file);
   return length ? ExportFileGameCount(*length) : 0;

@@ -19,6 +19,11 @@ bool DecodeExportedGame(std::span<const std::uint8_t> bytes, postgame::BoxScoreS
 // the file cannot be read or does not hold the game's first record.
 bool ReadExportedGame(const std::filesystem::path& file, int game, postgame::BoxScoreState& box);
 
+// Whether the export file holds all six records of game `game` (1..): a
+// file cut in the middle of a game holds only its start, and posting it
+// would store a box with its last records empty.
+bool ExportedGameWhole(const std::filesystem::path& file, int game);
+
 // The games an export file holds; 0 when it is missing.
 int ExportedGameCount(const std::filesystem::path& file);
 

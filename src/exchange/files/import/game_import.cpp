@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/start/initialize_game.h"
+#include "exchange/files/export/game_export.h"
 #include "exchange/files/import/box_preparation.h"
 #include "exchange/files/import/exported_game_reader.h"
 #include "exchange/files/import/imported_game_records.h"
@@ -26,6 +27,7 @@
 #include "store/league/schedule/playoffs.h"
 #include "store/league/schedule/schedule.h"
 #include "store/league/teams/league_team_loader.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
 #include "store/state/cursors.h"
@@ -93,6 +95,23 @@ void PostGame(postgame::BoxScoreState& state, int scheduleGame, const ImportOpti
   postgame::WriteBoxFile(store::Folders().LeagueFolder / (ImportedBoxName(number) + ".BOX"), state);
 }
 
+std::string City(int team) {
+  return store::IsTeamNumber(team) ? store::Teams(team).City.Str() : "team " + std::to_string(team);
+}
+
+// A game the file holds only the start of, named by its place in the file,
+// its date and its teams as its first record gives them.
+std::string CutGameText(const fs::path& file, int j, const postgame::BoxScoreRecord& box) {
+  const std::uint64_t length = store::Files().FileSize(file).value_or(0);
+  const std::uint64_t start = static_cast<std::uint64_t>(j - 1) * kExportGameLength;
+  const std::uint64_t held = length > start ? length - start : 0;
+  const postgame::BoxHeader& h = box.Header;
+  return "Game " + std::to_string(j) + " of " + file.filename().string() + " (" + std::to_string(h.Month) + "/" +
+         std::to_string(h.Day) + ", " + City(h.SideTeam[1]) + " at " + City(h.SideTeam[2]) +
+         ") is cut short: the file holds " + std::to_string(held) + " of its " + std::to_string(kExportGameLength) +
+         " bytes. It is not imported.";
+}
+
 GameOutcome ImportGame(const fs::path& file, int j, int firstPlayoffDate, const ImportOptions& options) {
   if (options.Progress) options.Progress(" Please wait. Importing Game " + std::to_string(j) + ".. ");
   postgame::BoxScoreState& state = postgame::Box();
@@ -102,6 +121,10 @@ GameOutcome ImportGame(const fs::path& file, int j, int firstPlayoffDate, const 
     return GameOutcome::Unreadable;
   }
   postgame::BoxScoreRecord& box = state.CurrentBoxScore;
+  if (!ExportedGameWhole(file, j)) {
+    platform::Tell(CutGameText(file, j, box), kRefusedTitle);
+    return GameOutcome::Refused;
+  }
   // Nothing of a box that cannot be posted is written.
   if (const std::string fault = ImportedBoxFault(box); !fault.empty()) {
     platform::Tell("Import Error!\r" + fault, kRefusedTitle);

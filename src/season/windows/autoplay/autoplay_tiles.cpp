@@ -274,7 +274,8 @@ void BBAUTOPLAY::DrawTile(int t, int game) {
     QColor text(Qt::black);
     QColor back(Qt::white);
     QColor border(Qt::black);
-    if (store::IsTeamNumber(teams[i])) {
+    // A slot with no league team has no colours of its own.
+    if (store::IsTeamNumber(teams[i]) && store::Teams(teams[i]).InLeague == 1) {
       const store::TeamRecord& team = store::Teams(teams[i]);
       text = BgrColor(team.HomeForeColor);
       back = BgrColor(team.HomeBackColor);
@@ -297,9 +298,10 @@ void BBAUTOPLAY::DrawTile(int t, int game) {
   HomeGameCoachCommand(t)->setText(platform::ToQString(texts.HomeCoach));
   StyleCoachButton(VisitorGameCoachCommand(t));
   StyleCoachButton(HomeGameCoachCommand(t));
-  for (QPushButton* coach : {VisitorGameCoachCommand(t), HomeGameCoachCommand(t)}) coach->setEnabled(!texts.Played);
-  GamePlayCommand(t)->setVisible(!texts.Played);
-  GameAutoCommand(t)->setVisible(!texts.Played);
+  const bool playable = !texts.Played && texts.Refusal.empty();
+  for (QPushButton* coach : {VisitorGameCoachCommand(t), HomeGameCoachCommand(t)}) coach->setEnabled(playable);
+  GamePlayCommand(t)->setVisible(playable);
+  GameAutoCommand(t)->setVisible(playable);
   GamePlayCommand(t)->setEnabled(true);
   GameAutoCommand(t)->setEnabled(true);
   GameBoxCommand(t)->setVisible(texts.Played);

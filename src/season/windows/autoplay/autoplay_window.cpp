@@ -39,6 +39,7 @@
 #include "season/autoplay/autoplay_state.h"
 #include "season/schedule_screen/day_tiles.h"
 #include "season/autoplay/game_marking.h"
+#include "season/autoplay/played_box_check.h"
 #include "season/game_selection.h"
 #include "season/state.h"
 #include "season/windows/autoplay/day_list_model.h"
@@ -396,7 +397,19 @@ void BBAUTOPLAY::Form_Activate() {
   }
   SelectTeamList->setCurrentIndex(-1);
   DisplayNextDayOnSchedule();
+  TellPlayedGamesWithoutBox();
   ShowRosterHintOnce();
+}
+
+// A day a run could not save holds no played game; a league whose schedule
+// and files still disagree (left so by an older program) is told once.
+void BBAUTOPLAY::TellPlayedGamesWithoutBox() {
+  std::string& checked = RunState().BoxFilesCheckedIn;
+  const std::string folder = store::Folders().LeagueFolder.string();
+  if (checked == folder) return;
+  checked = folder;
+  const std::string text = PlayedGamesWithoutBoxText(PlayedGamesWithoutBox());
+  if (!text.empty()) platform::CurrentDialogs().ShowMessage(text, "Scheduled Games");
 }
 
 void BBAUTOPLAY::ReadLeagueAgain() {
@@ -580,11 +593,14 @@ void BBAUTOPLAY::StartTimer() {
 void BBAUTOPLAY::EndRunScope() {
   Timer1->stop();
   if (!runImage_) return;
+  // The held writes go out here, where a failure can be told: the scope's
+  // end then has nothing left to write, and its holder may not throw.
   try {
-    runImage_.reset();
+    store::FlushLeagueImage();
   } catch (const store::FileError& error) {
     platform::CurrentDialogs().ShowMessage(error.what(), "Scheduled Games");
   }
+  runImage_.reset();
 }
 
 void BBAUTOPLAY::Timer1_Timer() {

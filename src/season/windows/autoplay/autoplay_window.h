@@ -95,6 +95,7 @@ class BBAUTOPLAY : public QDialog {
   void ReadLeagueAgain();
   void SetCalendarYear(int year);
   void ShowRosterHintOnce();
+  void TellPlayedGamesWithoutBox();
   struct TileCache {
     int Month = 0;
     int Day = 0;

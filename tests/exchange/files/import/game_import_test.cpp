@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/files/export/game_export.h"
 #include "exchange/files/import/exported_game_reader.h"
 #include "postgame/box_file/box_file_io.h"
 #include "postgame/state.h"
@@ -253,6 +254,41 @@ TEST_F(GameImportTest, AGameOnOrAfterTheFirstPlayoffDateIsAPlayoffGameWithNoSche
   EXPECT_EQ(imported.PlayoffGame.Str(), "Y");
   EXPECT_EQ(imported.Header.ScheduleGame, 0);
   EXPECT_TRUE(store::HasStatus(league.Schedule[games[0]], 'U'));
+}
+
+// An export file cut in the middle of its last game: the games before it
+// import, the cut one is refused by name before anything of it is written,
+// and it counts among those not imported.
+TEST_F(GameImportTest, AGameCutShortIsRefusedByNameAndTheGamesBeforeItImport) {
+  const std::vector<int> games = Unplayed(3);
+  ASSERT_EQ(games.size(), 3u);
+  const fs::path file = WriteExport("cut.BBX", {BoxOf(games[0]), BoxOf(games[1]), BoxOf(games[2])});
+  // Half of the third game's 180,000 bytes: three whole records of it.
+  std::string bytes = test::ReadRaw(file);
+  bytes.resize(2 * kExportGameLength + kExportGameLength / 2);
+  test::WriteRaw(file, bytes);
+  ASSERT_EQ(ExportedGameCount(file), 3);
+  const int before = store::League().GameScoreCount;
+  const fs::path files[] = {file};
+  const ImportOutcome outcome = ImportGames(files);
+  EXPECT_EQ(outcome.Imported, 2);
+  EXPECT_EQ(outcome.Refused, 1);
+  EXPECT_EQ(ImportCompleteText(outcome), "Import Complete!\r2 games imported, 1 not imported.");
+  EXPECT_EQ(store::League().GameScoreCount, before + 2);
+  EXPECT_TRUE(store::HasStatus(store::League().Schedule[games[1]], 'P'));
+  EXPECT_FALSE(store::HasStatus(store::League().Schedule[games[2]], 'P'));
+  EXPECT_FALSE(fs::exists(store::Folders().LeagueFolder / ("BOX" + std::to_string(before + 3) + ".BOX")));
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].title, "Game Will Not Be Imported!");
+  const store::ScheduleRecord& cut = store::League().Schedule[games[2]];
+  EXPECT_EQ(dialogs_.shown[0].text, "Game 3 of cut.BBX (" + std::to_string(cut.Month) + "/" + std::to_string(cut.Day) +
+                                        ", " + store::Teams(cut.VisitorTeam).City.Str() + " at " +
+                                        store::Teams(cut.HomeTeam).City.Str() +
+                                        ") is cut short: the file holds 90000 of its 180000 bytes. It is not imported.");
+  EXPECT_TRUE(ExportedGameWhole(file, 2));
+  EXPECT_FALSE(ExportedGameWhole(file, 3));
+  // Kept with its refused game, as a file with any game refused is.
+  EXPECT_TRUE(fs::exists(file));
 }
 
 TEST_F(GameImportTest, AShortFileReadsNoGameAndAnExportedGameReadsBackWhole) {
