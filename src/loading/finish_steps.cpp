@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "loading/team_load_steps.h"
 #include "manager/default_settings.h"
@@ -35,15 +37,23 @@ using namespace store;
 namespace {
 
 // The ratings routine works on a copy of each team player in the league
-// player table, made in memory.
+// player table, made in memory in the place of the league player whose
+// number is the roster slot; those places are given back afterwards, so a
+// team load leaves the league's players as they were (the leader lists
+// rank them by number).
 void RateTeamPlayers() {
   LeaguePlayerTables& table = PlayerTables();
-  if (table.Players.size() < kRosterSlots) table.Players.resize(kRosterSlots);
+  const std::size_t size = table.Players.size();
+  const auto lent = static_cast<std::ptrdiff_t>(std::min<std::size_t>(size, kRosterSlots));
+  const std::vector<PlayerRecord> kept(table.Players.begin(), table.Players.begin() + lent);
+  if (size < kRosterSlots) table.Players.resize(kRosterSlots);
   ForEachTeamPlayer([&](PlayerRecord& player) {
     Cursor().StatSet = 1;
     table.LeaguePlayers(Cursor().PlayerSlot) = player;
     ratings::SetRatingSalaryWAR();
   });
+  table.Players.resize(size);
+  std::copy(kept.begin(), kept.end(), table.Players.begin());
 }
 
 void SetNicknames() {

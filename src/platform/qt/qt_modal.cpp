@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <set>
 #include <utility>
 
 #include "platform/qt/qt_unattended.h"
@@ -36,6 +37,16 @@ class HideWatcher : public QObject {
   QEventLoop* loop_;
 };
 
+// The windows on screen, menus and tips aside.
+std::set<QWidget*> ShownWindows() {
+  std::set<QWidget*> shown;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = widget->windowType();
+    if (widget->isVisible() && (type == Qt::Window || type == Qt::Dialog)) shown.insert(widget);
+  }
+  return shown;
+}
+
 bool& Unattended() {
   static bool unattended = false;
   return unattended;
@@ -51,6 +62,7 @@ void RunModal(QWidget* window, const std::function<void()>& activateOpener) {
   const QPointer<QWidget> guarded(window);
   const QPointer<QWidget> opener(QApplication::activeWindow());
   window->setWindowModality(Qt::ApplicationModal);
+  const std::set<QWidget*> shownBefore = ShownWindows();
   QEventLoop loop;
   const HideWatcher watcher(window, &loop);
   QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -71,7 +83,16 @@ void RunModal(QWidget* window, const std::function<void()>& activateOpener) {
   // itself is left alone: a second activation would run its steps twice.)
   QWidget* active = QApplication::activeWindow();
   const bool noneActive = active == nullptr || active == guarded || !active->isVisible();
-  if (opener != nullptr && opener != guarded && opener->isVisible() && noneActive) opener->activateWindow();
+  if (!noneActive) return;
+  // A window it opened and left on screen (the game window a scheduled game
+  // goes to) stays in front: the opener is not raised over it.
+  for (QWidget* shown : ShownWindows()) {
+    if (shown == guarded || shownBefore.contains(shown)) continue;
+    shown->raise();
+    shown->activateWindow();
+    return;
+  }
+  if (opener != nullptr && opener != guarded && opener->isVisible()) opener->activateWindow();
 }
 
 void ActOnNextModal(std::function<void(QWidget*)> hook) { NextModalHook() = std::move(hook); }

@@ -69,7 +69,9 @@ void WriteClosingLine(store::LineWriter& page, const BoxOptions& options) {
              Trimmed(w.GameStartTemperature));
   page.Write(game::kDegreeMark);
   const std::string startPrecipitation = Upper(w.GameStartPrecipitation.View());
-  if (startPrecipitation != "DOME" && startPrecipitation != "NONE" && Upper(w.Precipitation.View()) != "NONE") {
+  // Rain or snow empties the sky: no empty field between the commas then.
+  if (startPrecipitation != "DOME" && startPrecipitation != "NONE" && Upper(w.Precipitation.View()) != "NONE" &&
+      !game::TrimmedText(w.GameStartSky.View()).empty()) {
     page.Write(", ");
     page.Write(w.GameStartSky.View());
   }

@@ -21,6 +21,7 @@
 #include "store/files/file_names.h"
 #include "store/league/open/league_opening.h"
 #include "store/league/league_players.h"
+#include "store/league/player_write_generation.h"
 #include "store/league/open/league_summary.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/league_tables.h"
@@ -79,6 +80,7 @@ TablesSource SourceNow(const NewsState& news) {
   }
   const store::LeaguePlayerTables& all = store::PlayerTables();
   source.Players = all.Players.data();
+  source.PlayerReads = store::PlayerWriteGeneration();
   source.PlayerRows = all.Players.size();
   source.PlayerCount = all.LeaguePlayerCount;
   source.DisplayStatSet = news.DisplayStatSet;
@@ -146,18 +148,16 @@ NewsState& NewsView() {
   return state;
 }
 
-void LoadLeagueForNews() {
-  const game::GameState& g = game::Game();
-  if (g.GameInProgress && g.GameWindowVisible) return;
-  store::LoadRecentLeagues();
-  season::RunState().AutoPlayTimerOn = false;
-  if (g.IsInternetHost || g.GameInProgress) return;
-  store::ScreenState& screen = store::Screen();
-  if (screen.RefreshSkipOnce) {
-    screen.RefreshSkipOnce = false;
-    return;
-  }
-  if (g.IsInternetClient || screen.RefreshBlocked) return;
+namespace {
+
+bool TablesCurrent() {
+  const NewsState& news = NewsView();
+  return news.BuiltFrom.has_value() && *news.BuiltFrom == SourceNow(news);
+}
+
+// The load's steps from the schedule on; the players and their tables only
+// when they are stale.
+void ReloadLeague() {
   NewsState& news = NewsView();
   gamescreen::StopEffectSounds();
   store::LoadSchedule();
@@ -167,8 +167,7 @@ void LoadLeagueForNews() {
   CorrectFreeAgentPool();
   CorrectPitcherRoles();
   game::Run().NewsRefreshed = true;
-  const bool current = news.BuiltFrom.has_value() && *news.BuiltFrom == SourceNow(news);
-  if (!current) {
+  if (!TablesCurrent()) {
     store::ClearFieldingSums(store::RunEstimates());
     store::OpenLeague();
     ReadAndRepairPlayers(news);
@@ -182,6 +181,33 @@ void LoadLeagueForNews() {
   }
   News().TeamGrid = BuildTeamGrid(news.DisplayStatSet, news.ShowRealStandings);
   BuildTeamViewKeys();
+}
+
+}  // namespace
+
+void LoadLeagueForNews() {
+  const game::GameState& g = game::Game();
+  if (g.GameInProgress && g.GameWindowVisible) return;
+  store::LoadRecentLeagues();
+  season::RunState().AutoPlayTimerOn = false;
+  if (g.IsInternetHost || g.GameInProgress) return;
+  store::ScreenState& screen = store::Screen();
+  if (screen.RefreshSkipOnce) {
+    screen.RefreshSkipOnce = false;
+    return;
+  }
+  if (g.IsInternetClient || screen.RefreshBlocked) return;
+  ReloadLeague();
+}
+
+void RefreshNewsForLeaders() {
+  const game::GameState& g = game::Game();
+  if (g.GameInProgress || g.IsInternetHost || g.IsInternetClient || TablesCurrent()) return;
+  try {
+    ReloadLeague();
+  } catch (const store::FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "League");
+  }
 }
 
 void SetNews() {

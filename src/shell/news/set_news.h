@@ -20,6 +20,10 @@ struct TablesSource {
   std::filesystem::path Folder;
   std::array<FileStamp, 4> Files{};
   const void* Players = nullptr;
+  // Every read or write of the player file in this run counts (a window
+  // that reads the players again leaves others in memory than the tables
+  // were built from, whatever the file's stamp says).
+  std::uint64_t PlayerReads = 0;
   std::size_t PlayerRows = 0;
   int PlayerCount = 0;
   int DisplayStatSet = 0;
@@ -50,5 +54,12 @@ NewsState& NewsView();
 // when their files, the players in memory or the view changed since the
 // last load.
 void LoadLeagueForNews();
+
+// The same load for a window that ranks the league's players (the leader
+// board, the quick league report, the web site): whatever held the opening
+// screen's reload back, the tables are rebuilt from the league's files as
+// they stand when those changed since their build; nothing during a game or
+// an internet game. A failing file is told.
+void RefreshNewsForLeaders();
 
 }  // namespace zephra::shell

@@ -76,6 +76,24 @@ TEST_F(TextBoxLinesTest, TheClosingLineCarriesTheFirstGameMarkTheWeatherTheWindA
                                 "Light Rain, Wind: 11 MPH " + wind + "  Playoff Game");
 }
 
+// Rain or snow that empties the sky leaves no empty field between commas.
+TEST_F(TextBoxLinesTest, TheClosingLineNamesTheSkyOnlyWhenTheGameStartedUnderOne) {
+  struct Case {
+    std::string_view sky;
+    std::string_view weather;
+  };
+  const Case cases[] = {{"", "77\xB0, Light Snow"}, {"  ", "77\xB0, Light Snow"}, {"Overcast", "77\xB0, Overcast, Light Snow"}};
+  game::GameState& g = game::Game();
+  g.Weather.GameStartPrecipitation = "Light Snow";
+  g.Weather.Precipitation = "Light Snow";
+  for (const Case& c : cases) {
+    g.Weather.GameStartSky = c.sky;
+    const std::string line = WritePage().back();
+    EXPECT_NE(line.find(std::string(c.weather)), std::string::npos) << "[" << c.sky << "] " << line;
+    EXPECT_EQ(line.find(", ,"), std::string::npos) << line;
+  }
+}
+
 TEST_F(TextBoxLinesTest, ThreeParksTakeTheirEarlierNamesByTheHomeTeamsSeason) {
   struct Case {
     int park;

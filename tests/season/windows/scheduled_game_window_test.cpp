@@ -135,8 +135,12 @@ class ScheduledGameWindowTest : public gamescreen::ProgramGameTest {
     gamescreen::BBPLAYGAME* window = gamescreen::BBPLAYGAME::Instance();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    window->findChild<QPushButton*>("PregameCommand")->click();
     QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), window) << "the main window stays behind the game";
+    QTest::mouseClick(window->findChild<QPushButton*>("PregameCommand"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_NE(window->focusWidget(), nullptr);
+    EXPECT_EQ(window->focusWidget()->objectName(), "PLAYlist") << "the play box takes the keys after \"Play Ball!\"";
     auto* first = window->findChild<QPushButton*>("Command2(1)");
     ASSERT_NE(first, nullptr);
     const auto counts = [&g] {

@@ -7,6 +7,7 @@
 
 #include "platform/qt/qt_text.h"
 #include "postgame/state.h"
+#include "season/archive/month_records.h"
 #include "season/windows/archive_window_test.h"
 #include "store/state/cursors.h"
 #include "store/league/league_tables.h"
@@ -165,6 +166,35 @@ TEST_F(TeamVsTeamWindowTest, WinMatrixOfTheLeague) {
     EXPECT_EQ(reports_.lines[0], "Team Vs Team Report");
     Click(w, "Command1");
     EXPECT_FALSE(w->isVisible());
+  });
+}
+
+// The window opens on the grid of the team in `CurrentTeam` with no line of
+// its list chosen, so no other club looks picked beside that grid.
+TEST_F(TeamVsTeamWindowTest, HomeAndRoadRecordsByMonthOpensOnTheCurrentTeamWithNoLineChosen) {
+  const std::vector<int> listed = MonthRecordTeams();
+  ASSERT_GT(listed.size(), 2u);
+  const int team = listed[2];
+  store::Cursor().CurrentTeam = team;
+  OpenFromMenu("HomeAndRoadRecordsByMonthMenu", "Home And Road Records By Month", [&](QWidget* w) {
+    auto* teams = Find<QListWidget>(w, "TeamList");
+    auto* grid = Find<QTableView>(w, "Grid");
+    ASSERT_TRUE(teams && grid);
+    QApplication::processEvents();
+    EXPECT_TRUE(teams->selectedItems().isEmpty());
+    EXPECT_FALSE(teams->currentIndex().isValid()) << platform::FromQString(teams->currentItem()->text());
+    teams->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(teams->currentIndex().isValid()) << "the keys reach the list without choosing its first line";
+    int games = 0;
+    const store::LeagueTables& league = store::League();
+    for (int n = 1; n <= league.ScheduleCount; ++n) {
+      const store::ScheduleRecord& g = league.Schedule[n];
+      if (store::HasStatus(g, 'P') && (g.VisitorTeam == team || g.HomeTeam == team)) ++games;
+    }
+    EXPECT_EQ(At(grid, 12, 1), std::to_string(games));
+    EXPECT_EQ(store::Cursor().CurrentTeam, team);
+    zephra::test::SaveWindowShots(*w, "BBHomeAndRoadRecordsByMonth_opened");
   });
 }
 

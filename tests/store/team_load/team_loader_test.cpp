@@ -7,6 +7,7 @@
 
 #include "game/state.h"
 #include "loading/team_load.h"
+#include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/league/game_score_record.h"
 #include "store/records/record_file.h"
@@ -320,14 +321,23 @@ TEST_F(TeamLoaderTest, ConsecutiveDaysAreKeptOnlyAfterAGameOnTheCalendarDayBefor
   }
 }
 
-TEST_F(TeamLoaderTest, AGameSideRatesCopiesOfItsPlayersInTheLeagueTableWithNoScratchFile) {
+// The ratings work on in-memory copies of the team's players in the league
+// table's places numbered by their slots, and those places hold the
+// league's own players again afterwards: a team load changes no league
+// player the leader lists rank.
+TEST_F(TeamLoaderTest, AGameSideRatesCopiesOfItsPlayersAndGivesTheLeagueTableBackWithNoScratchFile) {
+  LeaguePlayerTables& league = PlayerTables();
+  league.Players.assign(3, PlayerRecord{});
+  for (int n = 1; n <= 3; ++n) {
+    league.LeaguePlayers(n).LastName = "Leaguer" + std::to_string(n);
+    league.LeaguePlayers(n).PlayerId = static_cast<std::int16_t>(900 + n);
+  }
+  league.LeaguePlayerCount = 3;
   Load(2);
-  for (int slot = 1; slot <= kPlayers; ++slot) {
-    const PlayerRecord& player = Sides().SidePlayers(2, slot);
-    const PlayerRecord& copy = PlayerTables().LeaguePlayers(slot);
-    EXPECT_EQ(copy.PlayerId, player.PlayerId) << slot;
-    EXPECT_EQ(copy.LastName.Str(), player.LastName.Str()) << slot;
-    EXPECT_EQ(copy.Batting(1, 1).AB, player.Batting(1, 1).AB) << slot;
+  ASSERT_EQ(league.Players.size(), 3u);
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_EQ(league.LeaguePlayers(n).LastName.Str(), "Leaguer" + std::to_string(n)) << n;
+    EXPECT_EQ(league.LeaguePlayers(n).PlayerId, 900 + n) << n;
   }
   for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
     EXPECT_NE(entry.path().filename(), "TempPlayer") << "the copies are made in memory";

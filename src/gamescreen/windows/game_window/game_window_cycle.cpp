@@ -9,6 +9,7 @@
 #include "engine/turns/play_box.h"
 #include "exchange/internet/chat.h"
 #include "game/helpers/game_flags.h"
+#include "game/helpers/play_list_focus.h"
 #include "game/run_flags.h"
 #include "game/services.h"
 #include "game/state.h"
@@ -258,7 +259,8 @@ void BBPLAYGAME::PlayPreGameSound() {
 }
 
 // "Play Ball!": the pre-game frame closes; before the first pitch the
-// game's autosave is named and the umpire is heard.
+// game's autosave is named and the umpire is heard; then the play box has
+// the keys, so the first call needs no click.
 void BBPLAYGAME::PregameCommandClick() {
   game::GameState& g = game::Game();
   GameScreen().SetVisible("PregameFrame", false);
@@ -276,6 +278,7 @@ void BBPLAYGAME::PregameCommandClick() {
         return status == "Connecting" || status == "Opening" || status == "Playing";
       },
       30);
+  if (!g.PlayWithoutScreen) game::FocusPlayList();
 }
 
 void BBPLAYGAME::SpectatorPauseCommandClick() {

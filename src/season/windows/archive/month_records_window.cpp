@@ -80,6 +80,9 @@ void BBHomeAndRoadRecordsByMonth::Form_Activate() {
   ListedTeams = MonthRecordTeams();
   TeamList->clear();
   for (const int team : ListedTeams) TeamList->addItem(platform::ToQString(store::Teams(team).City.Str()));
+  // No line is chosen: the grid is `CurrentTeam`'s, and the list taking the
+  // keys must not put its first line forward as if it were.
+  TeamList->setCurrentIndex(QModelIndex());
   DisplayTeam();
 }
 

@@ -1,6 +1,7 @@
 #include "reports/leader_boards/board_state.h"
 #include "reports/windows/openers.h"
 #include "shell/news/news_tables.h"
+#include "shell/news/set_news.h"
 #include "shell/windows/menus/openers.h"
 #include "store/basics/numbers.h"
 
@@ -26,8 +27,10 @@ void TakeLeaderCandidates() {
   TakeCandidates(News().PitcherGrid, reports::Board().PitcherCandidates);
 }
 
-// The board ranks the batters and pitchers of the opening screen's tables.
+// The board ranks the batters and pitchers of the opening screen's tables,
+// built again first where the league's players changed since.
 void OpenLeaderBoard() {
+  RefreshNewsForLeaders();
   TakeLeaderCandidates();
   reports::OpenBBleaderboard();
 }

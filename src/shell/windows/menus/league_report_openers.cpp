@@ -1,6 +1,7 @@
 #include "reports/windows/analysis/matchup_window.h"
 #include "reports/windows/cards/roster_analysis_windows.h"
 #include "reports/windows/league/league_openers.h"
+#include "shell/news/set_news.h"
 #include "shell/windows/menus/menu_openers.h"
 #include "shell/windows/menus/openers.h"
 #include "store/league/schedule/game_scores.h"
@@ -34,6 +35,7 @@ void OpenAllTimeRecordsEditor() {
 
 // The site's pages read the setup, the played games and the whole player file.
 void OpenBBCREATEWEBSITE() {
+  RefreshNewsForLeaders();
   store::LoadSetupFile();
   store::LoadGameScores();
   store::ReadLeaguePlayers();
@@ -43,6 +45,7 @@ void OpenBBCREATEWEBSITE() {
 }
 
 void OpenBBQuickLeagueReport() {
+  RefreshNewsForLeaders();
   TakeLeaderCandidates();
   reports::OpenBBQuickLeagueReport();
 }

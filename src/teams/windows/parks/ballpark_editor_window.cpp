@@ -20,12 +20,14 @@
 #include "platform/qt/qt_picture_box.h"
 #include "platform/qt/qt_screen_fit.h"
 #include "platform/qt/qt_text.h"
+#include "platform/text_helpers.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/files/file_error.h"
 #include "store/setup/folders_state.h"
 #include "teams/parks/park_edits.h"
 #include "teams/windows/openers.h"
+#include "teams/windows/parks/park_openers.h"
 
 namespace zephra::teams {
 
@@ -154,7 +156,6 @@ void BBPARKS::BuildPictures(QWidget* parent) {
   Button(parent, "DayPhotoCommand", "< Select As DAY Photo");
   Button(parent, "NightPhotoCommand", "< Select As NIGHT Photo");
   Button(parent, "AlternatePhotoCommand", "< Select As ALTERNATE Photo");
-  // The layout editor has its own menu entry; this button does nothing.
   Button(parent, "AllignCommand", "Park Layout");
 }
 
@@ -250,6 +251,7 @@ if (!filling_ && row >= 0) ChoosePark(row + 1);
   for (int kind = 0; kind < 3; ++kind) {
     connect(findChild<QPushButton*>(kSelects[kind]), &QPushButton::clicked, this, [this, kind] { SelectPhoto(kind); });
   }
+  connect(findChild<QPushButton*>("AllignCommand"), &QPushButton::clicked, this, [this] { ShowParkLayout(); });
   connect(search_, &QLineEdit::textChanged, this, [this] {
     const int position = SearchParkList(platform::FromQString(search_->text()));
     if (position > 0) parkList_->setCurrentRow(position - 1);
@@ -341,6 +343,19 @@ void BBPARKS::DiplayKeyParkImage(int kind) {
   const std::string name =
       store::EraPhoto(Current(), store::Ballparks().ParkImageEra, static_cast<store::ParkPhotoKind>(kind)).Str();
   if (!name.empty()) parkImage_[kind]->Load(store::Folders().BallparkFolder / name);
+}
+
+// "Park Layout": the layout window on the park's picture as the game
+// screen lays it out, its day photo first; a beep for a park without one.
+void BBPARKS::ShowParkLayout() {
+  for (int kind = 0; kind < 3; ++kind) {
+    const std::string name(platform::TrimmedText(
+        store::EraPhoto(Current(), store::Ballparks().ParkImageEra, static_cast<store::ParkPhotoKind>(kind)).Str()));
+    if (name.empty()) continue;
+    OpenBBPARKALLIGNForPicture(name);
+    return;
+  }
+  QApplication::beep();
 }
 
 void BBPARKS::SelectPhoto(int kind) {

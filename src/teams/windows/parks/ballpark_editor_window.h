@@ -42,6 +42,7 @@ class BBPARKS : public QWidget {
   void ConnectEdits();
   // After a box's edit: the park chosen again in the list.
   void ChooseAgain();
+  void ShowParkLayout();
   void SelectPhoto(int kind);
   void Save();
   void Cancel();

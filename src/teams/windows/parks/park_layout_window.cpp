@@ -172,15 +172,21 @@ void BBPARKALLIGN::closeEvent(QCloseEvent* event) {
 void BBPARKALLIGN::Form_Activate() {
   if (QApplication::activeWindow() != nullptr) setWindowIcon(QApplication::activeWindow()->windowIcon());
   imageFile_->SetFolder(store::Folders().BallparkFolder);
-  if (store::CurrentGameFacts().GameInProgress) {
-    // The game's picture only, in the entry the game found for it.
+  const bool inGame = store::CurrentGameFacts().GameInProgress;
+  if (inGame || !onePicture_.empty()) {
+    // The game's picture only, in the entry the game found for it; or the
+    // one picture asked for, in its own entry.
     store::ParkLayoutChoice& choice = store::LayoutChoice();
+    if (!inGame) {
+      store::LoadParkLayouts();
+      choice.CurrentParkLayout = FindParkLayout(onePicture_);
+    }
     if (choice.CurrentParkLayout == 0) {
       const std::optional<int> entry = NewParkLayout();
       if (!entry) platform::Tell(kFull, kFullTitle);
       choice.CurrentParkLayout = entry.value_or(0);
     }
-    LayoutPictureName = store::Ballparks().ParkImageFile;
+    LayoutPictureName = inGame ? store::Ballparks().ParkImageFile : onePicture_;
     DisplayKeyPark();
     imageFile_->setEnabled(false);
     return;
@@ -293,6 +299,14 @@ BBPARKALLIGN& LayoutWindow() {
 void OpenBBPARKALLIGN() {
   platform::RunModal(&LayoutWindow());
   store::LoadParks();
+}
+
+void OpenBBPARKALLIGNForPicture(const std::string& picture) {
+  BBPARKALLIGN& window = LayoutWindow();
+  if (window.isVisible()) return;
+  window.ShowOnly(picture);
+  platform::RunModal(&window);
+  window.ShowOnly({});
 }
 
 bool OpenBBPARKALLIGNForGame() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -30,6 +31,9 @@ class BBPARKALLIGN : public QWidget {
   void DisplayKeyPark();
   void SaveKeyPark();
   void Form_Activate();
+  // The picture the window shows alone, as the game's shows its park's;
+  // empty: the user picks any picture of the folder.
+  void ShowOnly(std::string picture) { onePicture_ = std::move(picture); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -57,6 +61,7 @@ class BBPARKALLIGN : public QWidget {
   QLabel* scoreboard_ = nullptr;
   std::array<QComboBox*, 4> sizeLists_{};  // play-by-play, main photo, field photo, stat displays
   std::string LayoutPictureName;
+  std::string onePicture_;
   QPoint dragOffset_;  // the press point inside the label being dragged
 };
 

@@ -173,6 +173,30 @@ TEST_F(BallparkEditorTest, APictureChosenForAnEraIsStoredAndShown) {
   });
 }
 
+// "Park Layout" opens the layout window on the park's own picture, the one
+// the game screen lays its fielders on, and nothing else of the folder.
+TEST_F(BallparkEditorTest, ParkLayoutOpensTheLayoutOfTheParksPicture) {
+  store::InstallShippedPictures(zephra::test::ShippedDataFolder() / "pictures");
+  FromTheMenu("ParkDataMenu", "BBPARKS", [&](QWidget* window) {
+    ChooseRow(window, RowOf(7));
+    const std::string picture = platform::FromQString(window->findChild<QLabel*>("DayImageLabel")->text()).substr(5);
+    ASSERT_FALSE(picture.empty());
+    QWidget* layout = nullptr;
+    platform::ActOnNextModal([&](QWidget* shown) {
+      layout = shown;
+      EXPECT_EQ(shown->windowTitle().toStdString(), picture);
+      EXPECT_FALSE(shown->findChild<QListWidget*>("ImageFile")->isEnabled());
+      EXPECT_TRUE(shown->findChild<QLabel*>("Dlab(1)")->isVisible());
+      zephra::test::SaveWindowShots(*shown, "BBPARKALLIGN_from_BBPARKS");
+      Click(shown, "Command1");
+    });
+    Click(window, "AllignCommand");
+    ASSERT_NE(layout, nullptr) << "the button opened no window";
+    EXPECT_EQ(layout->objectName(), "BBPARKALLIGN");
+    EXPECT_TRUE(window->isVisible()) << "the editor stays open";
+  });
+}
+
 TEST_F(BallparkEditorTest, TheCloseBoxClosesWithoutAQuestionAndTheNextOpeningStartsAfresh) {
   FromTheMenu("ParkDataMenu", "BBPARKS", [&](QWidget* window) {
     ChooseRow(window, RowOf(8));
