@@ -857,7 +857,7 @@ class MenuRoutesTest : public test::DataTreeTest {
   reports::StatReportWindowDisplay reportWindow_;
 };
 
-TEST_F(MenuRoutesTest, EveryEntryOfTheMainWindowOpensItsWindowOrNamesOneStillToBuild) {
+TEST_F(MenuRoutesTest, EveryEntryOfTheMainWindowOpensItsWindowOrDoesItsWork) {
   BBMAIN window;
   int ended = 0;
   window.SetProgramEnd([&] { ++ended; });
