@@ -16,7 +16,7 @@
 #include "store/league/teams/team_files.h"
 #include "store/basics/numbers.h"
 #include "store/basics/random.h"
-#include "store/state/service_waits.h"
+#include "store/state/one_time_steps.h"
 #include "store/setup/screen_state.h"
 #include "store/state/state.h"
 #include "store/state/window_flags.h"
@@ -66,7 +66,7 @@ void SetNicknames() {
     nickname = extended.Nickname.Str();
     const int stamp = player.Season > 2017 ? player.Season - 1894 : 123;
     if (player.Team == sideTeam && player.PlayerId > 0) {
-      StampOnceServed(extended.RecordStamp[2], stamp, narration::ApplyNicknames);
+      StampOnce(extended.RecordStamp[2], stamp, narration::ApplyNicknames);
     }
     extended.Nickname = nickname;
     if (nickname.size() <= 2 || extended.Nickname.Str().size() <= 2) {
@@ -95,7 +95,7 @@ void SetTeamColors(const TeamRecord& team, ManagerRecord& manager) {
     if (color > 17000000) manager.ColorStamp = 22;
   }
   if (TeamColorsRedone(team, Cursor().CurrentTeam)) manager.ColorStamp = 22;
-  StampOnceServed(manager.ColorStamp, 4, narration::SetTeamCodeAndColors);
+  StampOnce(manager.ColorStamp, 4, narration::SetTeamCodeAndColors);
 }
 
 void SwapEarlyStrikeouts(const TeamRecord& team, ManagerRecord& manager) {
@@ -217,7 +217,7 @@ void StampRecentSeasons(const TeamRecord& team) {
 }
 
 void EstimateEarlySplits(ManagerRecord& manager) {
-  StampOnceServed(manager.EarlySplitEstimateStamp, 22, [] {
+  StampOnce(manager.EarlySplitEstimateStamp, 22, [] {
     ForEachTeamPlayer([](PlayerRecord& player) {
       if (player.Season < 1921) ratings::EstimateBatterSplits();
     });
@@ -258,7 +258,7 @@ bool ReadyMadeLeague(const TeamRecord& team, const std::filesystem::path& folder
 }
 
 void LateManagerSteps(TeamRecord& team, ManagerRecord& manager, const std::filesystem::path& folder) {
-  if (team.Season == 2020) StampOnceServed(manager.UsageLimits2020Stamp, 99, manager::SetUsageLimitsToActual);
+  if (team.Season == 2020) StampOnce(manager.UsageLimits2020Stamp, 99, manager::SetUsageLimitsToActual);
   if (manager.PinchRunStamp != 99) SetPinchRunTendency();
   if ((team.Season == 1948 || team.Season == 1949) && manager.NicknameRepairStamp != 99) {
     manager.NicknameRepairStamp = 99;
@@ -276,7 +276,7 @@ void LateManagerSteps(TeamRecord& team, ManagerRecord& manager, const std::files
   // ready-made league's step waits for a load outside the game.
   const bool readyMade = ReadyMadeLeague(team, folder);
   if (readyMade && IsGameSide(Cursor().CurrentSide)) return;
-  StampOnceServed(manager.LineupRebuildStamp, 144, [&] {
+  StampOnce(manager.LineupRebuildStamp, 144, [&] {
     if (!readyMade) return;
     manager::SetDefaultPositionDepthCharts();
     RunKeepingGameState(RebuildTeamLineupsKeepingGame);
@@ -315,14 +315,14 @@ void ResetManagerOnRequest(ManagerRecord& manager, const std::filesystem::path& 
 // not ranked as one, and default batting orders on a game side.
 void UpgradeManagerDefaults() {
   ManagerRecord& manager = Managers(Cursor().CurrentTeam);
-  StampOnceServed(manager.CloserDepthStamp, 123, [] {
+  StampOnce(manager.CloserDepthStamp, 123, [] {
     bool unrankedCloser = false;
     ForEachTeamPlayer([&](PlayerRecord& player) {
       if (player.Pitching[1].Sv > 14 && (player.CloserRank[1] < 5 || player.CloserRank[2] < 5)) unrankedCloser = true;
     });
     if (unrankedCloser) manager::SetDefaultPitchingDepthChart();
   });
-  StampOnceServed(manager.BattingOrderStamp, 123, [] {
+  StampOnce(manager.BattingOrderStamp, 123, [] {
     if (IsGameSide(Cursor().CurrentSide)) manager::SetDefaultPositionDepthCharts();
   });
 }

@@ -6,7 +6,7 @@
 #include "narration/reference/team_time_zone.h"
 #include "ratings/stat_corrections.h"
 #include "store/league/teams/team_files.h"
-#include "store/state/service_waits.h"
+#include "store/state/one_time_steps.h"
 #include "store/setup/picture_names.h"
 #include "store/state/state.h"
 #include "store/stats/season_clears.h"
@@ -68,7 +68,7 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
     manager.ManagerControlStamp = 199;
     manager.ManagerControl = 1;
   }
-  StampOnceServed(lineups.AlternateNicknameStamp, 22, narration::SetTeamNickname);
+  StampOnce(lineups.AlternateNicknameStamp, 22, narration::SetTeamNickname);
   if (manager.FontStamp != 99) {
     manager.FontStamp = 99;
     manager.TeamFont = "Arial";
@@ -142,7 +142,7 @@ void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupR
     manager.ManagerPhotoStamp = 99;
     manager.ManagerPhoto = ManagerPhotoFile(manager.ManagerPhoto.Str());
   }
-  if (gameSide && StampOnceServed(manager.TimeZoneStamp, 55, [&] {
+  if (gameSide && StampOnce(manager.TimeZoneStamp, 55, [&] {
         Cursor().TeamNumber = teamNumber;
         narration::SetTeamTimeZone(teamNumber);
       })) {
@@ -211,26 +211,26 @@ void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager, const std::fi
   if (manager.PlayoffWins > 50 || manager.PlayoffWins < 0) manager.PlayoffWins = 0;
   if (manager.PlayoffLosses > 50 || manager.PlayoffLosses < 0) manager.PlayoffLosses = 0;
   if (RecordBreakdownDamaged(team, manager)) ClearRecordBreakdown(manager);
-  StampOnceServed(manager.PitcherRolesStamp, 55,
+  StampOnce(manager.PitcherRolesStamp, 55,
                   [] { ForEachTeamPlayer([](PlayerRecord&) { manager::SetDefaultUsagePreferences(); }); });
   if (manager.WorkhorseDefaultStamp != 99) {
     manager.WorkhorseDefaultStamp = 99;
     MarkWorkhorseStarters();
   }
   const std::uint8_t defaultsStamp = team.Season > 2024 ? 67 : 55;
-  if (gameSide && StampOnceServed(manager.ManagerDefaultsStamp, defaultsStamp, ApplyManagerDefaults)) {
+  if (gameSide && StampOnce(manager.ManagerDefaultsStamp, defaultsStamp, ApplyManagerDefaults)) {
     WriteManagerStepAtLoad(true, folder);
   }
   // The lineup rebuild would wipe the game being set up: on a game side the
   // step waits for a load outside the game.
   if (!gameSide && (team.Season == 1968 || team.Season == 1902) &&
-      StampOnceServed(manager.Defaults1968Stamp, 199, [] {
+      StampOnce(manager.Defaults1968Stamp, 199, [] {
         ApplyManagerDefaults();
         RunKeepingGameState(RebuildTeamLineupsKeepingGame);
       })) {
     WriteManagerStepAtLoad(true, folder);
   }
-  if (gameSide && StampOnceServed(manager.PlatoonsStamp, 133, manager::SetDefaultPinchHitLists)) {
+  if (gameSide && StampOnce(manager.PlatoonsStamp, 133, manager::SetDefaultPinchHitLists)) {
     WriteManagerStepAtLoad(true, folder);
   }
   if (team.ColorStamp != 7) {

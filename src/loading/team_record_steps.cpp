@@ -5,7 +5,7 @@
 #include "store/state/game_facts.h"
 #include "store/league/teams/team_files.h"
 #include "store/basics/numbers.h"
-#include "store/state/service_waits.h"
+#include "store/state/one_time_steps.h"
 #include "store/setup/picture_names.h"
 #include "store/state/state.h"
 #include "store/team_load/repairs/team_fix_ups.h"
@@ -19,7 +19,7 @@ using namespace store;
 void ReadTeamSoundsAtLoad(const std::filesystem::path& folder) {
   const int teamNumber = Cursor().CurrentTeam;
   LoadTeamSounds(teamNumber, folder);
-  if (IsGameSide(Cursor().CurrentSide)) StampOnceServed(TeamSounds(teamNumber).Stamp, 155, gamescreen::InitTeamSounds);
+  if (IsGameSide(Cursor().CurrentSide)) StampOnce(TeamSounds(teamNumber).Stamp, 155, gamescreen::InitTeamSounds);
 }
 
 void LoadTeamRecordSteps(const std::filesystem::path& folder) {

@@ -23,10 +23,13 @@ NameTables& Names() { return *HeapTable<NameTables>(); }
 
 LeagueTicker& Ticker() { return *HeapTable<LeagueTicker>(); }
 
+TeamReferenceTables& TeamReferences() { return *HeapTable<TeamReferenceTables>(); }
+
 void ResetNarrationState() {
   HeapTable<PhraseTables>() = std::make_unique<PhraseTables>();
   HeapTable<NameTables>() = std::make_unique<NameTables>();
   HeapTable<LeagueTicker>() = std::make_unique<LeagueTicker>();
+  HeapTable<TeamReferenceTables>() = std::make_unique<TeamReferenceTables>();
   ResetPlayMarks();
 }
 

@@ -6,6 +6,7 @@
 
 #include "narration/ticker/league_ticker.h"
 #include "narration/phrases/phrase_table.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/records/indexed_array.h"
 
 // The narration's program-wide tables, one instance of each struct.
@@ -47,8 +48,16 @@ struct NameTables {
   store::Array1<std::string, 1, 999> OrdinalTexts;
 };
 
+// What the reference tables set for each team as it loads.
+struct TeamReferenceTables {
+  // The team's code as historical data files name its club ("NYN"); blank
+  // where none is known.
+  store::Array1<std::string, 1, store::kMaxTeamNumber> FranchiseCodes;
+};
+
 PhraseTables& Phrases();
 NameTables& Names();
+TeamReferenceTables& TeamReferences();
 
 // Puts every narration table back to its state at start-up (empty).
 void ResetNarrationState();

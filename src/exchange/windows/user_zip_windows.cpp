@@ -214,7 +214,7 @@ class BBModToolInstallZips : public QDialog {
     std::vector<std::string> names = store::Files().FileNames(folders_->Path());
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
-      if (files::PackageKindOf(name) >= 0) packages_->addItem(platform::ToQString(name));
+      if (files::ListsAsPackage(name)) packages_->addItem(platform::ToQString(name));
     }
   }
 

@@ -21,7 +21,8 @@ class Zip {
   // dropping the folders stored with it; a file of the same name is replaced.
   // An entry whose stored name holds "..", is absolute, is a link, or that
   // would unpack past the implementation's size limits is refused, and the
-  // rest still unpack. Folder entries are skipped.
+  // rest still unpack. Folder entries are skipped. A file of no bytes is an
+  // archive of no entries (a new archive starts as one).
   virtual UnzipReport ExtractFlat(const std::filesystem::path& archive,
                                   const std::filesystem::path& folder) = 0;
   // The same for the one file whose bare stored name is `name` (letter case

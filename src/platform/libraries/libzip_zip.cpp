@@ -170,6 +170,15 @@ bool PackInto(const fs::path& temporary, const std::vector<fs::path>& files) {
   return false;
 }
 
+// A new archive starts as an empty file: such a file reads as an archive
+// of no entries, where libzip finds no zip in it.
+UnzipReport UnreadArchive(const fs::path& archivePath) {
+  std::error_code ec;
+  UnzipReport report;
+  report.Opened = fs::is_regular_file(archivePath, ec) && fs::file_size(archivePath, ec) == 0 && !ec;
+  return report;
+}
+
 }  // namespace
 
 bool LibzipZip::ZipFiles(const fs::path& archivePath, const std::vector<fs::path>& files) {
@@ -189,7 +198,7 @@ bool LibzipZip::ZipFiles(const fs::path& archivePath, const std::vector<fs::path
 UnzipReport LibzipZip::ExtractFlat(const fs::path& archivePath, const fs::path& folder) {
   int error = 0;
   Archive archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error));
-  if (!archive) return UnzipReport{};
+  if (!archive) return UnreadArchive(archivePath);
   FolderSink sink(folder);
   return ExtractAll(archive.get(), limits_, sink);
 }
@@ -197,7 +206,7 @@ UnzipReport LibzipZip::ExtractFlat(const fs::path& archivePath, const fs::path& 
 UnzipReport LibzipZip::ExtractEntry(const fs::path& archivePath, const fs::path& folder, const std::string& name) {
   int error = 0;
   Archive archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error));
-  if (!archive) return UnzipReport{};
+  if (!archive) return UnreadArchive(archivePath);
   FolderSink sink(folder);
   return ExtractAll(archive.get(), limits_, sink, &name);
 }

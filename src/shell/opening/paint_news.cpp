@@ -1,7 +1,9 @@
 #include "game/run_flags.h"
 #include "platform/dialogs.h"
+#include "reports/standings_report.h"
 #include "shell/main_window.h"
 #include "shell/news/set_news.h"
+#include "shell/opening/next_game_date.h"
 #include "store/files/file_error.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
@@ -14,6 +16,8 @@ void PaintNews() {
   OpeningSize size = window->OpeningScreenSize();
   size.Page = NewsView().StandingsPage;
   try {
+    // The standings' title names the day the schedule has reached.
+    reports::Standings().SeasonDateText = FindNextGameDate().Long;
     std::optional<OpeningPaint> paint = BuildOpeningPaint(size);
     if (!paint) return;
     NewsState& news = NewsView();

@@ -13,7 +13,7 @@
 #include "store/basics/numbers.h"
 #include "store/records/players/player_record2.h"
 #include "store/records/record_file.h"
-#include "store/state/service_waits.h"
+#include "store/state/one_time_steps.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::shell {
@@ -121,7 +121,7 @@ void CorrectSalaries2022() {
   const int count = std::min(all.LeaguePlayerCount, static_cast<int>(all.Players2.size()));
   // Only the records whose salary the table changed are written back.
   std::vector<int> changed;
-  const bool served = store::StampOnceServed(rules.Salary2022Flag, 239, [&] {
+  const bool served = store::StampOnce(rules.Salary2022Flag, 239, [&] {
     const int kept = store::Cursor().PlayerSlot;
     for (int n = 1; n <= count; ++n) {
       const std::int32_t before = all.LeaguePlayers2(n).Salary;

@@ -46,7 +46,8 @@ struct PanelPicture {
   double Left = 0, Top = 0, Width = 0, Height = 0;
   bool Visible = false;
   std::string Tip;
-  std::string File;  // the picture shown; empty with a generic one
+  std::string File;  // the picture shown when it loads
+  // The figure shown without a File, or when the File does not load.
   GenericPhoto Generic = GenericPhoto::None;
 };
 

@@ -17,8 +17,9 @@ struct PanelMeasures {
 // real one.
 int SnapshotStatSet();
 
-// Paints the chosen view into `Panel()`; views not built yet leave the
-// panel empty. `view` is the view list's index.
+// Paints the chosen view into `Panel()`; an index of no view, or a league
+// whose grids are not filled yet, leaves the panel empty. `view` is the
+// view list's index.
 void PaintSnapshotPanel(const PanelMeasures& measures, int view);
 
 }  // namespace zephra::shell

@@ -46,13 +46,32 @@ void Paint(PanelLabel& label, int team, bool colours) {
 
 std::string RankText(int value) { return (value >= 0 ? " " : "") + std::to_string(value); }
 
-bool IsUsablePhotoName(std::string_view stored) {
-  const std::string_view name = platform::TrimmedText(stored);
+namespace {
+
+// What both photo-name tests ask besides the first character.
+bool IsPlainPhotoName(std::string_view stored, std::string_view name) {
   if (!store::HasPictureEnding(name)) return false;
   if (name.size() < 6 || stored.empty() || stored.front() == ' ') return false;
-  const unsigned char first = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(name.front())));
-  if ((first < 'A' || first > 'Z') && store::Val(name) < 1) return false;
   return store::IsPictureName(name);
+}
+
+bool IsLetter(char c) {
+  const int upper = std::toupper(static_cast<unsigned char>(c));
+  return upper >= 'A' && upper <= 'Z';
+}
+
+}  // namespace
+
+bool IsUsablePhotoName(std::string_view stored) {
+  const std::string_view name = platform::TrimmedText(stored);
+  if (!IsPlainPhotoName(stored, name)) return false;
+  return IsLetter(name.front()) || store::Val(name) >= 1;
+}
+
+bool IsLeaderViewPhotoName(std::string_view stored) {
+  const std::string_view name = platform::TrimmedText(stored);
+  if (!IsPlainPhotoName(stored, name)) return false;
+  return IsLetter(name.front()) || (name.front() >= '1' && name.front() <= '9');
 }
 
 std::string EntryTeamText(int player, int team, std::string_view other) {
@@ -128,14 +147,14 @@ void DisplayOpeningSnapShotPlayerAndTeam(SnapshotPanel& panel) {
 }
 
 void PlaceLeaderPhoto(const SnapshotPanel& panel, PanelPicture& photo, store::PlayerRecord& p, const PanelLabel& rank,
-                      double rowTop) {
+                      double rowTop, bool (*usableName)(std::string_view)) {
   photo = PanelPicture{};
   photo.Tip = " " + p.FirstName.Str() + " " + p.LastName.Str() + " ";
   photo.Width = panel.PhotoWidth;
   photo.Height = photo.Width * 1.5;
   photo.Left = rank.Left - panel.Width * 0.005;
   photo.Top = rowTop + kPanelLabelHeight - photo.Height;
-  if (!IsUsablePhotoName(p.PhotoFile.Raw())) {
+  if (!usableName(p.PhotoFile.Raw())) {
     // Named after the player for the rest of this run; nothing is tried now.
     std::string named = p.LastName.Str() + "_" + p.FirstName.Str();
     if (named.size() > 26) named.resize(26);
@@ -149,7 +168,7 @@ void PlaceLeaderPhoto(const SnapshotPanel& panel, PanelPicture& photo, store::Pl
   }
 }
 
-void DisplaySnapShotImageAndColor(SnapshotPanel& panel) {
+void DisplaySnapShotImageAndColor(SnapshotPanel& panel, bool (*usableName)(std::string_view)) {
   store::PlayerRecord& p = store::PlayerTables().LeaguePlayers(panel.PlayerSlot);
   panel.TeamNumber = p.Team;
   const bool oneTeam = store::Combos().ComboTeamText(panel.PlayerSlot).empty();
@@ -162,8 +181,11 @@ void DisplaySnapShotImageAndColor(SnapshotPanel& panel) {
   }
   if (panel.RowCount != 1 || panel.ImageIndex < 1 || panel.ImageIndex > kPanelPictureCount) return;
   PanelPicture& photo = panel.Pictures[static_cast<std::size_t>(panel.ImageIndex)];
-  PlaceLeaderPhoto(panel, photo, p, panel.Label(panel.LabelIndex - 3), panel.Label(panel.LabelIndex - 2).Top);
-  if (photo.Visible || !(panel.ImageIndex <= 1 || store::Setup().PlayerPhotosOn == 1)) return;
+  PlaceLeaderPhoto(panel, photo, p, panel.Label(panel.LabelIndex - 3), panel.Label(panel.LabelIndex - 2).Top,
+                   usableName);
+  // The generic figure stands in for a photo that is missing or, once
+  // drawn, cannot be loaded.
+  if (!(panel.ImageIndex <= 1 || store::Setup().PlayerPhotosOn == 1)) return;
   int batterAtBats = 0, pitcherAtBats = 0;
   for (int split = 1; split <= 2; ++split) {
     batterAtBats += p.Batting(1, split).AB;

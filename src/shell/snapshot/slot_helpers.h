@@ -17,8 +17,13 @@ namespace zephra::shell {
 // A number as the labels show it: a blank before one not negative.
 std::string RankText(int value);
 
-// Whether a player's stored photo field names a picture the panel may try.
+// Whether a player's stored photo field names a picture a block leader's
+// entry may try: a name whose first character is no letter must read as a
+// number of 1 or more ("007.jpg" passes).
 bool IsUsablePhotoName(std::string_view stored);
+// The batting and pitching views' test: the first character is a letter or
+// a digit 1-9 ("007.jpg" fails).
+bool IsLeaderViewPhotoName(std::string_view stored);
 
 // The team's three-letter abbreviation and a blank for a league or extra
 // team, `other` for any other number; a combined line's team text wins.
@@ -39,11 +44,14 @@ PanelLabel& NewRowLabel(SnapshotPanel& panel, double width);
 PanelLabel& ChainedLabel(SnapshotPanel& panel, double width);
 void DisplayOpeningSnapShotPlayerAndTeam(SnapshotPanel& panel);
 // A leader's photo standing on his entry's row (its rank label and top):
-// his own picture when its name is usable and the file holds one; a name
-// not usable becomes his default name for the rest of the run.
+// his own picture when its name passes `usableName` and the file holds 20
+// bytes or more; a name not usable becomes his default name for the rest of
+// the run.
 void PlaceLeaderPhoto(const SnapshotPanel& panel, PanelPicture& photo, store::PlayerRecord& p, const PanelLabel& rank,
-                      double rowTop);
-void DisplaySnapShotImageAndColor(SnapshotPanel& panel);
+                      double rowTop, bool (*usableName)(std::string_view));
+// The entry's links and colours, and the block leader's photo with the
+// photo-name test `usableName`.
+void DisplaySnapShotImageAndColor(SnapshotPanel& panel, bool (*usableName)(std::string_view) = IsUsablePhotoName);
 void DisplaySnapShotTeamPhoto(SnapshotPanel& panel);
 void DisplayLogo(SnapshotPanel& panel, int team);
 void DisplayCoachImage(SnapshotPanel& panel, int team);

@@ -31,8 +31,6 @@ struct TeamLoadFlags {
   bool TransactionImportRun = false;
   // Set after the loader read the played games; unset until then.
   std::optional<PlayedGamesStamp> PlayedGames;
-  // Calls of services that are still placeholders (store/state/service_waits.h).
-  int PlaceholderServiceCalls = 0;
 };
 
 TeamLoadFlags& LoadFlags();

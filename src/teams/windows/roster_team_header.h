@@ -11,7 +11,7 @@ void ShowTeamHeader(BBROSTER& window);
 
 // `DailyLineupsTeamLabel` and `PresetLineupsTeamLabel`: the nickname with
 // " Daily Lineups" and " Lineups", in the nickname label's font and
-// colours; a page not built yet has none.
+// colours; a window without such a label is left as it is.
 void ShowLineupsCaptions(BBROSTER& window);
 
 // `ArrangePhotoStrip`: the photos of the grid's rows (in a game, of the

@@ -64,6 +64,7 @@ TEST_F(ImportSpreadsheetWindowTest, MarksMakeTheBlankSheetAndADoubleClickImports
   const fs::path league = store::Folders().LeagueFolder;
   test::WriteRaw(league / "Good.csv", "Name-First,Name-Last,Bat-AB\nQuen,Varrow,500\n");
   test::WriteRaw(league / "Bad.csv", "Name-First,Name-Last,Bats\nQuen,Varrow,X\n");
+  test::WriteRaw(league / "Headers.csv", "Name-First,Name-Last,NG,G,AB\nQuen,Varrow,1,2,3\n");
   const int before = store::CountLeaguePlayers();
   FromTheMenu([&](QWidget* window) {
     QTableWidget* grid = Grid(window);
@@ -90,6 +91,13 @@ TEST_F(ImportSpreadsheetWindowTest, MarksMakeTheBlankSheetAndADoubleClickImports
     dialogs_.yesNoAnswers = {true};
     DoubleClick(window, "Bad.csv");
     EXPECT_EQ(dialogs_.shown.back().text, "Invalid data for Quen Varrow: Bats-X");
+    EXPECT_EQ(store::CountLeaguePlayers(), before);
+
+    // The title bar holds one line; the message lists the headers.
+    dialogs_.yesNoAnswers = {true};
+    DoubleClick(window, "Headers.csv");
+    EXPECT_EQ(dialogs_.shown.back().title, "Invalid spreadsheet column header(s)");
+    EXPECT_EQ(dialogs_.shown.back().text, "Invalid spreadsheet column header(s): \n\nNG\nG\nAB");
     EXPECT_EQ(store::CountLeaguePlayers(), before);
 
     dialogs_.yesNoAnswers = {true};

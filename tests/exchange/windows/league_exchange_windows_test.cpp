@@ -29,6 +29,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
@@ -183,6 +184,60 @@ TEST_F(LeagueExchangeWindowsTest, InstallSeasonFromTheSetupMenuAndTheActiveSeaso
   });
 }
 
+// Install Season by mouse: a click on a package proposes its folder, a
+// name typed with a blank keeps it and Enter in it installs (no shortcut
+// of the folder list answers it), and the folder list goes up from the
+// seasons folder to the data folder.
+TEST_F(LeagueExchangeWindowsTest, InstallSeasonTakesAClickedPackageAndATypedName) {
+  store::CreateDataFolders();
+  store::LoadSetupFile();
+  store::LoadRecentLeagues();
+  store::Setup().InstallRemoveDateSuffix = 1;
+  const fs::path seasons = DataRoot() / "Seasons";
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(league_)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  ASSERT_TRUE(zip_.ZipFiles(seasons / "BB2025 (1).zip", files));
+  ASSERT_TRUE(zip_.ZipFiles(DataRoot() / "BB2024.zip", files));
+  const auto click = [](QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchEndsWith);
+    ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+  };
+  FromTheMenu("INSTALLSEASON", "BBINSTALLSEASON", [&](QWidget* window) {
+    Find<QPushButton>(window, "LookInSeasonsCommand")->click();
+    auto* packages = Find<QListWidget>(window, "ZipFileList");
+    click(packages, "BB2025 (1).zip");
+    auto* folderName = Find<QLineEdit>(window, "NewFolderText");
+    EXPECT_EQ(folderName->text(), "BB2025");
+    ASSERT_EQ(packages->findItems("BB2025 (1).zip", Qt::MatchExactly).size(), 1) << "the list stays";
+    folderName->clear();
+    QTest::keyClicks(folderName, "Demo Copy");
+    EXPECT_EQ(folderName->text(), "Demo Copy");
+    test::SaveWindowShots(*window, "typed name");
+    dialogs_.yesNoAnswers = {true};
+    QTest::keyClick(folderName, Qt::Key_Return);
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(dialogs_.shown.back().text, "Season Installed!\n\nDemo Copy");
+  });
+  EXPECT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder),
+            store::WithTrailingSeparator(seasons / "Demo Copy"));
+  FromTheMenu("INSTALLSEASON", "BBINSTALLSEASON", [&](QWidget* window) {
+    Find<QPushButton>(window, "LookInSeasonsCommand")->click();
+    auto* tree = Find<QListWidget>(window, "Dir1");
+    // Up one folder: the data folder, whose package is listed.
+    click(tree, QString::fromStdString(DataRoot().filename().string()));
+    const auto parent = tree->findItems(QString::fromStdString(DataRoot().filename().string()), Qt::MatchEndsWith);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(parent.front()).center());
+    auto* packages = Find<QListWidget>(window, "ZipFileList");
+    EXPECT_EQ(packages->findItems("BB2024.zip", Qt::MatchExactly).size(), 1);
+    click(packages, "BB2024.zip");
+    EXPECT_EQ(Find<QLineEdit>(window, "NewFolderText")->text(), "BB2024");
+    test::SaveWindowShots(*window, "data folder");
+  });
+}
+
 TEST_F(LeagueExchangeWindowsTest, ImportManagersTakesADoubleClickedFileAndStaysOpenUntilOk) {
   test::FixedClock clock(2026, 5, 17);
   test::LoadTeamIntoSide(1, 1);
@@ -244,6 +299,45 @@ TEST_F(LeagueExchangeWindowsTest, UserZipsAreCreatedForTheChosenTeamsAndInstalle
   for (const std::string& logo : logoNames) EXPECT_TRUE(fs::is_regular_file(logos / logo)) << logo;
 }
 
+// Victory songs ticked for teams with no song files: the package is
+// counted and written empty, and it installs as an empty package. The
+// install list holds only the package names that hold ".zip".
+TEST_F(LeagueExchangeWindowsTest, AKindWithNoFilesMakesAnEmptyPackageThatInstalls) {
+  store::CreateDataFolders();
+  const fs::path package = league_ / "Baseball-VictorySongs.zip";
+  FromTheMenu("CreateUserImageZipFilesMenu", "BBModToolCreateZips", [&](QWidget* window) {
+    auto* teams = Find<QListWidget>(window, "TeamList");
+    ASSERT_GE(teams->count(), 2);
+    teams->item(0)->setSelected(true);
+    teams->item(1)->setSelected(true);
+    EXPECT_EQ(Find<QCheckBox>(window, "IncludeCheck(4)")->text(), "Baseball-VictorySongs.zip");
+    Find<QCheckBox>(window, "IncludeCheck(4)")->setChecked(true);
+    Find<QPushButton>(window, "SaveToLeagueFolderCommand")->click();
+    Find<QPushButton>(window, "CreateZipsCommand")->click();
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(dialogs_.shown.back().text,
+              "Zip Files Created: 1\n\nTeams Included: 2\n\nLocation: " + league_.parent_path().string());
+  });
+  ASSERT_TRUE(fs::is_regular_file(package));
+  EXPECT_EQ(fs::file_size(package), 0u);
+  std::ofstream(league_ / "Baseball-Logos-Notes.txt") << "notes";
+  std::ofstream(league_ / "BASEBALL-LOGOS-readme") << "readme";
+  dialogs_.shown.clear();
+  FromTheMenu("InstallUserImageZipFilesMenu", "BBModToolInstallZips", [&](QWidget* window) {
+    Find<QPushButton>(window, "LookInLeagueFolderFolderCommand")->click();
+    auto* packages = Find<QListWidget>(window, "ZipFileList");
+    std::vector<std::string> listed;
+    for (int row = 0; row < packages->count(); ++row) listed.push_back(packages->item(row)->text().toStdString());
+    EXPECT_EQ(listed, std::vector<std::string>{"Baseball-VictorySongs.zip"});
+    ASSERT_GE(packages->count(), 1);
+    packages->item(0)->setSelected(true);
+    test::SaveWindowShots(*window, "empty package");
+    Find<QPushButton>(window, "InstallZipsCommand")->click();
+    ASSERT_EQ(dialogs_.shown.size(), 1u) << dialogs_.shown.front().text;
+    EXPECT_EQ(dialogs_.shown.back().text, "Zips Installed!");
+  });
+}
+
 // The manager editor's "Export Manager" asks the folder in the Export
 // Manager window: "Cancel" exports nothing, the league folder takes the file.
 TEST_F(LeagueExchangeWindowsTest, TheManagerEditorExportsIntoTheFolderTheExportManagerChooses) {
@@ -259,7 +353,9 @@ TEST_F(LeagueExchangeWindowsTest, TheManagerEditorExportsIntoTheFolderTheExportM
       });
       editor->findChild<QAction*>("ExportManagerMenu")->trigger();
       EXPECT_TRUE(chosen);
-      if (std::string(button) == "CancelCommand") EXPECT_EQ(dialogs_.shown.back().text, "Export Canceled!");
+      if (std::string(button) == "CancelCommand") {
+        EXPECT_EQ(dialogs_.shown.back().text, "Export Canceled!");
+      }
     }
     EXPECT_EQ(dialogs_.shown.back().title, "Saved!");
     editor->hide();

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "loading/team_load.h"
+#include "narration/reference/reference_tables.h"
+#include "narration/state.h"
 #include "store/state/cursors.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/teams/manager_record.h"
@@ -99,6 +101,18 @@ TEST_F(ReferenceLoadTest, NicknamesAreAppliedOncePerStampAndStoredCut) {
   Load();
   EXPECT_EQ(Extended(2).Nickname.Str(), "'K'");
   EXPECT_EQ(Extended(2).RecordStamp[2], 126);
+}
+
+TEST_F(ReferenceLoadTest, AGameSideLoadFillsTheTeamsFranchiseCode) {
+  store::RecordFile teams(folder_ / store::kTeamFile, store::kTeamRecordLength);
+  store::TeamRecord team = teams.Read<store::TeamRecord>(kTeam);
+  team.City = "Chicago (N)";
+  team.Abbreviation = "CHC";
+  team.Season = 1908;
+  teams.Write(kTeam, team);
+  Load();
+  EXPECT_EQ(TeamReferences().FranchiseCodes[kTeam], "CHN");
+  EXPECT_EQ(TeamReferences().FranchiseCodes[kTeam + 1], "") << "only the loaded team's entry";
 }
 
 TEST_F(ReferenceLoadTest, NotesWaitForPlayersWithoutReplayGames) {

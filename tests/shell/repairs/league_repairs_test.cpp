@@ -14,7 +14,6 @@
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
-#include "store/state/service_waits.h"
 #include "store/setup/folders_state.h"
 #include "support/store_test.h"
 

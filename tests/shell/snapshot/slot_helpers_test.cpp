@@ -53,15 +53,22 @@ class SlotHelpersTest : public test::StoreTest {
   SnapshotPanel panel_;
 };
 
+// A block leader's entry asks a name starting with no letter for a value
+// of 1 or more; the batting and pitching views ask for a digit 1-9.
 TEST_F(SlotHelpersTest, APhotoNameIsOnePlainPictureNameStartingWithALetterOrANumber) {
   struct Case {
     const char* stored;
     bool usable;
+    bool leaderView;
   };
-  const Case cases[] = {{"12.jpg", true},      {"Smith.JPEG", true},  {"0a.jpg", false},  {"_abc.jpg", false},
-                        {"ab/cd.jpg", false},  {"ab\\cd.jpg", false}, {"a..b.jpg", false}, {"abcd.png", false},
-                        {" Smith.jpg", false}, {"A.jpg", false}};
-  for (const Case& c : cases) EXPECT_EQ(IsUsablePhotoName(c.stored), c.usable) << c.stored;
+  const Case cases[] = {{"12.jpg", true, true},       {"Smith.JPEG", true, true},  {"0a.jpg", false, false},
+                        {"_abc.jpg", false, false},   {"ab/cd.jpg", false, false}, {"ab\\cd.jpg", false, false},
+                        {"a..b.jpg", false, false},   {"abcd.png", false, false},  {" Smith.jpg", false, false},
+                        {"A.jpg", false, false},      {"007.jpg", true, false},    {"9Ball.jpg", true, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsUsablePhotoName(c.stored), c.usable) << c.stored;
+    EXPECT_EQ(IsLeaderViewPhotoName(c.stored), c.leaderView) << c.stored;
+  }
 }
 
 TEST_F(SlotHelpersTest, AnUnusablePhotoIsRenamedInMemoryAndNoFileIsTried) {
@@ -150,7 +157,9 @@ TEST_F(SlotHelpersTest, ATeamBlocksLogoFallsBackToTheCityPicture) {
     DisplaySnapShotTeamPhoto(panel_);
     const PanelPicture& logo = panel_.Pictures[1];
     EXPECT_EQ(logo.Visible, c.shown != nullptr) << c.logo << " " << c.logoBytes;
-    if (c.shown) EXPECT_EQ(logo.File, (folder_ / c.shown).string()) << c.logo;
+    if (c.shown) {
+      EXPECT_EQ(logo.File, (folder_ / c.shown).string()) << c.logo;
+    }
   }
 }
 
@@ -211,8 +220,17 @@ TEST(SnapshotPanelTest, AViewOfMoreThanAThousandLabelsShowsTheFirstThousand) {
 TEST(SnapshotPanelTest, ATallFirstPictureShrinksEveryPictureOnItsFoot) {
   SnapshotPanel panel;
   panel.ImageIndex = 2;
-  panel.Pictures[1] = PanelPicture{0, 0, 500, 2 * 2.9 * kPanelLabelHeight, true};
-  panel.Pictures[2] = PanelPicture{0, 100, 200, 400, true};
+  const auto shown = [](double left, double top, double width, double height) {
+    PanelPicture picture;
+    picture.Left = left;
+    picture.Top = top;
+    picture.Width = width;
+    picture.Height = height;
+    picture.Visible = true;
+    return picture;
+  };
+  panel.Pictures[1] = shown(0, 0, 500, 2 * 2.9 * kPanelLabelHeight);
+  panel.Pictures[2] = shown(0, 100, 200, 400);
   FinishPanel(panel);
   EXPECT_DOUBLE_EQ(panel.Pictures[1].Height, 2.9 * kPanelLabelHeight);
   EXPECT_DOUBLE_EQ(panel.Pictures[1].Width, 250);

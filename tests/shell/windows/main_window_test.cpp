@@ -95,7 +95,9 @@ TEST_F(MainWindowTest, OpeningTheMainWindowWritesNoLeagueFileWhoseBytesItDoesNot
   for (const auto& [name, file] : after) {
     const auto old = before.find(name);
     if (old == before.end()) continue;
-    if (old->second.first == file.first) EXPECT_EQ(file.second, past) << name << " rewritten unchanged";
+    if (old->second.first == file.first) {
+      EXPECT_EQ(file.second, past) << name << " rewritten unchanged";
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "reports/standings_report.h"
 #include "reports/state.h"
 #include "reports/windows/stat_report_window.h"
+#include "shell/opening/next_game_date.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/standings_by_date_window.h"
@@ -121,6 +123,26 @@ TEST_F(MenuReportsWindowTest, EachEntryShowsItsReport) {
     EXPECT_TRUE(shown.firstLines[0].starts_with(c.firstLine)) << c.entry << ": " << shown.firstLines[0];
     EXPECT_EQ(reports::Report().ReportKind, "DATA") << c.entry;
   }
+}
+
+// Reports > Standings: the replay standings' title names the next game
+// day the opening screen shows, never ending in " - ".
+TEST_F(MenuReportsWindowTest, TheReplayStandingsTitleNamesTheNextGameDay) {
+  std::vector<std::string> lines;
+  struct AllLines : reports::ReportDisplay {
+    explicit AllLines(std::vector<std::string>& kept) : kept_(kept) { reports::InstallReportDisplay(this); }
+    ~AllLines() override { reports::InstallReportDisplay(nullptr); }
+    void ShowReportModal() override { kept_ = reports::ReadReportFileLines(); }
+    std::vector<std::string>& kept_;
+  } shown(lines);
+  Trigger("StandingsReports");
+  const auto title = std::ranges::find_if(lines, [](const std::string& line) {
+    return line.find(" Replay Standings") != std::string::npos;
+  });
+  ASSERT_NE(title, lines.end());
+  const NextGameDate next = FindNextGameDate();
+  ASSERT_NE(next.Long, "Final") << "the demo league has games to play";
+  EXPECT_TRUE(title->ends_with(" Replay Standings - " + next.Long)) << *title;
 }
 
 TEST_F(MenuReportsWindowTest, TheSpreadsheetIsSavedInTheLeagueFolder) {

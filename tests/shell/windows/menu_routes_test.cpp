@@ -28,7 +28,6 @@
 #include "gamescreen/windows/game_window/game_window.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
-#include "platform/windows_to_build.h"
 #include "reports/windows/stat_report_window.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
@@ -49,24 +48,22 @@
 // and buttons, the scheduled-games window's menus and buttons, the playoffs
 // window's commands and the game window's menus, taken the way a
 // person takes it: the action triggered, the button clicked. Each entry
-// opens its window, does its work, or tells that its window is not built
-// yet, and then only for a window of the table of windows still to build.
+// opens its window or does its work.
 // The tests' screen is 1024 by 768: every window opened lies inside it.
 namespace zephra::shell {
 namespace {
 
 enum class Does {
-  Open,    // opens the window named
-  Notice,  // "<name> is not built yet."
-  Work,    // does its work: no window of its own, no notice
-  Off,     // not offered here: the entry is disabled
+  Open,  // opens the window named
+  Work,  // does its work: no window of its own
+  Off,   // not offered here: the entry is disabled
 };
 
 struct Route {
   std::string_view Window;  // the window walked
   std::string_view Entry;   // the control's name, or "Menu > Caption" for one without
   Does What;
-  std::string_view Name = {};  // the window opened or named by the notice
+  std::string_view Name = {};  // the window opened
   int Yes = 0;                 // questions answered "yes" first
 };
 
@@ -595,14 +592,10 @@ std::string ClassOf(const QObject* object) {
   return colons == std::string::npos ? text : text.substr(colons + 2);
 }
 
-constexpr std::string_view kNotBuilt = " is not built yet.";
-
-// What an entry did: the windows it opened (modal or not), the windows
-// its notices named, and each opened window whose frame runs off its
-// screen's free area.
+// What an entry did: the windows it opened (modal or not) and each opened
+// window whose frame runs off its screen's free area.
 struct Seen {
   std::vector<std::string> Windows;
-  std::vector<std::string> Notices;
   std::vector<std::string> Outside;
   bool Enabled = true;
 };
@@ -630,9 +623,8 @@ std::set<QWidget*> ShownWindows() {
 
 // Takes the entry, closing what it opens: the first modal window at once,
 // one that opens inside it unseen, a window left open after it.
-Seen Take(test::RecordingDialogs& dialogs, const std::function<bool()>& take) {
+Seen Take(const std::function<bool()>& take) {
   Seen seen;
-  const std::size_t told = dialogs.shown.size();
   const std::set<QWidget*> before = ShownWindows();
   // The game's preferences refuse to close in a game: a person leaves them
   // by "Play!", or the game window opens them again at once.
@@ -653,17 +645,12 @@ Seen Take(test::RecordingDialogs& dialogs, const std::function<bool()>& take) {
     CheckFrame(window, seen);
     window->hide();
   }
-  for (std::size_t i = told; i < dialogs.shown.size(); ++i) {
-    const std::string& text = dialogs.shown[i].text;
-    if (text.ends_with(kNotBuilt)) seen.Notices.push_back(text.substr(0, text.size() - kNotBuilt.size()));
-  }
   return seen;
 }
 
 std::string RowFor(std::string_view window, const std::string& entry, const Seen& seen) {
   std::string row = "{\"" + std::string(window) + "\", \"" + entry + "\", ";
   if (!seen.Enabled) return row + "Does::Off},";
-  if (!seen.Notices.empty()) return row + "Does::Notice, \"" + seen.Notices.front() + "\"},";
   if (!seen.Windows.empty()) return row + "Does::Open, \"" + seen.Windows.front() + "\"},";
   return row + "Does::Work},";
 }
@@ -685,10 +672,6 @@ void ExpectInside(QWidget* window) {
 
 void Check(std::string_view window, const std::string& entry, const Seen& seen) {
   for (const std::string& outside : seen.Outside) ADD_FAILURE() << window << " " << entry << " opens " << outside;
-  for (const std::string& notice : seen.Notices) {
-    EXPECT_NE(platform::SubsystemBuilding(notice), 0)
-        << entry << ": the notice names " << notice << ", which is not in the table of windows still to build";
-  }
   const Route* route = RouteOf(window, entry);
   if (route == nullptr) {
     ADD_FAILURE() << "no row for " << window << " " << entry << "; it did: " << RowFor(window, entry, seen);
@@ -703,11 +686,8 @@ void Check(std::string_view window, const std::string& entry, const Seen& seen) 
       EXPECT_TRUE(std::ranges::find(seen.Windows, name) != seen.Windows.end())
           << entry << " opens " << name << "; it did: " << RowFor(window, entry, seen);
       break;
-    case Does::Notice:
-      EXPECT_EQ(seen.Notices, std::vector<std::string>{name}) << entry << "; it did: " << RowFor(window, entry, seen);
-      break;
     case Does::Work:
-      EXPECT_TRUE(seen.Notices.empty() && seen.Windows.empty()) << entry << "; it did: " << RowFor(window, entry, seen);
+      EXPECT_TRUE(seen.Windows.empty()) << entry << "; it did: " << RowFor(window, entry, seen);
       break;
   }
   EXPECT_TRUE(seen.Enabled) << entry;
@@ -742,7 +722,7 @@ int Walk(std::string_view name, QWidget* window, test::RecordingDialogs& dialogs
     before();
     answer(entry);
     const QPointer<QAction> guarded(action);
-    Check(name, entry, Take(dialogs, [&guarded] {
+    Check(name, entry, Take([&guarded] {
             if (guarded == nullptr || !guarded->isEnabled()) return false;
             guarded->trigger();
             return true;
@@ -754,7 +734,7 @@ int Walk(std::string_view name, QWidget* window, test::RecordingDialogs& dialogs
     answer(button);
     const QPointer<QAbstractButton> control(window->findChild<QAbstractButton*>(QString::fromStdString(button)));
     EXPECT_NE(control, nullptr) << button;
-    Check(name, button, Take(dialogs, [&control] {
+    Check(name, button, Take([&control] {
             if (control == nullptr || !control->isEnabled()) return false;
             QTest::mouseClick(control, Qt::LeftButton);
             return true;
@@ -762,19 +742,6 @@ int Walk(std::string_view name, QWidget* window, test::RecordingDialogs& dialogs
     ++walked;
   }
   return walked;
-}
-
-// Every window name of the table that a route above opens: the table of
-// windows still to build names none of them.
-TEST(MenuRoutesTableTest, NoWindowARouteOpensIsStillToBuild) {
-  for (const Route& route : kRoutes) {
-    const int subsystem = platform::SubsystemBuilding(route.Name);
-    if (route.What == Does::Open) {
-      EXPECT_EQ(subsystem, 0) << route.Name;
-    } else if (route.What == Does::Notice) {
-      EXPECT_NE(subsystem, 0) << route.Name;
-    }
-  }
 }
 
 class MenuRoutesTest : public test::DataTreeTest {
@@ -890,7 +857,7 @@ class MenuRoutesTest : public test::DataTreeTest {
   reports::StatReportWindowDisplay reportWindow_;
 };
 
-TEST_F(MenuRoutesTest, EveryEntryOfTheMainWindowOpensItsWindowOrNamesOneStillToBuild) {
+TEST_F(MenuRoutesTest, EveryEntryOfTheMainWindowOpensItsWindowOrDoesItsWork) {
   BBMAIN window;
   int ended = 0;
   window.SetProgramEnd([&] { ++ended; });

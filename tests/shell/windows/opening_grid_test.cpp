@@ -86,8 +86,7 @@ class OpeningGridTest : public test::DataTreeTest {
   }
 
   // Every bar button and menu entry with an operation: each opens its
-  // window (closed at once here) or tells something, a notice naming the
-  // window not built yet among them.
+  // window (closed at once here) or tells something.
   void OpenEveryEntry(BBMAIN& window) {
     test::RecordingShellOpener shell;
     reports::StatReportWindowDisplay reportWindow;  // as the program installs it

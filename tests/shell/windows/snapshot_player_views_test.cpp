@@ -6,15 +6,18 @@
 
 #include "shell/windows/snapshot_window_test.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "narration/startup_tables.h"
+#include "platform/qt/qt_generic_photos.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/twips.h"
 #include "season/autoplay/autoplay_run.h"
 #include "shell/main_window.h"
 #include "shell/snapshot/panel_model.h"
+#include "shell/snapshot/slot_helpers.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/opening_screen/snapshot_panel_view.h"
@@ -68,6 +71,44 @@ TEST_F(SnapshotPlayerViewsTest, EachPlayerViewPaintsItsBlocksAndLeaders) {
   // The choice is kept for the next start.
   store::LoadSetupFile();
   EXPECT_EQ(store::Setup().MainLeaderPictureChoice, 1);
+}
+
+// The share of the photo's pixels on screen that match the generic figure.
+double GenericShare(SnapshotPanelView& view, const PanelPicture& photo) {
+  const double px = platform::kTwipsPerPixel;
+  const QRect rect(static_cast<int>(photo.Left / px + 0.5), static_cast<int>(photo.Top / px + 0.5),
+                   static_cast<int>(photo.Width / px + 0.5), static_cast<int>(photo.Height / px + 0.5));
+  constexpr platform::GenericPhoto kFigures[] = {platform::GenericPhoto::LeftBatter, platform::GenericPhoto::RightBatter,
+                                                 platform::GenericPhoto::LeftPitcher, platform::GenericPhoto::RightPitcher};
+  if (photo.Generic == GenericPhoto::None || rect.isEmpty()) return 0;
+  const QImage figure =
+      platform::GenericPhotoPicture(kFigures[static_cast<int>(photo.Generic) - 1], rect.size()).toImage();
+  const QImage shown = view.grab().toImage().copy(rect);
+  int same = 0;
+  for (int x = 0; x < rect.width(); ++x) {
+    for (int y = 0; y < rect.height(); ++y) same += shown.pixel(x, y) == figure.pixel(x, y) ? 1 : 0;
+  }
+  return static_cast<double>(same) / (rect.width() * rect.height());
+}
+
+// A leader's photo file that passes the name test and holds 20 bytes but is
+// no picture: the batting view shows the generic figure in its place.
+TEST_F(SnapshotPlayerViewsTest, ALeadersPhotoThatIsNoPictureShowsTheGenericFigure) {
+  store::Setup().PlayerPhotosOn = 1;
+  Choose("Batting");
+  const int leader = Label(CaptionAt("Batting Leaders") + 17).Number;
+  ASSERT_GT(leader, 0);
+  const std::string name = store::PlayerTables().LeaguePlayers(leader).PhotoFile.Str();
+  ASSERT_TRUE(IsLeaderViewPhotoName(name)) << name;
+  std::ofstream(store::Folders().PhotoFolder / name, std::ios::binary) << std::string(200, 'x');
+  Choose("Pitching");
+  Choose("Batting");
+  ASSERT_EQ(Label(CaptionAt("Batting Leaders") + 17).Number, leader);
+  const PanelPicture& photo = Panel().Pictures[1];
+  EXPECT_TRUE(photo.Visible);
+  EXPECT_FALSE(photo.File.empty()) << "the file is tried";
+  EXPECT_GT(GenericShare(*view_, photo), 0.9);
+  test::SaveWindowShots(window_, "broken leader photo");
 }
 
 TEST_F(SnapshotPlayerViewsTest, AClickOnAStatisticOfATableRowOpensThatPlayersCard) {

@@ -112,7 +112,9 @@ TEST_F(PlayerMovesTest, TheReleasingClubIsThePlayersOriginalTeamWhichTheDraftPoo
   EXPECT_EQ(std::string(encoded.begin(), encoded.end()), after.substr(0, encoded.size())) << "reads back byte for byte";
 
   std::vector<std::string> cells;
-  PoolRow(PoolColumnSwitches{.OriginalTeam = true}, 1, stored, PoolValues{}, cells);
+  PoolColumnSwitches switches;
+  switches.OriginalTeam = true;
+  PoolRow(switches, 1, stored, PoolValues{}, cells);
   ASSERT_GE(cells.size(), 3u);
   EXPECT_EQ(cells[2], "TST");
 }

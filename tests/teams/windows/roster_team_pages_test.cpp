@@ -262,7 +262,9 @@ TEST_F(RosterTeamPagesTest, ExportManagerWritesTheFileIntoTheChosenFolder) {
         window->findChild<QPushButton*>(button)->click();
       });
       Find<QAction>(&roster, "ExportMAnagerMenu")->trigger();
-      if (std::string(button) == "CancelCommand") EXPECT_EQ(dialogs_.shown.back().text, "Export Canceled!");
+      if (std::string(button) == "CancelCommand") {
+        EXPECT_EQ(dialogs_.shown.back().text, "Export Canceled!");
+      }
     }
     EXPECT_EQ(dialogs_.shown.back().title, "Manager Saved!");
   });

@@ -171,6 +171,10 @@ int PackageKindOf(std::string_view fileName) {
   return -1;
 }
 
+bool ListsAsPackage(std::string_view fileName) {
+  return PackageKindOf(fileName) >= 0 && platform::UpperCase(fileName).find(".ZIP") != std::string::npos;
+}
+
 bool InstallPackages(const fs::path& folder, const std::vector<std::string>& packages) {
   if (packages.empty()) {
     platform::Tell("You must select at least one file to install!");
@@ -226,11 +230,10 @@ bool InstallPackages(const fs::path& folder, const std::vector<std::string>& pac
     std::string text = "These files could not be written:";
     for (const std::string& name : failed) text += "\n" + name;
     platform::Tell(text, kInstallTitle);
-    return false;
   }
-  if (unread) return false;
+  // The run ends with its closing message whatever a notice above said.
   platform::Tell("Zips Installed!");
-  return true;
+  return !unread && failed.empty();
 }
 
 }  // namespace zephra::exchange::files

@@ -53,12 +53,16 @@ bool CreatePackages(const std::filesystem::path& folder, const std::array<bool, 
 
 // The kind a package's name marks; -1 for none.
 int PackageKindOf(std::string_view fileName);
+// Whether the install list shows the file: a name of a kind that holds
+// ".zip" in any case.
+bool ListsAsPackage(std::string_view fileName);
 
 // "Install Zips": unpacks each package of `folder` into its kind's folder.
 // A package that does not open as a zip (a ".exe" too) is refused and
 // named; entries that would leave the folder or are links are refused and
 // named; one question comes before files of the same names are replaced.
-// True when the packages were installed.
+// A file of no bytes is an empty package. The run ends with "Zips
+// Installed!" after any notice; true when every package was installed.
 bool InstallPackages(const std::filesystem::path& folder, const std::vector<std::string>& packages);
 
 }  // namespace zephra::exchange::files

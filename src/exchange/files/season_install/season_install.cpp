@@ -134,13 +134,19 @@ void OpenInstalledLeague(const fs::path& target) {
 std::string RemoveDate(std::string_view text) {
   std::string name(platform::Trimmed(text));
   const std::size_t n = name.size();
-  if (n < 7) return name;
   // Positions n - 4, n - 7 and n - 10 counted from 1.
+  bool removed = false;
   if (n >= 12 && name[n - 5] == '-' && name[n - 8] == '-' && (name[n - 11] == '-' || name[n - 11] == ' ')) {
     name.erase(n - 10);
+    removed = true;
   }
-  if (EndsWithCopyNumber(name)) name.erase(name.size() - 3);
-  return name;
+  if (n >= 7 && EndsWithCopyNumber(name)) {
+    name.erase(name.size() - 3);
+    removed = true;
+  }
+  // A name that loses nothing keeps its blanks: "Demo " is being typed as
+  // "Demo Copy".
+  return removed ? std::string(platform::Trimmed(name)) : std::string(text);
 }
 
 std::string CleanSeasonFolderName(std::string_view text, bool removeDate) {

@@ -12,7 +12,9 @@ namespace zephra::exchange::files {
 
 // `RemoveDate`: one pass over the trimmed text. A name of 12 or more that
 // ends in a date such as "-01-31-2025" or " 01-31-2025" loses those 10
-// characters; then a name of 4 or more ending "(1)".."(9)" loses those 3.
+// characters; then a name of 4 or more ending "(1)".."(9)" loses those 3
+// (of a name of 7 or more). A name that lost something comes back trimmed,
+// any other as it was given.
 std::string RemoveDate(std::string_view text);
 
 // The folder name as it is kept while typed: leading "/", "\", "*", "-",

@@ -75,9 +75,15 @@ std::vector<std::string> HeaderCells(std::string_view text) {
   return cells;
 }
 
+// The title is the text's first line, so a title bar never shows the
+// line breaks of a list that follows it.
 ReadSpreadsheet Refused(std::string text, std::string title = {}) {
   ReadSpreadsheet sheet;
-  sheet.RefusalTitle = title.empty() ? text : title;
+  if (title.empty()) {
+    title = text.substr(0, text.find('\n'));
+    while (!title.empty() && (title.back() == ' ' || title.back() == ':')) title.pop_back();
+  }
+  sheet.RefusalTitle = std::move(title);
   sheet.Refusal = std::move(text);
   return sheet;
 }

@@ -39,6 +39,9 @@ DriveFolderList::DriveFolderList(const std::vector<FolderShortcut>& shortcuts, Q
   for (std::size_t i = 0; i < shortcuts.size(); ++i) {
     auto* button = new QPushButton(QString::fromLocal8Bit(shortcuts[i].Caption), this);
     button->setObjectName(QString::fromStdString(shortcuts[i].Control));
+    // A shortcut moves the folder only when it is pressed: never as a
+    // dialog's default button, which Enter in a text field would press.
+    button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, i] {
       if (OnShortcut) OnShortcut(static_cast<int>(i));
     });

@@ -66,8 +66,10 @@ void TableRow(SnapshotPanel& panel, const LeaderTable& table, int player, const 
   }
   if (panel.RowCount != 1 || photo == nullptr) return;
   const PanelLabel& rankLabel = panel.Label(first);
-  PlaceLeaderPhoto(panel, *photo, p, rankLabel, rankLabel.Top);
-  if (photo->Visible || store::Setup().PlayerPhotosOn != 1) return;
+  PlaceLeaderPhoto(panel, *photo, p, rankLabel, rankLabel.Top, IsLeaderViewPhotoName);
+  // The generic figure stands in for a photo that is missing or, once
+  // drawn, cannot be loaded.
+  if (store::Setup().PlayerPhotosOn != 1) return;
   const bool left = (table.Pitchers ? p.Throws.Str() : p.Bats.Str()) == "L";
   photo->Generic = table.Pitchers ? (left ? GenericPhoto::PitcherLeft : GenericPhoto::PitcherRight)
                                   : (left ? GenericPhoto::BatterLeft : GenericPhoto::BatterRight);
@@ -184,7 +186,7 @@ void DrawLeaderList(SnapshotPanel& panel, PlayerKeyTable& keys, const LeaderList
     PanelLabel& label = ChainedLabel(panel, 0.05 * panel.NewsWidth);
     label.Caption = list.Text(value);
     label.Alignment = LabelAlignment::Right;
-    DisplaySnapShotImageAndColor(panel);
+    DisplaySnapShotImageAndColor(panel, IsLeaderViewPhotoName);
   }
   SetLeaderBorderSTOP(panel);
 }

@@ -4,8 +4,7 @@
 #include <string_view>
 
 // Which window each of the main window's menu entries and bar buttons
-// opens. An opener opens its window modally and returns when it closes; a
-// window not built yet tells so.
+// opens. An opener opens its window modally and returns when it closes.
 namespace zephra::shell {
 
 using WindowOpener = void (*)();

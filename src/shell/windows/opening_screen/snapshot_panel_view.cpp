@@ -48,14 +48,12 @@ void DrawPicture(QPainter& painter, const PanelPicture& picture) {
   if (!picture.Visible) return;
   const QRect rect = PixelRect(picture.Left, picture.Top, picture.Width, picture.Height);
   if (rect.isEmpty()) return;
-  if (picture.Generic != GenericPhoto::None) {
+  const QPixmap pixmap = picture.File.empty() ? QPixmap() : QPixmap(QString::fromStdString(picture.File));
+  if (!pixmap.isNull()) {
+    painter.drawPixmap(rect, pixmap);
+  } else if (picture.Generic != GenericPhoto::None) {
     painter.drawPixmap(rect, platform::GenericPhotoPicture(kFigures[static_cast<int>(picture.Generic) - 1], rect.size()));
-    return;
   }
-  if (picture.File.empty()) return;
-  const QPixmap pixmap(QString::fromStdString(picture.File));
-  if (pixmap.isNull()) return;
-  painter.drawPixmap(rect, pixmap);
 }
 
 // The label's font: three quarters of its height, smaller for a caption

@@ -14,7 +14,7 @@
 #include "store/files/league_image.h"
 #include "store/files/save_journal.h"
 #include "store/records/record_file.h"
-#include "store/state/service_waits.h"
+#include "store/state/one_time_steps.h"
 #include "store/setup/data_folders.h"
 #include "store/state/state.h"
 #include "store/team_load/repairs/team_fix_ups.h"
@@ -102,7 +102,7 @@ void ReadAndUpgradeManager(int t, RecordFile& file, bool useDailyLineups) {
   ManagerRecord& manager = Managers(t);
   file.Read(t, manager);
   bool writeManager = false;
-  if (StampOnceServed(manager.TimeZoneStamp, 55, [t] { LoadServiceTable().SetTeamTimeZone(t); })) writeManager = true;
+  if (StampOnce(manager.TimeZoneStamp, 55, [t] { LoadServiceTable().SetTeamTimeZone(t); })) writeManager = true;
   if (manager.ThirdColor > kThirdColorLimit) {
     manager.ThirdColor = kBlack;
     writeManager = true;

@@ -3,7 +3,6 @@
 #include "store/league/teams/team_files.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/state/load_services.h"
-#include "store/state/service_waits.h"
 #include "store/state/sides.h"
 
 namespace zephra::store {
@@ -32,13 +31,9 @@ int HomeTeamTimeZone(int team) {
   if (!IsTeamNumber(team)) return 0;
   ManagerRecord& manager = Managers(team);
   if (manager.TimeZoneStamp != kTimeZoneStamp || manager.TimeZone > 10) {
-    const std::uint8_t found = manager.TimeZoneStamp;
     manager.TimeZoneStamp = kTimeZoneStamp;
-    if (DoneByServices([team] { LoadServiceTable().SetTeamTimeZone(team); })) {
-      WriteManagerRecord(team);
-    } else {
-      manager.TimeZoneStamp = found;
-    }
+    LoadServiceTable().SetTeamTimeZone(team);
+    WriteManagerRecord(team);
   }
   return manager.TimeZone <= 3 ? manager.TimeZone : 0;
 }

@@ -6,7 +6,7 @@
 #include "store/records/players/player_record2.h"
 #include "store/records/players/player_record3.h"
 #include "store/records/players/playoff_stats_record.h"
-#include "store/state/service_waits.h"
+#include "store/state/one_time_steps.h"
 #include "store/state/sides.h"
 #include "store/stats/season_clears.h"
 #include "store/team_load/repairs/player_fix_ups.h"
@@ -203,7 +203,7 @@ void RepairPlayerRecord2(PlayerRecord& p, PlayerRecord2& x, const PlayerRepairCo
   }
   if (!battedInReplay) ClearPositionTables(x);
   const int noteStamp = p.Season > 2018 ? p.Season - 2018 : 155;
-  if (!battedInReplay && !pitchedInReplay) StampOnceServed(x.NoteStamp, noteStamp, context.Services.ApplyPlayerNotes);
+  if (!battedInReplay && !pitchedInReplay) StampOnce(x.NoteStamp, noteStamp, context.Services.ApplyPlayerNotes);
   FixPlayerNotes(p, x);
   if (x.Stamp4261 != 99) {
     x.Stamp4261 = 99;

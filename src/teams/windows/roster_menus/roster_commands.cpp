@@ -163,7 +163,7 @@ void AddPlayersMenu(BBROSTER& window) {
                    });
 }
 
-// The "Edit" menu: the team statistics sheets and the editors not built yet.
+// The "Edit" menu: the team statistics sheets and the editors.
 void AddEditMenu(BBROSTER& window) {
   QMenu* menu = window.Menus()->addMenu("Edit");
   menu->menuAction()->setObjectName("EDITROSTER");

@@ -24,11 +24,12 @@ struct AwardName {
   std::string_view Name;  // upper-cased
   std::string_view Code;
 };
-constexpr std::array<AwardName, 3> kNotedAwards{{
+constexpr std::array<AwardName, 2> kNotedAwards{{
     {"MOST VALUABLE PLAYER", "MVP"},
     {"ROOKIE OF THE YEAR", "ROY"},
-    {"CY YOUNG AWARD", "ACE"},
 }};
+constexpr std::string_view kPitchingAwardCode = "ACE";
+constexpr std::string_view kAwardEnding = " AWARD";
 
 struct Person {
   std::string First;
@@ -51,9 +52,23 @@ class NoteWriter {
     CsvRows rows(people, 24, "people.csv");
     rows.SkipHeader();
     while (rows.Next()) {
+      Person person{Trim(rows.Item(14)), Trim(rows.Item(15))};
+      const std::string debut = Trim(rows.Item(21));
+      if (!debut.empty()) {
+        const std::string name = platform::UpperCase(person.First + " " + person.Last);
+        const auto [at, added] = debuts_.emplace(name, debut);
+        if (!added && debut < at->second) at->second = debut;
+      }
       // The first person of a key is the one a note names.
-      people_.emplace(platform::UpperCase(Trim(rows.Item(1))), Person{Trim(rows.Item(14)), Trim(rows.Item(15))});
+      people_.emplace(platform::UpperCase(Trim(rows.Item(1))), std::move(person));
     }
+  }
+
+  // The debut ("1890-08-06") of the earliest person of that full name,
+  // upper-cased; nothing for a name no person with a debut has.
+  std::optional<std::string> DebutOf(const std::string& fullName) const {
+    const auto found = debuts_.find(fullName);
+    return found == debuts_.end() ? std::optional<std::string>{} : found->second;
   }
 
   const Person* Find(std::string_view key) const {
@@ -72,15 +87,35 @@ class NoteWriter {
 
  private:
   std::unordered_map<std::string, Person> people_;
+  std::unordered_map<std::string, std::string> debuts_;
 };
+
+// The pitching award is named after a player: its name is a person's full
+// name and " AWARD". Other awards are named after players too; the
+// pitching award's namesake is the earliest of them to have played.
+std::string PitchingAwardOf(const NoteWriter& writer, std::string_view awards) {
+  std::string chosen;
+  std::string earliest;
+  CsvRows won(awards, 6, "AwardsPlayers.csv");
+  while (won.Next()) {
+    const std::string name = platform::UpperCase(Trim(won.Item(2)));
+    if (!name.ends_with(kAwardEnding) || name == chosen) continue;
+    const std::optional<std::string> debut = writer.DebutOf(name.substr(0, name.size() - kAwardEnding.size()));
+    if (!debut || (!chosen.empty() && *debut >= earliest)) continue;
+    chosen = name;
+    earliest = *debut;
+  }
+  return chosen;
+}
 
 }  // namespace
 
-std::string_view AwardCode(std::string_view award) {
+std::string_view AwardCode(std::string_view award, std::string_view pitchingAward) {
   const std::string name = platform::UpperCase(Trim(award));
   for (const AwardName& noted : kNotedAwards) {
     if (noted.Name == name) return noted.Code;
   }
+  if (!name.empty() && name == platform::UpperCase(Trim(pitchingAward))) return kPitchingAwardCode;
   return {};
 }
 
@@ -94,9 +129,10 @@ AwardNotes BuildAwardNotes(std::string_view people, std::string_view hallOfFame,
     ++number;
     if (const Person* person = writer.Find(votes.Item(1))) writer.Add(number, *person, "HOF", votes.Item(2), notes);
   }
+  const std::string pitchingAward = PitchingAwardOf(writer, awards);
   CsvRows won(awards, 6, "AwardsPlayers.csv");
   while (won.Next()) {
-    const std::string_view code = AwardCode(won.Item(2));
+    const std::string_view code = AwardCode(won.Item(2), pitchingAward);
     if (code.empty()) continue;
     const Person* person = writer.Find(won.Item(1));
     if (person == nullptr) continue;

@@ -13,8 +13,8 @@ namespace zephra::tools::data {
 inline constexpr std::string_view kAwardNotesFile = "OQSAwards.txt";
 
 // The note code of an award name, compared upper-cased: "MVP", "ROY",
-// "ACE" for the pitching award; "" for an award that gives no note.
-std::string_view AwardCode(std::string_view award);
+// "ACE" for `pitchingAward`; "" for an award that gives no note.
+std::string_view AwardCode(std::string_view award, std::string_view pitchingAward);
 
 struct AwardNotes {
   std::vector<std::string> Lines;    // "<number>: <note>"
@@ -24,7 +24,8 @@ struct AwardNotes {
 // The notes of the three tables' texts: people (24 items a row after a
 // header of 24), Hall of Fame votes (9) and awards (6). An induction uses
 // its number even when its person is unknown; an award only when he is
-// known.
+// known. The pitching award is the award named after a person of the
+// people table ("<first> <last> Award") whose namesake debuted first.
 AwardNotes BuildAwardNotes(std::string_view people, std::string_view hallOfFame, std::string_view awards);
 
 // `BuildAwardsHOFCommand`: the notes of the historical database's input

@@ -38,6 +38,13 @@ TEST(UserPackageNamesTest, StadiumSoundsTakeTheirPositionsAndPrefixesMarkTheKind
   } names[] = {{"baseball-logos-old.zip", 0}, {"Baseball-Logo.zip", -1}, {"BASEBALL-VICTORYSONGS.zip", 4},
                {"Other.zip", -1}};
   for (const auto& n : names) EXPECT_EQ(PackageKindOf(n.name), n.kind) << n.name;
+  const struct {
+    const char* name;
+    bool listed;
+  } listed[] = {{"Baseball-Logos-Two.zip", true},       {"BASEBALL-LOGOS-OLD.ZIP.bak", true},
+                {"Baseball-Logos-Notes.txt", false},    {"BASEBALL-LOGOS-readme", false},
+                {"Baseball-Logo.zip", false}};
+  for (const auto& l : listed) EXPECT_EQ(ListsAsPackage(l.name), l.listed) << l.name;
 }
 
 class UserPackagesTest : public test::DataTreeTest {
@@ -80,7 +87,7 @@ TEST_F(UserPackagesTest, UnsafeEntriesAreRefusedAndNamedWhileThePlainFilesInstal
   EXPECT_EQ(dialogs_.shown.back().text, "Zips Installed!");
 }
 
-TEST_F(UserPackagesTest, ReplacingInstalledFilesIsAskedOnceAndADamagedPackageIsNotCalledInstalled) {
+TEST_F(UserPackagesTest, ReplacingInstalledFilesIsAskedOnceAndADamagedPackageIsNamedBeforeTheClosingMessage) {
   std::ofstream(logos_ / "Boston.jpg") << "mine";
   test::WriteZip(folder_.Path() / "Baseball-Logos-A.zip", {{"Boston.jpg", "new"}});
   test::WriteZip(folder_.Path() / "Baseball-Logos-B.zip", {{"Boston.jpg", "newer"}});
@@ -92,8 +99,20 @@ TEST_F(UserPackagesTest, ReplacingInstalledFilesIsAskedOnceAndADamagedPackageIsN
   ASSERT_TRUE(InstallPackages(folder_.Path(), {"Baseball-Logos-A.zip", "Baseball-Logos-B.zip"}));
   EXPECT_EQ(test::ReadRaw(logos_ / "Boston.jpg"), "newer");
   std::ofstream(folder_.Path() / "Baseball-Logos-Bad.zip") << "not a zip";
+  dialogs_.shown.clear();
   EXPECT_FALSE(InstallPackages(folder_.Path(), {"Baseball-Logos-Bad.zip"}));
-  EXPECT_NE(dialogs_.shown.back().text.find("Baseball-Logos-Bad.zip (not a zip file)"), std::string::npos);
+  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  EXPECT_NE(dialogs_.shown[0].text.find("Baseball-Logos-Bad.zip (not a zip file)"), std::string::npos);
+  EXPECT_EQ(dialogs_.shown[1].text, "Zips Installed!");
+}
+
+// A new package starts as an empty file: one of no bytes installs as a
+// package of no files.
+TEST_F(UserPackagesTest, AnEmptyFileInstallsAsAnEmptyPackage) {
+  std::ofstream(folder_.Path() / "Baseball-Logos-.zip", std::ios::binary);
+  EXPECT_TRUE(InstallPackages(folder_.Path(), {"Baseball-Logos-.zip"}));
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].text, "Zips Installed!");
 }
 
 TEST_F(UserPackagesTest, ALogoPackageOfTwoTeamsHoldsTheirLogosAndACreatedPackageReplacesTheOld) {

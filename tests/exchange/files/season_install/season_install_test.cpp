@@ -36,6 +36,9 @@ TEST(SeasonFolderNameTest, LeadingMarksDatesAndCopyNumbersAreCleanedAway) {
       {"BB2025 (1)", true, "BB2025"},
       {"#= BB2025 01-31-2025", false, "BB2025 01-31-2025"},
       {"BB2025 (3)", false, "BB2025 (3)"},
+      {"Demo ", true, "Demo "},  // typed on: only leading marks go
+      {" Demo Copy", true, "Demo Copy"},
+      {"Demo Copy (2)", true, "Demo Copy"},
   };
   for (const auto& c : cases) EXPECT_EQ(CleanSeasonFolderName(c.typed, c.removeDate), c.kept) << c.typed;
   EXPECT_EQ(ProposedSeasonFolder("BB2025 (1).zip"), "BB2025 (1)");

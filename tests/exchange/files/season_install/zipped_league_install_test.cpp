@@ -122,7 +122,9 @@ TEST_F(ZippedLeagueInstallTest, EveryGroupZippedInstallsIntoANewFolderThatOpensU
   for (int n = 1; n <= games; ++n) EXPECT_TRUE(after.contains("BOX" + std::to_string(n) + ".BOX")) << n;
   for (const auto& [name, bytes] : after) {
     ASSERT_TRUE(before.contains(name)) << name << " was not in the league";
-    if (name != store::kPlayerFile) EXPECT_TRUE(before.at(name) == bytes) << name;
+    if (name != store::kPlayerFile) {
+      EXPECT_TRUE(before.at(name) == bytes) << name;
+    }
   }
 
   // Opened again as the program opens a league, with every team loaded.

@@ -63,6 +63,8 @@ class SpreadsheetImportTest : public test::DataTreeTest {
 TEST_F(SpreadsheetImportTest, HeadersAreCheckedBeforeAnythingIsWritten) {
   ExpectRefused("Name-First,Name-Last,Bat AB\nQuen,Varrow,3\n", "Invalid spreadsheet column header(s): \n\nBAT AB");
   ExpectRefused("Name-First, Name-Last\n", "Invalid spreadsheet column header(s): \n\n NAME-LAST");
+  EXPECT_EQ(ReadPlayerSpreadsheet("Name-First,Name-Last,Bat AB\n").RefusalTitle, "Invalid spreadsheet column header(s)");
+  EXPECT_EQ(ReadPlayerSpreadsheet("Name-Last,Name-First\n").RefusalTitle, "The 1st column must be NAME-FIRST");
   ExpectRefused("Name-Last,Name-First\n", "The 1st column must be NAME-FIRST");
   std::string wide = "Name-First,Name-Last";
   for (int i = 0; i < 999; ++i) wide += ",Bat-AB";

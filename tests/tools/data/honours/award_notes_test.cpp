@@ -25,7 +25,7 @@ using test_negro::Line;
 
 std::string People(const std::vector<std::vector<std::string>>& people) {
   std::string text = test_negro::Header(24);
-  for (const auto& p : people) text += Line(24, {{1, p[0]}, {14, p[1]}, {15, p[2]}});
+  for (const auto& p : people) text += Line(24, {{1, p[0]}, {14, p[1]}, {15, p[2]}, {21, p.size() > 3 ? p[3] : ""}});
   return text;
 }
 
@@ -37,7 +37,11 @@ std::string Award(const std::string& key, const std::string& award, int year) {
   return Line(6, {{1, key}, {2, award}, {3, std::to_string(year)}});
 }
 
-const std::string kPeople = People({{"quillad01", "Ada", "Quill"}, {"ruskbo01", "Bo", "Rusk"}});
+// Two awards are named after players: Ezra Quillon's, who debuted first,
+// is the pitching award.
+const std::string kPeople = People({{"quillad01", "Ada", "Quill", "1931-04-14"},
+                                    {"ruskbo01", "Bo", "Rusk", "1925-05-02"},
+                                    {"quillez01", "Ezra", "Quillon", "1890-08-06"}});
 
 TEST(AwardNotes, InductionsAreNumberedAsTheyComeAndUnknownKeysWriteNothing) {
   struct Case {
@@ -62,7 +66,8 @@ TEST(AwardNotes, AwardsTakeTheirCodesAndNumberOnFromTheInductions) {
   std::string votes;
   for (int i = 0; i < 300; ++i) votes += Vote("ruskbo01", 1900 + i % 100, "Y");
   const std::string awards = Award("quillad01", "Most Valuable Player", 1931) +
-                             Award("quillad01", "Gold Glove", 1932) + Award("ruskbo01", "cy young award", 1933) +
+                             Award("quillad01", "Gold Glove", 1932) + Award("quillad01", "Bo Rusk Award", 1935) +
+                             Award("ruskbo01", "ezra quillon award", 1933) + Award("ruskbo01", "Lee Vane Award", 1936) +
                              Award("nobody01", "Rookie of the Year", 1934) +
                              Award("ruskbo01", "Rookie Of The Year", 1929);
   const AwardNotes notes = BuildAwardNotes(kPeople, votes, awards);
@@ -70,8 +75,9 @@ TEST(AwardNotes, AwardsTakeTheirCodesAndNumberOnFromTheInductions) {
   EXPECT_EQ(notes.Lines[300], "301: Ada - Quill - MVP - 1931");
   EXPECT_EQ(notes.Lines[301], "302: Bo - Rusk - ACE - 1933") << "the pitching award in any case";
   EXPECT_EQ(notes.Lines[302], "303: Bo - Rusk - ROY - 1929") << "an unknown key uses no number";
-  EXPECT_EQ(AwardCode("Gold Glove"), "");
-  EXPECT_EQ(AwardCode("CY YOUNG AWARD"), "ACE");
+  EXPECT_EQ(AwardCode("Gold Glove", "EZRA QUILLON AWARD"), "");
+  EXPECT_EQ(AwardCode(" Ezra Quillon Award", "EZRA QUILLON AWARD"), "ACE");
+  EXPECT_EQ(AwardCode("", ""), "");
 }
 
 TEST(AwardNotes, ANameNoNoteCanHoldIsReportedAndLeftOut) {
