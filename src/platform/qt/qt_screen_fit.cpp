@@ -43,7 +43,8 @@ QMargins ShownFrame(const QWidget* except = nullptr) {
 // [`low`, `high`), or `low` when the span is longer.
 int Within(int at, int length, int low, int high) { return std::clamp(at, low, std::max(low, high - length)); }
 
-void KeepOnScreen(QWidget& window) {
+// `cut`: a window larger than the room is cut to it; else it is only moved.
+void KeepOnScreen(QWidget& window, bool cut) {
   const QScreen* screen = window.screen();
   if (screen == nullptr || window.isMaximized() || window.isFullScreen()) return;
   const QRect area = screen->availableGeometry();
@@ -51,7 +52,7 @@ void KeepOnScreen(QWidget& window) {
   const bool framed = !own.isNull();
   const QMargins frame = framed ? own : ShownFrame(&window);
   const QSize room = area.size() - Extra(frame);
-  if (window.width() > room.width() || window.height() > room.height()) window.resize(SizeWithin(window.size(), room));
+  if (cut && (window.width() > room.width() || window.height() > room.height())) window.resize(SizeWithin(window.size(), room));
   const QRect placed = QRect(window.geometry().topLeft(), window.size()).marginsAdded(frame);
   const QPoint inside(Within(placed.x(), placed.width(), area.left(), area.left() + area.width()),
                       Within(placed.y(), placed.height(), area.top(), area.top() + area.height()));
@@ -61,8 +62,9 @@ void KeepOnScreen(QWidget& window) {
   window.move(framed ? inside : inside + QPoint(frame.left(), frame.top()));
 }
 
-// Checks a window again at its first exposure after it shows: the window
-// manager has framed it by then, and its frame's true size is known.
+// Moves a window again at its first exposure after it shows: the window
+// manager has framed it by then, and its frame's true size is known. Its
+// size was cut as it showed, and what its owner has made of it since stays.
 class FramedCheck : public QObject {
  public:
   explicit FramedCheck(QWidget& window) : QObject(window.windowHandle()), window_(window) {
@@ -71,7 +73,7 @@ class FramedCheck : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-      KeepOnScreen(window_);
+      KeepOnScreen(window_, false);
       deleteLater();
     }
     return false;
@@ -101,7 +103,7 @@ void KeepShownWindowOnScreen(QObject& shown) {
   auto& window = static_cast<QWidget&>(shown);
   const Qt::WindowType type = window.windowType();
   if (!window.isWindow() || (type != Qt::Window && type != Qt::Dialog)) return;
-  KeepOnScreen(window);
+  KeepOnScreen(window, true);
   if (window.windowHandle() != nullptr) new FramedCheck(window);
 }
 
