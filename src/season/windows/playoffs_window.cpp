@@ -172,6 +172,9 @@ BBPLAYOFFS::BBPLAYOFFS(QWidget* parent) : QDialog(parent) {
     auto* box = new QFrame(this);
     auto* layout = new QGridLayout(box);
     layout->setContentsMargins(2, 2, 2, 2);
+    // Round 1 stacks eight of these: close rows leave the window room for
+    // its title bar and a task bar on a screen 768 rows high.
+    layout->setVerticalSpacing(1);
     auto* road = VisitorLabel.Add(s, new QLabel(box));
     auto* home = HomeLabel.Add(s, new QLabel(box));
     for (QLabel* label : {road, home}) {

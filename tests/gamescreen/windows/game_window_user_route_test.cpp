@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -102,8 +103,10 @@ TEST_F(GameWindowUserRouteTest, StatBoxNameLinesShowTheWholeNameBesideThePhoto) 
   }
 }
 
-// On a screen of 1024 by 768 the lineup panels and the stat boxes show each
-// line whole within its box, in a smaller size of their font.
+// On a screen of 1024 by 768 the lineup panels, the stat boxes and the
+// scoreboard's club names show each line within its box, in a smaller size
+// of their font that a person can still read; a line that loses its end
+// there shows whole in its tool tip.
 TEST_F(GameWindowUserRouteTest, TheLineupAndStatBoxLinesShowWholeAt1024) {
   BBPLAYGAME* window = PlayBall();
   ASSERT_NE(window, nullptr);
@@ -113,7 +116,7 @@ TEST_F(GameWindowUserRouteTest, TheLineupAndStatBoxLinesShowWholeAt1024) {
     const QString name = label->objectName();
     bool boxed = false;
     for (const char* array : {"TeamLineup(", "TeamHeader(", "LineupFooter(", "BenchFooter(", "BullpenFooter(",
-                              "PlayerStatBoxLabel(", "PlayerStatBoxNameLabel("}) {
+                              "PlayerStatBoxLabel(", "PlayerStatBoxNameLabel(", "ScoreboardTeamLabel("}) {
       boxed = boxed || name.startsWith(array);
     }
     if (!boxed || !label->isVisibleTo(window) || label->text().trimmed().isEmpty()) continue;
@@ -123,7 +126,12 @@ TEST_F(GameWindowUserRouteTest, TheLineupAndStatBoxLinesShowWholeAt1024) {
       while (line.endsWith(' ')) line.chop(1);
       EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width() - cut)
           << name.toStdString() << ": " << line.toStdString();
+      if (line.contains(QChar(0x2026))) {
+        EXPECT_TRUE(label->toolTip().contains(line.left(line.indexOf(QChar(0x2026)))))
+            << name.toStdString() << ": " << line.toStdString() << " / " << label->toolTip().toStdString();
+      }
     }
+    EXPECT_GE(QFontInfo(label->font()).pixelSize(), 7) << name.toStdString() << " is too small to read";
     ++checked;
   }
   EXPECT_GT(checked, 20);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -85,6 +86,11 @@ TEST_F(SecondMonitorWindowTest, TheMenuShowsTheSecondScreenWithBothSides) {
   EXPECT_TRUE(dual->isVisible());
   EXPECT_EQ(dual->windowTitle(), "Zephra Baseball Screen 2");
   EXPECT_TRUE(Screen().DualMonitorShown);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dual));
+  // Its title bar and borders stand on the screen too.
+  const QRect frame = dual->frameGeometry();
+  EXPECT_TRUE(dual->screen()->availableGeometry().contains(frame))
+      << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
   auto* lineup = dual->findChild<QTableWidget*>("LineupGrid(1)");
   ASSERT_NE(lineup, nullptr);
   EXPECT_EQ(lineup->rowCount(), 11);

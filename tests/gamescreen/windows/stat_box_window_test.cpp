@@ -74,9 +74,12 @@ class StatBoxWindowTest : public GameWindowTest {
     return label;
   }
 
+  // A label's whole text: what it shows, or its tool tip where a line had
+  // to lose its end to fit the box.
   static std::string Text(QWidget& window, const char* name) {
     QLabel* label = Label(window, name);
-    return label == nullptr ? std::string() : label->text().toStdString();
+    if (label == nullptr) return {};
+    return (label->text().contains(QChar(0x2026)) ? label->toolTip() : label->text()).toStdString();
   }
 
   static std::string FullName(int side, int slot) {

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -97,6 +98,14 @@ TEST_F(PlayoffsWindowTest, TheWindowFitsAScreenOf1024) {
   QApplication::processEvents();
   EXPECT_LE(opened.width(), 1024);
   EXPECT_LE(opened.height(), 740);
+  // A title bar and a task bar leave it 708 of a screen's 768 rows.
+  EXPECT_LE(opened.minimumSizeHint().height(), 708);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&opened));
+  // Its title bar and borders stand on the screen too.
+  const QRect frame = opened.frameGeometry();
+  EXPECT_TRUE(opened.screen()->availableGeometry().contains(frame))
+      << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << ", at least "
+      << opened.minimumSizeHint().height() << " high";
   opened.hide();
   window_->resize(1024, 700);
   QApplication::processEvents();

@@ -328,35 +328,50 @@ bool FitsTextToItsBox(std::string_view name) {
   return false;
 }
 
-// The lineup panels' rows, headers and footers and the stat boxes' lines are
-// laid for the design's size: on a smaller screen their font shrinks to
-// keep each line whole within its box.
+// The lineup panels' rows, headers and footers, the stat boxes' lines and
+// the scoreboard's club names are laid for the design's size: on a smaller
+// screen their font shrinks to keep each line whole within its box.
 bool ShrinksTextToItsBox(std::string_view name) {
   for (std::string_view array : {"TeamLineup(", "TeamHeader(", "LineupFooter(", "BenchFooter(", "BullpenFooter(",
-                                 "PlayerStatBoxLabel(", "PlayerStatBoxNameLabel("}) {
+                                 "PlayerStatBoxLabel(", "PlayerStatBoxNameLabel(", "ScoreboardTeamLabel("}) {
     if (name.starts_with(array)) return true;
   }
   return false;
 }
 
-// The size the table gives a shrinking label, kept for the next fit.
+// What the table gives a shrinking label: its font size, its whole text and
+// its tool tip, kept for the next fit.
 constexpr char kTablePoints[] = "zephraTablePoints";
+constexpr char kWholeText[] = "zephraWholeText";
+constexpr char kTableTip[] = "zephraTableTip";
 
 void ShrinkText(QLabel& label) {
-  // The lineup panels are narrow at 1,024 pixels: their rows of 36 letters
-  // need this size to show whole.
-  constexpr double kSmallestPoints = 4;
+  // Below this height a person cannot read the letters: a line still too
+  // wide loses its end, and the tool tip gives it whole.
+  constexpr double kSmallestPixels = 7;
+  const double smallest = kSmallestPixels * 72 / label.logicalDpiY();
   QFont font = label.font();
   if (const double points = label.property(kTablePoints).toDouble(); points > 0) font.setPointSizeF(points);
+  const QString whole = label.property(kWholeText).toString();
   // Blanks closing a line show nothing.
-  QStringList lines = label.text().split('\n');
+  QStringList lines = whole.split('\n');
   for (QString& line : lines) {
     while (line.endsWith(' ')) line.chop(1);
   }
   // The box holding the label cuts it at its own edge.
   int room = label.contentsRect().width();
   if (const QWidget* box = label.parentWidget()) room -= std::max(0, label.geometry().right() - box->rect().right());
-  label.setFont(platform::FontFitting(font, lines, room, kSmallestPoints));
+  font = platform::FontFitting(font, lines, room, smallest);
+  label.setFont(font);
+  const QFontMetrics metrics(font);
+  bool cut = false;
+  for (QString& line : lines) {
+    if (metrics.horizontalAdvance(line) <= room) continue;
+    line = metrics.elidedText(line, Qt::ElideRight, room);
+    cut = true;
+  }
+  label.setText(cut ? lines.join('\n') : whole);
+  label.setToolTip(cut ? whole : label.property(kTableTip).toString());
 }
 
 // A box whose size changed fits its shrinking labels again.
@@ -764,14 +779,21 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
   }
   // The introduction hides the field under it rather than mix with it.
   if (name == "PregameFrame") control->setAutoFillBackground(true);
-  if ((entry.Changed & (kRectChanged | kFontChanged | kCaptionChanged | kColorsChanged)) && ShrinksTextToItsBox(name)) {
+  if ((entry.Changed & (kRectChanged | kFontChanged | kCaptionChanged | kColorsChanged | kTipChanged)) &&
+      ShrinksTextToItsBox(name)) {
     if (auto* label = qobject_cast<QLabel*>(control)) {
       if (entry.FontSize > 0) label->setProperty(kTablePoints, entry.FontSize);
       if (!label->property(kTablePoints).isValid()) label->setProperty(kTablePoints, label->font().pointSizeF());
+      if ((entry.Changed & kCaptionChanged) || !label->property(kWholeText).isValid()) {
+        label->setProperty(kWholeText, label->text());
+      }
+      if ((entry.Changed & kTipChanged) || !label->property(kTableTip).isValid()) {
+        label->setProperty(kTableTip, label->toolTip());
+      }
       ShrinkText(*label);
     }
   }
-  if ((entry.Changed & kRectChanged) && (name.starts_with("TeamBox(") || name.starts_with("PlayerStatBoxPicture("))) {
+  if ((entry.Changed & kRectChanged) && (name.starts_with("TeamBox(") || name.starts_with("PlayerStatBoxPicture(") || name == "ScorePicture")) {
     ShrinkTextsIn(*control);
   }
   if (entry.Changed & kVisibleChanged) control->setVisible(entry.Visible);
