@@ -7,6 +7,7 @@
 #include "store/files/file_error.h"
 #include "store/files/file_names.h"
 #include "store/files/memory_files.h"
+#include "store/files/unfinished_save.h"
 #include "store/records/record_file.h"
 #include "support/raw_file.h"
 #include "support/temp_folder.h"
@@ -458,6 +459,63 @@ TEST(LeagueImageTest, HeldWritesGoBelowAtTheFlushAsWritingThroughLeavesThem) {
     EXPECT_EQ(heldDisk.Writes.size(), c.WritesBelow);
     held.Flush();
     EXPECT_EQ(heldDisk.Writes.size(), c.WritesBelow) << "a second flush has nothing to write";
+  }
+}
+
+// The disk below the image, keeping each record of an unfinished save
+// written to it after the save has ended.
+class RecordKeepingFiles : public CountingFiles {
+ public:
+  void Replace(const fs::path& path, std::span<const std::uint8_t> bytes) override {
+    if (path.filename() == kUnfinishedSaveFile) Record.assign(bytes.begin(), bytes.end());
+    CountingFiles::Replace(path, bytes);
+  }
+  std::vector<std::uint8_t> Record;
+};
+
+// What a flush records before it writes comes from the bytes the image
+// kept when each block was first held, with no read of the disk, and
+// puts the file back as it was.
+TEST(LeagueImageTest, AFlushRecordsWhatItChangesFromTheKeptBytesAndTheRecordPutsTheFileBack) {
+  struct Write {
+    std::uint64_t Offset;
+    std::size_t Count;
+    std::uint8_t Byte;
+  };
+  struct Case {
+    const char* Name;
+    std::vector<Write> Writes;
+  };
+  const Case cases[] = {
+      {"one stretch written twice", {{5000, 100, 'a'}, {5050, 100, 'b'}}},
+      {"far apart", {{100, 10, 'x'}, {90000, 10, 'y'}}},
+      {"across the blocks of two words", {{4000, 200, 'q'}, {8190, 4, 'r'}}},
+      {"over the end and past it", {{99990, 30, 'z'}, {100100, 5, 'w'}}},
+      {"a short last block", {{99999, 1, 'e'}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<std::uint8_t> file(100000);
+    for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(i * 7 % 251);
+    RecordKeepingFiles disk;
+    disk.Put(kLeague / "BBPlayer3", file);
+    LeagueImage image(disk);
+    image.RecordSavesIn({kLeague, {}});
+    image.HoldWrites(true);
+    for (const Write& w : c.Writes) {
+      image.OpenForWriting(kLeague / "BBPlayer3")->WriteAt(w.Offset, std::vector<std::uint8_t>(w.Count, w.Byte));
+    }
+    disk.Reads = 0;
+    image.Flush();
+    EXPECT_EQ(disk.Reads, 0);
+    ASSERT_FALSE(disk.Record.empty());
+    EXPECT_NE(disk.Contents(kLeague / "BBPlayer3"), file);
+    // The program stopped before the record went: the next open puts the file back.
+    disk.Put(kLeague / kUnfinishedSaveFile, disk.Record);
+    InstallFileLayer(&disk);
+    EXPECT_TRUE(RollBackUnfinishedSave({kLeague, {}}));
+    InstallFileLayer(nullptr);
+    EXPECT_EQ(disk.Contents(kLeague / "BBPlayer3"), file);
   }
 }
 

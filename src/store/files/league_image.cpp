@@ -185,6 +185,8 @@ void LeagueImage::Hold(Kept& kept, std::uint64_t offset, std::span<const std::ui
       offset < size ? std::span<const std::uint8_t>(kept.Bytes).subspan(static_cast<std::size_t>(offset))
                     : std::span<const std::uint8_t>();
   bool changed = false;
+  // Nothing held yet: the kept bytes are the ones below.
+  if (!kept.AnyHeld) kept.BelowSize = size;
   // Each changed block on its own: the stretches go below joined at the flush.
   ForEachChangedRun<0>(held, bytes, [&](std::size_t from, std::size_t count) {
     const std::size_t at = static_cast<std::size_t>(offset) + from;
@@ -192,14 +194,27 @@ void LeagueImage::Hold(Kept& kept, std::uint64_t offset, std::span<const std::ui
     if (replaced != nullptr && at < kept.Bytes.size()) {
       replaced->Note(at, std::span<const std::uint8_t>(kept.Bytes).subspan(at, std::min(count, kept.Bytes.size() - at)));
     }
-    // As in a write through, only the last run reaches past the end.
-    if (kept.Bytes.size() < end) kept.Bytes.resize(end, 0);
-    std::memcpy(kept.Bytes.data() + at, bytes.data() + from, count);
     const std::size_t lastBlock = (end - 1) / kHeldBlock;
     if (kept.Held.size() <= lastBlock / 64) kept.Held.resize(lastBlock / 64 + 1, 0);
     for (std::size_t block = at / kHeldBlock; block <= lastBlock; ++block) {
-      kept.Held[block / 64] |= std::uint64_t{1} << (block % 64);
+      std::uint64_t& word = kept.Held[block / 64];
+      const std::uint64_t bit = std::uint64_t{1} << (block % 64);
+      if ((word & bit) != 0) continue;
+      word |= bit;
+      // A block held the first time keeps what lies below, for the flush's record.
+      const std::size_t blockAt = block * kHeldBlock;
+      if (blockAt >= kept.BelowSize) continue;
+      const std::size_t blockEnd = std::min<std::size_t>(blockAt + kHeldBlock, kept.BelowSize);
+      kept.BelowAt.emplace_back(block, kept.BelowBlocks.size());
+      kept.BelowBlocks.insert(kept.BelowBlocks.end(), kept.Bytes.begin() + static_cast<std::ptrdiff_t>(blockAt),
+                              kept.Bytes.begin() + static_cast<std::ptrdiff_t>(blockEnd));
     }
+    // As in a write through, only the last run reaches past the end. A
+    // file growing a game at a time (the scores, the highlights) grows its
+    // room by an eighth, not twice over.
+    if (kept.Bytes.capacity() < end) kept.Bytes.reserve(end + end / 8);
+    if (kept.Bytes.size() < end) kept.Bytes.resize(end, 0);
+    std::memcpy(kept.Bytes.data() + at, bytes.data() + from, count);
     changed = true;
   });
   if (!changed) return;
@@ -233,11 +248,17 @@ void LeagueImage::FlushFile(Kept& kept) {
   if (kept.Below == nullptr) kept.Below = below_.OpenForWriting(kept.Path);
   const std::span<const std::uint8_t> bytes(kept.Bytes);
   for (const auto& [from, count] : HeldRuns(kept, kJoinGap)) kept.Below->WriteAt(from, bytes.subspan(from, count));
-  kept.Held.clear();
-  kept.AnyHeld = false;
+  Settle(kept);
   // The time readers were given stays: the bytes they read are the ones
   // now below, and tables kept in memory by the file's stamp (the players
   // of the league balance, the record book) stay good across the flush.
+}
+
+void LeagueImage::Settle(Kept& kept) {
+  kept.Held.clear();
+  kept.AnyHeld = false;
+  kept.BelowBlocks.clear();
+  kept.BelowAt.clear();
 }
 
 std::vector<FileBeforeSave> LeagueImage::BeforeFlush() {
@@ -246,18 +267,25 @@ std::vector<FileBeforeSave> LeagueImage::BeforeFlush() {
     if (!kept.AnyHeld && !kept.MadeHere) continue;
     FileBeforeSave& file = before.emplace_back();
     file.Path = kept.Path;
-    const std::optional<std::uint64_t> size = below_.FileSize(kept.Path);
-    file.Existed = size.has_value();
-    file.Size = size.value_or(0);
+    // A file made here is not below; any other kept one is, as kept before its first held change.
+    file.Existed = !kept.MadeHere;
+    file.Size = file.Existed ? kept.BelowSize : 0;
+    if (!file.Existed) continue;
     // Only the changed blocks: the bytes a joined write passes over go back
     // as they were, and the record stays the size of the day's changes.
+    std::ranges::sort(kept.BelowAt);
+    auto saved = kept.BelowAt.begin();
     for (const auto& [from, count] : HeldRuns(kept, 0)) {
       if (from >= file.Size) continue;
       SavedStretch& stretch = file.Stretches.emplace_back();
       stretch.Offset = from;
       const std::size_t old = static_cast<std::size_t>(std::min<std::uint64_t>(count, file.Size - from));
-      if (below_.Read(kept.Path, from, old, stretch.Bytes) != ReadStatus::Read || stretch.Bytes.size() != old) {
-        throw FileError(kept.Path, "Could not read the file before changing it");
+      stretch.Bytes.reserve(old);
+      // The run's blocks, each kept when first held, one after another.
+      for (; stretch.Bytes.size() < old; ++saved) {
+        const std::size_t n = std::min(kHeldBlock, old - stretch.Bytes.size());
+        const auto first = kept.BelowBlocks.begin() + static_cast<std::ptrdiff_t>(saved->second);
+        stretch.Bytes.insert(stretch.Bytes.end(), first, first + static_cast<std::ptrdiff_t>(n));
       }
     }
   }
@@ -502,8 +530,7 @@ void LeagueImage::Replace(const fs::path& path, std::span<const std::uint8_t> by
     return;
   }
   kept->Bytes.assign(bytes.begin(), bytes.end());
-  kept->Held.clear();
-  kept->AnyHeld = false;
+  Settle(*kept);
   // The path names a new file now.
   kept->Below.reset();
   kept->Written.reset();

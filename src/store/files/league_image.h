@@ -95,6 +95,13 @@ class LeagueImage : public FileLayer {
     // unchanged stretches of a large file a word at a time.
     std::vector<std::uint64_t> Held;
     bool AnyHeld = false;
+    // The layer below's bytes of each held block as they were when it was
+    // first held, and the file's size below then: what a flush records
+    // before it writes, with no read of the disk.
+    std::vector<std::uint8_t> BelowBlocks;
+    // Block number and where its bytes start in BelowBlocks, in the order held.
+    std::vector<std::pair<std::size_t, std::size_t>> BelowAt;
+    std::uint64_t BelowSize = 0;
     // Made by this image while its changes were held: not below until flushed.
     bool MadeHere = false;
   };
@@ -118,6 +125,8 @@ class LeagueImage : public FileLayer {
                     std::span<const std::uint8_t> bytes, ReplacedBytes* replaced);
   void Hold(Kept& kept, std::uint64_t offset, std::span<const std::uint8_t> bytes, ReplacedBytes* replaced);
   void FlushFile(Kept& kept);
+  // The file's changes are below: nothing is held of it.
+  static void Settle(Kept& kept);
   // The stretches of a file's held blocks, runs closer than joinGap
   // joined: (offset, count).
   static std::vector<std::pair<std::size_t, std::size_t>> HeldRuns(const Kept& kept, std::size_t joinGap);

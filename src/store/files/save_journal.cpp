@@ -21,6 +21,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// A team's save notes some tens of kilobytes.
+constexpr std::size_t kKeptNotedBytes = 1 << 20;
+
 // A stretch of a file as it was, its bytes at At in the journal's noted bytes.
 struct Range {
   std::uint64_t Offset = 0;
@@ -43,6 +46,13 @@ struct FileBefore {
 class JournalLayer : public FileLayer {
  public:
   explicit JournalLayer(FileLayer& base) : base_(base), noted_(NotedBuffer()) { noted_.clear(); }
+  // A buffer grown past a team's save (by a whole league's first save) is
+  // given back, not kept for the rest of the run.
+  ~JournalLayer() override {
+    if (noted_.capacity() > kKeptNotedBytes) Bytes().swap(noted_);
+  }
+  JournalLayer(const JournalLayer&) = delete;
+  JournalLayer& operator=(const JournalLayer&) = delete;
   FileLayer& Base() { return base_; }
 
   std::optional<std::uint64_t> FileSize(const fs::path& path) override { return base_.FileSize(path); }

@@ -132,13 +132,20 @@ void BeginUnfinishedSave(FileLayer& layer, const SaveFolders& folders, std::span
   // A record still there is of a save not yet undone: undone first, never
   // written over.
   RollBack(layer, folders);
-  Bytes out;
-  Put(out, kMagic);
-  // Each file recorded with its place, worked out once.
+  // Each file recorded with its place, worked out once, and the record
+  // sized before it is written: it holds a day's changed bytes.
   std::vector<std::pair<const FileBeforeSave*, std::pair<Place, std::string>>> recorded;
+  std::size_t size = kMagic.size() + 4 + kEnd.size();
   for (const FileBeforeSave& file : files) {
-    if (auto place = PlaceOf(folders, file.Path)) recorded.emplace_back(&file, std::move(*place));
+    auto place = PlaceOf(folders, file.Path);
+    if (!place) continue;
+    size += 1 + 2 + place->second.size() + 1 + 8 + 4;
+    for (const SavedStretch& stretch : file.Stretches) size += 8 + 4 + stretch.Bytes.size();
+    recorded.emplace_back(&file, std::move(*place));
   }
+  Bytes out;
+  out.reserve(size);
+  Put(out, kMagic);
   Put(out, recorded.size(), 4);
   for (const auto& [file, place] : recorded) {
     Put(out, static_cast<std::uint8_t>(place.first), 1);
