@@ -1,6 +1,7 @@
 // The bytes an internet peer sends: the framing of both machines' receive
 // passes and every tag's reader. The input's first byte sets the size of
-// the chunks the rest arrives in, as the network splits a stream.
+// the chunks the rest arrives in, as the network splits a stream, and
+// whether the host has taken the call.
 #include <algorithm>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "exchange/internet/internet_services.h"
 #include "exchange/internet/message_tags.h"
 #include "fuzz/harness/target.h"
+#include "game/state.h"
 
 namespace zephra::fuzz {
 namespace {
@@ -59,6 +61,9 @@ const Registration kTarget(
                      // Only the layer itself: no engine or window behind it.
                      exchange::InternetServiceTable() = exchange::InternetServices{};
                      Feed(exchange::RemoteLink(), input);
+                     // The first byte's lowest bit: the host has taken the
+                     // call, or the bytes come from a caller not yet taken.
+                     game::Game().IsInternetHost = !input.empty() && (input[0] & 1) != 0;
                      Feed(exchange::HostLink(), input);
                    },
                .MoreSeeds = [] {

@@ -7,6 +7,12 @@
 // (`IsInternetHost`, `IsInternetClient`, `LocalInternetSide`).
 namespace zephra::exchange {
 
+// A player of the game: his side and roster slot, 0 when none.
+struct GamePlayer {
+  int Side = 0;
+  int Slot = 0;
+};
+
 struct ConnectionState {
   int HostSide = 0;    // the side managed at the host, 0 outside an internet game
   int RemoteSide = 0;  // the side managed at the remote
@@ -18,10 +24,20 @@ struct ConnectionState {
   // Host: a "PLAYBYPLAY" on its way, and whether it has left this machine.
   bool PlaySendPending = false;
   bool PlaySendComplete = false;
+  // Host: the batter and the pitcher the last "UPDATE" named, as the remote
+  // finds them in it; the next "BATTER" and "PITCHER" carry their records.
+  GamePlayer UpdatedBatter;
+  GamePlayer UpdatedPitcher;
+  // Remote: the player the last "BATTER" or "PITCHER" was stored at, for
+  // the playoff line that follows it.
+  GamePlayer ReceivedBatter;
+  GamePlayer ReceivedPitcher;
   // Host: a play call its play box offered came in this pass.
   bool PlayCallTaken = false;
   // Host: the address of the call last taken, shown with the caller's name.
   std::string CallerAddress;
+  // Host: the caller's screen name as shown, its control bytes replaced.
+  std::string CallerName;
   // Chat: the text still to send, the two managers' first names, typing.
   std::string ChatOutText;
   std::array<std::string, 3> ChatManagerNames{};

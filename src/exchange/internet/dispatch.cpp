@@ -45,9 +45,15 @@ void OpponentReady() {
 
 // The host's table: the remote's messages.
 
+// A caller's name is shown on one line as text: its control bytes (a line
+// break among them) become blanks.
 PassStep HostName(Message m) {
-  const std::string name(platform::Trimmed(Chars(m, 21, 45)));
-  InternetServiceTable().ShowCall(name, Connection().CallerAddress);
+  std::string name(Chars(m, 21, 45));
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  }
+  Connection().CallerName = platform::Trimmed(name);
+  InternetServiceTable().ShowCall(Connection().CallerName, Connection().CallerAddress);
   return PassStep::Next;
 }
 

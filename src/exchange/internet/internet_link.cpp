@@ -76,6 +76,7 @@ void InternetLink::ConnectionRequested() {
     return;
   }
   Connection().CallerAddress = CallerAddress();
+  Connection().CallerName.clear();
   if (!AcceptCall()) return;
   platform::CurrentOneShotSound().Play((store::Folders().SoundFolder / kKnockSound).string());
   Send(kIdRequest);
@@ -96,14 +97,30 @@ void InternetLink::SendCompleted() {
 void InternetLink::Closed() {
   buffer_.Clear();
   ++Connection().ConnectionEnds;
+  const bool caller = role_ == Role::Host && !game::Game().IsInternetHost;
   ClearConnection(false);
   InternetServices& s = InternetServiceTable();
   s.ShowInternetStatus("");
   if (role_ == Role::Remote) s.ConnectionEnded();
+  if (caller) s.CallEnded();
 }
 
+// An accepted caller's or the host's bad bytes end the game's connection;
+// a caller the host has not taken is only let go, since no opponent was
+// there to lose.
 void InternetLink::LoseConnection() {
+  if (role_ == Role::Host && !game::Game().IsInternetHost) {
+    Close();
+    InternetServiceTable().CallEnded();
+    return;
+  }
   ReportLostConnection(*this);
+}
+
+// Until the host's user accepts the call, the caller's name is all the host
+// takes from it.
+bool InternetLink::Takes(Tag tag) const {
+  return role_ == Role::Remote || game::Game().IsInternetHost || tag == Tag::HereIsMyName;
 }
 
 void InternetLink::RunPass() {
@@ -122,6 +139,10 @@ void InternetLink::RunPass() {
       return;
     }
     if (buffered.size() < entry->Length) break;
+    if (!Takes(entry->Id)) {
+      buffer_.Drop(entry->Length);
+      continue;
+    }
     std::copy_n(buffered.begin(), entry->Length, message.begin());
     buffer_.Drop(entry->Length);
     last = entry->Id;

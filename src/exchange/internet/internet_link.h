@@ -58,6 +58,7 @@ class InternetLink : public platform::TcpEvents {
   platform::TcpPeer& Peer();
   void RunPass();
   void LoseConnection();
+  bool Takes(Tag tag) const;
 
   Role role_;
   std::unique_ptr<platform::TcpPeer> peer_;

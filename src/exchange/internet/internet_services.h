@@ -56,9 +56,12 @@ struct InternetServices {
   void (*ShowInternetRemote)() = [] {};
 
   // The connection windows: a call with the caller's name and address on
-  // the host; the accepted call on the remote; the game window's lamp
-  // turned off when the connection ends.
+  // the host, and the host window waiting again when a caller not yet
+  // taken is gone; the accepted call on the remote; the game window's lamp
+  // turned off and the join window ready to connect again when the
+  // connection ends.
   void (*ShowCall)(std::string_view name, std::string_view address) = [](std::string_view, std::string_view) {};
+  void (*CallEnded)() = [] {};
   void (*CallAccepted)() = [] {};
   void (*ConnectionEnded)() = [] {};
 

@@ -52,12 +52,21 @@ BBINTERNEThost::BBINTERNEThost(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(accept_, &QPushButton::clicked, this, &BBINTERNEThost::Accept);
   connect(decline_, &QPushButton::clicked, this, &BBINTERNEThost::Decline);
   Waiting();
-  InternetServiceTable().ShowCall = [](std::string_view name, std::string_view address) {
+  InternetServices& s = InternetServiceTable();
+  s.ShowCall = [](std::string_view name, std::string_view address) {
     if (BBINTERNEThost* window = Instance()) window->ShowCall(name, address);
+  };
+  // A caller gone before the call was taken leaves the window waiting.
+  s.CallEnded = [] {
+    if (BBINTERNEThost* window = Instance()) window->Waiting();
   };
 }
 
-BBINTERNEThost::~BBINTERNEThost() { InternetServiceTable().ShowCall = [](std::string_view, std::string_view) {}; }
+BBINTERNEThost::~BBINTERNEThost() {
+  InternetServices& s = InternetServiceTable();
+  s.ShowCall = [](std::string_view, std::string_view) {};
+  s.CallEnded = [] {};
+}
 
 void BBINTERNEThost::Waiting() {
   message_->setText("Waiting For Incoming Call..");

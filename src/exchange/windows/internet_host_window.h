@@ -17,12 +17,13 @@ class BBINTERNEThost : public QWidget {
 
   // The call waiting: shown with both buttons enabled.
   void ShowCall(std::string_view name, std::string_view address);
+  // "Waiting For Incoming Call..", both buttons disabled.
+  void Waiting();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Waiting();
   void Accept();
   void Decline();
 

@@ -96,6 +96,7 @@ TEST_F(ReceivePassTest, MessagesAreTakenOnceInOrderHoweverTheBytesArrive) {
                           Feed{"uneven chunks", 37}}) {
     SCOPED_TRACE(feed.name);
     Seen().clear();
+    game::Game().IsInternetHost = true;
     test::FakeTcpPeer& peer = UseFakePeer(HostLink());
     for (std::size_t at = 0; at < stream.size(); at += feed.chunk) peer.Deliver(std::string_view(stream).substr(at, feed.chunk));
     EXPECT_EQ(Seen(), expected);
@@ -159,8 +160,43 @@ TEST_F(ReceivePassTest, AnUnknownTagClosesTheConnectionAsLost) {
   EXPECT_EQ(Seen(), (std::vector<std::string>{"chat >before", "chat >before"}));
 }
 
+// Strangers at the port while the host waits for a call: bad bytes end only
+// that connection, with no word of a lost opponent, and the window waits
+// again; a caller not yet taken is heard only for its name, which is shown
+// on one line.
+TEST_F(ReceivePassTest, ACallerNotTakenIsHeardOnlyForItsNameAndBadBytesLetItGoQuietly) {
+  test::RecordingDialogs dialogs;
+  InternetServiceTable().CallEnded = [] { Seen().emplace_back("waiting again"); };
+  InternetServiceTable().ShowOpponentReady = [] { Seen().emplace_back("opponent ready"); };
+  test::FakeTcpPeer& peer = UseFakePeer(HostLink());
+  for (const std::string& bad : {WireMessage("NONSENSE", "", 40), WireMessage("UPDATE", "", 6320), std::string(45, '\x01')}) {
+    peer.connected = false;
+    peer.Call();
+    peer.Deliver(bad);
+    EXPECT_FALSE(peer.connected);
+    EXPECT_TRUE(HostLink().Buffered().empty());
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(Seen(), (std::vector<std::string>(3, "waiting again")));
+
+  Seen().clear();
+  peer.connected = false;
+  peer.Call();
+  peer.Deliver(Chat("\x07\x07 raw bytes") + WireMessage("OK", "", 20) + WireMessage("PLAYCALL", "1 Hit", 321) +
+               WireMessage("HERE IS MY NAME", std::string("     Slug\r\nger\x1b[2J"), 45) + Chat("more"));
+  EXPECT_TRUE(peer.connected);
+  EXPECT_FALSE(Connection().OpponentLineupReady);
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"call Slug  ger [2J 10.0.0.7"}));
+
+  // Once the call is taken, the caller's lines come in under its name.
+  game::Game().IsInternetHost = true;
+  peer.Deliver(Chat("hello"));
+  EXPECT_EQ(Seen().back(), "chat Slug  ger [2J>hello");
+}
+
 TEST_F(ReceivePassTest, APlayCallFollowedByChatIsCarriedOutOnce) {
   test::FakeTcpPeer& peer = UseFakePeer(HostLink());
+  game::Game().IsInternetHost = true;
   Connection().RemoteSide = 1;
   game::Game().Turns.SideToCall = 1;
   InternetServiceTable().PlayBoxOffers = [](std::string_view) { return true; };
@@ -177,6 +213,7 @@ TEST_F(ReceivePassTest, GameDoneFollowedByChatStillEndsTheGame) {
 TEST_F(ReceivePassTest, APassNestedInAHandlerTakesOnlyTheLaterMessages) {
   static test::FakeTcpPeer* peer = nullptr;
   peer = &UseFakePeer(HostLink());
+  game::Game().IsInternetHost = true;
   InsideChatLine() = [] { peer->Deliver(Chat("second") + Chat("third")); };
   peer->Deliver(Chat("first"));
   EXPECT_EQ(Seen(), (std::vector<std::string>{"chat >first", "chat >second", "chat >third"}));
@@ -234,6 +271,7 @@ TEST_F(ReceivePassTest, ReplayReviewAndChallengeMessages) {
   replay += std::string("STEAL-OUT").append(41, ' ') + "7 " + "2" + "1" + "0" + std::string("Jones").append(10, ' ');
   remote.Deliver(replay);
   test::FakeTcpPeer& host = UseFakePeer(HostLink());
+  game::Game().IsInternetHost = true;
   host.Deliver(WireMessage("CLIENT-CHALLENGE", "Y", 21) + WireMessage("CLIENT-CHALLENGE", "X", 21) +
                WireMessage("CLIENT-CHALLENGE", "N", 21));
   EXPECT_EQ(Seen(), (std::vector<std::string>{"review STEAL-OUT 7 2 chief Jones", "challenge", "no challenge"}));
