@@ -34,6 +34,23 @@ std::string_view NameOf(int side) {
                                 : std::string_view();
 }
 
+// Before a game gives the sides, a line carries a screen name: this
+// machine's own for its lines, the caller's for the host's incoming ones.
+// The host never sends its screen name, so its lines reach the remote
+// without a name until the game starts.
+std::string LocalName() {
+  const int side = LocalSide();
+  if (side >= 1 && side <= 2) return std::string(NameOf(side));
+  return std::string(platform::Trimmed(store::Setup().ScreenName.Str()));
+}
+
+std::string PeerName(bool host) {
+  const ConnectionState& c = Connection();
+  const int side = host ? c.RemoteSide : c.HostSide;
+  if (side >= 1 && side <= 2) return std::string(NameOf(side));
+  return host ? c.CallerName : std::string();
+}
+
 void ShowLine(std::string_view name, std::string_view text, bool incoming) {
   std::string line;
   line.reserve(name.size() + 1 + text.size());
@@ -64,7 +81,7 @@ void RebuildChatManagerNames() {
 
 void SendChat() {
   ConnectionState& c = Connection();
-  const std::string_view name = NameOf(LocalSide());
+  const std::string name = LocalName();
   const bool host = game::Game().IsInternetHost;
   std::array<char, kChatMessage> message{};
   std::string_view text = c.ChatOutText;
@@ -95,19 +112,20 @@ PassStep ReceiveChat(std::span<const char> message, bool host) {
   ConnectionState& c = Connection();
   game::GameState& g = game::Game();
   if (host && text.starts_with(kExitNotice)) {
+    // The notice is the remote's line: it keeps the remote's name.
+    const std::string name = PeerName(true);
     ClearConnection(true);
     g.SideManagerType[1] = game::ManagerType::Human;
     g.SideManagerType[2] = game::ManagerType::Human;
     InternetServiceTable().SetPlayBox();
     c.CallTurnSide = g.Counts.FieldingSide;
-    ShowLine(NameOf(0), text, true);
+    ShowLine(name, text, true);
     return PassStep::EndPass;
   }
   if (!host) RebuildChatManagerNames();
-  const int side = host ? c.RemoteSide : c.HostSide;
   InternetServices& s = InternetServiceTable();
   if (store::Setup().ChatNarrateIncomingMessages != 0) s.SpeakText(text);
-  ShowLine(NameOf(side), text, true);
+  ShowLine(PeerName(host), text, true);
   return PassStep::Next;
 }
 

@@ -9,6 +9,7 @@
 #include "exchange/internet/internet_services.h"
 #include "game/state.h"
 #include "store/league/teams/league_teams.h"
+#include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 #include "support/fake_tcp_peer.h"
 #include "support/store_test.h"
@@ -116,6 +117,40 @@ TEST_F(ChatTest, ALineArrivesWithThePeerManagersName) {
   test::FakeTcpPeer& peer = test::UseFakePeer(RemoteLink());
   peer.Deliver(test::WireMessage("CHAT", "  nice hit  ", 85));
   EXPECT_EQ(Lines(), (std::vector<std::string>{"in Earl>nice hit"}));
+}
+
+// On the host a line takes the remote side's name, its own the host
+// side's. Before a game sets the sides a line carries a screen name: each
+// machine's own for what it sends, the caller's for what reaches the host;
+// the host's screen name never travels, so its line reaches the remote
+// without one.
+TEST_F(ChatTest, LinesTakeTheSidesNamesInAGameAndScreenNamesBeforeIt) {
+  game::GameState& g = game::Game();
+  test::FakeTcpPeer& host = test::UseFakePeer(HostLink());
+  test::FakeTcpPeer& remote = test::UseFakePeer(RemoteLink());
+  store::Setup().ScreenName.Set("Homer");
+  g.IsInternetHost = true;
+  Connection().CallerName = "Visitor";
+  Connection().ChatOutText = "welcome";
+  SendChat();
+  host.Deliver(test::WireMessage("CHAT", "thanks", 85));
+  g.IsInternetHost = false;
+  g.IsInternetClient = true;
+  store::Setup().ScreenName.Set("Visitor");
+  Connection().ChatOutText = "hello";
+  SendChat();
+  remote.Deliver(test::WireMessage("CHAT", "hi", 85));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"out Homer>welcome", "in Visitor>thanks", "out Visitor>hello", "in >hi"}));
+
+  Lines().clear();
+  Connection().HostSide = 1;
+  Connection().RemoteSide = 2;
+  g.IsInternetClient = false;
+  g.IsInternetHost = true;
+  Connection().ChatOutText = "play ball";
+  SendChat();
+  host.Deliver(test::WireMessage("CHAT", "good luck", 85));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"out Casey>play ball", "in Earl>good luck"}));
 }
 
 }  // namespace
