@@ -16,6 +16,7 @@
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_services.h"
 #include "exchange/windows/openers.h"
+#include "game/helpers/play_list_focus.h"
 #include "game/state.h"
 #include "platform/qt/qt_generic_photos.h"
 #include "platform/qt/qt_picture_box.h"
@@ -196,6 +197,7 @@ void BBInternetChat::HideChat() {
   SaveSetup();
   Connection().ChatTyping = false;
   lower();
+  game::FocusPlayList();
   hide();
 }
 
@@ -203,11 +205,21 @@ void BBInternetChat::Clear() {
   Connection().ChatTyping = false;
   text_->clear();
   list_->clear();
+  game::FocusPlayList();
 }
 
 void BBInternetChat::NarratorChanged() {
   store::Setup().ChatNarrateIncomingMessages = narrator_->isChecked() ? 1 : 0;
   SaveSetup();
+}
+
+void BBInternetChat::ShowConnectionClosed() {
+  lamp_->setStyleSheet("background: black; border-radius: 7px;");
+  lamp_->setVisible(false);
+}
+
+void ShowChatConnectionClosed() {
+  if (BBInternetChat* window = Instance()) window->ShowConnectionClosed();
 }
 
 void InstallChatWindow() {

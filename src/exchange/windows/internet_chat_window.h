@@ -23,6 +23,8 @@ class BBInternetChat : public QWidget {
   void AddLine(std::string_view line, bool incoming);
   // `BBInternetChat.DisplayManager` for `side`.
   void DisplayManager(int side);
+  // Its copy of the connection lamp: black and hidden.
+  void ShowConnectionClosed();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -46,5 +48,7 @@ class BBInternetChat : public QWidget {
 // Installs the chat window's line display in the internet layer's table;
 // the window is made when the first line arrives.
 void InstallChatWindow();
+// The connection has closed: the chat window's lamp, when it is open, goes out.
+void ShowChatConnectionClosed();
 
 }  // namespace zephra::exchange

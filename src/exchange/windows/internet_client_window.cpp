@@ -30,6 +30,7 @@ namespace zephra::exchange {
 namespace {
 
 constexpr char kTitle[] = "Connect To Internet Baseball Session";
+constexpr char kConnectionLost[] = "The connection to the host computer has ended. Check the address and select connect.";
 
 QPointer<BBINTERNETclient>& Instance() {
   static QPointer<BBINTERNETclient> window;
@@ -134,6 +135,15 @@ void BBINTERNETclient::Cancel() {
 void BBINTERNETclient::CallAccepted() {
   message_->setText("Call Accepted!");
   hide();
+}
+
+void BBINTERNETclient::ConnectionEnded() {
+  connect_->setEnabled(true);
+  message_->setText(kConnectionLost);
+}
+
+void JoinWindowConnectionEnded() {
+  if (BBINTERNETclient* window = Instance(); window != nullptr && window->isVisible()) window->ConnectionEnded();
 }
 
 void BBINTERNETclient::closeEvent(QCloseEvent* event) {

@@ -17,6 +17,8 @@ class BBINTERNETclient : public QWidget {
 
   // The host took the call: "Call Accepted!" and the window hides.
   void CallAccepted();
+  // The call or the connection ended: "Connect" again, and why.
+  void ConnectionEnded();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -34,5 +36,8 @@ class BBINTERNETclient : public QWidget {
   QLabel* message_ = nullptr;
   bool activating_ = false;
 };
+
+// The join window, when it is open, is ready to call again.
+void JoinWindowConnectionEnded();
 
 }  // namespace zephra::exchange

@@ -2,6 +2,8 @@
 
 #include "exchange/internet/internet_services.h"
 #include "exchange/windows/internet_chat_window.h"
+#include "exchange/windows/internet_client_window.h"
+#include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/play_calling/play_called.h"
 #include "manager/windows/dialog_decisions.h"
 #include "manager/windows/replay_peer.h"
@@ -24,6 +26,12 @@ void InstallInternetWindows() {
   // "GAMEREADY": the remote's roster, open since its lineup was sent, goes.
   s.HideRosterWindow = [] {
     if (teams::BBROSTER* roster = teams::BBROSTER::Existing(); roster != nullptr && roster->isVisible()) roster->hide();
+  };
+  // A peer's close: the lamps out; the join window can call again.
+  s.ConnectionEnded = [] {
+    if (gamescreen::BBPLAYGAME* game = gamescreen::BBPLAYGAME::Instance()) game->ShowConnectionClosed();
+    ShowChatConnectionClosed();
+    JoinWindowConnectionEnded();
   };
   s.ReceiveBaseCoachQuestion = manager::ReceiveBaseCoachQuestion;
   s.ReceiveBaseCoachChoice = manager::ReceiveBaseCoachChoice;

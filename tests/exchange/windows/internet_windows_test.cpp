@@ -229,5 +229,79 @@ TEST_F(InternetWindowsTest, ChatLinesReadNameAndText) {
   EXPECT_EQ(list->count(), 0);
 }
 
+// Strangers at the port: a caller's name reads on one line; bad bytes from
+// a caller not taken end its connection with no word of a lost opponent,
+// and the window waits again; such a caller's chat never reaches the chat
+// window.
+TEST_F(InternetWindowsTest, TheHostLetsAStrangerGoQuietlyAndKeepsItsChatOut) {
+  test::FakeTcpPeer& peer = test::UseFakePeer(HostLink());
+  peer.connected = false;
+  Menu("HOSTGAME");
+  QWidget* host = TopLevel("BBINTERNEThost");
+  ASSERT_NE(host, nullptr);
+  peer.Call();
+  peer.Deliver(test::WireMessage("HERE IS MY NAME", "     Slug\r\nger\x07", 45));
+  QLabel* message = Child<QLabel>(host, "MESSAGELABEL");
+  EXPECT_EQ(Text(message), " 'Slug  ger' (10.0.0.7) would like to join a game session. ");
+  test::SaveWindowShots(*host, "stranger_name");
+
+  const std::size_t shown = dialogs_.shown.size();
+  for (int stranger = 1; stranger <= 3; ++stranger) {
+    peer.Call();
+    peer.Deliver(std::string(64, '\x02'));
+    EXPECT_FALSE(peer.connected);
+  }
+  EXPECT_EQ(dialogs_.shown.size(), shown) << dialogs_.shown.back().title;
+  EXPECT_EQ(Text(message), "Waiting For Incoming Call..");
+  EXPECT_FALSE(Child<QPushButton>(host, "ACCEPTCommand")->isEnabled());
+  EXPECT_TRUE(peer.listening);
+
+  store::Setup().ChatNarrateIncomingMessages = 1;
+  peer.Call();
+  peer.Deliver(test::WireMessage("CHAT", "\x07\x07\x07 raw bytes", 85));
+  QWidget* chat = TopLevel("BBInternetChat");
+  EXPECT_TRUE(chat == nullptr || !chat->isVisible());
+  EXPECT_TRUE(peer.connected);
+}
+
+// The remote calls and the connection ends (no host there, or the host
+// closed it): "Connect" is offered again with a word of why; the banner and
+// the flags are back to idle.
+TEST_F(InternetWindowsTest, TheJoinWindowOffersConnectAgainOnceTheConnectionEnds) {
+  test::FakeTcpPeer& peer = test::UseFakePeer(RemoteLink());
+  peer.connected = false;
+  Menu("JOINGAME");
+  QWidget* client = TopLevel("BBINTERNETclient");
+  ASSERT_NE(client, nullptr);
+  QLineEdit* name = Child<QLineEdit>(client, "MyScreenText");
+  name->clear();
+  QTest::keyClicks(name, "Alf");
+  QTest::keyClicks(Child<QLineEdit>(client, "IPText"), "127.0.0.1");
+  QPushButton* connectButton = Child<QPushButton>(client, "CONNECTCommand");
+  QTest::mouseClick(connectButton, Qt::LeftButton);
+  ASSERT_FALSE(connectButton->isEnabled());
+  peer.connected = false;
+  RemoteLink().Closed();
+  EXPECT_TRUE(connectButton->isEnabled());
+  EXPECT_EQ(Text(Child<QLabel>(client, "MESSAGELabel")),
+            "The connection to the host computer has ended. Check the address and select connect.");
+  EXPECT_FALSE(game::Game().IsInternetClient);
+  test::SaveWindowShots(*client, "connection_ended");
+
+  // Called again, the host takes it, and later closes the link: the banner
+  // goes, with no message.
+  QTest::mouseClick(connectButton, Qt::LeftButton);
+  peer.Deliver(test::WireMessage("CALLACCEPTED", "", 20));
+  QLabel* banner = Child<QLabel>(&main_, "WinsockLabel");
+  EXPECT_TRUE(banner->isVisible());
+  const std::size_t shown = dialogs_.shown.size();
+  peer.connected = false;
+  RemoteLink().Closed();
+  EXPECT_FALSE(banner->isVisible());
+  EXPECT_TRUE(Text(banner).empty());
+  EXPECT_EQ(dialogs_.shown.size(), shown);
+  EXPECT_FALSE(client->isVisible());
+}
+
 }  // namespace
 }  // namespace zephra::exchange

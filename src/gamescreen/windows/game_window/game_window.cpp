@@ -934,6 +934,13 @@ void BBPLAYGAME::ShowTurnLights(bool ourCall) {
   ApplyTable();
 }
 
+void BBPLAYGAME::ShowConnectionClosed() {
+  ScreenTable& t = GameScreen();
+  t.SetColors("ControlShape", kNoColor, kBlack);
+  t.SetVisible("ControlShape", false);
+  ApplyTable();
+}
+
 void BBPLAYGAME::ReadyForCall(std::string_view bullpenCity) {
   unsetCursor();
   setEnabled(true);

@@ -84,6 +84,8 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   void HideBatterOnBase() override {}
   void ShowReplayRuling(std::string_view caption, bool reversed) override;
   void ShowTurnLights(bool ourCall) override;
+  // The connection to the peer has closed: the lamp black and hidden.
+  void ShowConnectionClosed();
   void ReadyForCall(std::string_view bullpenCity) override;
   void EnableDeleteLastPlay(bool enabled) override;
   void ShowPlayPictures(bool playCallShown) override;
