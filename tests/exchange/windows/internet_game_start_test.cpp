@@ -1,3 +1,10 @@
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -10,11 +17,13 @@
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/screen_table.h"
 #include "exchange/windows/internet_windows_install.h"
+#include "game/helpers/play_list_focus.h"
 #include "game/state.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/windows/demo_game_on_window.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "platform/qt/qt_modal.h"
+#include "shell/windows/main_window.h"
 #include "support/data_tree_test.h"
 #include "support/fake_tcp_peer.h"
 #include "support/roster_hints_seen.h"
@@ -60,12 +69,15 @@ TEST_F(InternetGameStartTest, ANewGameOpensTheRosterForTheStartingLineup) {
 
 // The remote's lineup has gone to the host and the roster stays open; the
 // host's "GAMEREADY" closes it and the game window opens.
-TEST_F(InternetGameStartTest, GameReadyFromTheHostClosesTheRoster) {
+// The remote's game as the host's "GAMEREADY" opens it; the peer's
+// connection stays in place when `keepPeer`.
+bool OpenRemoteGame(bool keepPeer) {
   InstallInternetWindows();
   test::FakeTcpPeer& peer = test::UseFakePeer(RemoteLink());
   game::GameState& g = game::Game();
   g.IsInternetClient = true;
   Connection().RemoteSide = 2;
+  Connection().HostSide = 1;
   bool closedByTheHost = false;
   platform::ActOnNextModal([&](QWidget* roster) {
     peer.Deliver("GAMEREADY           ");
@@ -73,8 +85,13 @@ TEST_F(InternetGameStartTest, GameReadyFromTheHostClosesTheRoster) {
     if (roster->isVisible()) roster->hide();
   });
   StartRemotePlay();
-  RemoteLink().UsePeer(platform::MakeTcpPeer());
-  EXPECT_TRUE(closedByTheHost);
+  if (!keepPeer) RemoteLink().UsePeer(platform::MakeTcpPeer());
+  return closedByTheHost;
+}
+
+TEST_F(InternetGameStartTest, GameReadyFromTheHostClosesTheRoster) {
+  game::GameState& g = game::Game();
+  EXPECT_TRUE(OpenRemoteGame(false));
   EXPECT_TRUE(g.GameUnderWay);
   ASSERT_NE(gamescreen::BBPLAYGAME::Instance(), nullptr);
   EXPECT_TRUE(gamescreen::BBPLAYGAME::Instance()->isVisible());
@@ -107,6 +124,60 @@ TEST_F(InternetGameStartTest, TheHostCarriesOutTheRemotesCall) {
   RemoteLink().UsePeer(platform::MakeTcpPeer());
   EXPECT_EQ(g.Turns.PlayCall.View(), "1 Pitch");
   EXPECT_TRUE(g.GameUnderWay) << "the call was carried out";
+}
+
+// The host closes the link during the game: the remote's connection lamp
+// goes black and hidden, the banner empties, and no message is shown.
+TEST_F(InternetGameStartTest, APeersCloseTurnsTheRemotesLampOff) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(OpenRemoteGame(true));
+  gamescreen::BBPLAYGAME* window = gamescreen::BBPLAYGAME::Instance();
+  ASSERT_NE(window, nullptr);
+  auto* lamp = window->findChild<QFrame*>("ControlShape");
+  ASSERT_NE(lamp, nullptr);
+  ASSERT_TRUE(lamp->isVisible());
+  const std::size_t shown = dialogs_.shown.size();
+  RemoteLink().Closed();
+  EXPECT_FALSE(lamp->isVisible());
+  EXPECT_EQ(gamescreen::GameScreen().Get("ControlShape").Back, gamescreen::kBlack);
+  EXPECT_FALSE(main.findChild<QWidget*>("WinsockLabel")->isVisible());
+  EXPECT_EQ(dialogs_.shown.size(), shown);
+  RemoteLink().UsePeer(platform::MakeTcpPeer());
+}
+
+// A chat line being typed keeps the keyboard: the game screen does not take
+// it to its play list until the line is sent, hidden or cleared.
+TEST_F(InternetGameStartTest, TypingAChatLineKeepsThePlayListFromTakingTheFocus) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(OpenRemoteGame(true));
+  game::GameState& g = game::Game();
+  g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Human;
+  gamescreen::BBPLAYGAME* window = gamescreen::BBPLAYGAME::Instance();
+  ASSERT_NE(window, nullptr);
+  gamescreen::PlayList().Items = {"1 Pitch", "2 Pitch Out"};
+  window->ShowPlayBox();
+  auto* plays = window->findChild<QListWidget*>("PLAYlist");
+  auto* lines = window->findChild<QListWidget*>("PBPlist");
+  ASSERT_TRUE(plays != nullptr && lines != nullptr);
+  lines->setFocus();
+
+  main.SetMenuEnabled("BBMAINMENUchat", true);
+  main.findChild<QAction*>("BBMAINMENUchat")->trigger();
+  QWidget* chat = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == "BBInternetChat" && w->isVisible()) chat = w;
+  }
+  ASSERT_NE(chat, nullptr);
+  QTest::keyClicks(chat->findChild<QLineEdit*>("ChatText"), "nice");
+  game::FocusPlayList();
+  EXPECT_EQ(window->focusWidget(), lines) << "the play list took the focus from the chat line";
+
+  QTest::mouseClick(chat->findChild<QPushButton*>("HIDECommand"), Qt::LeftButton);
+  EXPECT_EQ(window->focusWidget(), plays);
+  chat->hide();
+  RemoteLink().UsePeer(platform::MakeTcpPeer());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/step/game_weather.h"
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/play_box.h"
+#include "exchange/internet/connection_state.h"
 #include "exchange/internet_sends.h"
 #include "game/state.h"
 #include "gamescreen/drawing_routines.h"
@@ -162,7 +163,15 @@ void BBPLAYGAME::ShowPlayBox() {
   for (const std::string& item : PlayList().Items) list->addItem(platform::ToQString(item));
 }
 
+// A chat line being typed keeps the keyboard during an internet game;
+// outside one nothing is being typed to the peer.
 void BBPLAYGAME::FocusPlayList() {
+  exchange::ConnectionState& c = exchange::Connection();
+  if (c.RemoteSide <= 0 && c.HostSide <= 0) {
+    c.ChatTyping = false;
+  } else if (c.ChatTyping) {
+    return;
+  }
   auto* list = Child<QListWidget>(centralWidget(), "PLAYlist");
   if (list->count() > 0) list->setFocus();
 }
