@@ -12,6 +12,7 @@
 #include "store/eras_parks/park_loader.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/files/file_names.h"
+#include "store/formulas/fielding_values.h"
 #include "store/formulas/usage/side_usage_tables.h"
 #include "store/formulas/usage/usage_values.h"
 #include "store/league/league_tables.h"
@@ -175,6 +176,22 @@ void MarkTiredCatchers() {
   store::Cursor() = kept;
 }
 
+// With both rosters in, the fielding values of every team player of both
+// sides, as a team load leaves them: the field labels and cards show them.
+void DeriveFieldingValues() {
+  const store::Cursors kept = store::Cursor();
+  for (int side = 1; side <= 2; ++side) {
+    store::Cursor().CurrentSide = side;
+    store::Cursor().CurrentTeam = Sides().SideTeam[side];
+    for (int slot = 1; slot <= kLastSlot; ++slot) {
+      if (!store::IsTeamPlayer(side, slot)) continue;
+      store::Cursor().PlayerSlot = slot;
+      store::SetFieldingValues();
+    }
+  }
+  store::Cursor() = kept;
+}
+
 }  // namespace
 
 void SendRules() {
@@ -195,6 +212,8 @@ void ReceiveRules(std::span<const char> message) {
   store::RulesContext context;
   context.EditionYear = store::EditionYear;
   context.LeagueFolder = store::Folders().LeagueFolder.string();
+  // The season is the host's league's: the box score is dated with it.
+  context.FirstInLeagueSeason = sent.ScheduleSeasonYear;
   store::ApplyRuleDefaults(sent, context);
   KeepOwnFileNames(sent, own);
   own = sent;
@@ -281,7 +300,10 @@ void ReceivePlayerGameData(std::span<const char> message) {
     Sides().UsedInGame(side, slot) = 1;
     Sides().PlayerAvailability(side, slot) = 1;
   }
-  if (side == 2 && slot == kLastSlot) MarkTiredCatchers();
+  if (side == 2 && slot == kLastSlot) {
+    MarkTiredCatchers();
+    DeriveFieldingValues();
+  }
 }
 
 void SendPlayerPlayoffData() {

@@ -9,6 +9,8 @@
 #include "exchange/internet_sends.h"
 #include "game/state.h"
 #include "store/eras_parks/park_tables.h"
+#include "store/formulas/fielding_values.h"
+#include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
@@ -147,12 +149,16 @@ TEST_F(GameStartMessagesTest, TheRulesStayInMemoryWithTheRemotesOwnFileNames) {
   store::Folders().LeagueFolder = league.Path();
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   rules.BullpenWarmUp = 1;
+  rules.ScheduleSeasonYear = 2019;
   rules.LeagueLogoFile.Set("..\\..\\host.png");
   SendRules();
   rules.BullpenWarmUp = 0;
+  rules.ScheduleSeasonYear = 0;
   rules.LeagueLogoFile.Set("own.png");
   ToRemote();
   EXPECT_EQ(rules.BullpenWarmUp, 1);
+  // The final box is dated with the host's season.
+  EXPECT_EQ(rules.ScheduleSeasonYear, 2019);
   EXPECT_EQ(rules.LeagueLogoFile.Str(), "own.png");
   EXPECT_TRUE(std::filesystem::is_empty(league.Path()));
   EXPECT_TRUE(game::Game().IsInternetClient);
@@ -202,6 +208,29 @@ TEST_F(GameStartMessagesTest, TiredCatchersAreMarkedAfterTheLastPlayerArrives) {
   ToRemote();
   EXPECT_EQ(store::Sides().SidePlayers(1, 2).LastName.Str(), "Bench");
   EXPECT_EQ(store::Sides().PlayerFatigue(1, 2), 1);
+}
+
+// The field labels and cards show each fielder's values: the remote works
+// them out once both rosters are in, as a team load does.
+TEST_F(GameStartMessagesTest, FieldingValuesAreWorkedOutOnceBothRostersAreIn) {
+  store::Sides().SideTeam[2] = 41;
+  store::PlayerRecord& shortstop = store::Sides().SidePlayers(2, 6);
+  shortstop.Team = 41;
+  shortstop.LastName.Set("Balcombe");
+  shortstop.Range[6] = 8;
+  shortstop.Fielding(6, 1).G = 120;
+  shortstop.Fielding(6, 1).PO = 200;
+  shortstop.Fielding(6, 1).A = 380;
+  shortstop.Fielding(6, 1).E = 12;
+  const store::FieldingByPosition expected = store::FieldingValuesOf(shortstop);
+  ASSERT_GT(expected.Value[6], 0);
+  store::Cursor().CurrentSide = 2;
+  store::Cursor().PlayerSlot = 6;
+  SendPlayerGameData();
+  store::Cursor().PlayerSlot = 100;
+  SendPlayerGameData();
+  ToRemote();
+  EXPECT_EQ(store::FieldingTables().FieldingValues(2, 6)[6], expected.Value[6]);
 }
 
 // A new game opens the roster window for the remote's starting lineup; a
