@@ -159,9 +159,10 @@ TEST_F(InternetGameStartTest, TypingAChatLineKeepsThePlayListFromTakingTheFocus)
   gamescreen::PlayList().Items = {"1 Pitch", "2 Pitch Out"};
   window->ShowPlayBox();
   auto* plays = window->findChild<QListWidget*>("PLAYlist");
-  auto* lines = window->findChild<QListWidget*>("PBPlist");
-  ASSERT_TRUE(plays != nullptr && lines != nullptr);
-  lines->setFocus();
+  ASSERT_NE(plays, nullptr);
+  // Whatever holds the game window's focus before the line is typed.
+  QWidget* before = window->focusWidget();
+  ASSERT_NE(before, plays);
 
   main.SetMenuEnabled("BBMAINMENUchat", true);
   main.findChild<QAction*>("BBMAINMENUchat")->trigger();
@@ -172,10 +173,11 @@ TEST_F(InternetGameStartTest, TypingAChatLineKeepsThePlayListFromTakingTheFocus)
   ASSERT_NE(chat, nullptr);
   QTest::keyClicks(chat->findChild<QLineEdit*>("ChatText"), "nice");
   game::FocusPlayList();
-  EXPECT_EQ(window->focusWidget(), lines) << "the play list took the focus from the chat line";
+  EXPECT_EQ(window->focusWidget(), before) << "the play list took the focus from the chat line";
 
   QTest::mouseClick(chat->findChild<QPushButton*>("HIDECommand"), Qt::LeftButton);
   EXPECT_EQ(window->focusWidget(), plays);
+  chat->findChild<QLineEdit*>("ChatText")->clear();
   chat->hide();
   RemoteLink().UsePeer(platform::MakeTcpPeer());
 }

@@ -100,6 +100,9 @@ TEST_F(InternetLoopbackTest, HandshakeChatALongMessageAndAClose) {
   g.IsInternetClient = true;
   Connection().ChatOutText = "hello back";
   SendChat();
+  // The host takes chat only from the caller it accepted: its flag is on
+  // while the remote's line arrives.
+  g.IsInternetHost = true;
   ASSERT_TRUE(Until([] { return SeenLine("in >hello from the host") && SeenLine("in >hello back"); }));
 
   // The longest message arrives in several reads and is taken once.
