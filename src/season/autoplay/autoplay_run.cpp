@@ -22,7 +22,7 @@
 #include "store/formulas/fatigue/pitcher_fatigue.h"
 #include "store/league/league_tables.h"
 #include "store/setup/folders_state.h"
-#include "store/files/unfinished_save.h"
+#include "store/league/open/failed_save_reread.h"
 #include "store/league/schedule/schedule.h"
 #include "store/league/schedule/playoffs.h"
 #include "store/league/teams/league_team_loader.h"
@@ -100,22 +100,6 @@ void StopRunOnUnfinishedGame(const std::string& why) {
   ReportRefusedGames();
 }
 
-// A failed save left the league's files as before the game it was posting:
-// the tables kept in memory are read again from them, so nothing of that
-// game is written later.
-void ReadLeagueAgain() {
-  try {
-    store::RollBackUnfinishedSave({store::Folders().LeagueFolder, store::Folders().DataRoot});
-    store::LoadLeagueTeams();
-    store::LoadSchedule();
-    store::LoadGameScores();
-    store::LoadPlayoffs();
-    store::LoadRecordBook();
-  } catch (const store::FileError& failure) {
-    store::ShowFileError(failure, kRunTitle);
-  }
-}
-
 // A write of the game failed: its files are as they were before it, and so
 // is the league in memory; the run ends saying which game stopped and why.
 void StopRunOnFailedWrite(const store::FileError& failure) {
@@ -123,7 +107,7 @@ void StopRunOnFailedWrite(const store::FileError& failure) {
   run.AutoPlayTimerOn = false;
   game::Game().GameInProgress = false;
   const std::string stopped = TakenGameText();
-  ReadLeagueAgain();
+  store::ReadLeagueAfterFailedSave(kRunTitle);
   platform::CurrentDialogs().ShowMessage(stopped + " could not be saved: " + failure.what() +
                                              "\r\rThe games played before it are saved; it and the games after it"
                                              " are not played. The run of scheduled games ends.",
@@ -310,7 +294,7 @@ void StoppingOnFileErrors(Work work) {
     RunState().AutoPlayTimerOn = false;
     game::Game().GameInProgress = false;
     store::ShowFileError(failure, kRunTitle);
-    ReadLeagueAgain();
+    store::ReadLeagueAfterFailedSave(kRunTitle);
   }
 }
 

@@ -20,7 +20,7 @@
 #include "store/files/file_layer.h"
 #include "store/files/league_image.h"
 #include "store/files/save_journal.h"
-#include "store/files/unfinished_save.h"
+#include "store/league/open/failed_save_reread.h"
 #include "store/league/league_tables.h"
 #include "store/league/record_book.h"
 #include "store/league/schedule/game_scores.h"
@@ -146,20 +146,6 @@ GameOutcome ImportGame(const fs::path& file, int j, int firstPlayoffDate, const 
   return GameOutcome::Imported;
 }
 
-// The league's tables as its files hold them, after a game's writes were put back.
-void ReadLeagueAgain() {
-  try {
-    store::RollBackUnfinishedSave({store::Folders().LeagueFolder, store::Folders().DataRoot});
-    store::LoadLeagueTeams();
-    store::LoadSchedule();
-    store::LoadGameScores();
-    store::LoadPlayoffs();
-    store::LoadRecordBook();
-  } catch (const store::FileError& failure) {
-    store::ShowFileError(failure, kImportTitle);
-  }
-}
-
 // Imports the games of one file; true when every one was imported.
 bool ImportFile(const fs::path& file, int firstPlayoffDate, const ImportOptions& options, ImportOutcome& outcome) {
   // The game start's set-up, with nothing to show: no game is played.
@@ -219,7 +205,7 @@ ImportOutcome ImportGames(std::span<const fs::path> files, const ImportOptions& 
   } catch (const store::FileError& failure) {
     outcome.Failed = true;
     store::ShowFileError(failure, kImportTitle);
-    ReadLeagueAgain();
+    store::ReadLeagueAfterFailedSave(kImportTitle);
     for (; next < files.size(); ++next) outcome.Kept.push_back(files[next]);
   }
   return outcome;
