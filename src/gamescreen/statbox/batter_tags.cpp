@@ -198,6 +198,23 @@ void DrawBatterDay(int side, int slot) {
   t.SetRect(panel, {line.Rect.Left, line.Rect.Top - 20 - height, width, height});
 }
 
+// Where the park puts the on-deck circle beside a stat box, the tag moves
+// off the box to the side it mostly stands on, so the box's last column
+// stays readable. The gap is four pixels past the tenth of its width by
+// which a window may widen a tag to fit its text on either side.
+void KeepClearOfStatBoxes(ScreenTable& t, const std::string& tag) {
+  for (const char* box : {"PlayerStatBoxPicture(0)", "PlayerStatBoxPicture(1)"}) {
+    const ControlEntry& statBox = t.Get(box);
+    const TwipsRect b = statBox.Rect;
+    const TwipsRect r = t.Get(tag).Rect;
+    const double gap = 60 + r.Width / 10;
+    const bool over = r.Left < b.Right() + gap && r.Right() + gap > b.Left && r.Top < b.Bottom() && r.Bottom() > b.Top;
+    if (!statBox.Visible || !over) continue;
+    const bool rightOfCentre = r.Left + r.Width / 2 > b.Left + b.Width / 2;
+    t.Move(tag, rightOfCentre ? b.Right() + gap : b.Left - gap - r.Width, r.Top);
+  }
+}
+
 void DrawOnDeck(int side) {
   ScreenTable& t = GameScreen();
   const game::GameCounts& c = game::Game().Counts;
@@ -230,6 +247,7 @@ void DrawOnDeck(int side) {
   FitToText(tag);
   t.Resize(tag, t.Get(tag).Rect.Width, inUse.Rect.Height);
   t.Move(tag, placed.Left, placed.Top);
+  KeepClearOfStatBoxes(t, tag);
   t.SetColors(shape, shapeInUse.Fore, shapeInUse.Back);
   t.SetBorder(shape, shapeInUse.Border);
   t.SetBorderColor(shape, shapeInUse.BorderColor);

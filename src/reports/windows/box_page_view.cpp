@@ -1,5 +1,6 @@
 #include "reports/windows/box_page_view.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +18,26 @@ namespace {
 constexpr double kTwipsPerPoint = 20;  // a point is 1/72 inch, a twip 1/1440
 constexpr int kTextInset = 15;
 constexpr char kLogoText[] = "Zephra Baseball";
+constexpr int kSmallestPixels = 7 * 15;  // seven pixels, in twips
+
+QFont SizedFont(QFont font, const BoxLabel& label) {
+  font.setPixelSize(std::max(1, static_cast<int>(label.FontSize * kTwipsPerPoint)));
+  font.setBold(label.Bold);
+  return font;
+}
+
+// A number's text smaller until it fits its cell ("1.000" in a narrow
+// average column), never below seven pixels; the page's lines of words
+// keep their size.
+QFont FittedFont(QFont font, const BoxLabel& label) {
+  if (label.Alignment != BoxAlignment::Right) return font;
+  const QString text = platform::ToQString(label.Caption).trimmed();
+  const double room = label.Width - 2 * kTextInset;
+  while (font.pixelSize() > kSmallestPixels && QFontMetricsF(font).horizontalAdvance(text) > room) {
+    font.setPixelSize(std::max(kSmallestPixels, font.pixelSize() * 9 / 10));
+  }
+  return font;
+}
 
 QRectF Rect(const BoxLabel& label) { return {label.Left, label.Top, label.Width, label.Height}; }
 
@@ -48,6 +69,11 @@ int BoxPageView::LabelAt(QPoint point) const {
   return 0;
 }
 
+QFont BoxPageView::LabelFont(int index) const {
+  const BoxLabel& label = page_.Labels[static_cast<std::size_t>(index)];
+  return FittedFont(SizedFont(font(), label), label);
+}
+
 void BoxPageView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), Qt::white);
@@ -56,19 +82,11 @@ void BoxPageView::paintEvent(QPaintEvent* event) {
   const QRectF shown(event->rect().x() / scale, event->rect().y() / scale, event->rect().width() / scale,
                      event->rect().height() / scale);
   QFont font = painter.font();
-  double fontSize = -1;
-  bool bold = false;
   for (int i = 1; i <= page_.LabelsTouched; ++i) {
     const BoxLabel& label = page_.Labels[static_cast<std::size_t>(i)];
     const QRectF rect = Rect(label);
     if (!label.Visible || !rect.intersects(shown)) continue;
-    if (label.FontSize != fontSize || label.Bold != bold) {
-      fontSize = label.FontSize;
-      bold = label.Bold;
-      font.setPixelSize(std::max(1, static_cast<int>(fontSize * kTwipsPerPoint)));
-      font.setBold(bold);
-      painter.setFont(font);
-    }
+    painter.setFont(FittedFont(SizedFont(font, label), label));
     painter.fillRect(rect, platform::ToQColor(label.BackColor));
     painter.setPen(platform::ToQColor(label.ForeColor));
     painter.drawText(rect.adjusted(kTextInset, 0, -kTextInset, 0), Align(label.Alignment) | Qt::TextDontClip,

@@ -21,6 +21,9 @@ class BoxPageView : public QWidget {
 
   // The shown label under `point` (pixels on the page), 0 when none.
   int LabelAt(QPoint point) const;
+  // The font label `index` is painted in: its own size, or a smaller one
+  // where its text would run into the next column.
+  QFont LabelFont(int index) const;
   std::function<void()> OnRightClick;
   // A left click, with the label under it (0 for none).
   std::function<void(int)> OnLabelClick;

@@ -137,6 +137,29 @@ TEST_F(GameWindowUserRouteTest, TheLineupAndStatBoxLinesShowWholeAt1024) {
   EXPECT_GT(checked, 20);
 }
 
+// The on-deck batter's tag stands clear of the stat boxes, so their last
+// column ("OPS", "WHIP") is not covered where the park puts the on-deck
+// circle beside them.
+TEST_F(GameWindowUserRouteTest, TheOnDeckTagLeavesTheStatBoxesClear) {
+  BBPLAYGAME* window = PlayBall();
+  ASSERT_NE(window, nullptr);
+  test::SaveWindowShots(*window);
+  int shown = 0;
+  for (const char* tag : {"BatterLabel2(3)", "BatterLabel2(4)", "BatterLabelShape(3)", "BatterLabelShape(4)"}) {
+    auto* onDeck = window->findChild<QWidget*>(tag);
+    if (onDeck == nullptr || !onDeck->isVisibleTo(window)) continue;
+    ++shown;
+    for (const char* box : {"PlayerStatBoxPicture(0)", "PlayerStatBoxPicture(1)"}) {
+      auto* statBox = window->findChild<QWidget*>(box);
+      if (statBox == nullptr || !statBox->isVisibleTo(window)) continue;
+      EXPECT_FALSE(onDeck->geometry().intersects(statBox->geometry()))
+          << tag << " at " << onDeck->geometry().left() << "," << onDeck->geometry().top() << " over " << box
+          << " ending at " << statBox->geometry().right();
+    }
+  }
+  EXPECT_GE(shown, 1) << "the on-deck batter is shown in the default preferences";
+}
+
 // The box above the play-by-play shows the inning and the outs, whole, in
 // the font it is drawn with, also on a desktop whose own font is large.
 TEST_F(GameWindowUserRouteTest, TheInningAndOutBoxShowsTheOuts) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include "postgame/state.h"
 #include "reports/box_page/box_labels.h"
 #include "reports/state.h"
+#include "reports/windows/box_page_view.h"
 #include "reports/windows/stat_report_window.h"
 #include "season/autoplay/autoplay_run.h"
 #include "store/state/cursors.h"
@@ -194,6 +196,28 @@ TEST_F(BoxPageWindowTest, ABoxFromTheRosterOpensOnTheRememberedTabAndAnotherTabR
   });
 }
 
+// Every number of the batting tab shows within its column at the page's
+// width on a screen of 1024 by 768: a "1.000" average keeps clear of the
+// home runs beside it.
+TEST_F(BoxPageWindowTest, EachNumberOfTheBattingTabFitsItsColumn) {
+  WithBoxPage([&](BBSTATREPORT& window, QListWidget&) {
+    ASSERT_TRUE(Chosen(Button(&window, kBattingTab)));
+    const auto* view = Find<BoxPageView>(&window, "BoxPicture");
+    const BoxPage& page = window.Page();
+    int numbers = 0;
+    for (int i = 1; i <= page.LabelsTouched; ++i) {
+      const BoxLabel& label = page.Labels[static_cast<std::size_t>(i)];
+      const QString text = QString::fromStdString(label.Caption).trimmed();
+      if (!label.Visible || label.Alignment != BoxAlignment::Right || text.isEmpty()) continue;
+      ++numbers;
+      const QFont font = view->LabelFont(i);
+      EXPECT_LE(QFontMetricsF(font).horizontalAdvance(text), label.Width - 30) << text.toStdString();
+      EXPECT_GE(font.pixelSize(), 7 * 15) << text.toStdString() << " is too small to read";
+    }
+    EXPECT_GT(numbers, 100);
+  });
+}
+
 TEST_F(BoxPageWindowTest, PreviousShowsTheOlderGameAndStopsAtTheFirst) {
   WithBoxPage([&](BBSTATREPORT& window, QListWidget& list) {
     auto* previous = Find<QPushButton>(&window, "PreviousGameCommand");
@@ -223,6 +247,7 @@ TEST_F(BoxPageWindowTest, PreviousShowsTheOlderGameAndStopsAtTheFirst) {
 
 TEST_F(BoxPageWindowTest, TheHeaderShowsTheDecisionsAndBestHittersAndTheRecapTabTellsTheGame) {
   WithBoxPage([&](BBSTATREPORT& window, QListWidget&) {
+    test::SaveWindowShots(window);
     const postgame::BoxHeader& box = postgame::Box().CurrentBoxScore.Header;
     ASSERT_GE(box.WinningSide, 1);
     auto* winner = Find<QLabel>(&window, QString("PitcherLabel(%1)").arg(box.WinningSide));
