@@ -19,6 +19,7 @@
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/two_instance/game_digest.h"
+#include "exchange/two_instance/game_screen_text.h"
 #include "game/state.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "store/league/teams/league_teams.h"
@@ -91,11 +92,22 @@ void ScriptedPerson::Note(const std::string& line) {
   notes_.push_back(line);
 }
 
+namespace {
+
+void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+  std::ofstream out(file);
+  for (const std::string& line : lines) out << line << '\n';
+}
+
+}  // namespace
+
 void ScriptedPerson::WriteDigest(const char* when) {
-  gameEnded_ = gameEnded_ || std::string_view(when) == "final";
+  const bool final = std::string_view(when) == "final";
+  gameEnded_ = gameEnded_ || final;
   ++digests_;
   digest_ << digests_ << ' ' << when << ' ' << GameDigest() << '\n';
   digest_.flush();
+  if (final) WriteLines(out_ / "screen.txt", GameScreenText());
 }
 
 void ScriptedPerson::Do(const std::function<void()>& act) {
@@ -174,6 +186,7 @@ bool ScriptedPerson::LookAtWindows() {
   if (QWidget* box = Shown("BBSTATREPORT"); box != nullptr && !boxSeen_ && gameEnded_) {
     boxSeen_ = true;
     Note("final box shown: " + box->windowTitle().toStdString());
+    WriteLines(out_ / "box.txt", ReportText());
     return true;
   }
   return false;
