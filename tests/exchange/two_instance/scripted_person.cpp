@@ -197,6 +197,7 @@ bool ScriptedPerson::LookAtWindows() {
     boxSeen_ = true;
     Note("final box shown: " + box->windowTitle().toStdString());
     WriteLines(out_ / "box.txt", ReportText());
+    if (!host) SaveWindowShots(*box, "two_instance_remote_box");
     return true;
   }
   return false;
@@ -268,6 +269,7 @@ void ScriptedPerson::BringInReliever(QWidget* game) {
   if (QLabel* footer = label(QString("BullpenFooter(%1)").arg(mine))) QTest::mouseClick(footer, Qt::LeftButton);
   if (QLabel* first = label(QString("TeamLineup(%1)").arg(mine == 1 ? 1 : 11))) QTest::mouseClick(first, Qt::RightButton);
   Note("pitcher now " + std::to_string(game::Game().Counts.Fielders(mine, 1)));
+  if (role_ == Role::Remote) SaveWindowShots(*game, "two_instance_remote_reliever");
 }
 
 void ScriptedPerson::ChooseTeams(QWidget* choice) {

@@ -65,6 +65,19 @@ std::vector<std::string> BoxTables(const std::vector<std::string>& box) {
   return tables;
 }
 
+// The box's closing line (park, game time, weather) without the clock
+// time each machine stamps it with.
+std::vector<std::string> ClosingLine(const std::vector<std::string>& box) {
+  for (const std::string& line : box) {
+    if (line.find("     Time ") == std::string::npos) continue;
+    const std::size_t open = line.find(" (");
+    const std::size_t close = line.find(')', open == std::string::npos ? 0 : open);
+    if (open == std::string::npos || close == std::string::npos) return {line};
+    return {line.substr(0, open) + line.substr(close + 1)};
+  }
+  return {};
+}
+
 // A port nobody listens on now, as the system hands one out.
 int FreePort() {
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -136,8 +149,8 @@ std::string Tail(const std::string& text) { return text.size() > 6000 ? text.sub
 // roster, both answer every play box with its first call and every
 // base-coach question "No", one chat line goes each way. After every play
 // both wrote the same digest; at the end both show the same lineup cards,
-// field labels and final box tables, line by line, and each chat line reads
-// with its writer's name.
+// field labels and final box tables and closing line (the game's time),
+// line by line, and each chat line reads with its writer's name.
 TEST(TwoInstanceTest, ASeededGamePlayedOverTcpLooksTheSameOnBothMachines) {
   const int port = FreePort();
   ASSERT_GT(port, 0);
@@ -172,6 +185,7 @@ TEST(TwoInstanceTest, ASeededGamePlayedOverTcpLooksTheSameOnBothMachines) {
   };
   sameLines(host.Screen(), remote.Screen(), "game screen");
   sameLines(BoxTables(host.Box()), BoxTables(remote.Box()), "final box");
+  sameLines(ClosingLine(host.Box()), ClosingLine(remote.Box()), "final box's closing line");
 
   const std::vector<std::string> hostResult = host.Result();
   const std::vector<std::string> remoteResult = remote.Result();
