@@ -97,6 +97,35 @@ TEST_F(InternetGameStartTest, GameReadyFromTheHostClosesTheRoster) {
   EXPECT_TRUE(gamescreen::BBPLAYGAME::Instance()->isVisible());
 }
 
+// The host awaits a call from `sideToCall` (the remote plays side 2, its
+// side in the field) with "1 Pitch" in its play box; the remote calls
+// "1 Pitch" and the host takes the message in.
+void RemoteCallsAPitch(int sideToCall) {
+  test::FakeTcpPeer& remote = test::UseFakePeer(RemoteLink());
+  test::FakeTcpPeer& host = test::UseFakePeer(HostLink());
+  game::GameState& g = game::Game();
+  g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Human;
+  g.LocalInternetSide = 1;
+  Connection().HostSide = 1;
+  Connection().RemoteSide = 2;
+  g.Counts.BattingSide = 1;
+  g.Counts.FieldingSide = 2;
+  g.Turns.SideToCall = sideToCall;
+  g.Step.Calling = sideToCall == 2 ? game::CallingSide::Defense : game::CallingSide::Offense;
+  gamescreen::PlayList().Items = {"1 Pitch"};
+  gamescreen::GameScreen().SetVisible("Command2(1)", true);
+  gamescreen::GameScreen().SetEnabled("Command2(1)", true);
+  g.IsInternetHost = false;
+  g.IsInternetClient = true;
+  SendPlayCall("1 Pitch");
+  ASSERT_EQ(remote.sent.size(), 1u);
+  g.IsInternetClient = false;
+  g.IsInternetHost = true;
+  host.Deliver(remote.sent.front());
+  HostLink().UsePeer(platform::MakeTcpPeer());
+  RemoteLink().UsePeer(platform::MakeTcpPeer());
+}
+
 // Both sides' fielders, as a game under way has them.
 void FillFields() {
   for (int side = 1; side <= 2; ++side) {
@@ -110,28 +139,9 @@ void FillFields() {
 TEST_F(InternetGameStartTest, TheHostCarriesOutTheRemotesCall) {
   FillFields();
   InstallInternetWindows();
-  test::FakeTcpPeer& remote = test::UseFakePeer(RemoteLink());
-  test::FakeTcpPeer& host = test::UseFakePeer(HostLink());
-  game::GameState& g = game::Game();
-  g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Human;
-  g.LocalInternetSide = 1;
-  Connection().HostSide = 1;
-  Connection().RemoteSide = 2;
-  g.Turns.SideToCall = 2;
-  g.Step.Calling = game::CallingSide::Defense;
-  gamescreen::PlayList().Items = {"1 Pitch"};
-  gamescreen::GameScreen().SetVisible("Command2(1)", true);
-  gamescreen::GameScreen().SetEnabled("Command2(1)", true);
-  g.IsInternetClient = true;
-  SendPlayCall("1 Pitch");
-  ASSERT_EQ(remote.sent.size(), 1u);
-  g.IsInternetClient = false;
-  g.IsInternetHost = true;
-  host.Deliver(remote.sent.front());
-  HostLink().UsePeer(platform::MakeTcpPeer());
-  RemoteLink().UsePeer(platform::MakeTcpPeer());
-  EXPECT_EQ(g.Turns.PlayCall.View(), "1 Pitch");
-  EXPECT_TRUE(g.GameUnderWay) << "the call was carried out";
+  RemoteCallsAPitch(2);
+  EXPECT_EQ(game::Game().Turns.PlayCall.View(), "1 Pitch");
+  EXPECT_TRUE(game::Game().GameUnderWay) << "the call was carried out";
 }
 
 // Calls the remote made on a play box the host has changed since: the
@@ -160,38 +170,17 @@ TEST_F(InternetGameStartTest, TheHostDropsARemoteCallThatNoLongerFitsItsGame) {
   gamescreen::ScreenServices& screen = gamescreen::ScreenServiceTable();
   const auto kept = screen.SetPlayBox;
   screen.SetPlayBox = [] { ++boxes; };
+  game::GameState& g = game::Game();
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    test::FakeTcpPeer& remote = test::UseFakePeer(RemoteLink());
-    test::FakeTcpPeer& host = test::UseFakePeer(HostLink());
-    game::GameState& g = game::Game();
     g.GameUnderWay = false;
     boxes = 0;
-    g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Human;
-    g.LocalInternetSide = 1;
-    Connection().HostSide = 1;
-    Connection().RemoteSide = 2;
-    g.Counts.BattingSide = 1;
-    g.Counts.FieldingSide = 2;
     g.Counts.Fielders(2, 1) = k.pitcherLeft ? 0 : 1;
-    g.Turns.SideToCall = k.sideToCall;
-    g.Step.Calling = k.sideToCall == 2 ? game::CallingSide::Defense : game::CallingSide::Offense;
-    gamescreen::PlayList().Items = {"1 Pitch"};
-    gamescreen::GameScreen().SetVisible("Command2(1)", true);
-    gamescreen::GameScreen().SetEnabled("Command2(1)", true);
-    g.IsInternetHost = false;
-    g.IsInternetClient = true;
-    SendPlayCall("1 Pitch");
-    ASSERT_EQ(remote.sent.size(), 1u);
-    g.IsInternetClient = false;
-    g.IsInternetHost = true;
-    host.Deliver(remote.sent.front());
-    HostLink().UsePeer(platform::MakeTcpPeer());
-    RemoteLink().UsePeer(platform::MakeTcpPeer());
+    RemoteCallsAPitch(k.sideToCall);
     EXPECT_EQ(g.GameUnderWay, k.carriedOut);
     EXPECT_EQ(boxes, k.boxesPrepared);
-    g.IsInternetHost = false;
   }
+  g.Counts.Fielders(2, 1) = 1;
   screen.SetPlayBox = kept;
 }
 
