@@ -377,6 +377,7 @@ void SendGameUpdate() {
   std::fill(m.bytes.begin() + kTagWidth + kImageSize, m.bytes.end(), '*');
   BuildRecord(m.Payload());
   SendFromHost(m.View());
+  NoteUpdatedPlayers();
 }
 
 void ReceiveGameUpdate(std::span<const char> message) {

@@ -97,6 +97,11 @@ void SingleFields(Io& io) {
   io.Flag(6023, g.Scoring.DoublePlayRecorded);
   io.Byte(6028, p.PopUpCode);
   io.Byte(6074, p.FoulErrorFlag);
+  // The game's time so far, which only the host works out: the remote's
+  // box shows the host's.
+  io.Byte(6136, g.Records.GameTimeHours, 0, 99);
+  io.Byte(6137, g.Records.GameTimeMinutes, 0, 59);
+  io.Line(6138, 4, g.Records.GameTimeMinutesText);
   io.Byte(6142, p.PitchIncidentFlag1);
   io.Byte(6143, p.PitchIncidentFlag2);
   io.Byte(6144, p.PitchIncidentFlag3);

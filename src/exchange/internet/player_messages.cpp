@@ -29,14 +29,15 @@ constexpr std::size_t kTiredMessage = 1020;
 bool InGameSlot(int slot) { return slot >= 1 && slot <= 100; }
 bool GameSide(int side) { return side == 1 || side == 2; }
 
-struct Who {
-  int Side = 0;
-  int Slot = 0;
-};
+using Who = GamePlayer;
 
-Who HostBatter() {
+// The batter and the pitcher as an "UPDATE" names them.
+Who UpdateBatter() {
   const game::GameCounts& c = game::Game().Counts;
-  return {c.BattingSide, game::Game().Counts.CurrentBatter};
+  if (!GameSide(c.BattingSide)) return {};
+  const int spot = c.BattingSpot[c.BattingSide];
+  if (spot < 1 || spot > game::kLineupSpots) return {};
+  return {c.BattingSide, c.BattingOrder(c.BattingSide, spot)};
 }
 
 Who Pitcher() {
@@ -45,12 +46,15 @@ Who Pitcher() {
   return {c.FieldingSide, c.Fielders(c.FieldingSide, 1)};
 }
 
-Who RemoteBatter() {
-  const game::GameCounts& c = game::Game().Counts;
-  if (!GameSide(c.BattingSide)) return {};
-  const int spot = c.BattingSpot[c.BattingSide];
-  if (spot < 1 || spot > game::kLineupSpots) return {};
-  return {c.BattingSide, c.BattingOrder(c.BattingSide, spot)};
+// Before the first "UPDATE" the players as the state has them now.
+Who HostBatter() {
+  const Who w = Connection().UpdatedBatter;
+  return w.Side != 0 ? w : UpdateBatter();
+}
+
+Who HostPitcher() {
+  const Who w = Connection().UpdatedPitcher;
+  return w.Side != 0 ? w : Pitcher();
 }
 
 bool Valid(Who w) { return GameSide(w.Side) && InGameSlot(w.Slot); }
@@ -64,11 +68,37 @@ void SendRecords(Tag tag, Who w) {
   SendFromHost(m.View());
 }
 
-void TakeRecords(std::span<const char> message, Who w) {
-  if (!Valid(w)) return;
+bool SamePlayer(const store::PlayerRecord& a, const store::PlayerRecord& b) {
+  return a.Team == b.Team && a.PlayerId == b.PlayerId && a.Season == b.Season && a.LastName.Str() == b.LastName.Str() &&
+         a.FirstName.Str() == b.FirstName.Str();
+}
+
+bool NoPlayer(const store::PlayerRecord& p) { return p.Team == 0 && p.LastName.Str().empty() && p.FirstName.Str().empty(); }
+
+// The slot of the player a record is: the one named when it holds him (or
+// nobody), else wherever in the game he is; none when he is not in it.
+Who HolderOf(const store::PlayerRecord& sent, Who named) {
+  if (Valid(named)) {
+    const store::PlayerRecord& there = Sides().SidePlayers(named.Side, named.Slot);
+    if (SamePlayer(there, sent) || NoPlayer(there)) return named;
+  }
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 100; ++slot) {
+      if (store::IsTeamPlayer(side, slot) && SamePlayer(Sides().SidePlayers(side, slot), sent)) return {side, slot};
+    }
+  }
+  return {};
+}
+
+Who TakeRecords(std::span<const char> message, Who named) {
   const std::uint8_t* payload = PayloadOf(message);
-  TakeRecord(payload, store::kPlayerRecordLength, Sides().SidePlayers(w.Side, w.Slot));
+  store::PlayerRecord sent;
+  TakeRecord(payload, store::kPlayerRecordLength, sent);
+  const Who w = HolderOf(sent, named);
+  if (!Valid(w)) return {};
+  Sides().SidePlayers(w.Side, w.Slot) = sent;
   TakeRecord(payload + store::kPlayerRecordLength, store::kPlayerRecord2Length, Sides().SidePlayers2(w.Side, w.Slot));
+  return w;
 }
 
 void SendPlayoff(Tag tag, Who w) {
@@ -256,25 +286,33 @@ void ValueLoadedPlayer(int side, int slot) {
 }  // namespace
 
 void SendBatterRecord() { SendRecords(Tag::Batter, HostBatter()); }
-void SendPitcherRecord() { SendRecords(Tag::Pitcher, Pitcher()); }
+void SendPitcherRecord() { SendRecords(Tag::Pitcher, HostPitcher()); }
 void SendBatterPlayoffStats() { SendPlayoff(Tag::BatterPlayoff, HostBatter()); }
-void SendPitcherPlayoffStats() { SendPlayoff(Tag::PitcherPlayoff, Pitcher()); }
+void SendPitcherPlayoffStats() { SendPlayoff(Tag::PitcherPlayoff, HostPitcher()); }
 void SendFieldBaseRun() { SendStats(Tag::FieldBaseRun, Regular); }
 void SendFieldBaseRunPlayoff() { SendStats(Tag::FieldBaseRunPlayoff, Playoff); }
 
+void NoteUpdatedPlayers() {
+  ConnectionState& c = Connection();
+  c.UpdatedBatter = UpdateBatter();
+  c.UpdatedPitcher = Pitcher();
+}
+
 void ReceiveBatterRecord(std::span<const char> message) {
-  TakeRecords(message, RemoteBatter());
+  Connection().ReceivedBatter = TakeRecords(message, UpdateBatter());
   game::Game().GameUnderWay = true;
 }
 
-void ReceivePitcherRecord(std::span<const char> message) { TakeRecords(message, Pitcher()); }
+void ReceivePitcherRecord(std::span<const char> message) {
+  Connection().ReceivedPitcher = TakeRecords(message, Pitcher());
+}
 
 void ReceiveBatterPlayoffStats(std::span<const char> message) {
-  TakePlayoff(message, RemoteBatter());
+  TakePlayoff(message, Connection().ReceivedBatter);
   game::Game().GameUnderWay = true;
 }
 
-void ReceivePitcherPlayoffStats(std::span<const char> message) { TakePlayoff(message, Pitcher()); }
+void ReceivePitcherPlayoffStats(std::span<const char> message) { TakePlayoff(message, Connection().ReceivedPitcher); }
 void ReceiveFieldBaseRun(std::span<const char> message) { TakeStats(message, Regular); }
 void ReceiveFieldBaseRunPlayoff(std::span<const char> message) { TakeStats(message, Playoff); }
 

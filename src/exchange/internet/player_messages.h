@@ -4,8 +4,12 @@
 
 // The players' records and counters the host sends after each play, and
 // the pitch-count limits it sends once at the game's start ("TIRED").
-// The batter and pitcher are those of the sender's and the receiver's own
-// lineup state; a slot outside 1..100 sends or takes nothing.
+// The batter and pitcher are those the last "UPDATE" named, on both
+// machines: the host sends the players of the step just played, whose
+// records it changed, and the remote stores each where its own state (that
+// "UPDATE") names him. A record that is not of the player named goes to the
+// slot of the player it is, or nowhere; a slot outside 1..100 sends or
+// takes nothing.
 namespace zephra::exchange {
 
 void SendBatterRecord();
@@ -15,6 +19,8 @@ void SendPitcherPlayoffStats();
 void SendFieldBaseRun();
 void SendFieldBaseRunPlayoff();
 void SendTiredData();
+// Host: the batter and the pitcher an "UPDATE" just sent names.
+void NoteUpdatedPlayers();
 
 void ReceiveBatterRecord(std::span<const char> message);
 void ReceivePitcherRecord(std::span<const char> message);

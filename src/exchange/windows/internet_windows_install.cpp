@@ -14,8 +14,7 @@ namespace zephra::exchange {
 void InstallInternetWindows() {
   InstallChatWindow();
   InternetServices& s = InternetServiceTable();
-  // The host carries out the remote's call as it would its own person's.
-  s.PlayCalled = gamescreen::PlayCalled;
+  s.PlayCalled = gamescreen::PeersCallReceived;
   s.ReceiveReplayReview = manager::ReceiveReplayReview;
   s.ReceiveReplayReceived = manager::ReceiveReplayReceived;
   s.ReceiveReplayDecision = manager::ReceiveReplayDecision;

@@ -236,7 +236,23 @@ void RemoteCall() {
   if (!text.empty()) ScreenServiceTable().SendPlayCall(text.c_str());
 }
 
+bool EveryPositionFilled() {
+  const game::GameCounts& c = G().Counts;
+  for (int position = 1; position <= 9; ++position) {
+    if (c.Fielders(c.FieldingSide, position) == 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void PeersCallReceived() {
+  if (!EveryPositionFilled()) {
+    SetPlayBox();
+    return;
+  }
+  PlayCalled();
+}
 
 std::string RemoteCallText() {
   const game::PitchCalls& k = Calls();

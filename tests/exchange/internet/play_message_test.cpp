@@ -82,6 +82,31 @@ TEST_F(PlayMessageTest, AFortyFiveLinePlaySendsFortyLinesAndTheHostKeepsItsOwn) 
   EXPECT_EQ(remote_->sent[0], "CLIENT-VIEWED-PBP   ");
 }
 
+// The game's time, worked out only on the host, reaches the remote with
+// each play; an hour count out of range is dropped.
+TEST_F(PlayMessageTest, TheHostsGameTimeTravelsWithThePlay) {
+  game::GameRecords& r = game::Game().Records;
+  AddLines(1);
+  r.GameTimeHours = 3;
+  r.GameTimeMinutes = 9;
+  r.GameTimeMinutesText = std::string_view("09");
+  SendPlayByPlay();
+  r.GameTimeHours = 0;
+  r.GameTimeMinutes = 0;
+  r.GameTimeMinutesText = std::string_view("00");
+  ToRemote();
+  EXPECT_EQ(r.GameTimeHours, 3);
+  EXPECT_EQ(r.GameTimeMinutes, 9);
+  EXPECT_EQ(r.GameTimeMinutesText.View(), "09");
+
+  host_->sent.clear();
+  r.GameTimeHours = 120;
+  SendPlayByPlay();
+  r.GameTimeHours = 2;
+  ToRemote();
+  EXPECT_EQ(r.GameTimeHours, 2);
+}
+
 // Throw, path and ball points travel as the spot they hit, and land on the
 // remote's own spot; a point off every spot travels as 0 and stays empty.
 TEST_F(PlayMessageTest, AnimationPointsTravelAsSpotCodes) {

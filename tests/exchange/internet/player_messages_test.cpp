@@ -80,12 +80,76 @@ TEST_F(PlayerMessagesTest, BatterAndPitcherTravelAsTheirFileImages) {
 }
 
 TEST_F(PlayerMessagesTest, ASlotOutsideTheRosterSendsAndTakesNothing) {
-  game::Game().Counts.CurrentBatter = 101;
+  game::Game().Counts.BattingOrder(1, 3) = 101;
   SendBatterRecord();
   EXPECT_TRUE(host_->sent.empty());
   game::Game().Counts.BattingOrder(1, 3) = 0;
   remote_->Deliver(test::WireMessage("BATTER", std::string(6200, '\x01'), 6220));
   for (int slot = 1; slot <= 101; ++slot) EXPECT_EQ(store::Sides().SidePlayers(1, slot).Bats.Raw(), store::PlayerRecord{}.Bats.Raw());
+}
+
+// The third out of a half inning: the host's state has moved on to the
+// other side's batter and pitcher when it sends, while the remote's still
+// names those of the step. The batter and the pitcher who played the step
+// reach their own slots on the remote, and no other player's record is
+// written over by theirs.
+TEST_F(PlayerMessagesTest, TheStepsBatterAndPitcherReachTheirOwnSlotsAcrossAHalfInning) {
+  store::LoadedSides& sides = store::Sides();
+  sides.SideTeam[1] = 3;
+  sides.SideTeam[2] = 4;
+  const auto name = [&sides](int side, int slot, const char* last) {
+    sides.SidePlayers(side, slot).LastName.Set(last);
+    sides.SidePlayers(side, slot).Team = sides.SideTeam[side];
+  };
+  name(1, 7, "Brenwick");
+  name(1, 8, "Balcombe");
+  name(2, 7, "Kettering");
+  name(2, 12, "Ashby");
+  name(1, 11, "Glenhurst");
+  game::GameCounts& c = game::Game().Counts;
+  c.BattingOrder(2, 5) = 7;
+  c.BattingSpot[2] = 5;
+  c.BattingOrder(1, 4) = 8;
+  c.Fielders(1, 1) = 11;
+  // The step's players as the last "UPDATE" named them on both machines.
+  NoteUpdatedPlayers();
+
+  // Brenwick flies out for the third out off Ashby; the host turns to the
+  // home side's turn at bat.
+  sides.SidePlayers(1, 7).Batting(2, 1).AB = 4;
+  sides.SidePlayers(2, 12).Pitching[2].Outs = 24;
+  c.BattingSpot[1] = 4;
+  c.BattingSide = 2;
+  c.FieldingSide = 1;
+  SendBatterRecord();
+  SendPitcherRecord();
+  ASSERT_EQ(host_->sent.size(), 2u);
+
+  // The remote's copies before the step.
+  const store::PlayerRecord kettering = sides.SidePlayers(2, 7);
+  const store::PlayerRecord glenhurst = sides.SidePlayers(1, 11);
+  sides.SidePlayers(1, 7).Batting(2, 1).AB = 3;
+  sides.SidePlayers(2, 12).Pitching[2].Outs = 23;
+  game::Game().IsInternetHost = false;
+  c.BattingSpot[1] = 3;
+  c.BattingSide = 1;
+  c.FieldingSide = 2;
+  Relay();
+  EXPECT_EQ(sides.SidePlayers(1, 7).Batting(2, 1).AB, 4);
+  EXPECT_EQ(sides.SidePlayers(2, 12).Pitching[2].Outs, 24);
+  EXPECT_EQ(store::EncodeRecord(sides.SidePlayers(2, 7)), store::EncodeRecord(kettering));
+  EXPECT_EQ(store::EncodeRecord(sides.SidePlayers(1, 11)), store::EncodeRecord(glenhurst));
+
+  // A record of a player the named slot does not hold goes to his own slot.
+  sides.SidePlayers(1, 8).Batting(2, 1).H = 2;
+  const std::string balcombe = test::WireMessage("BATTER", "", 20) +
+                               std::string(reinterpret_cast<const char*>(store::EncodeRecord(sides.SidePlayers(1, 8)).data()),
+                                           store::kPlayerRecordLength) +
+                               std::string(5000, '\0');
+  sides.SidePlayers(1, 8).Batting(2, 1).H = 1;
+  remote_->Deliver(balcombe);
+  EXPECT_EQ(sides.SidePlayers(1, 8).Batting(2, 1).H, 2);
+  EXPECT_EQ(sides.SidePlayers(1, 7).LastName.Str(), "Brenwick");
 }
 
 TEST_F(PlayerMessagesTest, FieldingAndRunCountersGoAtTheirOffsetsAndBigCountersAreClamped) {

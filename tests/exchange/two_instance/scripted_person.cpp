@@ -19,8 +19,10 @@
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/two_instance/game_digest.h"
+#include "exchange/two_instance/game_screen_text.h"
 #include "game/state.h"
 #include "gamescreen/play_calling/play_call_box.h"
+#include "gamescreen/substitutions/substitution_guards.h"
 #include "store/league/teams/league_teams.h"
 #include "store/state/cursors.h"
 #include "support/window_shot.h"
@@ -36,6 +38,8 @@ constexpr int kRemoteSide = 2;
 constexpr int kPlaysBeforeChat = 3;
 // The remote's game window is looked at once the game is well on.
 constexpr int kPlaysBeforeShots = 40;
+// How long the remote's screen stands still before he acts.
+constexpr int kSettleMilliseconds = 40;
 constexpr char kHostLine[] = "Good luck from the host";
 constexpr char kRemoteLine[] = "Thanks, and good luck to you";
 
@@ -84,18 +88,34 @@ ScriptedPerson::ScriptedPerson(Role role, int port, const std::filesystem::path&
   connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
 }
 
-void ScriptedPerson::Start() { timer_.start(); }
+void ScriptedPerson::Start() {
+  still_.start();
+  timer_.start();
+}
+
+void ScriptedPerson::Heard() { still_.restart(); }
 
 void ScriptedPerson::Note(const std::string& line) {
   std::cerr << (role_ == Role::Host ? "[host] " : "[remote] ") << line << std::endl;
   notes_.push_back(line);
 }
 
+namespace {
+
+void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+  std::ofstream out(file);
+  for (const std::string& line : lines) out << line << '\n';
+}
+
+}  // namespace
+
 void ScriptedPerson::WriteDigest(const char* when) {
-  gameEnded_ = gameEnded_ || std::string_view(when) == "final";
+  const bool final = std::string_view(when) == "final";
+  gameEnded_ = gameEnded_ || final;
   ++digests_;
   digest_ << digests_ << ' ' << when << ' ' << GameDigest() << '\n';
   digest_.flush();
+  if (final) WriteLines(out_ / "screen.txt", GameScreenText());
 }
 
 void ScriptedPerson::Do(const std::function<void()>& act) {
@@ -105,6 +125,7 @@ void ScriptedPerson::Do(const std::function<void()>& act) {
       [this, act] {
         pending_ = false;
         act();
+        still_.restart();
       },
       Qt::QueuedConnection);
 }
@@ -112,6 +133,7 @@ void ScriptedPerson::Do(const std::function<void()>& act) {
 void ScriptedPerson::Tick() {
   waiter_.StandInFront();
   if (pending_) return;
+  if (role_ == Role::Remote && still_.elapsed() < kSettleMilliseconds) return;
   if (LookAtWindows()) return;
   LookAtGame();
 }
@@ -174,6 +196,8 @@ bool ScriptedPerson::LookAtWindows() {
   if (QWidget* box = Shown("BBSTATREPORT"); box != nullptr && !boxSeen_ && gameEnded_) {
     boxSeen_ = true;
     Note("final box shown: " + box->windowTitle().toStdString());
+    WriteLines(out_ / "box.txt", ReportText());
+    if (!host) SaveWindowShots(*box, "two_instance_remote_box");
     return true;
   }
   return false;
@@ -206,7 +230,9 @@ bool ScriptedPerson::LookAtGame() {
     return true;
   }
   if (game != nullptr && NeedsPitcher()) {
-    Do([this, game] { BringInReliever(game); });
+    Do([this, game] {
+      if (NeedsPitcher()) BringInReliever(game);
+    });
     return true;
   }
   if (idle) {
@@ -227,13 +253,13 @@ bool ScriptedPerson::LookAtGame() {
 }
 
 // His pitcher had to leave (a sore arm): the call is refused until one is
-// on the mound.
+// on the mound. He brings one in when his lamp says it is his turn.
 bool ScriptedPerson::NeedsPitcher() const {
   const game::GameState& g = game::Game();
   if (calling_ || waiter_.Waiting() || QThread::currentThread()->loopLevel() != 1) return false;
   const int mine = MySide();
   return g.GameUnderWay && !g.GameOver && g.Counts.FieldingSide == mine && g.Counts.Fielders(mine, 1) == 0 &&
-         g.Turns.SideToCall == mine;
+         g.Turns.SideToCall == mine && !gamescreen::TurnLightRed();
 }
 
 // The bullpen in his lineup panel, a right click on its first reliever.
@@ -243,6 +269,7 @@ void ScriptedPerson::BringInReliever(QWidget* game) {
   if (QLabel* footer = label(QString("BullpenFooter(%1)").arg(mine))) QTest::mouseClick(footer, Qt::LeftButton);
   if (QLabel* first = label(QString("TeamLineup(%1)").arg(mine == 1 ? 1 : 11))) QTest::mouseClick(first, Qt::RightButton);
   Note("pitcher now " + std::to_string(game::Game().Counts.Fielders(mine, 1)));
+  if (role_ == Role::Remote) SaveWindowShots(*game, "two_instance_remote_reliever");
 }
 
 void ScriptedPerson::ChooseTeams(QWidget* choice) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -30,6 +31,8 @@ class ScriptedPerson : public QObject {
   // After every play: this machine's digest line.
   void WriteDigest(const char* when);
   void Note(const std::string& line);
+  // The remote: a message from the host has been taken in.
+  void Heard();
   // The time is up: what is on screen is noted, and the run fails.
   void GiveUp();
   // Writes "result.txt" and ends the program with `code`.
@@ -58,6 +61,8 @@ class ScriptedPerson : public QObject {
   std::vector<std::string> notes_;
   QTimer timer_;
   CountingWaiter waiter_;
+  // Since the last message taken or the last act of his.
+  QElapsedTimer still_;
   bool pending_ = false;
   bool calling_ = false;
   bool exhibitionOpened_ = false;

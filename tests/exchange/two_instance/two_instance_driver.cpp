@@ -80,6 +80,7 @@ std::unique_ptr<zephra::platform::TcpPeer> MakeHostPeer() {
 std::unique_ptr<zephra::platform::TcpPeer> MakeRemotePeer() {
   return std::make_unique<zephra::test::TappedTcpPeer>(zephra::platform::MakeQtTcpPeer(), nullptr,
                                                        [](std::string_view m) {
+                                                         Person().Heard();
                                                          if (Is(m, "UPDATE")) Person().WriteDigest("play");
                                                        });
 }

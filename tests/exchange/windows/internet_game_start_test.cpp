@@ -97,11 +97,10 @@ TEST_F(InternetGameStartTest, GameReadyFromTheHostClosesTheRoster) {
   EXPECT_TRUE(gamescreen::BBPLAYGAME::Instance()->isVisible());
 }
 
-// The host's play box waits for the remote's call: the call that comes is
-// carried out at the host as its own person's would be, and the game is
-// under way.
-TEST_F(InternetGameStartTest, TheHostCarriesOutTheRemotesCall) {
-  InstallInternetWindows();
+// The host awaits a call from `sideToCall` (the remote plays side 2, its
+// side in the field) with "1 Pitch" in its play box; the remote calls
+// "1 Pitch" and the host takes the message in.
+void RemoteCallsAPitch(int sideToCall) {
   test::FakeTcpPeer& remote = test::UseFakePeer(RemoteLink());
   test::FakeTcpPeer& host = test::UseFakePeer(HostLink());
   game::GameState& g = game::Game();
@@ -109,11 +108,14 @@ TEST_F(InternetGameStartTest, TheHostCarriesOutTheRemotesCall) {
   g.LocalInternetSide = 1;
   Connection().HostSide = 1;
   Connection().RemoteSide = 2;
-  g.Turns.SideToCall = 2;
-  g.Step.Calling = game::CallingSide::Defense;
+  g.Counts.BattingSide = 1;
+  g.Counts.FieldingSide = 2;
+  g.Turns.SideToCall = sideToCall;
+  g.Step.Calling = sideToCall == 2 ? game::CallingSide::Defense : game::CallingSide::Offense;
   gamescreen::PlayList().Items = {"1 Pitch"};
   gamescreen::GameScreen().SetVisible("Command2(1)", true);
   gamescreen::GameScreen().SetEnabled("Command2(1)", true);
+  g.IsInternetHost = false;
   g.IsInternetClient = true;
   SendPlayCall("1 Pitch");
   ASSERT_EQ(remote.sent.size(), 1u);
@@ -122,8 +124,64 @@ TEST_F(InternetGameStartTest, TheHostCarriesOutTheRemotesCall) {
   host.Deliver(remote.sent.front());
   HostLink().UsePeer(platform::MakeTcpPeer());
   RemoteLink().UsePeer(platform::MakeTcpPeer());
-  EXPECT_EQ(g.Turns.PlayCall.View(), "1 Pitch");
-  EXPECT_TRUE(g.GameUnderWay) << "the call was carried out";
+}
+
+// Both sides' fielders, as a game under way has them.
+void FillFields() {
+  for (int side = 1; side <= 2; ++side) {
+    for (int position = 1; position <= 9; ++position) game::Game().Counts.Fielders(side, position) = position;
+  }
+}
+
+// The host's play box waits for the remote's call: the call that comes is
+// carried out at the host as its own person's would be, and the game is
+// under way.
+TEST_F(InternetGameStartTest, TheHostCarriesOutTheRemotesCall) {
+  FillFields();
+  InstallInternetWindows();
+  RemoteCallsAPitch(2);
+  EXPECT_EQ(game::Game().Turns.PlayCall.View(), "1 Pitch");
+  EXPECT_TRUE(game::Game().GameUnderWay) << "the call was carried out";
+}
+
+// Calls the remote made on a play box the host has changed since: the
+// step that opened it took the remote's pitcher off with a sore arm (its
+// state reaches the remote after the box), or the host has gone on to its
+// own person's call. Neither is carried out; for the emptied mound the
+// host prepares the play box again (which sends the remote its box), so
+// the remote can bring in a reliever and call anew. A field that is whole
+// takes the call.
+TEST_F(InternetGameStartTest, TheHostDropsARemoteCallThatNoLongerFitsItsGame) {
+  struct Case {
+    const char* name;
+    int sideToCall;
+    bool pitcherLeft;
+    bool carriedOut;
+    int boxesPrepared;
+  };
+  const Case cases[] = {
+      {"the remote's turn, its field whole", 2, false, true, 1},
+      {"the remote's pitcher has just left", 2, true, false, 1},
+      {"the host's own turn", 1, false, false, 0},
+  };
+  InstallInternetWindows();
+  FillFields();
+  static int boxes = 0;
+  gamescreen::ScreenServices& screen = gamescreen::ScreenServiceTable();
+  const auto kept = screen.SetPlayBox;
+  screen.SetPlayBox = [] { ++boxes; };
+  game::GameState& g = game::Game();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    g.GameUnderWay = false;
+    boxes = 0;
+    g.Counts.Fielders(2, 1) = k.pitcherLeft ? 0 : 1;
+    RemoteCallsAPitch(k.sideToCall);
+    EXPECT_EQ(g.GameUnderWay, k.carriedOut);
+    EXPECT_EQ(boxes, k.boxesPrepared);
+  }
+  g.Counts.Fielders(2, 1) = 1;
+  screen.SetPlayBox = kept;
 }
 
 // The host closes the link during the game: the remote's connection lamp

@@ -36,6 +36,48 @@ bool Has(const std::vector<std::string>& lines, const std::string& text) {
   return false;
 }
 
+// The first line holding `text`, empty when none does.
+std::string LineWith(const std::vector<std::string>& lines, const std::string& text) {
+  for (const std::string& line : lines) {
+    if (line.find(text) != std::string::npos) return line;
+  }
+  return {};
+}
+
+// The final box's tables: the line score, both batting blocks and both
+// pitching blocks. A pitcher's strikes and balls (columns "S" and "B") are
+// left out of the pitching lines: the messages carry them only for the
+// pitcher on the mound, so a pitcher who has left keeps those he left with.
+std::vector<std::string> BoxTables(const std::vector<std::string>& box) {
+  std::vector<std::string> tables;
+  int pitchingHeaders = 0;
+  std::size_t strikesAt = std::string::npos;
+  constexpr std::string_view kStrikesBalls = "   S   B";
+  for (const std::string& line : box) {
+    if (line.find(" IP  H  R ER") != std::string::npos) {
+      ++pitchingHeaders;
+      strikesAt = line.find(kStrikesBalls);
+    }
+    if (pitchingHeaders == 2 && line.find_first_not_of(' ') == std::string::npos) break;
+    const bool cut = strikesAt != std::string::npos && line.size() > strikesAt + kStrikesBalls.size();
+    tables.push_back(cut ? line.substr(0, strikesAt) + line.substr(strikesAt + kStrikesBalls.size()) : line);
+  }
+  return tables;
+}
+
+// The box's closing line (park, game time, weather) without the clock
+// time each machine stamps it with.
+std::vector<std::string> ClosingLine(const std::vector<std::string>& box) {
+  for (const std::string& line : box) {
+    if (line.find("     Time ") == std::string::npos) continue;
+    const std::size_t open = line.find(" (");
+    const std::size_t close = line.find(')', open == std::string::npos ? 0 : open);
+    if (open == std::string::npos || close == std::string::npos) return {line};
+    return {line.substr(0, open) + line.substr(close + 1)};
+  }
+  return {};
+}
+
 // A port nobody listens on now, as the system hands one out.
 int FreePort() {
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -90,6 +132,10 @@ class Machine {
   std::string Errors() { return process_.readAllStandardError().toStdString(); }
   std::vector<std::string> Digest() const { return Lines(out_ / "digest.txt"); }
   std::vector<std::string> Result() const { return Lines(out_ / "result.txt"); }
+  // The game window's lineup cards and field labels at the end, and the
+  // final box score's text.
+  std::vector<std::string> Screen() const { return Lines(out_ / "screen.txt"); }
+  std::vector<std::string> Box() const { return Lines(out_ / "box.txt"); }
 
  private:
   std::filesystem::path out_;
@@ -102,7 +148,9 @@ std::string Tail(const std::string& text) { return text.size() > 6000 ? text.sub
 // call, gives the remote side 2 and sends the game; the remote leaves its
 // roster, both answer every play box with its first call and every
 // base-coach question "No", one chat line goes each way. After every play
-// both wrote the same digest, and the remote shows the final box.
+// both wrote the same digest; at the end both show the same lineup cards,
+// field labels and final box tables and closing line (the game's time),
+// line by line, and each chat line reads with its writer's name.
 TEST(TwoInstanceTest, ASeededGamePlayedOverTcpLooksTheSameOnBothMachines) {
   const int port = FreePort();
   ASSERT_GT(port, 0);
@@ -128,12 +176,27 @@ TEST(TwoInstanceTest, ASeededGamePlayedOverTcpLooksTheSameOnBothMachines) {
   for (std::size_t i = 0; i < common; ++i) ASSERT_EQ(remoteDigest[i], hostDigest[i]) << "play " << i + 1;
   EXPECT_EQ(remoteDigest.size(), hostDigest.size());
 
+  const auto sameLines = [](const std::vector<std::string>& hostLines, const std::vector<std::string>& remoteLines,
+                            const char* what) {
+    ASSERT_FALSE(hostLines.empty()) << what;
+    const std::size_t shared = std::min(hostLines.size(), remoteLines.size());
+    for (std::size_t i = 0; i < shared; ++i) EXPECT_EQ(remoteLines[i], hostLines[i]) << what << " line " << i + 1;
+    EXPECT_EQ(remoteLines.size(), hostLines.size()) << what;
+  };
+  sameLines(host.Screen(), remote.Screen(), "game screen");
+  sameLines(BoxTables(host.Box()), BoxTables(remote.Box()), "final box");
+  sameLines(ClosingLine(host.Box()), ClosingLine(remote.Box()), "final box's closing line");
+
   const std::vector<std::string> hostResult = host.Result();
   const std::vector<std::string> remoteResult = remote.Result();
   EXPECT_TRUE(Has(hostResult, "team choice: Opponent coach ")) << Tail(hostErrors);
   EXPECT_TRUE(Has(remoteResult, "final box shown")) << Tail(remoteErrors);
   EXPECT_TRUE(Has(hostResult, "chat line: ") && Has(hostResult, ">Thanks, and good luck to you")) << Tail(hostErrors);
   EXPECT_TRUE(Has(remoteResult, ">Good luck from the host")) << Tail(remoteErrors);
+  // Each line reads on the other machine under the name its writer saw.
+  for (const char* text : {">Thanks, and good luck to you", ">Good luck from the host"}) {
+    EXPECT_EQ(LineWith(hostResult, text), LineWith(remoteResult, text)) << text;
+  }
 }
 
 }  // namespace
