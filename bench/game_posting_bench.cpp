@@ -73,7 +73,7 @@ void BM_PostAFinishedGame(benchmark::State& state) {
   finished.EachRound(state, [] {
     for (int side = 1; side <= 2; ++side) {
       AsSide(side);
-      ProcessGameOver();
+      ProcessGameOver(store::Sides().SideTeam[side], side);
     }
   });
 }
@@ -87,7 +87,7 @@ void BM_CompleteAFinishedGame(benchmark::State& state) {
   finished.EachRound(state, [] {
     for (int side = 1; side <= 2; ++side) {
       AsSide(side);
-      ProcessGameOver();
+      ProcessGameOver(store::Sides().SideTeam[side], side);
       UpdateLeaders();
       UpdateTopPerformances();
       UpdatePlayerPostGameStats();

@@ -56,8 +56,7 @@ void RateTeamPlayers() {
   std::copy(kept.begin(), kept.end(), table.Players.begin());
 }
 
-void SetNicknames() {
-  const int side = Cursor().CurrentSide;
+void SetNicknames(int side) {
   const int sideTeam = Sides().SideTeam[side];
   ForEverySlot([&](PlayerRecord& player) {
     const int slot = Cursor().PlayerSlot;
@@ -80,21 +79,21 @@ void SetNicknames() {
   });
 }
 
-void NumberUniforms() {
+void NumberUniforms(int side) {
   std::vector<int> numbered;
-  if (IsGameSide(Cursor().CurrentSide)) numbered = narration::ApplyUniformNumbers();
+  if (IsGameSide(side)) numbered = narration::ApplyUniformNumbers();
   ForEverySlot([&](PlayerRecord& player) {
     const bool fromTable = std::find(numbered.begin(), numbered.end(), Cursor().PlayerSlot) != numbered.end();
     MarkUniform(player, fromTable);
   });
 }
 
-void SetTeamColors(const TeamRecord& team, ManagerRecord& manager) {
+void SetTeamColors(const TeamRecord& team, int teamNumber, ManagerRecord& manager) {
   if (manager.ThirdColor > 17000000 || manager.ThirdColor < 0) manager.ColorStamp = 22;
   for (std::int32_t color : {team.HomeForeColor, team.HomeBackColor, team.RoadForeColor, team.RoadBackColor}) {
     if (color > 17000000) manager.ColorStamp = 22;
   }
-  if (TeamColorsRedone(team, Cursor().CurrentTeam)) manager.ColorStamp = 22;
+  if (TeamColorsRedone(team, teamNumber)) manager.ColorStamp = 22;
   StampOnce(manager.ColorStamp, 4, narration::SetTeamCodeAndColors);
 }
 
@@ -128,9 +127,8 @@ void SetPitchRatings() {
   });
 }
 
-void GenerateAlternateReality() {
+void GenerateAlternateReality(int side) {
   if (League().LeagueRules.AlternateRealityRatings != 1) return;
-  const int side = Cursor().CurrentSide;
   ForEachTeamPlayer([&](PlayerRecord& player) {
     const PlayerRecord2& extended = Sides().SidePlayers2(side, Cursor().PlayerSlot);
     if ((player.BattingExtra[2].G < 3 && player.Pitching[2].G < 3) || extended.AltReality.AltHitIndex == 0) {
@@ -141,9 +139,8 @@ void GenerateAlternateReality() {
 
 // How a batter's replay season so far moves his real form, for the computer
 // manager's lineup and pinch-hit choices.
-void SetFormFactors() {
+void SetFormFactors(int side) {
   if (!CurrentGameFacts().GameInProgress) return;
-  const int side = Cursor().CurrentSide;
   const bool alternateReality = League().LeagueRules.AlternateRealityRatings == 1;
   ForEachTeamPlayer([&](PlayerRecord& player) {
     double& factor = Sides().BatterFormFactor(side, Cursor().PlayerSlot);
@@ -164,9 +161,8 @@ void SetFormFactors() {
 }
 
 // Each pitcher's velocity of the day, drawn once his club is loaded for a game.
-void DrawVelocityForm() {
+void DrawVelocityForm(int side) {
   if (!CurrentGameFacts().GameInProgress) return;
-  const int side = Cursor().CurrentSide;
   ForEachTeamPlayer([&](PlayerRecord&) { Sides().VelocityFormToday(side, Cursor().PlayerSlot) = RandomInt(4) - 3; });
 }
 
@@ -185,8 +181,7 @@ void DeriveRegulars(TeamLineupRecord& lineups) {
 }
 
 // Original-team codes say nothing when every player of the team has the same.
-void ClearUniformOriginalTeams() {
-  const int side = Cursor().CurrentSide;
+void ClearUniformOriginalTeams(int side) {
   const int sideTeam = Sides().SideTeam[side];
   const PlayerRecord* first = nullptr;
   bool same = true;
@@ -208,9 +203,8 @@ void ReleaseListedPlayers() {
   }
 }
 
-void StampRecentSeasons(const TeamRecord& team) {
+void StampRecentSeasons(const TeamRecord& team, int side) {
   if (team.Season <= 2013) return;
-  const int side = Cursor().CurrentSide;
   ForEachTeamPlayer([&](PlayerRecord& player) {
     if (player.Season > 2013) Sides().SidePlayers2(side, Cursor().PlayerSlot).Stamp3903 = 77;
   });
@@ -224,10 +218,9 @@ void EstimateEarlySplits(ManagerRecord& manager) {
   });
 }
 
-void ApplyPlayerCorrections() {
+void ApplyPlayerCorrections(int teamNumber, int side) {
   const GameFacts& game = CurrentGameFacts();
-  if (game.GameInProgress && game.TeamLoadedMarks[Cursor().CurrentTeam] == 1) return;
-  const int side = Cursor().CurrentSide;
+  if (game.GameInProgress && game.TeamLoadedMarks[teamNumber] == 1) return;
   ForEachTeamPlayer([&](PlayerRecord&) {
     ratings::ApplyPlayerDataCorrections();
     Sides().SidePlayers2(side, Cursor().PlayerSlot).CorrectionsAppliedMark = 99;
@@ -257,7 +250,7 @@ bool ReadyMadeLeague(const TeamRecord& team, const std::filesystem::path& folder
   return season >= 1880 && season <= 2001 && team.Wins + team.Losses == 0;
 }
 
-void LateManagerSteps(TeamRecord& team, ManagerRecord& manager, const std::filesystem::path& folder) {
+void LateManagerSteps(TeamRecord& team, ManagerRecord& manager, const std::filesystem::path& folder, bool gameSide) {
   if (team.Season == 2020) StampOnce(manager.UsageLimits2020Stamp, 99, manager::SetUsageLimitsToActual);
   if (manager.PinchRunStamp != 99) SetPinchRunTendency();
   if ((team.Season == 1948 || team.Season == 1949) && manager.NicknameRepairStamp != 99) {
@@ -275,7 +268,7 @@ void LateManagerSteps(TeamRecord& team, ManagerRecord& manager, const std::files
   // The lineup rebuild would wipe the game being set up: on a game side a
   // ready-made league's step waits for a load outside the game.
   const bool readyMade = ReadyMadeLeague(team, folder);
-  if (readyMade && IsGameSide(Cursor().CurrentSide)) return;
+  if (readyMade && gameSide) return;
   StampOnce(manager.LineupRebuildStamp, 144, [&] {
     if (!readyMade) return;
     manager::SetDefaultPositionDepthCharts();
@@ -293,10 +286,10 @@ void CountSaveOpportunities(TeamRecord& team) {
 
 // A reset asked for in the manager window rebuilds the team's settings at
 // the next load, unless the draft is on screen.
-void ResetManagerOnRequest(ManagerRecord& manager, const std::filesystem::path& folder) {
+void ResetManagerOnRequest(ManagerRecord& manager, const std::filesystem::path& folder, bool gameSide) {
   // Its lineup rebuild would wipe the game being set up: on a game side the
   // request stays pending.
-  if (manager.ResetRequest != 1 || store::DraftWindowVisible() || IsGameSide(Cursor().CurrentSide)) return;
+  if (manager.ResetRequest != 1 || store::DraftWindowVisible() || gameSide) return;
   ForEverySlot([](PlayerRecord& player) { player.Inactive = 0; });
   manager::SetDefaultManagerProfile();
   manager::SetDefaultManagerTables();
@@ -313,8 +306,7 @@ void ResetManagerOnRequest(ManagerRecord& manager, const std::filesystem::path& 
 
 // Two one-time manager steps: depth charts for teams with a closer who is
 // not ranked as one, and default batting orders on a game side.
-void UpgradeManagerDefaults() {
-  ManagerRecord& manager = Managers(Cursor().CurrentTeam);
+void UpgradeManagerDefaults(ManagerRecord& manager, bool gameSide) {
   StampOnce(manager.CloserDepthStamp, 123, [] {
     bool unrankedCloser = false;
     ForEachTeamPlayer([&](PlayerRecord& player) {
@@ -322,39 +314,38 @@ void UpgradeManagerDefaults() {
     });
     if (unrankedCloser) manager::SetDefaultPitchingDepthChart();
   });
-  StampOnce(manager.BattingOrderStamp, 123, [] {
-    if (IsGameSide(Cursor().CurrentSide)) manager::SetDefaultPositionDepthCharts();
+  StampOnce(manager.BattingOrderStamp, 123, [gameSide] {
+    if (gameSide) manager::SetDefaultPositionDepthCharts();
   });
 }
 
 }  // namespace
 
-void FinishTeamLoad(const std::filesystem::path& folder) {
-  const int teamNumber = Cursor().CurrentTeam;
-  const bool gameSide = IsGameSide(Cursor().CurrentSide);
+void FinishTeamLoad(const std::filesystem::path& folder, int teamNumber, int side) {
+  const bool gameSide = IsGameSide(side);
   TeamRecord& team = Teams(teamNumber);
   ManagerRecord& manager = Managers(teamNumber);
   TeamLineupRecord& lineups = TeamLineups(teamNumber);
   if (gameSide) RateTeamPlayers();
   if (gameSide) SetPitcherRoles();
-  SetNicknames();
-  NumberUniforms();
-  SetTeamColors(team, manager);
+  SetNicknames(side);
+  NumberUniforms(side);
+  SetTeamColors(team, teamNumber, manager);
   SwapEarlyStrikeouts(team, manager);
   SetPitchRatings();
-  GenerateAlternateReality();
+  GenerateAlternateReality(side);
   UpdateManagerSeasonDate();
-  SetFormFactors();
-  DrawVelocityForm();
+  SetFormFactors(side);
+  DrawVelocityForm(side);
   DerivePullForCloser(manager);
   DeriveRegulars(lineups);
-  ClearUniformOriginalTeams();
+  ClearUniformOriginalTeams(side);
   ReleaseListedPlayers();
   ClearOriginalSavedLineups(folder);
-  StampRecentSeasons(team);
+  StampRecentSeasons(team, side);
   EstimateEarlySplits(manager);
   RepairSeasonPitchingTotals(ratings::EstimateBatterSplits);
-  ApplyPlayerCorrections();
+  ApplyPlayerCorrections(teamNumber, side);
   narration::FixTeamHomePark();
   if (manager.AdvanceNextLineup > 1) manager.AdvanceNextLineup = 1;
   RepairEarlySeasonData(team, folder);
@@ -362,13 +353,13 @@ void FinishTeamLoad(const std::filesystem::path& folder) {
   MarkThinPositionDepth();
   if (Sides().PlayerIdsChanged) postgame::CorrectPlayerIdInBoxFiles();
   TallyTeamPoorPlays();
-  LateManagerSteps(team, manager, folder);
+  LateManagerSteps(team, manager, folder, gameSide);
   CountSaveOpportunities(team);
   if (League().LeagueRules.CatcherFatigue != 1) Sides().PlayerFatigue = {};
   CalcConsecutiveDayLimits();
   DedupeDepthStarters();
-  ResetManagerOnRequest(manager, folder);
-  UpgradeManagerDefaults();
+  ResetManagerOnRequest(manager, folder, gameSide);
+  UpgradeManagerDefaults(manager, gameSide);
 }
 
 }  // namespace zephra::loading

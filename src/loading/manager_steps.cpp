@@ -59,9 +59,7 @@ std::uint8_t RotatedLineup(int next, int first, int side) {
 // Upgrades and checks of the manager and lineup records that run before the
 // roster addition.
 void UpgradeManagerRecords(TeamRecord& team, ManagerRecord& manager, TeamLineupRecord& lineups,
-                           const std::filesystem::path& leagueFolder) {
-  const int teamNumber = Cursor().CurrentTeam;
-  const int side = Cursor().CurrentSide;
+                           const std::filesystem::path& leagueFolder, int teamNumber, int side) {
   const bool gameSide = IsGameSide(side);
   if (manager.ComputerGM > 1) manager.ComputerGM = 1;
   if (manager.ManagerControlStamp != 199) {
@@ -206,8 +204,8 @@ void ApplyManagerDefaults() {
 
 // Manager ranges, the record breakdown and the one-time manager steps that
 // follow the roster addition.
-void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager, const std::filesystem::path& folder) {
-  const bool gameSide = IsGameSide(Cursor().CurrentSide);
+void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager, const std::filesystem::path& folder, int side) {
+  const bool gameSide = IsGameSide(side);
   if (manager.PlayoffWins > 50 || manager.PlayoffWins < 0) manager.PlayoffWins = 0;
   if (manager.PlayoffLosses > 50 || manager.PlayoffLosses < 0) manager.PlayoffLosses = 0;
   if (RecordBreakdownDamaged(team, manager)) ClearRecordBreakdown(manager);
@@ -251,9 +249,7 @@ void CheckManagerRecords(TeamRecord& team, ManagerRecord& manager, const std::fi
 }
 
 // A short name that several team players share gets the first initial.
-void TellShortNamesApart() {
-  const int side = Cursor().CurrentSide;
-  const int team = Cursor().CurrentTeam;
+void TellShortNamesApart(int team, int side) {
   ForEachTeamPlayer([&](PlayerRecord& player) {
     if (player.ShortName.Str() != player.LastName.Str() || player.FirstName.Str().empty()) return;
     for (int other = 1; other <= kRosterSlots; ++other) {
@@ -267,18 +263,17 @@ void TellShortNamesApart() {
 
 }  // namespace
 
-void LoadManagerSteps(const std::filesystem::path& folder) {
-  const int teamNumber = Cursor().CurrentTeam;
+void LoadManagerSteps(const std::filesystem::path& folder, int teamNumber, int side) {
   LoadManagerRecords(teamNumber, folder);
   TeamRecord& team = Teams(teamNumber);
   ManagerRecord& manager = Managers(teamNumber);
-  UpgradeManagerRecords(team, manager, TeamLineups(teamNumber), folder);
-  AddMissingPlayers(folder, [](const std::filesystem::path& playerFolder) {
+  UpgradeManagerRecords(team, manager, TeamLineups(teamNumber), folder, teamNumber, side);
+  AddMissingPlayers(folder, [](const std::filesystem::path& playerFolder, int playerTeam, int playerSide) {
     ratings::ApplyPlayerDataCorrections();
-    SaveTeamAtLoad(playerFolder);
+    SaveTeamAtLoad(playerFolder, playerTeam, playerSide);
   });
-  CheckManagerRecords(team, manager, folder);
-  TellShortNamesApart();
+  CheckManagerRecords(team, manager, folder, side);
+  TellShortNamesApart(teamNumber, side);
   FixDailyLineups();
   CleanSavedLineups();
 }

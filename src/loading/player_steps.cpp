@@ -17,8 +17,8 @@ void SetRosterFatigue(const store::TeamRecord& team) {
   store::SetRosterFatigueValues(team, CurrentFatigueFacts());
 }
 
-void LoadPlayerSteps(const std::filesystem::path& folder) {
-  store::TeamRecord& team = store::Teams(store::Cursor().CurrentTeam);
+void LoadPlayerSteps(const std::filesystem::path& folder, int teamNumber) {
+  store::TeamRecord& team = store::Teams(teamNumber);
   store::ReadRosterPlayoffStats(team, folder);
   const store::PlayerRepairContext context = ServedRepairContext(folder);
   store::ReadRosterRecords(team, context);

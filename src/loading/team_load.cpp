@@ -32,11 +32,11 @@ void DefaultRatingsForPlayer() {
 
 // The player file is written between the engine's two notes, so the
 // engine's cache of it stays true.
-void WriteSide(const std::filesystem::path& folder) {
+void WriteSide(const std::filesystem::path& folder, int team, int side) {
   store::WriteSideTeamRecords(folder);
   engine::NoteSavingPlayers(folder);
   store::WriteSidePlayers(folder);
-  engine::NotePlayersSaved(store::Cursor().CurrentSide, store::Teams(store::Cursor().CurrentTeam));
+  engine::NotePlayersSaved(side, store::Teams(team));
   store::WriteSideRest(folder);
 }
 
@@ -76,41 +76,42 @@ void LoadTeam(const std::filesystem::path& leagueFolder, int team, int side) {
   if (!IsSide(side)) return;
   store::Sides().SideTeam[side] = team;
   if (!store::IsTeamNumber(team) || store::PhotoWindowVisible()) return;
-  // The steps read the team and side from the cursor.
+  // The store's record steps read the team and side from the cursor.
   const store::TeamSideScope working(team, side);
   store::Screen().RefreshBlocked = false;
   // The load's repairs reach the team's files together or not at all.
   store::SaveJournal journal;
-  LoadTeamRecordSteps(leagueFolder);
-  LoadPlayerSteps(leagueFolder);
-  LoadManagerSteps(leagueFolder);
-  FinishTeamLoad(leagueFolder);
+  LoadTeamRecordSteps(leagueFolder, team, side);
+  LoadPlayerSteps(leagueFolder, team);
+  LoadManagerSteps(leagueFolder, team, side);
+  FinishTeamLoad(leagueFolder, team, side);
   journal.Keep();
 }
 
 void SaveTeam(int side) {
   if (!IsSide(side)) return;
-  const store::TeamSideScope working(store::Sides().SideTeam[side], side);
+  const int team = store::Sides().SideTeam[side];
+  const store::TeamSideScope working(team, side);
   if (!store::MaySaveSide()) return;
   // The team's files, and a posted game's, change together or not at all.
   store::SaveJournal journal;
   store::PrepareSideForSave();
   const store::GameFacts& game = store::CurrentGameFacts();
   if (game.GameInProgress && game.GameType == store::GameKind::League) {
-    postgame::ProcessGameOver();
+    postgame::ProcessGameOver(team, side);
     postgame::UpdateLeaders();
     postgame::UpdateTopPerformances();
     postgame::UpdatePlayerPostGameStats();
   }
-  WriteSide(store::Folders().LeagueFolder);
+  WriteSide(store::Folders().LeagueFolder, team, side);
   journal.Keep();
 }
 
-void SaveTeamAtLoad(const std::filesystem::path& folder) {
+void SaveTeamAtLoad(const std::filesystem::path& folder, int team, int side) {
   if (!store::SideMayBeWritten()) return;
   store::SaveJournal journal;
   store::PrepareSideForSave();
-  WriteSide(folder);
+  WriteSide(folder, team, side);
   journal.Keep();
 }
 

@@ -16,20 +16,18 @@ namespace zephra::loading {
 
 using namespace store;
 
-void ReadTeamSoundsAtLoad(const std::filesystem::path& folder) {
-  const int teamNumber = Cursor().CurrentTeam;
+void ReadTeamSoundsAtLoad(const std::filesystem::path& folder, int teamNumber, int side) {
   LoadTeamSounds(teamNumber, folder);
-  if (IsGameSide(Cursor().CurrentSide)) StampOnce(TeamSounds(teamNumber).Stamp, 155, gamescreen::InitTeamSounds);
+  if (IsGameSide(side)) StampOnce(TeamSounds(teamNumber).Stamp, 155, gamescreen::InitTeamSounds);
 }
 
-void LoadTeamRecordSteps(const std::filesystem::path& folder) {
-  const int teamNumber = Cursor().CurrentTeam;
-  const bool gameSide = IsGameSide(Cursor().CurrentSide);
+void LoadTeamRecordSteps(const std::filesystem::path& folder, int teamNumber, int side) {
+  const bool gameSide = IsGameSide(side);
   ReadTeamRecord(teamNumber, folder);
   TeamRecord& team = Teams(teamNumber);
   team.HomePark = ClampToInt16(RenamedPark(team.Season, team.HomePark));
 
-  ReadTeamSoundsAtLoad(folder);
+  ReadTeamSoundsAtLoad(folder, teamNumber, side);
   RepairAbbreviation(team);
   FixRealRecord(team, FixUps().RealRecords);
   if (TeamRecordDamaged(team) && gameSide) {

@@ -8,7 +8,6 @@
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "manager/lineups/starting_lineups.h"
-#include "store/state/cursors.h"
 #include "store/basics/display_random.h"
 #include "store/formulas/fatigue/pitcher_fatigue.h"
 #include "store/league/league_players.h"
@@ -58,14 +57,12 @@ std::string ManagerStarterLine(int side, int team, const std::string& separator)
   game::GameState& g = game::Game();
   g.GameInProgress = true;
   loading::LoadTeam(team, side);
-  // The starter is chosen for this side.
-  store::PointCursorAt(team, side);
   g.GameUnderWay = false;
   g.GameType = game::GameKind::League;
   game::Run().AutoPlayActive = true;
   loading::UpdateTeamFatigue(side);
   game::Run().NewsRefreshed = true;
-  manager::SetStartingLineup();
+  manager::SetStartingLineup(team, side);
   game::Run().NewsRefreshed = false;
   const int slot = g.Counts.Fielders(side, 1);
   if (slot < 1 || slot > store::kRosterSlots) return {};

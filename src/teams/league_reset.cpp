@@ -90,7 +90,6 @@ void DropDepartedPlayers() {
   for (int team : store::kTeamNumbers) {
     if (store::Teams(team).InLeague != 1) continue;
     store::LoadServiceTable().TeamFile(store::TeamFileCall::Load, team, 1);
-    store::PointCursorAt(team, 1);
     store::TeamRecord& record = store::Teams(team);
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       store::PlayerRecord& player = sides.SidePlayers(1, slot);

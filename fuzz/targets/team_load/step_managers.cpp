@@ -20,8 +20,8 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                         RestoreTeamRecords();
                                         RestorePlayers();
                                         RestorePlayers2();
-                                        loading::LoadManagerSteps(store::Folders().LeagueFolder);
-                                        loading::FinishTeamLoad(store::Folders().LeagueFolder);
+                                        loading::LoadManagerSteps(store::Folders().LeagueFolder, kLoadedTeam, 1);
+                                        loading::FinishTeamLoad(store::Folders().LeagueFolder, kLoadedTeam, 1);
                                       }});
 
 }  // namespace

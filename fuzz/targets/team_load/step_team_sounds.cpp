@@ -19,7 +19,7 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                       .MaxLength = store::kTeamSoundsRecordLength,
                                       .Use = [](auto) {
                                         RestoreTeamRecords();
-                                        loading::ReadTeamSoundsAtLoad(store::Folders().LeagueFolder);
+                                        loading::ReadTeamSoundsAtLoad(store::Folders().LeagueFolder, kLoadedTeam, 1);
                                         store::SaveTeamSounds(kLoadedTeam);
                                       }});
 

@@ -26,7 +26,7 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                         store::LoadLeagueTeam(kLoadedTeam);
                                         store::ComputeTeamUsageFactors();
                                         store::CountDivisionTeams();
-                                        loading::LoadTeamRecordSteps(store::Folders().LeagueFolder);
+                                        loading::LoadTeamRecordSteps(store::Folders().LeagueFolder, kLoadedTeam, 1);
                                         store::ReadRosterPlayoffStats(store::Teams(kLoadedTeam), store::Folders().LeagueFolder);
                                         UseParksForGame();
                                       }});

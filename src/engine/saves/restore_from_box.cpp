@@ -7,7 +7,6 @@
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/state.h"
 #include "store/files/file_error.h"
-#include "store/state/cursors.h"
 #include "store/state/load_services.h"
 #include "store/state/sides.h"
 #include "teams/stat_resets.h"
@@ -153,7 +152,6 @@ bool RestoreSide(int side) {
   const int team = r.Header.SideTeam[side];
   if (team == 0) return false;
   store::LoadServiceTable().TeamFile(store::TeamFileCall::Load, team, side);
-  store::PointCursorAt(team, side);
   g.GameInProgress = true;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) teams::ZeroPlayer(side, slot, 3);
   SlotTables(r, box.CurrentBoxScoreText, side);
@@ -173,7 +171,6 @@ bool RestoreSide(int side) {
 void RestoreGameFromBox() {
   game::GameState& g = game::Game();
   const bool inProgress = g.GameInProgress;
-  const store::Cursors saved = store::Cursor();
   BoxScoreRecord& r = postgame::Box().CurrentBoxScore;
   if (r.ComputerLineupMarker == 99) {
     for (int side = 1; side <= 2; ++side) g.Records.ComputerLineupUsed[side] = r.ComputerLineupUsed[side];
@@ -183,8 +180,6 @@ void RestoreGameFromBox() {
   for (int side = 1; side <= 2; ++side) {
     if (!RestoreSide(side)) break;
   }
-  store::Cursor().CurrentSide = saved.CurrentSide;
-  store::Cursor().CurrentTeam = saved.CurrentTeam;
   g.GameInProgress = inProgress;
 }
 

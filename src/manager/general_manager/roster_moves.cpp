@@ -251,6 +251,12 @@ void AddPhase(int limit) {
 
 }  // namespace
 
+void ComputerGMRosterMoves(int team, int side) {
+  // The moves' steps read the team and side from the cursor.
+  const store::TeamSideScope working(team, side);
+  ComputerGMRosterMoves();
+}
+
 void ComputerGMRosterMoves() {
   store::Cursors& cursor = store::Cursor();
   const int side = cursor.CurrentSide;

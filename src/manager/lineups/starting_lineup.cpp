@@ -58,6 +58,12 @@ void SetStartingLineup() {
   CompleteLineup();
 }
 
+void SetStartingLineup(int team, int side) {
+  // The lineup's steps read the team and side from the cursor.
+  const store::TeamSideScope working(team, side);
+  SetStartingLineup();
+}
+
 void SetGameLineups() {
   store::Cursors& cursor = store::Cursor();
   const int kept = cursor.CurrentSide;

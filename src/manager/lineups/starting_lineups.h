@@ -11,6 +11,9 @@ void SetGameLineups();
 // side's starter is known, the saved lineup against him completed by the
 // computer. Sets `CurrentTeam` to the side's team.
 void SetStartingLineup();
+// The same for side `side`, holding team `team`; the caller's cursor is
+// left as it was.
+void SetStartingLineup(int team, int side);
 
 // With daily lineups in the rules, the lineup the side's team actually used
 // on the game date (`CurrentMonth`/`CurrentDay`, game of the day of

@@ -12,7 +12,6 @@
 
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
-#include "store/state/cursors.h"
 #include "store/files/file_error.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
@@ -151,7 +150,6 @@ int UpdateTeams(const std::vector<ColorRow>& rows) {
   for (int number : store::kTeamNumbers) {
     if (store::Teams(number).InLeague != 1) continue;
     store::LoadServiceTable().TeamFile(store::TeamFileCall::Load, number, 1);
-    store::PointCursorAt(number, 1);
     store::TeamRecord& team = store::Teams(number);
     if (const ColorRow* row = RowForTeam(rows, team)) {
       ++updated;

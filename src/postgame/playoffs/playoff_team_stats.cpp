@@ -58,9 +58,9 @@ void AddPlayoffLines(store::TeamRecord& t, const store::PlayoffStatsRecord& p) {
   AddIfFits(t.PassedBalls[kSeasonSet], p.PlayoffPassedBalls);
 }
 
-void SumTeamPlayoffStats() {
-  const int side = store::Cursor().CurrentSide;
-  const int team = store::Cursor().CurrentTeam;
+void SumTeamPlayoffStats() { SumTeamPlayoffStats(store::Cursor().CurrentTeam, store::Cursor().CurrentSide); }
+
+void SumTeamPlayoffStats(int team, int side) {
   if (side < 1 || side > store::kSideCount) return;
   const int sideTeam = store::Sides().SideTeam[side];
   if (sideTeam < 1 || sideTeam > store::kMaxTeamNumber) return;

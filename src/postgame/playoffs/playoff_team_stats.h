@@ -9,9 +9,11 @@ namespace zephra::postgame {
 // each counter only while it fits.
 void AddPlayoffLines(store::TeamRecord& totals, const store::PlayoffStatsRecord& player);
 
-// Adds the playoff lines of the players of `CurrentSide` who belong to
-// `CurrentTeam` into that club's playoff totals. The totals are never
+// Adds the playoff lines of the players of side `side` who belong to team
+// `team` into the playoff totals of the side's club. The totals are never
 // cleared here: callers wanting fresh totals empty them first.
+void SumTeamPlayoffStats(int team, int side);
+// The same for `CurrentTeam` in `CurrentSide`.
 void SumTeamPlayoffStats();
 
 }  // namespace zephra::postgame

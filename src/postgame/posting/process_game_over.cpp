@@ -122,12 +122,13 @@ void PostGameRecords() {
 
 }  // namespace
 
-void ProcessGameOver() {
+void ProcessGameOver(int team, int side) {
   game::GameState& g = game::Game();
-  const int side = store::Cursor().CurrentSide;
   // Nothing of the game is touched by a save while it is still under way or
   // once it was posted: no autosave deleted, no pitch-log text replaced.
   if (!g.GameOver || !g.GameInProgress || g.GameDoneShown || side < 1 || side > 2) return;
+  // The posting's steps read the team and side from the cursor.
+  const store::TeamSideScope working(team, side);
   postgame::DeleteCurrentGameHalFiles();
   SettlePlayoffGame();
   if (side == 1) {

@@ -110,18 +110,12 @@ std::vector<int> RosterAnalysisTeams() {
 void ClearRosterProfiles() { store::RosterProfile() = store::RosterProfileTables{}; }
 
 void TallyLeagueRosterProfiles(const TeamLoader& load) {
-  store::Cursors& cursor = store::Cursor();
-  const int team = cursor.CurrentTeam;
-  const int side = cursor.CurrentSide;
   ClearRosterProfiles();
   for (int t : store::kTeamNumbers) {
     if (store::Teams(t).InLeague != 1) continue;
     load(t, 1);
-    store::PointCursorAt(t, 1);
-    store::TallyTeamRosterProfile();
+    store::TallyTeamRosterProfile(t, 1);
   }
-  cursor.CurrentTeam = team;
-  cursor.CurrentSide = side;
 }
 
 RosterAnalysisState& RosterAnalysis() {

@@ -3,7 +3,6 @@
 #include "narration/state.h"
 #include "narration/vocabulary/word_lists.h"
 #include "reports/report_file_text.h"
-#include "store/state/cursors.h"
 #include "store/league/teams/league_teams.h"
 #include "store/basics/numbers.h"
 #include "store/state/sides.h"
@@ -80,7 +79,6 @@ std::vector<std::string> InjuryReportLines(const std::function<std::vector<Injur
 void InjuryReport(const TeamLoader& load) {
   WriteReportFile(InjuryReportLines([&load](int team) {
     load(team, 1);
-    store::PointCursorAt(team, 1);
     return InjuredOfLoadedTeam(team);
   }));
 }

@@ -345,8 +345,7 @@ void DISPLAYgrid(const TeamLoader& load) {
     for (int team : store::kTeamNumbers) {
       if (flags[team] != 1) continue;
       load(team, 1);
-      store::PointCursorAt(team, 1);
-      postgame::SumTeamPlayoffStats();
+      postgame::SumTeamPlayoffStats(team, 1);
       store::TeamRecord& totals = store::PlayoffTeamStats(team);
       totals.City.Set(CityOf(store::Teams(team)).substr(0, 15));
       totals.InLeague = store::Teams(team).InLeague;

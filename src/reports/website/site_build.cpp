@@ -11,7 +11,6 @@
 #include "reports/website/team_charts.h"
 #include "reports/website/team_pages.h"
 #include "reports/website/web_standings.h"
-#include "store/state/cursors.h"
 #include "store/files/file_error_report.h"
 #include "store/files/file_layer.h"
 #include "store/basics/numbers.h"
@@ -160,7 +159,6 @@ bool BuildWebsite(const WebsiteChoices& choices, const TeamLoader& load) {
       InjuryHtml(InjuryReportLines([&injured, &load](int team) {
         if (const auto found = injured.find(team); found != injured.end()) return found->second;
         load(team, 1);
-        store::PointCursorAt(team, 1);
         return InjuredOfLoadedTeam(team);
       }));
     }

@@ -178,7 +178,6 @@ void TeamhtmL(const TeamLoader& load, const std::function<void(int)>& loaded) {
   for (int team : TeamsByCity()) {
     if (store::Teams(team).InLeague != 1) continue;
     load(team, 1);
-    store::PointCursorAt(team, 1);
     loaded(team);
     cursor.StatSet = 2;
     reports.StatSetChoice = 2;

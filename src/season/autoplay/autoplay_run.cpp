@@ -46,11 +46,6 @@ constexpr char kRunTitle[] = "Scheduled Games";
 
 store::ScheduleRecord& TakenGame() { return store::League().Schedule[game::Game().CurrentScheduleGame]; }
 
-void WorkOn(int side) {
-  store::Cursor().CurrentSide = side;
-  store::Cursor().CurrentTeam = store::Sides().SideTeam[side];
-}
-
 bool InLeague(int team) { return store::IsTeamNumber(team) && store::Teams(team).InLeague == 1; }
 
 void SetGamePark(const store::ScheduleRecord& game) {
@@ -141,7 +136,6 @@ void PlayUnattended() {
   for (int side = 1; side <= 2; ++side) {
     store::SetRecentGameDates(side);
     loading::UpdateTeamFatigue(side);
-    WorkOn(side);
   }
   if (InLeague(game.VisitorTeam) && InLeague(game.HomeTeam)) {
     QuickautoLOADandPLAY();
@@ -168,7 +162,6 @@ void OpenOnGameScreen() {
   g.GameInProgress = true;
   for (int side = 1; side <= 2; ++side) {
     loading::LoadTeam(store::Sides().SideTeam[side], side);
-    WorkOn(side);
     if (!store::EnoughPlayers(side)) {
       platform::CurrentDialogs().ShowMessage(store::Teams(store::Sides().SideTeam[side]).City.Str() +
                                                  " Does Not Have Enough Players!",
@@ -188,7 +181,6 @@ void OpenOnGameScreen() {
   g.GameInProgress = true;
   g.GameUnderWay = g.GameOver = g.GameDoneShown = false;
   SetGamePark(game);
-  WorkOn(1);
   game::Run().AutoPlayActive = true;
   gamescreen::ShowGameScreen();
   g.GameOver = false;
@@ -348,10 +340,7 @@ void QuickautoLOADandPLAY() {
   g.GameInProgress = true;
   g.GameType = game::GameKind::League;
   g.GameUnderWay = g.GameOver = g.GameDoneShown = false;
-  for (int side = 1; side <= 2; ++side) {
-    loading::LoadTeam(store::Sides().SideTeam[side], side);
-    WorkOn(side);
-  }
+  for (int side = 1; side <= 2; ++side) loading::LoadTeam(store::Sides().SideTeam[side], side);
   if (const std::string shortfall = RosterShortfall(); !shortfall.empty()) {
     g.GameInProgress = false;
     StopRunOnUnfinishedGame(shortfall);
@@ -364,15 +353,13 @@ void QuickautoLOADandPLAY() {
   for (int side = 1; side <= 2; ++side) {
     store::SetRecentGameDates(side);
     loading::UpdateTeamFatigue(side);
-    WorkOn(side);
   }
   SetGamePark(game);
   ClearGameTables();
   for (int side = 1; side <= 2; ++side) {
     g.SideManagerType[side] = game::ManagerType::Computer;
-    WorkOn(side);
     store::SetRosterLimits();
-    manager::ComputerGMRosterMoves();
+    manager::ComputerGMRosterMoves(store::Sides().SideTeam[side], side);
   }
   // A side the general manager found out of its limits asked for them to be
   // applied; that request is for this game only.
@@ -390,10 +377,7 @@ void QuickautoLOADandPLAY() {
       return;
     }
     if (g.GameInProgress) {
-      for (int side = 1; side <= 2; ++side) {
-        loading::SaveTeam(side);
-        WorkOn(side);
-      }
+      for (int side = 1; side <= 2; ++side) loading::SaveTeam(side);
     }
     g.GameInProgress = false;
   }

@@ -4,7 +4,6 @@
 
 #include "loading/team_load.h"
 #include "game/state.h"
-#include "store/state/cursors.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/state/sides.h"
@@ -73,7 +72,6 @@ bool SetAllComputerGMs(bool on) {
     loading::LoadTeam(team, 1);
     store::Managers(team).ComputerGM = on ? 1 : 0;
     loading::SaveTeam(1);
-    store::PointCursorAt(team, 1);
   }
   return true;
 }

@@ -5,7 +5,6 @@
 
 #include "loading/team_load.h"
 #include "platform/dialogs.h"
-#include "store/state/cursors.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
@@ -22,7 +21,6 @@ bool ReleaseAllPlayers() {
     store::TeamRecord& team = store::Teams(t);
     if (team.InLeague != 1) continue;
     loading::LoadTeam(t, 1);
-    store::PointCursorAt(t, 1);
     std::vector<std::pair<long, const store::PlayerRecord*>> released;
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);

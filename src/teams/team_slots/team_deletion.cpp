@@ -40,7 +40,6 @@ void FreeTeamPlayers(int team) {
 void EmptyTeam(int team) {
   loading::LoadTeam(team, 1);
   // Its emptying works on side 1, with the replay statistics.
-  store::PointCursorAt(team, 1);
   store::Cursor().StatSet = 2;
   FreeTeamPlayers(team);
   store::TeamRecord& record = store::Teams(team);

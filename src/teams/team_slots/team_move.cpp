@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "loading/team_load.h"
-#include "store/state/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
@@ -146,7 +145,6 @@ bool MoveTeam(int from, int to) {
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) old.Roster[slot] = 0;
   store::Sides().SideTeam[1] = from;
   loading::SaveTeam(1);
-  store::PointCursorAt(from, 1);
   store::LoadLeagueTeams();
   return true;
 }

@@ -100,7 +100,7 @@ TEST_F(ProcessGameOverTest, AFinishedGameIsPostedOnceForBothSides) {
     store::Cursor().CurrentSide = side;
     store::Cursor().CurrentTeam = store::Sides().SideTeam[side];
     loading::SaveTeam(store::Cursor().CurrentSide);
-    ProcessGameOver();
+    ProcessGameOver(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
   }
   EXPECT_EQ(test::ReadRaw(League("BBSCORES")).size(), 57744u);
   EXPECT_EQ(test::ReadRaw(League("BBWL")).size(), 152u);
@@ -123,7 +123,7 @@ TEST_F(ProcessGameOverTest, ASaveDuringAnUnfinishedGameTouchesNothingOfIt) {
   g.Scoring.PlayDescription = std::string_view("Jones flies out");
   for (int side = 1; side <= 2; ++side) {
     store::Cursor().CurrentSide = side;
-    ProcessGameOver();
+    ProcessGameOver(store::Sides().SideTeam[side], side);
   }
   EXPECT_TRUE(fs::exists(folder_.Path() / save));
   EXPECT_EQ(g.Play.PitchLog[1].Description.Str(), "Smith singles");

@@ -19,11 +19,10 @@ std::int64_t PlayerPay(int side, int slot, int salaryScale) {
 
 }  // namespace
 
-void TallyTeamRosterProfile() {
-  const Cursors& cursor = Cursor();
-  const int team = cursor.CurrentTeam;
+void TallyTeamRosterProfile() { TallyTeamRosterProfile(Cursor().CurrentTeam, Cursor().CurrentSide); }
+
+void TallyTeamRosterProfile(int team, int side) {
   if (!IsTeamNumber(team)) return;
-  const int side = cursor.CurrentSide;
   const int salaryScale = League().LeagueRules.SalaryScale;
   RosterProfileTables& profile = RosterProfile();
   for (int slot = 1; slot <= kRosterSlots; ++slot) {

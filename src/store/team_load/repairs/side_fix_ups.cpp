@@ -51,10 +51,11 @@ void MakeNewPlayer(PlayerRecord& player, const NewPlayerRow& row, const TeamReco
 
 }  // namespace
 
-void AddMissingPlayers(const std::filesystem::path& folder, void (*playerMade)(const std::filesystem::path& folder)) {
+void AddMissingPlayers(const std::filesystem::path& folder, PlayerMade playerMade) {
   const int side = Cursor().CurrentSide;
   if (!IsGameSide(side)) return;
-  TeamRecord& team = Teams(Cursor().CurrentTeam);
+  const int teamNumber = Cursor().CurrentTeam;
+  TeamRecord& team = Teams(teamNumber);
   for (const NewPlayerRow& row : FixUps().NewPlayers) {
     if (team.Season != row.Season || !SameText(team.City.Raw(), row.City)) continue;
     const std::string name = row.FirstName + row.LastName;
@@ -72,7 +73,7 @@ void AddMissingPlayers(const std::filesystem::path& folder, void (*playerMade)(c
     team.Roster[slot] = ClampToInt16(number);
     MakeNewPlayer(Sides().SidePlayers(side, slot), row, team, number);
     Cursor().PlayerSlot = slot;
-    playerMade(folder);
+    playerMade(folder, teamNumber, side);
   }
 }
 
