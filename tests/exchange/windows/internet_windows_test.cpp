@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "exchange/internet/chat.h"
+#include "exchange/internet_play/chat.h"
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_link.h"
 #include "game/state.h"
