@@ -11,6 +11,7 @@
 #include "exchange/internet/dispatch.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/internet_services.h"
+#include "exchange/internet_play/dispatch.h"
 #include "exchange/internet_play/play_message.h"
 #include "exchange/internet_play/internet_sends.h"
 #include "game/parts/lines/play_lines.h"
@@ -147,6 +148,18 @@ BENCHMARK(BM_GameStartOverLoopback)->Unit(benchmark::kMillisecond);
 // One play's messages: the play itself and the state after it.
 void BM_PlayMessages(benchmark::State& state) {
   Connect();
+  // The remote takes the play into its state only: showing it would, in
+  // this one process, show and send the host's play again.
+  const MessageDispatch kept = MessageDispatchTable();
+  MessageDispatchTable().Handler = [](Role role, Tag tag) -> MessageHandler {
+    if (role == Role::Remote && tag == Tag::PlayByPlay) {
+      return [](std::span<const char> m) {
+        TakePlayByPlay(m);
+        return PassStep::Next;
+      };
+    }
+    return HandlerOf(role, tag);
+  };
   game::GameState& g = game::Game();
   for (int line = 1; line <= 8; ++line) game::AddPlayLine({"a play line of the play, told in full"});
   g.IsInternetHost = true;
@@ -159,6 +172,7 @@ void BM_PlayMessages(benchmark::State& state) {
     SendInGameState();
   }
   state.counters["allocations"] = static_cast<double>(bench::AllocationCount() - before);
+  MessageDispatchTable() = kept;
   g.IsInternetHost = false;
   g.IsInternetClient = false;
 }

@@ -60,14 +60,19 @@ const Registration kTarget(
                .MaxLength = 16384,
                .Use =
                    [](std::span<const std::uint8_t> input) {
-                     // Every tag's reader, with no window behind it and no
-                     // play started or ended after a pass.
+                     // Every tag's reader and the steps it takes on each
+                     // machine, with no window behind them and no play
+                     // started or ended after a pass.
                      exchange::InternetServiceTable() = exchange::InternetServices{};
                      exchange::MessageDispatchTable() = {.Handler = exchange::HandlerOf};
+                     game::GameState& g = game::Game();
+                     g.IsInternetHost = false;
+                     g.IsInternetClient = true;
                      Feed(exchange::RemoteLink(), input);
                      // The first byte's lowest bit: the host has taken the
                      // call, or the bytes come from a caller not yet taken.
-                     game::Game().IsInternetHost = !input.empty() && (input[0] & 1) != 0;
+                     g.IsInternetClient = false;
+                     g.IsInternetHost = !input.empty() && (input[0] & 1) != 0;
                      Feed(exchange::HostLink(), input);
                    },
                .MoreSeeds = [] {
