@@ -4,13 +4,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "allocation_count.h"
+#include "exchange/internet/dispatch.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/internet_services.h"
-#include "exchange/internet/play_message.h"
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/dispatch.h"
+#include "exchange/internet_play/play_message.h"
+#include "exchange/internet_play/internet_sends.h"
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "gamescreen/play_calling/internet_host_start.h"
@@ -105,15 +108,21 @@ void BM_GameStartOverLoopback(benchmark::State& state) {
   static QCoreApplication* app = QCoreApplication::instance() != nullptr ? nullptr : new QCoreApplication(argc, argv);
   (void)app;
   InternetServiceTable() = InternetServices{};
-  InternetServices& s = InternetServiceTable();
-  s.StartRemotePlay = [] { LoopbackTaken::started = true; };
-  s.RefreshGameScreen = [] { LoopbackTaken::updates += LoopbackTaken::started ? 1 : 0; };
+  const MessageDispatch kept = MessageDispatchTable();
+  // The remote's passes as they end: the one that took "TIRED", then the
+  // state's, in place of the play starting.
+  MessageDispatchTable().PassEnded = [](Role role, std::optional<Tag> last, bool) {
+    if (role != Role::Remote) return;
+    if (last == Tag::Tired) LoopbackTaken::started = true;
+    if (last == Tag::Update) LoopbackTaken::updates += LoopbackTaken::started ? 1 : 0;
+  };
   HostLink().UsePeer(platform::MakeQtTcpPeer());
   RemoteLink().UsePeer(platform::MakeQtTcpPeer());
   game::GameState& g = game::Game();
   g.IsInternetHost = false;
   if (!HostLink().Listen(0) || !RemoteLink().Connect("127.0.0.1", HostLink().ListeningPort()) ||
       !Until([] { return HostLink().IsConnected() && RemoteLink().IsConnected(); })) {
+    MessageDispatchTable() = kept;
     state.SkipWithError("no loopback connection");
     return;
   }
@@ -130,6 +139,7 @@ void BM_GameStartOverLoopback(benchmark::State& state) {
   }
   HostLink().UsePeer(platform::MakeTcpPeer());
   RemoteLink().UsePeer(platform::MakeTcpPeer());
+  MessageDispatchTable() = kept;
   g.IsInternetHost = false;
   g.IsInternetClient = false;
 }
@@ -138,6 +148,18 @@ BENCHMARK(BM_GameStartOverLoopback)->Unit(benchmark::kMillisecond);
 // One play's messages: the play itself and the state after it.
 void BM_PlayMessages(benchmark::State& state) {
   Connect();
+  // The remote takes the play into its state only: showing it would, in
+  // this one process, show and send the host's play again.
+  const MessageDispatch kept = MessageDispatchTable();
+  MessageDispatchTable().Handler = [](Role role, Tag tag) -> MessageHandler {
+    if (role == Role::Remote && tag == Tag::PlayByPlay) {
+      return [](std::span<const char> m) {
+        TakePlayByPlay(m);
+        return PassStep::Next;
+      };
+    }
+    return HandlerOf(role, tag);
+  };
   game::GameState& g = game::Game();
   for (int line = 1; line <= 8; ++line) game::AddPlayLine({"a play line of the play, told in full"});
   g.IsInternetHost = true;
@@ -150,6 +172,7 @@ void BM_PlayMessages(benchmark::State& state) {
     SendInGameState();
   }
   state.counters["allocations"] = static_cast<double>(bench::AllocationCount() - before);
+  MessageDispatchTable() = kept;
   g.IsInternetHost = false;
   g.IsInternetClient = false;
 }

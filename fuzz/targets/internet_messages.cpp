@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "exchange/internet/dispatch.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/internet_services.h"
 #include "exchange/internet/message_tags.h"
+#include "exchange/internet_play/dispatch.h"
 #include "fuzz/harness/target.h"
 #include "game/state.h"
 
@@ -58,12 +60,19 @@ const Registration kTarget(
                .MaxLength = 16384,
                .Use =
                    [](std::span<const std::uint8_t> input) {
-                     // Only the layer itself: no engine or window behind it.
+                     // Every tag's reader and the steps it takes on each
+                     // machine, with no window behind them and no play
+                     // started or ended after a pass.
                      exchange::InternetServiceTable() = exchange::InternetServices{};
+                     exchange::MessageDispatchTable() = {.Handler = exchange::HandlerOf};
+                     game::GameState& g = game::Game();
+                     g.IsInternetHost = false;
+                     g.IsInternetClient = true;
                      Feed(exchange::RemoteLink(), input);
                      // The first byte's lowest bit: the host has taken the
                      // call, or the bytes come from a caller not yet taken.
-                     game::Game().IsInternetHost = !input.empty() && (input[0] & 1) != 0;
+                     g.IsInternetClient = false;
+                     g.IsInternetHost = !input.empty() && (input[0] & 1) != 0;
                      Feed(exchange::HostLink(), input);
                    },
                .MoreSeeds = [] {

@@ -1,7 +1,7 @@
 #include "shell/host_start_services.h"
 
 #include "exchange/internet/internet_services.h"
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/internet_sends.h"
 #include "gamescreen/play_calling/internet_host_start.h"
 #include "postgame/box_file/box_score_state.h"
 #include "postgame/state.h"

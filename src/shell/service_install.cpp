@@ -9,7 +9,7 @@
 #include "engine/outcome/pitch_model/pitch_count_model.h"
 #include "engine/start/balance_inputs.h"
 #include "engine/step/steal_chances.h"
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/internet_sends.h"
 #include "game/parts/game_start_snapshot.h"
 #include "game/run_flags.h"
 #include "game/services.h"

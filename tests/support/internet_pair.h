@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exchange/internet/connection_state.h"
+#include "exchange/internet/dispatch.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/internet_services.h"
+#include "exchange/internet_play/dispatch.h"
+#include "game/services.h"
 #include "game/state.h"
 #include "support/fake_tcp_peer.h"
 #include "support/store_test.h"
@@ -16,24 +21,28 @@ namespace zephra::test {
 
 // Both machines of an internet game in one process, each link on a fake
 // peer: what the host sends is handed to the remote (and back) by the test,
-// with the game's flags switched to the receiving machine's. The services
-// the messages call are recorded by name.
+// with the game's flags switched to the receiving machine's. A call the
+// host takes is recorded by name ("play called") in place of being carried
+// out, and so is the host's newest line for the remote ("line to remote")
+// in place of its send and wait; the other steps the messages take run as
+// in the program.
 class InternetPairTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetProgramState();
     exchange::ResetConnectionState();
     kept_ = exchange::InternetServiceTable();
+    keptDispatch_ = exchange::MessageDispatchTable();
+    keptLine_ = game::Services().ShowLineToRemote;
+    game::Services().ShowLineToRemote = [] { Called().emplace_back("line to remote"); };
     Called().clear();
-    exchange::InternetServices& s = exchange::InternetServiceTable();
-    s.ShowPlayResult = [] { Called().emplace_back("show play"); };
-    s.RefreshPlayByPlay = [] { Called().emplace_back("refresh lines"); };
-    s.SetPlayBox = [] { Called().emplace_back("play box"); };
-    s.PlayCalled = [] { Called().emplace_back("play called"); };
-    s.PlayBoxOffers = [](std::string_view) { return true; };
-    s.InitializeGame = [] {};
-    s.RefreshGameScreen = [] {};
-    s.DisplayLineupCard = [] {};
+    exchange::MessageDispatchTable().PassEnded = [](exchange::Role role, std::optional<exchange::Tag> last, bool done) {
+      if (role == exchange::Role::Host && std::exchange(exchange::Connection().PlayCallTaken, false)) {
+        Called().emplace_back("play called");
+        return;
+      }
+      exchange::PassEnded(role, last, done);
+    };
     BeHost();
     host_ = &UseFakePeer(exchange::HostLink());
     remote_ = &UseFakePeer(exchange::RemoteLink());
@@ -42,6 +51,8 @@ class InternetPairTest : public ::testing::Test {
     exchange::HostLink().UsePeer(platform::MakeTcpPeer());
     exchange::RemoteLink().UsePeer(platform::MakeTcpPeer());
     exchange::InternetServiceTable() = kept_;
+    exchange::MessageDispatchTable() = keptDispatch_;
+    game::Services().ShowLineToRemote = keptLine_;
     exchange::ResetConnectionState();
   }
   static std::vector<std::string>& Called() {
@@ -81,6 +92,8 @@ class InternetPairTest : public ::testing::Test {
 
  private:
   exchange::InternetServices kept_;
+  exchange::MessageDispatch keptDispatch_;
+  void (*keptLine_)() = nullptr;
 };
 
 }  // namespace zephra::test

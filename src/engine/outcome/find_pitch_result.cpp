@@ -23,7 +23,7 @@
 #include "engine/outcome/plate_appearance_draw.h"
 #include "engine/outcome/adjustments/situation_modifiers.h"
 #include "engine/services.h"
-#include "exchange/internet_sends.h"
+#include "engine/ports/internet_sends.h"
 #include "game/helpers/matchup_players.h"
 #include "manager/lineup_change.h"
 #include "store/state/cursors.h"
@@ -197,7 +197,7 @@ void AnalyseChances() {
     BuildChances();
     ApplyLateAdjustments();
     if (g.GameInProgress) ComputeRunProductionValue();
-    if (g.IsInternetHost && g.ChanceAnalysisMatchup != 1) exchange::SendChanceGrid();
+    if (g.IsInternetHost && g.ChanceAnalysisMatchup != 1) InternetSendTable().SendChanceGrid();
   }
   const game::OutcomeState analysed = g.Outcome;
 

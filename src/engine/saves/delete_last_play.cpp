@@ -7,7 +7,7 @@
 
 #include "engine/saves/resume_game.h"
 #include "engine/turns/play_box.h"
-#include "exchange/internet_sends.h"
+#include "engine/ports/internet_sends.h"
 #include "game/game_view.h"
 #include "game/run_flags.h"
 #include "game/state.h"
@@ -139,7 +139,7 @@ DeleteOutcome DeleteLastPlay() {
   g.SideManagerType = kept.Managers;
   view.RefreshGameScreen();
   if (g.IsInternetHost) {
-    exchange::SendGameUpdate();
+    InternetSendTable().SendGameUpdate();
     view.ShowTurnLights(g.LocalInternetSide == g.Turns.SideToCall);
   }
   store::Files().Remove(store::Folders().LeagueFolder / name);

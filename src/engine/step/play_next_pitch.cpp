@@ -26,7 +26,7 @@
 #include "engine/step/steal_chances.h"
 #include "engine/step/substitutions.h"
 #include "engine/turns/play_box.h"
-#include "exchange/internet_sends.h"
+#include "engine/ports/internet_sends.h"
 #include "game/game_view.h"
 #include "game/helpers/game_flags.h"
 #include "game/helpers/matchup_players.h"
@@ -337,7 +337,7 @@ bool MoveToNextPitch() {
 void FinishStep() {
   game::GameState& g = game::Game();
   game::PitchCalls& k = g.Play.Calls;
-  if (g.IsInternetHost) exchange::SendInGameState();
+  if (g.IsInternetHost) InternetSendTable().SendInGameState();
   if (g.GameOver) return;
   MakeComputerSubstitutions();
   RegisterPitchersUsed();
@@ -355,7 +355,7 @@ void FinishStep() {
   ConsiderDefensiveReplacements();
   manager::DescribeLineupChange();
   DescribeLineupChanges();
-  if (g.IsInternetHost) exchange::SendInGameState();
+  if (g.IsInternetHost) InternetSendTable().SendInGameState();
   if (!g.PlayWithoutScreen) ShowPitcherBattingLabel();
   game::Services().UpdateLivePlayList();
 }

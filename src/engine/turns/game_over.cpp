@@ -6,7 +6,7 @@
 
 #include "engine/step/innings/game_end.h"
 #include "engine/step/innings/next_batter.h"
-#include "exchange/internet_sends.h"
+#include "engine/ports/internet_sends.h"
 #include "game/game_view.h"
 #include "game/helpers/game_lines.h"
 #include "game/parts/number_text.h"
@@ -81,12 +81,7 @@ void SetLosersLeftOnBase() {
 }
 
 void TellRemote() {
-  exchange::SendBatterRecord();
-  exchange::SendBatterPlayoffStats();
-  exchange::SendPitcherRecord();
-  exchange::SendPitcherPlayoffStats();
-  exchange::SendGameUpdate();
-  exchange::SendGameDone();
+  InternetSendTable().SendGameOver();
 }
 
 // A league game is saved, which posts it; an exhibition saves nothing.

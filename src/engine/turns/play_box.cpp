@@ -11,7 +11,7 @@
 #include "engine/turns/game_over.h"
 #include "engine/turns/play_box_contents.h"
 #include "engine/turns/zoom_stops.h"
-#include "exchange/internet_sends.h"
+#include "engine/ports/internet_sends.h"
 #include "game/game_view.h"
 #include "game/helpers/game_flags.h"
 #include "game/helpers/game_lines.h"
@@ -121,7 +121,7 @@ bool Prepare() {
   game::GameView& view = game::CurrentGameView();
   const bool screen = !g.PlayWithoutScreen;
   view.EnableDeleteLastPlay(DeleteLastPlayAllowed());
-  if (g.IsInternetHost) exchange::SendCloseBaseChoice();
+  if (g.IsInternetHost) InternetSendTable().SendCloseBaseChoice();
   if (g.IsInternetHost || g.IsInternetClient) g.Manual.ManualEntryOn = false;
   if (screen) view.ShowPlayPictures(!g.Manual.ManualEntryOn);
   if (screen && !g.IsInternetClient && g.Step.Calling == game::CallingSide::Defense) RefreshPlayMode();

@@ -1,7 +1,7 @@
 #include <string>
 #include <string_view>
 
-#include "exchange/internet_sends.h"
+#include "engine/ports/internet_sends.h"
 #include "engine/turns/play_box_contents.h"
 #include "engine/turns/play_box_moments.h"
 #include "game/game_view.h"
@@ -173,7 +173,7 @@ void FillPlayBox() {
   ShowTurn();
   game::GameView& view = game::CurrentGameView();
   view.ShowPlayBox();
-  if (g.IsInternetHost) exchange::SendPlayBox();
+  if (g.IsInternetHost) InternetSendTable().SendPlayBox();
   SpeakSynopsis();
   SpeakRecap();
   SeventhInningStretch();

@@ -6,7 +6,7 @@
 #include "engine/frame/hand_on.h"
 #include "engine/step/walk_off_check.h"
 #include "engine/turns/play_box.h"
-#include "exchange/internet/play_message.h"
+#include "engine/ports/internet_sends.h"
 #include "game/game_view.h"
 #include "game/helpers/game_flags.h"
 #include "game/helpers/crowd_reactions.h"
@@ -96,8 +96,8 @@ bool SendPlayToRemote() {
   store::SetupRecord& setup = store::Setup();
   setup.ComputerBaseCoach = 0;
   setup.ComputerBaseStealing = 0;
-  if (!exchange::SendPlayByPlay()) return false;
-  exchange::AwaitPlaySent();
+  if (!InternetSendTable().SendPlayByPlay()) return false;
+  InternetSendTable().AwaitPlaySent();
   return true;
 }
 
@@ -127,7 +127,7 @@ void ShowPlayResult() {
   g.Play.Calls.Strategy = game::PitchStrategy::Normal;
   narration::FinishPlayEffects();
   Finish();
-  if (toRemote) exchange::AwaitPlayViewed();
+  if (toRemote) InternetSendTable().AwaitPlayViewed();
   if (g.Play.Result == game::ResultCode::RainDelay && g.LocalInternetSide == 0) {
     platform::CurrentDialogs().ShowMessage("Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!");
   }

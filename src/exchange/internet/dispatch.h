@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "exchange/internet/message_tags.h"
 
-// The two tables of what a received message does, one per role. A handler
-// gets the whole message, tag and payload, already out of the receive
-// buffer.
+// What a received message does belongs to internet play, above the wire:
+// the link hands each message it takes, tag and payload, already out of
+// the receive buffer, to the handler this port names, and says when a pass
+// ends. Internet play fills the port at start-up; until then a message is
+// taken and does nothing.
 namespace zephra::exchange {
 
 // Whether the pass goes on with the next message after a handler.
@@ -14,8 +17,17 @@ enum class PassStep { Next, EndPass };
 
 using MessageHandler = PassStep (*)(std::span<const char> message);
 
-// The handler of a tag the role takes in; the tag table decides which.
-MessageHandler HostHandler(Tag tag);
-MessageHandler RemoteHandler(Tag tag);
+struct MessageDispatch {
+  // entries: 2
+  // The handler of a tag `role` takes in; the tag table decides which.
+  MessageHandler (*Handler)(Role role, Tag tag) = [](Role, Tag) -> MessageHandler {
+    return [](std::span<const char>) { return PassStep::Next; };
+  };
+  // After each pass of `role`'s link: `last` the last message it took,
+  // `tookGameDone` whether one of them was "GAMEDONE".
+  void (*PassEnded)(Role role, std::optional<Tag> last, bool tookGameDone) = [](Role, std::optional<Tag>, bool) {};
+};
+
+MessageDispatch& MessageDispatchTable();
 
 }  // namespace zephra::exchange

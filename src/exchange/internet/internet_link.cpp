@@ -147,7 +147,7 @@ void InternetLink::RunPass() {
     buffer_.Drop(entry->Length);
     last = entry->Id;
     tookGameDone = tookGameDone || entry->Id == Tag::GameDone;
-    const MessageHandler handler = role_ == Role::Host ? HostHandler(entry->Id) : RemoteHandler(entry->Id);
+    const MessageHandler handler = MessageDispatchTable().Handler(role_, entry->Id);
     if (handler(std::span<const char>(message.data(), entry->Length)) == PassStep::EndPass) {
       endedEarly = true;
       break;
@@ -157,12 +157,12 @@ void InternetLink::RunPass() {
   // What followed a message that ended the pass gets a pass of its own,
   // from the event loop, so also inside a window the steps below open.
   if (endedEarly && !buffer_.Buffered().empty() && peer_ != nullptr) peer_->RaiseDataArrivalSoon();
-  InternetServices& s = InternetServiceTable();
-  // A call is carried out, and a game ended, after every pass that took
-  // one, also when a chat line or another message followed it.
-  if (role_ == Role::Host && std::exchange(Connection().PlayCallTaken, false)) s.PlayCalled();
-  if (role_ == Role::Remote && last == Tag::Tired) s.StartRemotePlay();
-  if (role_ == Role::Remote && tookGameDone) s.EndRemoteGame();
+  MessageDispatchTable().PassEnded(role_, last, tookGameDone);
+}
+
+MessageDispatch& MessageDispatchTable() {
+  static MessageDispatch dispatch;
+  return dispatch;
 }
 
 InternetLink& HostLink() {

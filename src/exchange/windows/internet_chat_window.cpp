@@ -12,7 +12,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "exchange/internet/chat.h"
+#include "exchange/internet_play/chat.h"
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_services.h"
 #include "exchange/windows/openers.h"

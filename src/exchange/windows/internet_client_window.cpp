@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "engine/start/initialize_game.h"
 #include "exchange/internet/connection_steps.h"
-#include "exchange/internet/internet_services.h"
 #include "exchange/windows/openers.h"
 #include "exchange/windows/screen_name_reminder.h"
 #include "game/state.h"
@@ -82,12 +82,9 @@ BBINTERNETclient::BBINTERNETclient(QWidget* parent) : QWidget(parent, Qt::Window
   connect(screenName_, &QLineEdit::textEdited, this, &BBINTERNETclient::ScreenNameChanged);
   connect(connect_, &QPushButton::clicked, this, &BBINTERNETclient::Connect);
   connect(cancel, &QPushButton::clicked, this, &BBINTERNETclient::Cancel);
-  InternetServiceTable().CallAccepted = [] {
-    if (BBINTERNETclient* window = Instance()) window->CallAccepted();
-  };
 }
 
-BBINTERNETclient::~BBINTERNETclient() { InternetServiceTable().CallAccepted = [] {}; }
+BBINTERNETclient::~BBINTERNETclient() = default;
 
 void BBINTERNETclient::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -95,7 +92,7 @@ void BBINTERNETclient::showEvent(QShowEvent* event) {
 }
 
 void BBINTERNETclient::Activate() {
-  InternetServiceTable().InitializeGame();
+  engine::InitializeGame();
   store::Sides().SidePlayers = {};
   connect_->setEnabled(true);
   address_->clear();
@@ -120,7 +117,7 @@ void BBINTERNETclient::ScreenNameChanged() {
 }
 
 void BBINTERNETclient::Connect() {
-  InternetServiceTable().InitializeGame();
+  engine::InitializeGame();
   ClearLineup();
   if (!CallHost(platform::FromQString(screenName_->text()), platform::FromQString(address_->text()))) return;
   connect_->setEnabled(false);
@@ -140,6 +137,10 @@ void BBINTERNETclient::CallAccepted() {
 void BBINTERNETclient::ConnectionEnded() {
   connect_->setEnabled(true);
   message_->setText(kConnectionLost);
+}
+
+void JoinWindowCallAccepted() {
+  if (BBINTERNETclient* window = Instance()) window->CallAccepted();
 }
 
 void JoinWindowConnectionEnded() {

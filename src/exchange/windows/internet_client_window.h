@@ -37,6 +37,8 @@ class BBINTERNETclient : public QWidget {
   bool activating_ = false;
 };
 
+// The join window, when it is open, takes the accepted call.
+void JoinWindowCallAccepted();
 // The join window, when it is open, is ready to call again.
 void JoinWindowConnectionEnded();
 

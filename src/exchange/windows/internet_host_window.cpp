@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "exchange/internet/connection_steps.h"
-#include "exchange/internet/internet_services.h"
 #include "exchange/windows/openers.h"
 #include "platform/qt/qt_generic_photos.h"
 #include "platform/qt/qt_text.h"
@@ -52,21 +51,9 @@ BBINTERNEThost::BBINTERNEThost(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(accept_, &QPushButton::clicked, this, &BBINTERNEThost::Accept);
   connect(decline_, &QPushButton::clicked, this, &BBINTERNEThost::Decline);
   Waiting();
-  InternetServices& s = InternetServiceTable();
-  s.ShowCall = [](std::string_view name, std::string_view address) {
-    if (BBINTERNEThost* window = Instance()) window->ShowCall(name, address);
-  };
-  // A caller gone before the call was taken leaves the window waiting.
-  s.CallEnded = [] {
-    if (BBINTERNEThost* window = Instance()) window->Waiting();
-  };
 }
 
-BBINTERNEThost::~BBINTERNEThost() {
-  InternetServices& s = InternetServiceTable();
-  s.ShowCall = [](std::string_view, std::string_view) {};
-  s.CallEnded = [] {};
-}
+BBINTERNEThost::~BBINTERNEThost() = default;
 
 void BBINTERNEThost::Waiting() {
   message_->setText("Waiting For Incoming Call..");
@@ -107,6 +94,14 @@ void OpenBBINTERNEThost() {
   if (HostLink().ListeningPort() == 0) ListenForCalls();
   Instance()->show();
   Instance()->raise();
+}
+
+void HostWindowShowsCall(std::string_view name, std::string_view address) {
+  if (BBINTERNEThost* window = Instance()) window->ShowCall(name, address);
+}
+
+void HostWindowWaits() {
+  if (BBINTERNEThost* window = Instance()) window->Waiting();
 }
 
 }  // namespace zephra::exchange

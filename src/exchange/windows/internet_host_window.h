@@ -32,4 +32,9 @@ class BBINTERNEThost : public QWidget {
   QPushButton* decline_ = nullptr;
 };
 
+// The host window, when it is open, shows the call waiting, or waits again
+// when a caller not yet taken is gone.
+void HostWindowShowsCall(std::string_view name, std::string_view address);
+void HostWindowWaits();
+
 }  // namespace zephra::exchange

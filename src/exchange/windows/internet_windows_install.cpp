@@ -1,10 +1,11 @@
 #include "exchange/windows/internet_windows_install.h"
 
 #include "exchange/internet/internet_services.h"
+#include "exchange/internet_play/peer_windows.h"
 #include "exchange/windows/internet_chat_window.h"
 #include "exchange/windows/internet_client_window.h"
+#include "exchange/windows/internet_host_window.h"
 #include "gamescreen/windows/game_window/game_window.h"
-#include "gamescreen/play_calling/play_called.h"
 #include "manager/windows/dialog_decisions.h"
 #include "manager/windows/replay_peer.h"
 #include "teams/windows/roster_window.h"
@@ -14,27 +15,30 @@ namespace zephra::exchange {
 void InstallInternetWindows() {
   InstallChatWindow();
   InternetServices& s = InternetServiceTable();
-  s.PlayCalled = gamescreen::PeersCallReceived;
-  s.ReceiveReplayReview = manager::ReceiveReplayReview;
-  s.ReceiveReplayReceived = manager::ReceiveReplayReceived;
-  s.ReceiveReplayDecision = manager::ReceiveReplayDecision;
-  s.ReceiveReplayOutcome = manager::ReceiveReplayOutcome;
-  s.DisplayLineupCard = [] {
-    if (teams::BBROSTER* roster = teams::BBROSTER::Existing(); roster != nullptr && roster->isVisible()) roster->DisplayLineupCard();
-  };
-  // "GAMEREADY": the remote's roster, open since its lineup was sent, goes.
-  s.HideRosterWindow = [] {
-    if (teams::BBROSTER* roster = teams::BBROSTER::Existing(); roster != nullptr && roster->isVisible()) roster->hide();
-  };
+  s.ShowCall = HostWindowShowsCall;
+  // A caller gone before the call was taken leaves the window waiting.
+  s.CallEnded = HostWindowWaits;
+  s.CallAccepted = JoinWindowCallAccepted;
   // A peer's close: the lamps out; the join window can call again.
   s.ConnectionEnded = [] {
     if (gamescreen::BBPLAYGAME* game = gamescreen::BBPLAYGAME::Instance()) game->ShowConnectionClosed();
     ShowChatConnectionClosed();
     JoinWindowConnectionEnded();
   };
-  s.ReceiveBaseCoachQuestion = manager::ReceiveBaseCoachQuestion;
-  s.ReceiveBaseCoachChoice = manager::ReceiveBaseCoachChoice;
-  s.ReceiveCloseBaseChoice = manager::ReceiveCloseBaseChoice;
+  PeerWindows& w = PeerWindowTable();
+  w.DisplayLineupCard = [] {
+    if (teams::BBROSTER* roster = teams::BBROSTER::Existing(); roster != nullptr && roster->isVisible()) roster->DisplayLineupCard();
+  };
+  w.HideRosterWindow = [] {
+    if (teams::BBROSTER* roster = teams::BBROSTER::Existing(); roster != nullptr && roster->isVisible()) roster->hide();
+  };
+  w.ReceiveReplayReview = manager::ReceiveReplayReview;
+  w.ReceiveReplayReceived = manager::ReceiveReplayReceived;
+  w.ReceiveReplayDecision = manager::ReceiveReplayDecision;
+  w.ReceiveReplayOutcome = manager::ReceiveReplayOutcome;
+  w.ReceiveBaseCoachQuestion = manager::ReceiveBaseCoachQuestion;
+  w.ReceiveBaseCoachChoice = manager::ReceiveBaseCoachChoice;
+  w.ReceiveCloseBaseChoice = manager::ReceiveCloseBaseChoice;
 }
 
 }  // namespace zephra::exchange

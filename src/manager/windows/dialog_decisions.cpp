@@ -1,6 +1,6 @@
 #include "manager/windows/dialog_decisions.h"
 
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/internet_sends.h"
 #include "game/decision_provider.h"
 #include "game/state.h"
 #include "exchange/internet/peer_wait.h"

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/internet_sends.h"
 #include "game/game_view.h"
 #include "game/state.h"
 #include "manager/dialogs/base_coach_lines.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "exchange/internet/peer_wait.h"
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/internet_sends.h"
 #include "game/state.h"
 #include "manager/windows/peer_wait.h"
 #include "manager/windows/replay_challenge_window.h"

@@ -1,19 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exchange/internet/connection_state.h"
+#include "exchange/internet/dispatch.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/internet_services.h"
 #include "exchange/internet/message_tags.h"
+#include "exchange/internet_play/peer_windows.h"
 #include "game/state.h"
+#include "gamescreen/play_calling/play_call_box.h"
+#include "gamescreen/screen_table.h"
 #include "platform/playback/one_shot_sound.h"
 #include "store/setup/setup_state.h"
 #include "store/state/cursors.h"
 #include "support/fake_tcp_peer.h"
+#include "support/play_view_recorder.h"
 #include "support/recording_dialogs.h"
 #include "support/store_test.h"
+#include "teams/lineup_card/card_state.h"
 
 namespace zephra::exchange {
 namespace {
@@ -34,6 +42,21 @@ void (*&InsideChatLine())() {
   return hook;
 }
 
+// The game screen's redraws, as the messages ask for them.
+class ScreenRecorder : public test::PlayViewRecorder {
+ public:
+  void RefreshGameScreen() override { Seen().emplace_back("screen redrawn"); }
+};
+
+// What internet play does after a pass, as the pass told it: the host
+// carries out a call taken, the remote starts play after "TIRED" and ends
+// the game after "GAMEDONE".
+void SeePassEnded(Role role, std::optional<Tag> last, bool tookGameDone) {
+  if (role == Role::Host && std::exchange(Connection().PlayCallTaken, false)) Seen().emplace_back("play called");
+  if (role == Role::Remote && last == Tag::Tired) Seen().emplace_back("play starts");
+  if (role == Role::Remote && tookGameDone) Seen().emplace_back("game ends");
+}
+
 class ReceivePassTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,6 +66,10 @@ class ReceivePassTest : public ::testing::Test {
     InsideChatLine() = nullptr;
     InternetServices& s = InternetServiceTable();
     kept_ = s;
+    keptDispatch_ = MessageDispatchTable();
+    keptWindows_ = PeerWindowTable();
+    MessageDispatchTable().PassEnded = SeePassEnded;
+    PeerWindows& w = PeerWindowTable();
     s.ShowChatLine = [](std::string_view line, bool) {
       Seen().emplace_back("chat " + std::string(line));
       if (void (*hook)() = InsideChatLine()) {
@@ -50,26 +77,24 @@ class ReceivePassTest : public ::testing::Test {
         hook();
       }
     };
-    s.PlayCalled = [] { Seen().emplace_back("play called"); };
-    s.StartRemotePlay = [] { Seen().emplace_back("play starts"); };
-    s.EndRemoteGame = [] { Seen().emplace_back("game ends"); };
-    s.RefreshGameScreen = [] { Seen().emplace_back("screen redrawn"); };
     s.ShowCall = [](std::string_view name, std::string_view address) {
       Seen().emplace_back("call " + std::string(name) + " " + std::string(address));
     };
-    s.ReceiveReplayReview = [](std::string_view code, int chance, int side, bool chief, bool booth,
+    w.ReceiveReplayReview = [](std::string_view code, int chance, int side, bool chief, bool booth,
                                std::string_view name) {
       Seen().emplace_back("review " + std::string(code) + " " + std::to_string(chance) + " " + std::to_string(side) +
                           (chief ? " chief" : "") + (booth ? " booth" : "") + " " + std::string(name));
       return true;
     };
-    s.ReceiveReplayDecision = [](bool challenge) {
+    w.ReceiveReplayDecision = [](bool challenge) {
       Seen().emplace_back(challenge ? "challenge" : "no challenge");
       return true;
     };
   }
   void TearDown() override {
     InternetServiceTable() = kept_;
+    MessageDispatchTable() = keptDispatch_;
+    PeerWindowTable() = keptWindows_;
     HostLink().UsePeer(platform::MakeTcpPeer());
     RemoteLink().UsePeer(platform::MakeTcpPeer());
     ResetConnectionState();
@@ -78,6 +103,9 @@ class ReceivePassTest : public ::testing::Test {
   static std::string Chat(std::string_view text) { return WireMessage("CHAT", text, 85); }
 
   InternetServices kept_;
+  MessageDispatch keptDispatch_;
+  PeerWindows keptWindows_;
+  ScreenRecorder screen_;
 };
 
 TEST_F(ReceivePassTest, MessagesAreTakenOnceInOrderHoweverTheBytesArrive) {
@@ -167,7 +195,6 @@ TEST_F(ReceivePassTest, AnUnknownTagClosesTheConnectionAsLost) {
 TEST_F(ReceivePassTest, ACallerNotTakenIsHeardOnlyForItsNameAndBadBytesLetItGoQuietly) {
   test::RecordingDialogs dialogs;
   InternetServiceTable().CallEnded = [] { Seen().emplace_back("waiting again"); };
-  InternetServiceTable().ShowOpponentReady = [] { Seen().emplace_back("opponent ready"); };
   test::FakeTcpPeer& peer = UseFakePeer(HostLink());
   for (const std::string& bad : {WireMessage("NONSENSE", "", 40), WireMessage("UPDATE", "", 6320), std::string(45, '\x01')}) {
     peer.connected = false;
@@ -186,6 +213,7 @@ TEST_F(ReceivePassTest, ACallerNotTakenIsHeardOnlyForItsNameAndBadBytesLetItGoQu
                WireMessage("HERE IS MY NAME", std::string("     Slug\r\nger\x1b[2J"), 45) + Chat("more"));
   EXPECT_TRUE(peer.connected);
   EXPECT_FALSE(Connection().OpponentLineupReady);
+  EXPECT_FALSE(teams::Card().ReadyToPlay);
   EXPECT_EQ(Seen(), (std::vector<std::string>{"call Slug  ger [2J 10.0.0.7"}));
 
   // Once the call is taken, the caller's lines come in under its name.
@@ -199,7 +227,9 @@ TEST_F(ReceivePassTest, APlayCallFollowedByChatIsCarriedOutOnce) {
   game::Game().IsInternetHost = true;
   Connection().RemoteSide = 1;
   game::Game().Turns.SideToCall = 1;
-  InternetServiceTable().PlayBoxOffers = [](std::string_view) { return true; };
+  gamescreen::PlayList().Items = {"1 Hit"};
+  gamescreen::GameScreen().SetVisible("Command2(1)", true);
+  gamescreen::GameScreen().SetEnabled("Command2(1)", true);
   peer.Deliver(WireMessage("PLAYCALL", "1 Hit", 321) + Chat("hi"));
   EXPECT_EQ(Seen(), (std::vector<std::string>{"chat >hi", "play called"}));
 }

@@ -9,11 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
-#include "engine/turns/game_over.h"
 #include "exchange/internet/connection_steps.h"
-#include "exchange/internet/internet_services.h"
+#include "exchange/internet/dispatch.h"
+#include "exchange/internet_play/dispatch.h"
 #include "exchange/two_instance/scripted_person.h"
 #include "exchange/two_instance/tapped_tcp_peer.h"
 #include "gamescreen/windows/game_window_test.h"
@@ -87,9 +88,10 @@ std::unique_ptr<zephra::platform::TcpPeer> MakeRemotePeer() {
 
 // The remote's game ends before its box shows.
 void TapRemoteGameEnd() {
-  zephra::exchange::InternetServiceTable().EndRemoteGame = [] {
-    Person().WriteDigest("final");
-    zephra::engine::EndRemoteGame();
+  zephra::exchange::MessageDispatchTable().PassEnded = [](zephra::exchange::Role role,
+                                                          std::optional<zephra::exchange::Tag> last, bool done) {
+    if (role == zephra::exchange::Role::Remote && done) Person().WriteDigest("final");
+    zephra::exchange::PassEnded(role, last, done);
   };
 }
 

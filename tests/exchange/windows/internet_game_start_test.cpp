@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,12 +10,14 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "exchange/internet/connection_state.h"
-#include "exchange/internet/game_start_messages.h"
+#include "exchange/internet/connection_steps.h"
+#include "exchange/internet_play/game_start_messages.h"
 #include "exchange/internet/internet_link.h"
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/internet_sends.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/screen_table.h"
 #include "exchange/windows/internet_windows_install.h"
@@ -22,6 +26,7 @@
 #include "gamescreen/screen_services.h"
 #include "gamescreen/windows/demo_game_on_window.h"
 #include "gamescreen/windows/game_window/game_window.h"
+#include "platform/qt/network/qt_tcp_peer.h"
 #include "platform/qt/qt_modal.h"
 #include "shell/windows/main_window.h"
 #include "support/data_tree_test.h"
@@ -201,6 +206,55 @@ TEST_F(InternetGameStartTest, APeersCloseTurnsTheRemotesLampOff) {
   EXPECT_EQ(gamescreen::GameScreen().Get("ControlShape").Back, gamescreen::kBlack);
   EXPECT_FALSE(main.findChild<QWidget*>("WinsockLabel")->isVisible());
   EXPECT_EQ(dialogs_.shown.size(), shown);
+  RemoteLink().UsePeer(platform::MakeTcpPeer());
+}
+
+// Handles events until `done` holds or five seconds pass.
+bool Until(const std::function<bool()>& done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+// Over real sockets on 127.0.0.1, with the windows' services as the main
+// window's start fills them: the host's "GAMEREADY" opens the remote's
+// game, and when the host drops the link the remote's connection lamp goes
+// black and hidden.
+TEST_F(InternetGameStartTest, AHostThatDropsTheLinkTurnsTheRemotesLampToClosed) {
+  shell::BBMAIN main;
+  main.show();
+  HostLink().UsePeer(platform::MakeQtTcpPeer());
+  RemoteLink().UsePeer(platform::MakeQtTcpPeer());
+  ASSERT_TRUE(ListenForCalls(0));
+  ASSERT_TRUE(CallHost("Slugger", "127.0.0.1", HostLink().ListeningPort()));
+  ASSERT_TRUE(Until([] { return !Connection().CallerName.empty(); }));
+  AcceptCall();
+  ASSERT_TRUE(Until([] { return game::Game().IsInternetClient; }));
+
+  // One process plays both machines; from here on it is the remote.
+  gamescreen::SetUpDemoGameForWindow(drive_, 1, 41);
+  game::GameState& g = game::Game();
+  g.IsInternetHost = false;
+  g.IsInternetClient = true;
+  g.LocalInternetSide = 2;
+  Connection().HostSide = 1;
+  Connection().RemoteSide = 2;
+  ASSERT_TRUE(SendFromHost(std::string_view("GAMEREADY           ")));
+  ASSERT_TRUE(Until([] {
+    gamescreen::BBPLAYGAME* window = gamescreen::BBPLAYGAME::Instance();
+    return window != nullptr && window->isVisible();
+  }));
+  auto* lamp = gamescreen::BBPLAYGAME::Instance()->findChild<QFrame*>("ControlShape");
+  ASSERT_NE(lamp, nullptr);
+  ASSERT_TRUE(lamp->isVisible());
+
+  HostLink().Close();
+  EXPECT_TRUE(Until([lamp] { return !lamp->isVisible(); }));
+  EXPECT_EQ(gamescreen::GameScreen().Get("ControlShape").Back, gamescreen::kBlack);
+  EXPECT_FALSE(g.IsInternetClient);
+  EXPECT_FALSE(RemoteLink().IsConnected());
+  HostLink().UsePeer(platform::MakeTcpPeer());
   RemoteLink().UsePeer(platform::MakeTcpPeer());
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/internet/chat.h"
+#include "exchange/internet_play/chat.h"
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/connection_steps.h"
 #include "exchange/internet/internet_link.h"

@@ -10,10 +10,15 @@
 #include <filesystem>
 #include <string>
 
-#include "exchange/internet/chat.h"
+#include "engine/ports/internet_sends.h"
 #include "exchange/internet/connection_state.h"
+#include "exchange/internet/dispatch.h"
 #include "exchange/internet/internet_link.h"
+#include "exchange/internet/internet_services.h"
+#include "exchange/internet_play/chat.h"
+#include "exchange/internet_play/peer_windows.h"
 #include "game/state.h"
+#include "shell/service_install.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/league/teams/league_teams.h"
@@ -74,6 +79,66 @@ class InternetWindowsTest : public test::DataTreeTest {
 
   shell::BBMAIN main_;
 };
+
+using InternetStartUpTest = test::DataTreeTest;
+
+// The program's start (the services installed, the main window made) fills
+// every entry of the internet tables and ports, the lamp's "connection
+// ended" with them; none is left doing nothing.
+TEST_F(InternetStartUpTest, StartUpFillsEveryInternetEntry) {
+  const InternetServices keptServices = InternetServiceTable();
+  const PeerWindows keptWindows = PeerWindowTable();
+  const MessageDispatch keptDispatch = MessageDispatchTable();
+  const engine::InternetSends keptSends = engine::InternetSendTable();
+  InternetServiceTable() = {};
+  PeerWindowTable() = {};
+  MessageDispatchTable() = {};
+  engine::InternetSendTable() = {};
+  shell::InstallServices();
+  {
+    shell::BBMAIN main;
+    const InternetServices& s = InternetServiceTable();
+    const InternetServices none;
+    EXPECT_NE(s.ShowInternetStatus, none.ShowInternetStatus);
+    EXPECT_NE(s.ShowInternetHost, none.ShowInternetHost);
+    EXPECT_NE(s.ShowInternetRemote, none.ShowInternetRemote);
+    EXPECT_NE(s.ShowCall, none.ShowCall);
+    EXPECT_NE(s.CallEnded, none.CallEnded);
+    EXPECT_NE(s.CallAccepted, none.CallAccepted);
+    EXPECT_NE(s.ConnectionEnded, none.ConnectionEnded);
+    EXPECT_NE(s.ShowChatLine, none.ShowChatLine);
+    const PeerWindows& w = PeerWindowTable();
+    const PeerWindows noWindow;
+    EXPECT_NE(w.DisplayLineupCard, noWindow.DisplayLineupCard);
+    EXPECT_NE(w.HideRosterWindow, noWindow.HideRosterWindow);
+    EXPECT_NE(w.ReceiveReplayReview, noWindow.ReceiveReplayReview);
+    EXPECT_NE(w.ReceiveReplayReceived, noWindow.ReceiveReplayReceived);
+    EXPECT_NE(w.ReceiveReplayDecision, noWindow.ReceiveReplayDecision);
+    EXPECT_NE(w.ReceiveReplayOutcome, noWindow.ReceiveReplayOutcome);
+    EXPECT_NE(w.ReceiveBaseCoachQuestion, noWindow.ReceiveBaseCoachQuestion);
+    EXPECT_NE(w.ReceiveBaseCoachChoice, noWindow.ReceiveBaseCoachChoice);
+    EXPECT_NE(w.ReceiveCloseBaseChoice, noWindow.ReceiveCloseBaseChoice);
+    const MessageDispatch& d = MessageDispatchTable();
+    const MessageDispatch noDispatch;
+    EXPECT_NE(d.Handler, noDispatch.Handler);
+    EXPECT_NE(d.PassEnded, noDispatch.PassEnded);
+    const engine::InternetSends& e = engine::InternetSendTable();
+    const engine::InternetSends noSend;
+    EXPECT_NE(e.SendChanceGrid, noSend.SendChanceGrid);
+    EXPECT_NE(e.SendCloseBaseChoice, noSend.SendCloseBaseChoice);
+    EXPECT_NE(e.SendPlayBox, noSend.SendPlayBox);
+    EXPECT_NE(e.SendGameUpdate, noSend.SendGameUpdate);
+    EXPECT_NE(e.SendInGameState, noSend.SendInGameState);
+    EXPECT_NE(e.SendGameOver, noSend.SendGameOver);
+    EXPECT_NE(e.SendPlayByPlay, noSend.SendPlayByPlay);
+    EXPECT_NE(e.AwaitPlaySent, noSend.AwaitPlaySent);
+    EXPECT_NE(e.AwaitPlayViewed, noSend.AwaitPlayViewed);
+  }
+  InternetServiceTable() = keptServices;
+  PeerWindowTable() = keptWindows;
+  MessageDispatchTable() = keptDispatch;
+  engine::InternetSendTable() = keptSends;
+}
 
 TEST_F(InternetWindowsTest, TheHostWaitsForANameThenAcceptsTheCall) {
   test::FakeTcpPeer& peer = test::UseFakePeer(HostLink());

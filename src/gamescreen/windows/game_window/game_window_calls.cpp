@@ -12,7 +12,7 @@
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/play_box.h"
 #include "exchange/internet/connection_state.h"
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/internet_sends.h"
 #include "game/state.h"
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/play_calling/alignments.h"

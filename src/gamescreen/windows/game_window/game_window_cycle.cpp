@@ -7,7 +7,7 @@
 
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/play_box.h"
-#include "exchange/internet/chat.h"
+#include "exchange/internet_play/chat.h"
 #include "game/helpers/game_flags.h"
 #include "game/helpers/play_list_focus.h"
 #include "game/run_flags.h"

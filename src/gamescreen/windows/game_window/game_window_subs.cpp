@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/internet_sends.h"
 #include "game/state.h"
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/lineups/lineup_panel_state.h"

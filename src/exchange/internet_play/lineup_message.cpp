@@ -1,14 +1,18 @@
 #include <string>
 
+#include "engine/turns/play_box.h"
 #include "exchange/internet/connection_state.h"
-#include "exchange/internet/game_state_message.h"
 #include "exchange/internet/internet_link.h"
-#include "exchange/internet/internet_services.h"
 #include "exchange/internet/wire_fields.h"
-#include "exchange/internet_receives.h"
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/game_state_message.h"
+#include "exchange/internet_play/internet_receives.h"
+#include "exchange/internet_play/internet_sends.h"
+#include "exchange/internet_play/peer_windows.h"
+#include "game/game_view.h"
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
+#include "narration/play_display/play_by_play.h"
+#include "narration/vocabulary/word_lists.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/state/cursors.h"
@@ -29,6 +33,11 @@ constexpr std::uint8_t kUsedBlockMarker = 99;
 constexpr int kLogOnly = 199;  // a pitch-log entry with text only
 
 std::size_t At(int value) { return static_cast<std::size_t>(value); }
+
+// The short name of field position 0..12 ("SS"), empty for any other.
+std::string PositionShortName(int position) {
+  return position >= 0 && position <= 12 ? std::string(narration::kPositionAbbreviations[At(position)]) : std::string();
+}
 bool IsSlot(int slot) { return slot >= 1 && slot <= kLastSlot; }
 int SlotOrZero(int slot) { return IsSlot(slot) ? slot : 0; }
 
@@ -90,7 +99,7 @@ std::string Announcement(int code, int side) {
     const int slot = c.Fielders(side, code - 90);
     if (!IsSlot(slot)) return {};
     return Sides().SidePlayers(side, slot).ShortName.Str() + " is now playing " +
-           InternetServiceTable().PositionAbbreviation(code - 90) + " for " + team;
+           PositionShortName(code - 90) + " for " + team;
   }
   if (code == kPinchHitter) {
     const int spot = c.BattingSpot[side];
@@ -113,7 +122,7 @@ void Announce(int code, int side) {
   g.Records.SubstitutionPending = true;
   game::AddPlayLine({text});
   g.Records.SubstitutionPending = false;
-  if (before < 1 || game::PlayLineText(before) != game::PlayLineText(before + 1)) InternetServiceTable().RefreshPlayByPlay();
+  if (before < 1 || game::PlayLineText(before) != game::PlayLineText(before + 1)) narration::RefreshPlayByPlay();
 }
 
 }  // namespace
@@ -220,18 +229,18 @@ void ReceiveLineup(std::span<const char> message) {
       for (int n = 1; n <= count; ++n) g.PitchersUsed(side, n) = SlotOrZero(in[434 + 20 * (side - 1) + n - 1]);
     }
   }
-  InternetServices& s = InternetServiceTable();
-  if (!g.GameUnderWay && kept.CurrentSide == o) s.DisplayLineupCard();
-  if (g.GameUnderWay) s.RefreshGameScreen();
+  game::GameView& view = game::CurrentGameView();
+  if (!g.GameUnderWay && kept.CurrentSide == o) PeerWindowTable().DisplayLineupCard();
+  if (g.GameUnderWay) view.RefreshGameScreen();
   if (host && g.GameUnderWay) {
     Connection().CallTurnSide = c.FieldingSide;
     g.Turns.SideToCall = c.FieldingSide;
     g.Step.Calling = game::CallingSide::Defense;
-    s.SetPlayBox();
+    engine::SetPlayBox();
     SendGameUpdate();
   }
   Announce(code, o);
-  s.RefreshGameScreen();
+  view.RefreshGameScreen();
   // The redraw walks the sides with the cursor; the roster open on this
   // machine goes on with this machine's side.
   store::Cursor() = kept;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
-#include "exchange/internet/game_start_messages.h"
-#include "exchange/internet/internet_services.h"
-#include "exchange/internet_receives.h"
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/game_start_messages.h"
+#include "exchange/internet_play/internet_receives.h"
+#include "exchange/internet_play/internet_sends.h"
 #include "game/state.h"
+#include "gamescreen/play_calling/play_call_box.h"
+#include "gamescreen/screen_services.h"
+#include "gamescreen/screen_table.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/formulas/fielding_values.h"
 #include "store/formulas/side_fielding_tables.h"
@@ -63,9 +66,9 @@ TEST_F(GameStartMessagesTest, TheGameDataRepairsItsParkAndRunners) {
 // The remote names the picture its park record holds for the home season's
 // era and the kind the host chose, and loads it.
 TEST_F(GameStartMessagesTest, TheRemoteTakesThePictureOfTheHostsParkForTheHomeSeason) {
-  static int loads = 0;
-  loads = 0;
-  InternetServiceTable().LoadParkImage = [] { ++loads; };
+  test::TempFolder pictures;
+  store::Folders().BallparkFolder = pictures.Path();
+  std::ofstream(pictures / "Lights 1960.jpg") << std::string(60, 'x');
   store::ParkRecord& park = store::Parks(500);
   park.EraFirstYears[2] = 1950;
   park.EraLastYears[2] = 1969;
@@ -83,7 +86,7 @@ TEST_F(GameStartMessagesTest, TheRemoteTakesThePictureOfTheHostsParkForTheHomeSe
   ToRemote();
   EXPECT_EQ(store::Ballparks().ParkImageEra, 2);
   EXPECT_EQ(store::Ballparks().ParkImageFile, "Lights 1960.jpg");
-  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(gamescreen::GameScreen().Get("ParkImage").Picture, (pictures / "Lights 1960.jpg").string());
 }
 
 TEST_F(GameStartMessagesTest, ATeamNumberOutsideTheLeagueIsDropped) {
@@ -240,14 +243,16 @@ TEST_F(GameStartMessagesTest, AfterTheTransferTheRemoteSetsItsLineupOrPlaysOn) {
     int inning;
     int outs;
     std::vector<std::string> called;
+    bool playBox;  // the play box set, its calls listed
   };
   const Case cases[] = {
-      {1, 0, {"roster"}},
-      {1, 1, {"play box", "game window"}},
-      {5, 0, {"play box", "game window"}},
+      {1, 0, {"roster"}, false},
+      {1, 1, {"game window"}, true},
+      {5, 0, {"game window"}, true},
   };
-  InternetServices& s = InternetServiceTable();
-  s.ShowRosterWindow = [] { Called().emplace_back("roster"); };
+  gamescreen::ScreenServices& s = gamescreen::ScreenServiceTable();
+  const gamescreen::ScreenServices kept = s;
+  s.ShowBBROSTER = [] { Called().emplace_back("roster"); };
   s.ShowGameWindow = [] { Called().emplace_back("game window"); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.inning * 10 + c.outs);
@@ -259,13 +264,17 @@ TEST_F(GameStartMessagesTest, AfterTheTransferTheRemoteSetsItsLineupOrPlaysOn) {
     g.Counts.Inning = c.inning;
     g.Counts.Outs = c.outs;
     store::Sides().SideTeam[2] = 44;
+    g.GameInProgress = true;
+    gamescreen::PlayList().Items.clear();
     StartRemotePlay();
     EXPECT_EQ(Called(), c.called);
+    EXPECT_EQ(!gamescreen::PlayList().Items.empty(), c.playBox);
     EXPECT_EQ(store::Cursor().CurrentSide, 2);
     EXPECT_EQ(store::Cursor().CurrentTeam, 44);
-    EXPECT_EQ(g.GameUnderWay, c.called.size() == 2);
+    EXPECT_EQ(g.GameUnderWay, c.playBox);
     EXPECT_FALSE(g.RestoringGame);
   }
+  s = kept;
 }
 
 }  // namespace

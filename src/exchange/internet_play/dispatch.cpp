@@ -1,21 +1,32 @@
-#include "exchange/internet/dispatch.h"
+#include "exchange/internet_play/dispatch.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
-#include "exchange/internet/chat.h"
+#include "engine/start/initialize_game.h"
+#include "engine/turns/game_over.h"
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/internet_services.h"
-#include "exchange/internet/player_messages.h"
-#include "exchange/internet/game_state_message.h"
-#include "exchange/internet_receives.h"
+#include "exchange/internet_play/chat.h"
+#include "exchange/internet_play/game_start_messages.h"
+#include "exchange/internet_play/game_state_message.h"
+#include "exchange/internet_play/internet_receives.h"
+#include "exchange/internet_play/peer_windows.h"
+#include "exchange/internet_play/player_messages.h"
+#include "game/game_view.h"
 #include "game/state.h"
+#include "gamescreen/drawing/screen_arrangement.h"
+#include "gamescreen/play_calling/play_called.h"
+#include "gamescreen/screen_services.h"
+#include "gamescreen/sounds/game_sounds.h"
 #include "platform/text_helpers.h"
 #include "store/setup/setup_state.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
+#include "teams/lineup_card/card_state.h"
 
 namespace zephra::exchange {
 
@@ -36,10 +47,12 @@ PassStep Run(Message m) {
   return PassStep::Next;
 }
 
+// "   Opponent Is Ready!   " in front: the lineup card's ready mark.
+void ShowOpponentReady() { teams::Card().ReadyToPlay = true; }
+
 void OpponentReady() {
-  InternetServices& s = InternetServiceTable();
-  s.ShowOpponentReady();
-  s.Beep();
+  ShowOpponentReady();
+  game::CurrentGameView().Beep();
   Connection().OpponentLineupReady = true;
 }
 
@@ -58,10 +71,9 @@ PassStep HostName(Message m) {
 }
 
 PassStep HostOk(Message) {
-  InternetServices& s = InternetServiceTable();
-  s.ShowOpponentReady();
-  if (store::Setup().AnnounceOpponentReady != 0) s.SpeakText("Your opponents lineup is ready");
-  s.Beep();
+  ShowOpponentReady();
+  if (store::Setup().AnnounceOpponentReady != 0) gamescreen::SpeakText("Your opponents lineup is ready");
+  game::CurrentGameView().Beep();
   Connection().OpponentLineupReady = true;
   return PassStep::Next;
 }
@@ -73,13 +85,13 @@ PassStep HostViewedPlay(Message) {
 
 PassStep HostGotReplay(Message) {
   Connection().PeerGotReplayFlag = true;
-  InternetServiceTable().ReceiveReplayReceived();
+  PeerWindowTable().ReceiveReplayReceived();
   return PassStep::Next;
 }
 
 PassStep HostChallenge(Message m) {
   const char answer = m[20];
-  if (answer == 'Y' || answer == 'N') InternetServiceTable().ReceiveReplayDecision(answer == 'Y');
+  if (answer == 'Y' || answer == 'N') PeerWindowTable().ReceiveReplayDecision(answer == 'Y');
   return PassStep::Next;
 }
 
@@ -88,7 +100,7 @@ PassStep HostBaseCoachChoice(Message m) {
   std::array<char, 21> answer{};
   std::copy_n(m.begin(), answer.size(), answer.begin());
   if (answer.back() >= 'a' && answer.back() <= 'z') answer.back() = static_cast<char>(answer.back() - 'a' + 'A');
-  InternetServiceTable().ReceiveBaseCoachChoice(std::string_view(answer.data(), answer.size()));
+  PeerWindowTable().ReceiveBaseCoachChoice(std::string_view(answer.data(), answer.size()));
   return PassStep::Next;
 }
 
@@ -118,9 +130,9 @@ PassStep RemoteCallAccepted(Message) {
   g.Counts.Fielders = {};
   g.GameInProgress = true;
   s.ShowInternetRemote();
-  s.InitializeGame();
+  engine::InitializeGame();
   s.CallAccepted();
-  s.InitializeGame();
+  engine::InitializeGame();
   g.Lineup.SubstituteCodes = {};
   g.PitchersUsedCount = {};
   g.PitchersUsed = {};
@@ -142,7 +154,7 @@ PassStep Loading(Message m) {
 
 PassStep RemoteGameData(Message m) {
   LoadingBanner();
-  InternetServiceTable().InitializeGame();
+  engine::InitializeGame();
   game::Game().GameInProgress = true;
   ReceiveGameData(m);
   return PassStep::Next;
@@ -168,13 +180,13 @@ PassStep RemoteOk(Message) {
 }
 
 PassStep RemoteGameReady(Message) {
-  InternetServices& s = InternetServiceTable();
-  s.HideRosterWindow();
+  PeerWindowTable().HideRosterWindow();
   game::Game().GameUnderWay = true;
-  s.ArrangeGameScreen();
-  s.DisplayBallpark();
-  s.RefreshGameScreen();
-  s.ShowGameWindow();
+  gamescreen::ArrangeGameScreen();
+  game::GameView& view = game::CurrentGameView();
+  view.DisplayBallpark();
+  view.RefreshGameScreen();
+  gamescreen::ScreenServiceTable().ShowGameWindow();
   return PassStep::Next;
 }
 
@@ -185,7 +197,7 @@ PassStep RemotePlayBox(Message m) {
 }
 
 PassStep RemoteCloseBaseChoice(Message) {
-  InternetServiceTable().ReceiveCloseBaseChoice();
+  PeerWindowTable().ReceiveCloseBaseChoice();
   return PassStep::Next;
 }
 
@@ -199,18 +211,18 @@ PassStep RemoteReplay(Message m) {
   }
   const int side = m[72] - '0';
   const std::string name(platform::Trimmed(Chars(m, 76, 90)));
-  InternetServiceTable().ReceiveReplayReview(code, percent, side, m[73] == '1', m[74] == '1', name);
+  PeerWindowTable().ReceiveReplayReview(code, percent, side, m[73] == '1', m[74] == '1', name);
   return PassStep::Next;
 }
 
 PassStep RemoteCloseChallenge(Message m) {
   const int result = m[20] - '0';
-  InternetServiceTable().ReceiveReplayOutcome(result);
+  PeerWindowTable().ReceiveReplayOutcome(result);
   return PassStep::Next;
 }
 
 PassStep RemoteGameDone(Message) {
-  InternetServiceTable().RefreshGameScreen();
+  game::CurrentGameView().RefreshGameScreen();
   return PassStep::Next;
 }
 
@@ -280,5 +292,12 @@ constexpr HandlerTable kRemote = MakeRemoteTable();
 
 MessageHandler HostHandler(Tag tag) { return kHost[At(tag)]; }
 MessageHandler RemoteHandler(Tag tag) { return kRemote[At(tag)]; }
+MessageHandler HandlerOf(Role role, Tag tag) { return role == Role::Host ? HostHandler(tag) : RemoteHandler(tag); }
+
+void PassEnded(Role role, std::optional<Tag> last, bool tookGameDone) {
+  if (role == Role::Host && std::exchange(Connection().PlayCallTaken, false)) gamescreen::PeersCallReceived();
+  if (role == Role::Remote && last == Tag::Tired) StartRemotePlay();
+  if (role == Role::Remote && tookGameDone) engine::EndRemoteGame();
+}
 
 }  // namespace zephra::exchange

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "exchange/internet_receives.h"
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/internet_receives.h"
+#include "exchange/internet_play/internet_sends.h"
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
+#include "gamescreen/play_calling/play_call_box.h"
+#include "gamescreen/screen_table.h"
 #include "store/league/teams/league_teams.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
@@ -19,6 +22,11 @@ class HoldRecorder : public test::PlayViewRecorder {
  public:
   void ShowFirstBaseHold(game::FirstBaseHold hold) override { shown = hold; }
   void ShowHoldTip(std::string_view tip) override { this->tip = std::string(tip); }
+  // The game screen's redraw, which leaves the side cursor past the last side.
+  void RefreshGameScreen() override {
+    if (moveCursor) store::Cursor().CurrentSide = 3;
+  }
+  bool moveCursor = false;
   game::FirstBaseHold shown = game::FirstBaseHold::None;
   std::string tip;
 };
@@ -33,6 +41,16 @@ class LineupPlayCallTest : public test::InternetPairTest {
     g.Counts.FieldingSide = 2;
     g.Turns.SideToCall = 2;
     g.Step.Calling = game::CallingSide::Defense;
+    OfferCalls({"1 Pitch", "2 Pitch Out", "3 Pitch Around", "4 Int BB", "5 PickOff-1", "6-PitchOut"}, 0);
+  }
+  // The host's play box lists `items`, each button enabled but button `off`.
+  static void OfferCalls(std::vector<std::string> items, int off) {
+    gamescreen::PlayList().Items = items;
+    for (int n = 1; n <= static_cast<int>(items.size()); ++n) {
+      const std::string button = "Command2(" + std::to_string(n) + ")";
+      gamescreen::GameScreen().SetVisible(button, true);
+      gamescreen::GameScreen().SetEnabled(button, n != off);
+    }
   }
   void RemoteCalls(std::string_view call) {
     BeRemote();
@@ -61,7 +79,7 @@ TEST_F(LineupPlayCallTest, APitchoutOnThreeBallsIsCarriedOutAsAPitch) {
 
 TEST_F(LineupPlayCallTest, ACallTheHostsBoxDoesNotOfferIsRefused) {
   game::Game().Turns.PlayCall = std::string_view("1 Pitch");
-  InternetServiceTable().PlayBoxOffers = [](std::string_view call) { return call != "5 PickOff-1"; };
+  OfferCalls({"1 Pitch", "2 Pitch Out", "3 Pitch Around", "4 Int BB", "5 PickOff-1"}, 5);
   RemoteCalls("5 PickOff-1");
   game::Game().Turns.SideToCall = 1;  // the host's own call is awaited
   RemoteCalls("2 Pitch");
@@ -151,7 +169,7 @@ TEST_F(LineupPlayCallTest, TheHostRefusesALineupThatRevivesARemovedPlayer) {
 // lineup from the peer before the first pitch is redrawn while the host's
 // roster is open: the roster goes on with the host's side.
 TEST_F(LineupPlayCallTest, ALineupBeforeTheGameLeavesTheHostsRosterOnTheHostsSide) {
-  exchange::InternetServiceTable().RefreshGameScreen = [] { store::Cursor().CurrentSide = 3; };
+  view_.moveCursor = true;
   store::Sides().SideTeam[1] = 1;
   store::Cursor().CurrentSide = 1;
   store::Cursor().CurrentTeam = 1;
@@ -178,12 +196,17 @@ TEST_F(LineupPlayCallTest, ThePlayBoxOpensTheRemotesBoxWithTheHostsCount) {
   g.Counts.Strikes = 0;
   g.Records.BasePercent[2] = 40;
   g.PitchesThrown(2, 14) = 0;
+  g.GameInProgress = true;
+  store::Sides().SideTeam[1] = 1;
+  store::Sides().SideTeam[2] = 41;
+  gamescreen::PlayList().Items.clear();
   ToRemote();
   EXPECT_EQ(g.Counts.Balls, 2);
   EXPECT_EQ(g.Counts.Strikes, 1);
   EXPECT_EQ(g.Records.BasePercent[2], 0);
   EXPECT_EQ(g.PitchesThrown(2, 14), 77);
-  EXPECT_EQ(Called(), std::vector<std::string>{"play box"});
+  // The remote's play box is set: its calls are listed.
+  EXPECT_FALSE(gamescreen::PlayList().Items.empty());
 }
 
 }  // namespace

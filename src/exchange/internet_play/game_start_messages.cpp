@@ -1,14 +1,18 @@
-#include "exchange/internet/game_start_messages.h"
+#include "exchange/internet_play/game_start_messages.h"
 
 #include <string>
 
+#include "engine/turns/play_box.h"
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_link.h"
-#include "exchange/internet/internet_services.h"
 #include "exchange/internet/wire_fields.h"
-#include "exchange/internet_receives.h"
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/internet_receives.h"
+#include "exchange/internet_play/internet_sends.h"
+#include "game/game_view.h"
 #include "game/state.h"
+#include "gamescreen/drawing/screen_arrangement.h"
+#include "gamescreen/game_screen_entry.h"
+#include "gamescreen/screen_services.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/files/file_names.h"
@@ -125,7 +129,7 @@ void TakeGameData(const std::uint8_t* in) {
   const int home = Sides().SideTeam[2];
   store::SelectParkConfiguration(IsTeamNumber(home) ? store::Teams(home).Season : 0);
   parks.ParkImageFile = store::EraPhoto(store::Parks(parks.CurrentPark), parks.ParkImageEra, parks.ParkImageKind).Str();
-  InternetServiceTable().LoadParkImage();
+  gamescreen::LoadParkImage();
   g.GameType = in[47] == 'E' ? store::GameKind::Exhibition : store::GameKind::League;
   for (int b = 1; b <= 3; ++b) {
     const int slot = in[368 + At(b)];
@@ -399,19 +403,18 @@ void StartRemotePlay() {
   store::Cursor().CurrentTeam = Sides().SideTeam[side];
   g.LocalInternetSide = side;
   if (g.Counts.Outs > 0 || g.Counts.Inning > 1) g.RestoringGame = true;
-  InternetServices& s = InternetServiceTable();
   if (!g.RestoringGame) {
-    s.ShowRosterWindow();
+    gamescreen::ScreenServiceTable().ShowBBROSTER();
     return;
   }
   g.IsInternetClient = true;
   g.GameUnderWay = true;
   g.Step.Calling = game::CallingSide::Defense;
-  s.SetPlayBox();
-  s.ArrangeGameScreen();
-  s.RefreshGameScreen();
+  engine::SetPlayBox();
+  gamescreen::ArrangeGameScreen();
+  game::CurrentGameView().RefreshGameScreen();
   g.RestoringGame = false;
-  s.ShowGameWindow();
+  gamescreen::ScreenServiceTable().ShowGameWindow();
 }
 
 void SendGameDone() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 // "PLAYBYPLAY": the play the host has shown, with its lines, cues and
 // codes, for the remote to show the same way. The animation points travel
 // as spot codes so that each machine puts them on its own picture.
@@ -26,6 +28,11 @@ void AwaitPlayViewed();
 // Host: the newest play line goes to the remote, which shows it before the
 // host goes on.
 void ShowLineToRemote();
+
+// Remote: the play taken into the game state; false when the message is
+// short, or from another edition (the user told, the game screen closed).
+// "PLAYBYPLAY" then shows it as the host did.
+bool TakePlayByPlay(std::span<const char> message);
 
 // The remote's cut-off man for the play as applied: 4 the second baseman,
 // 6 the shortstop, 0 none.

@@ -3,7 +3,7 @@
 
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/message_bytes.h"
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/internet_sends.h"
 #include "platform/text_helpers.h"
 
 // The replay review's messages: the review the host grants, the remote's

@@ -1,13 +1,15 @@
-#include "exchange/internet/chat.h"
+#include "exchange/internet_play/chat.h"
 
 #include <array>
 #include <string>
 #include <system_error>
 
+#include "engine/turns/play_box.h"
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/internet_services.h"
 #include "game/state.h"
+#include "gamescreen/sounds/game_sounds.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/league/teams/league_teams.h"
@@ -117,14 +119,13 @@ PassStep ReceiveChat(std::span<const char> message, bool host) {
     ClearConnection(true);
     g.SideManagerType[1] = game::ManagerType::Human;
     g.SideManagerType[2] = game::ManagerType::Human;
-    InternetServiceTable().SetPlayBox();
+    engine::SetPlayBox();
     c.CallTurnSide = g.Counts.FieldingSide;
     ShowLine(name, text, true);
     return PassStep::EndPass;
   }
   if (!host) RebuildChatManagerNames();
-  InternetServices& s = InternetServiceTable();
-  if (store::Setup().ChatNarrateIncomingMessages != 0) s.SpeakText(text);
+  if (store::Setup().ChatNarrateIncomingMessages != 0) gamescreen::SpeakText(text);
   ShowLine(PeerName(host), text, true);
   return PassStep::Next;
 }

@@ -3,12 +3,14 @@
 
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_link.h"
-#include "exchange/internet/internet_services.h"
-#include "exchange/internet/play_message.h"
 #include "exchange/internet/wire_fields.h"
-#include "exchange/internet_receives.h"
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/internet_receives.h"
+#include "exchange/internet_play/internet_sends.h"
+#include "exchange/internet_play/peer_windows.h"
+#include "exchange/internet_play/play_message.h"
 #include "game/state.h"
+#include "gamescreen/drawing_routines.h"
+#include "narration/play_display/play_by_play.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
 
@@ -93,7 +95,7 @@ void ReceiveBaseCoachQuery(std::span<const char> message) {
   const int side = LeadingNumber(r.Text(50, 1));
   const int fielder = LeadingNumber(r.Text(51, 1));
   const int runner = LeadingNumber(r.Text(52, 3));
-  InternetServiceTable().ReceiveBaseCoachQuestion(r.Text(0, 50), side, fielder, runner, platform::RightTrimmed(r.Text(55, 50)));
+  PeerWindowTable().ReceiveBaseCoachQuestion(r.Text(0, 50), side, fielder, runner, platform::RightTrimmed(r.Text(55, 50)));
 }
 
 void SendBaseCoachChoice(bool yes) {
@@ -123,7 +125,7 @@ void ReceiveChanceGrid(std::span<const char> message) {
   ChanceFields(r);
   const store::Cursors kept = store::Cursor();
   OwnSide();
-  InternetServiceTable().DisplayOutcomeAnalysis();
+  gamescreen::DisplayOutcomeAnalysis();
   store::Cursor() = kept;
 }
 
@@ -194,7 +196,7 @@ void ReceiveQuickPrint(std::span<const char> message) {
       p.Cues.PlayThrowTop(line, j) = top;
       p.Cues.PlayThrowLeft(line, j) = left - 100;
     }
-    InternetServiceTable().RefreshPlayByPlay();
+    narration::RefreshPlayByPlay();
   }
   SendViewed();
   OwnSide();

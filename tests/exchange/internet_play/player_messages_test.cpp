@@ -5,7 +5,7 @@
 
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_link.h"
-#include "exchange/internet/player_messages.h"
+#include "exchange/internet_play/player_messages.h"
 #include "game/state.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/formulas/fatigue/side_fatigue_tables.h"

@@ -1,4 +1,4 @@
-#include "exchange/internet/player_messages.h"
+#include "exchange/internet_play/player_messages.h"
 
 #include <cmath>
 

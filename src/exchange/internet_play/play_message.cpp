@@ -1,4 +1,4 @@
-#include "exchange/internet/play_message.h"
+#include "exchange/internet_play/play_message.h"
 
 #include <array>
 #include <cmath>
@@ -6,13 +6,13 @@
 #include <fstream>
 #include <string>
 
+#include "engine/turns/show_play_result.h"
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_link.h"
-#include "exchange/internet/internet_services.h"
 #include "exchange/internet/peer_wait.h"
 #include "exchange/internet/wire_fields.h"
-#include "exchange/internet_receives.h"
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/internet_receives.h"
+#include "exchange/internet_play/internet_sends.h"
 #include "game/game_view.h"
 #include "game/helpers/marker_spots.h"
 #include "game/helpers/matchup_players.h"
@@ -354,9 +354,9 @@ void ShowLineToRemote() {
   if (SendQuickPrint()) AwaitPlayViewed();
 }
 
-void ReceivePlayByPlay(std::span<const char> message) {
+bool TakePlayByPlay(std::span<const char> message) {
   game::GameState& g = game::Game();
-  if (message.size() < kPlayMessage) return;
+  if (message.size() < kPlayMessage) return false;
   const std::uint8_t* in = PayloadOf(message);
   ClearPoints();
   FieldReader reader(in);
@@ -374,9 +374,14 @@ void ReceivePlayByPlay(std::span<const char> message) {
   g.ZoomTarget = std::string_view("N");
   if (ShortAt(in) != store::EditionYear) {
     RefuseEdition();
-    return;
+    return false;
   }
-  InternetServiceTable().ShowPlayResult();
+  return true;
+}
+
+void ReceivePlayByPlay(std::span<const char> message) {
+  if (!TakePlayByPlay(message)) return;
+  engine::ShowPlayResult();
   static constexpr std::string_view kViewed = "CLIENT-VIEWED-PBP   ";
   SendFromRemote(std::span<const char>(kViewed.data(), kViewed.size()));
 }

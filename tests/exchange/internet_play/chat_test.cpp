@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/internet/chat.h"
+#include "exchange/internet_play/chat.h"
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/internet_services.h"

@@ -1,13 +1,16 @@
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/turns/play_box.h"
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_link.h"
-#include "exchange/internet/internet_services.h"
 #include "exchange/internet/wire_fields.h"
-#include "exchange/internet_receives.h"
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/internet_receives.h"
+#include "exchange/internet_play/internet_sends.h"
 #include "game/game_view.h"
 #include "game/state.h"
+#include "gamescreen/play_calling/play_call_box.h"
 #include "store/league/league_tables.h"
 #include "store/state/cursors.h"
 
@@ -28,6 +31,16 @@ constexpr int kSqueezeCodes = static_cast<int>(game::SqueezeKind::Suicide) + 1;
 
 int Pitcher(int side) { return game::Game().Counts.Fielders(side, 1); }
 
+// The remote's call matches a button of the box the host now offers: the
+// same number, and the button enabled.
+bool PlayBoxOffers(std::string_view call) {
+  const std::vector<std::string>& items = gamescreen::PlayList().Items;
+  for (std::size_t n = 0; n < items.size(); ++n) {
+    if (!call.empty() && !items[n].empty() && items[n][0] == call[0]) return gamescreen::CallButtonEnabled(static_cast<int>(n) + 1);
+  }
+  return false;
+}
+
 // A hold change by the remote's first baseman moves the chance that the
 // runner on first is held.
 void ChangeHold(game::FirstBaseHold previous) {
@@ -39,9 +52,8 @@ void ChangeHold(game::FirstBaseHold previous) {
   if (hold == game::FirstBaseHold::Behind) percent += kHoldStep;
   if (percent >= 100) percent = 99;
   if (percent <= 0) percent = 1;
-  InternetServices& s = InternetServiceTable();
-  s.RefreshGameScreen();
   game::GameView& view = game::CurrentGameView();
+  view.RefreshGameScreen();
   view.ShowFirstBaseHold(hold);
   view.ShowHoldTip(hold == game::FirstBaseHold::Holding ? "Holding the runner" : "Playing behind the runner");
 }
@@ -71,7 +83,7 @@ bool ReceivePlayCall(std::span<const char> message) {
   const std::uint8_t* in = PayloadOf(message);
   FieldReader r(in);
   std::string_view call = platform::RightTrimmed(r.Text(0, 20));
-  if (call.empty() || g.Turns.SideToCall != Connection().RemoteSide || !InternetServiceTable().PlayBoxOffers(call)) {
+  if (call.empty() || g.Turns.SideToCall != Connection().RemoteSide || !PlayBoxOffers(call)) {
     return false;
   }
   game::PitchCalls& calls = g.Play.Calls;
@@ -87,7 +99,7 @@ bool ReceivePlayCall(std::span<const char> message) {
     if (call == "4 Int BB") calls.IntentionalWalkOn = true;
   }
   g.Turns.PlayCall = call;
-  if (Connection().RemoteSide == g.Counts.FieldingSide) InternetServiceTable().RefreshGameScreen();
+  if (Connection().RemoteSide == g.Counts.FieldingSide) game::CurrentGameView().RefreshGameScreen();
   return true;
 }
 
@@ -135,7 +147,6 @@ void ReceivePlayBox(std::span<const char> message) {
   game::GameState& g = game::Game();
   const std::uint8_t* in = PayloadOf(message);
   FieldReader r(in);
-  InternetServices& s = InternetServiceTable();
   const int kept = store::Cursor().CurrentSide;
   const std::string_view calling = platform::RightTrimmed(r.Text(0, 20));
   g.Step.Calling = calling == "OFFENSE" ? game::CallingSide::Offense : game::CallingSide::Defense;
@@ -170,10 +181,10 @@ void ReceivePlayBox(std::span<const char> message) {
     r.Byte(31 + At(side), g.PitchesThrown(side, p));
     r.Byte(33 + At(side), g.PitcherBallsThrown(side, p));
   }
-  s.RefreshGameScreen();
+  game::CurrentGameView().RefreshGameScreen();
   store::Cursor().CurrentSide = kept;
   g.PlayWithoutScreen = false;
-  s.SetPlayBox();
+  engine::SetPlayBox();
   g.Turns.BaseCoachOpen = false;
 }
 

@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "exchange/internet/internet_link.h"
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/internet_sends.h"
 
 namespace zephra::exchange {
 

@@ -1,11 +1,11 @@
-#include "exchange/internet/game_state_message.h"
+#include "exchange/internet_play/game_state_message.h"
 
 #include <algorithm>
 
 #include "exchange/internet/internet_link.h"
-#include "exchange/internet/internet_services.h"
 #include "exchange/internet/message_bytes.h"
-#include "exchange/internet/player_messages.h"
+#include "exchange/internet_play/player_messages.h"
+#include "game/game_view.h"
 #include "game/helpers/matchup_players.h"
 #include "game/state.h"
 #include "platform/text_helpers.h"
@@ -385,7 +385,7 @@ void ReceiveGameUpdate(std::span<const char> message) {
   const int side = store::Cursor().CurrentSide;
   if (!g.GameUnderWay) g.RestoringGame = true;
   ApplyRecord(PayloadOf(message));
-  InternetServiceTable().RefreshGameScreen();
+  game::CurrentGameView().RefreshGameScreen();
   store::Cursor().CurrentSide = side;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "exchange/internet/connection_state.h"
-#include "exchange/internet/game_state_message.h"
+#include "exchange/internet_play/game_state_message.h"
 #include "exchange/internet/internet_link.h"
 #include "game/state.h"
 #include "store/eras_parks/park_tables.h"

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "exchange/internet/play_message.h"
-#include "exchange/internet_receives.h"
-#include "exchange/internet_sends.h"
+#include "exchange/internet_play/peer_windows.h"
+#include "exchange/internet_play/play_message.h"
+#include "exchange/internet_play/internet_receives.h"
+#include "exchange/internet_play/internet_sends.h"
 #include "game/helpers/marker_spots.h"
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
@@ -24,7 +25,9 @@ class WindowRecorder : public test::PlayViewRecorder {
  public:
   void HideForNewGame() override { hidden = true; }
   void ShowHoldTip(std::string_view tip) override { holdTip = std::string(tip); }
+  void BeginPlayDisplay() override { ++playsShown; }
   bool hidden = false;
+  int playsShown = 0;
   std::string holdTip;
 };
 
@@ -77,7 +80,7 @@ TEST_F(PlayMessageTest, AFortyFiveLinePlaySendsFortyLinesAndTheHostKeepsItsOwn) 
   EXPECT_EQ(game::PlayLineText(40), "line 40");
   EXPECT_EQ(p.PlayCrowdSounds[40], 61);
   EXPECT_EQ(p.PlayCrowdSounds[41], 0);
-  EXPECT_EQ(Called(), std::vector<std::string>{"show play"});
+  EXPECT_EQ(view_.playsShown, 1);
   ASSERT_EQ(remote_->sent.size(), 1u);
   EXPECT_EQ(remote_->sent[0], "CLIENT-VIEWED-PBP   ");
 }
@@ -164,7 +167,7 @@ TEST_F(PlayMessageTest, AHostOfAnotherEditionClosesTheRemotesGame) {
   EXPECT_EQ(dialogs.shown[0].text, "Incompatible Game Editions! Your opponent is NOT running the 2026 game. "
                                    "Game screen will be closed.");
   EXPECT_TRUE(view_.hidden);
-  EXPECT_TRUE(Called().empty());
+  EXPECT_EQ(view_.playsShown, 0);
   EXPECT_EQ(game::Game().Counts.Balls, 3);  // the state was taken before the check
   EXPECT_TRUE(remote_->sent.empty());
   EXPECT_EQ(remote_->closes, 1);
@@ -253,7 +256,9 @@ TEST_F(PlayMessageTest, QuickPrintCarriesTheFortiethLineOfALongPlay) {
   EXPECT_EQ(game::Game().Play.PlayLineCount, 40);
   EXPECT_EQ(game::PlayLineText(40), "line 40");
   EXPECT_EQ(game::Game().Play.Cues.PlayBallTop[40], 300);
-  EXPECT_EQ(Called(), std::vector<std::string>{"refresh lines"});
+  // The newest line is listed on the remote's screen.
+  ASSERT_EQ(view_.listedItems.size(), 1u);
+  EXPECT_EQ(view_.listedItems[0].line, 40);
   ASSERT_EQ(remote_->sent.size(), 1u);
   EXPECT_EQ(remote_->sent[0], "CLIENT-VIEWED-PBP   ");
 }
@@ -266,13 +271,14 @@ TEST_F(PlayMessageTest, TheBaseCoachQuestionNamesItsRunnerAndTheAnswerComesBackI
   };
   static Asked asked;
   asked = {};
-  InternetServiceTable().ReceiveBaseCoachQuestion = [](std::string_view q, int side, int fielder, int runner,
+  const PeerWindows kept = PeerWindowTable();
+  PeerWindowTable().ReceiveBaseCoachQuestion = [](std::string_view q, int side, int fielder, int runner,
                                                       std::string_view hit) {
     asked = {std::string(q), side, fielder, runner, std::string(hit)};
     return true;
   };
   static std::string answer;
-  InternetServiceTable().ReceiveBaseCoachChoice = [](std::string_view m) {
+  PeerWindowTable().ReceiveBaseCoachChoice = [](std::string_view m) {
     answer = std::string(m);
     return true;
   };
@@ -299,6 +305,7 @@ TEST_F(PlayMessageTest, TheBaseCoachQuestionNamesItsRunnerAndTheAnswerComesBackI
   remote_->sent.push_back("BASECOACHCHOICE     y");
   ToHost();
   EXPECT_EQ(answer, "BASECOACHCHOICE     Y");
+  PeerWindowTable() = kept;
 }
 
 // Every play of an internet game goes through these two: neither takes
@@ -308,14 +315,13 @@ TEST_F(PlayMessageTest, APlayIsBuiltAndAppliedWithoutAllocating) {
   game::Game().Play.Cues.PlayThrowTop(3, 2) = 300;
   SendPlayByPlay();
   const std::string m = host_->sent[0];
-  InternetServiceTable().ShowPlayResult = [] {};
   test::UseFakePeer(HostLink()).keepSent = false;
   test::UseFakePeer(RemoteLink()).keepSent = false;
   const auto play = [&] {
     BeHost();
     SendPlayByPlay();
     BeRemote();
-    ReceivePlayByPlay(std::span<const char>(m.data(), m.size()));
+    TakePlayByPlay(std::span<const char>(m.data(), m.size()));
   };
   play();
   const long before = test::AllocationCount();
