@@ -14,7 +14,7 @@
 
 #include "exchange/files/folders/folder_shortcuts.h"
 #include "exchange/files/packages/user_packages.h"
-#include "exchange/windows/mod_team_list.h"
+#include "exchange/windows/leagues/mod_team_list.h"
 #include "exchange/windows/openers.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_modal.h"

@@ -1,8 +1,8 @@
-#include "exchange/windows/internet_windows_install.h"
+#include "exchange/windows/internet/internet_windows_install.h"
 
 #include "exchange/internet/internet_services.h"
-#include "exchange/windows/internet_chat_window.h"
-#include "exchange/windows/internet_client_window.h"
+#include "exchange/windows/internet/internet_chat_window.h"
+#include "exchange/windows/internet/internet_client_window.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/play_calling/play_called.h"
 #include "manager/windows/dialog_decisions.h"

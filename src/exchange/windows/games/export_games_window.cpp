@@ -1,4 +1,4 @@
-#include "exchange/windows/export_games_window.h"
+#include "exchange/windows/games/export_games_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,9 +18,9 @@
 #include "exchange/files/export/export_marks.h"
 #include "exchange/files/export/game_export.h"
 #include "exchange/files/folders/folder_shortcuts.h"
-#include "exchange/windows/export_games_model.h"
+#include "exchange/windows/games/export_games_model.h"
+#include "exchange/windows/internet/screen_name_reminder.h"
 #include "exchange/windows/openers.h"
-#include "exchange/windows/screen_name_reminder.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"

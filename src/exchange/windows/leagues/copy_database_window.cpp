@@ -1,4 +1,4 @@
-#include "exchange/windows/copy_database_window.h"
+#include "exchange/windows/leagues/copy_database_window.h"
 
 #include <QApplication>
 #include <QGridLayout>

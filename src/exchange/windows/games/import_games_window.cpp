@@ -1,4 +1,4 @@
-#include "exchange/windows/import_games_window.h"
+#include "exchange/windows/games/import_games_window.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -14,7 +14,7 @@
 #include "exchange/files/folders/folder_shortcuts.h"
 #include "exchange/files/import/export_file_list.h"
 #include "exchange/files/import/game_import.h"
-#include "exchange/windows/import_games_model.h"
+#include "exchange/windows/games/import_games_model.h"
 #include "exchange/windows/openers.h"
 #include "platform/dialogs.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"

@@ -1,4 +1,4 @@
-#include "exchange/windows/synchronize_window.h"
+#include "exchange/windows/games/synchronize_window.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -16,7 +16,7 @@
 
 #include "exchange/files/folders/folder_shortcuts.h"
 #include "exchange/files/team_mods/team_mods.h"
-#include "exchange/windows/mod_team_list.h"
+#include "exchange/windows/leagues/mod_team_list.h"
 #include "exchange/windows/openers.h"
 #include "platform/dialogs.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"

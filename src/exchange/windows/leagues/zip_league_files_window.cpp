@@ -15,7 +15,7 @@
 
 #include "exchange/files/folders/folder_shortcuts.h"
 #include "exchange/files/league_zip/league_zip.h"
-#include "exchange/windows/export_games_model.h"
+#include "exchange/windows/games/export_games_model.h"
 #include "exchange/windows/openers.h"
 #include "platform/clock.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
