@@ -22,6 +22,7 @@
 #include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "reports/report_file_text.h"
@@ -349,7 +350,8 @@ class BBModTools : public QDialog {
     const files::ModYears years{teamYear_->isChecked(), platform::FromQString(first_->text()),
                                 platform::FromQString(last_->text())};
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    files::CreateTeamMods(folders_->Path(), SelectedModTeams(teams_), years,
+    platform::DialogTalk talk;
+    files::CreateTeamMods(talk, folders_->Path(), SelectedModTeams(teams_), years,
                           platform::FromQString(description_->text()));
     QApplication::restoreOverrideCursor();
     ReadFiles();
