@@ -50,7 +50,7 @@ void BM_BuildOldLeaguePool(benchmark::State& state) {
     state.PauseTiming();
     file.RewriteAll<store::PlayerRecord>(season);
     state.ResumeTiming();
-    CreateFreeAgents();
+    CreateFreeAgents(store::Folders().LeagueFolder);
     benchmark::DoNotOptimize(store::PlayerTables().LeaguePlayerCount);
   }
   state.counters["free agents"] = store::PlayerTables().LeaguePlayerCount - kOldLeaguePlayers;

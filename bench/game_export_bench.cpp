@@ -6,6 +6,7 @@
 #include "exchange/files/exchange_files_state.h"
 #include "exchange/files/export/export_marks.h"
 #include "exchange/files/export/game_export.h"
+#include "platform/talk.h"
 #include "postgame/box_file/box_file_io.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
@@ -65,10 +66,11 @@ void BM_ExportSeason(benchmark::State& state) {
   fs::create_directories(out);
   store::Folders().LeagueFolder = league;
   PlaySeason(league);
+  platform::ScriptedTalk talk;
   for (auto _ : state) {
     ClearExportMarks();
     ChooseAllListed();
-    const ExportResult result = ExportGames(out, "Season");
+    const ExportResult result = ExportGames(talk, out, "Season");
     if (result.Written != kSeasonGames) state.SkipWithError("not every game was written");
   }
   state.counters["games/s"] =

@@ -7,6 +7,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/files/folders.h"
+#include "platform/talk.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/setup/folders_state.h"
@@ -111,9 +112,10 @@ void BM_HistoricalSeasonFromFullTables(benchmark::State& state) {
   fs::create_directories(InputFolder(InputSet::GameLogArchive));
   WriteTables(InputFolder(InputSet::HistoricalDatabase));
   test::RecordingDialogs dialogs;
+  platform::ScriptedTalk talk;
   for (auto _ : state) {
-    dialogs.yesNoAnswers.push_back(true);
-    ImportHistoricalSeasons(std::span(kHistoricalSeasons).first(1));
+    talk.Answers.push_back(true);
+    ImportHistoricalSeasons(talk, std::span(kHistoricalSeasons).first(1));
   }
   if (old == nullptr) unsetenv("ZEPHRA_ROOT"); else setenv("ZEPHRA_ROOT", kept.c_str(), 1);
   store::ResetStoreState();

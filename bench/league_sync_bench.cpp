@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include "exchange/files/sync/league_sync.h"
+#include "platform/talk.h"
 #include "season/autoplay/autoplay_run.h"
 #include "store/basics/random.h"
 #include "store/eras_parks/era_table_loader.h"
@@ -30,6 +31,7 @@ void BM_SynchronizeAutoplayedSeason(benchmark::State& state) {
   test::ResetProgramState();
   test::TempFolder folder;
   test::RecordingDialogs dialogs;
+  platform::ScriptedTalk talk;
   store::Folders().DataRoot = folder.Path();
   store::Folders().LeagueFolder = test::BuildThirtyTeamLeagueTree(store::Folders().DataRoot / "Seasons");
   store::InstallShippedProgramFiles(test::ShippedDataFolder() / "program", store::Folders().ProgramFolder);
@@ -45,7 +47,7 @@ void BM_SynchronizeAutoplayedSeason(benchmark::State& state) {
   const int games = store::League().GameScoreCount;
   long synchronised = 0;
   for (auto _ : state) {
-    if (SynchronizeLeague() != SyncOutcome::Complete) state.SkipWithError("the synchronisation stopped");
+    if (SynchronizeLeague(talk) != SyncOutcome::Complete) state.SkipWithError("the synchronisation stopped");
     synchronised += games;
   }
   rusage usage{};

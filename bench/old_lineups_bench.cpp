@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "narration/startup_tables.h"
+#include "platform/talk.h"
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_files.h"
+#include "store/setup/folders_state.h"
 #include "support/demo_league.h"
-#include "support/recording_dialogs.h"
 #include "support/store_test.h"
 #include "support/temp_folder.h"
 #include "tools/data/kit/club_walk.h"
@@ -66,7 +67,7 @@ void BM_OldDailyLineups(benchmark::State& state) {
   test::ResetProgramState();
   narration::LoadNameTables();
   test::OpenShippedDemoLeague(drive);
-  const test::RecordingDialogs dialogs;  // the closing message
+  platform::ScriptedTalk talk;  // the closing message
   const char* const cities[] = {"Atlanta", "Houston", "Montreal", "Pittsburgh", "Cincinnati", "Colorado",
                                 "Florida", "San Diego", "Boston", "Baltimore", "Oakland", "Cleveland",
                                 "Detroit", "Minnesota", "Seattle", "Texas"};
@@ -80,7 +81,7 @@ void BM_OldDailyLineups(benchmark::State& state) {
   std::filesystem::create_directories(input);
   std::ofstream(input / OldLineupFileName(1985), std::ios::binary) << LineupText(clubs);
   int games = 0;
-  for (auto _ : state) games = ImportOldDailyLineups();
+  for (auto _ : state) games = ImportOldDailyLineups(store::Folders().LeagueFolder, talk);
   state.counters["games"] = games;
   state.SetItemsProcessed(state.iterations() * games);
   test::ResetProgramState();

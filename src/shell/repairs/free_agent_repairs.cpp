@@ -57,7 +57,7 @@ void CorrectFreeAgentPool() {
   // The mark is saved first, so a build that stops early is not tried again.
   rules.FreeAgentPoolFlag = 153;
   store::SaveLeagueRules();
-  tools::data::CreateFreeAgents();
+  tools::data::CreateFreeAgents(store::Folders().LeagueFolder);
 }
 
 void RemoveDuplicateFreeAgentPitchers() {

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <string>
 
-#include "exchange/windows/internet_windows_install.h"
+#include "exchange/windows/internet/internet_windows_install.h"
 #include "platform/twips.h"
 #include "platform/qt/qt_text.h"
 #include "shell/button_bar.h"

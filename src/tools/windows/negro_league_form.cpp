@@ -12,6 +12,7 @@
 
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "store/setup/folders_state.h"
 #include "store/state/window_flags.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/kit/tool_run.h"
@@ -24,25 +25,28 @@ namespace zephra::tools {
 
 namespace {
 
+using Path = std::filesystem::path;
+using Talk = platform::Talk;
+
 constexpr std::string_view kCaption = "Import Negro League Data";
 
 struct FormButton {
   std::string_view Name;
   std::string_view Caption;
   std::string_view Group;
-  void (*Run)();
+  ToolRun Run;
 };
 
 // In the order they stand, by group.
 constexpr std::array<FormButton, 6> kButtons{{
-    {"LoadAllDataCommand", "", "Season", data::LoadAllNegroLeagueData},
+    {"LoadAllDataCommand", "", "Season", [](const Path&, Talk& talk) { data::LoadAllNegroLeagueData(talk); }},
     {"CorrectBatPitchSideAndGenericSplitasCommand", "CORRECT: Bat, Throw Side AND Generic Splits", "Corrections",
      data::CorrectNegroHandsAndSplits},
     {"CorrectPitching", "CORRECT: 1924 Pitching From The Newer Pitching File", "Corrections",
-     data::CorrectNegroPitching},
+     [](const Path&, Talk& talk) { data::CorrectNegroPitching(talk); }},
     {"NegroLeagueScheduleOnlyCommand", "Schedule Only", "Schedule", data::ImportNegroScheduleOnly},
-    {"Command1", "Correct Schedule IF NEEDED! Flips Home\\Road Teams.", "Schedule", data::FlipNegroSchedule},
-    {"CreateSwitchHitterListCommand", "Create Switch Hitter TEXT List ", "Lists", data::CreateSwitchHitterList},
+    {"Command1", "Correct Schedule IF NEEDED! Flips Home\\Road Teams.", "Schedule", [](const Path&, Talk& talk) { data::FlipNegroSchedule(talk); }},
+    {"CreateSwitchHitterListCommand", "Create Switch Hitter TEXT List ", "Lists", [](const Path&, Talk& talk) { data::CreateSwitchHitterList(talk); }},
 }};
 
 QString Text(std::string_view text) { return platform::ToQString(text); }
@@ -92,9 +96,11 @@ BbNegroLeagueDataForm::BbNegroLeagueDataForm(QWidget* parent) : QDialog(parent) 
 
 BbNegroLeagueDataForm::~BbNegroLeagueDataForm() = default;
 
-void BbNegroLeagueDataForm::Run(void (*tool)()) {
+void BbNegroLeagueDataForm::Run(ToolRun tool) {
   data::InstallProgress(this);
-  data::RunTool(tool);
+  platform::DialogTalk talk;
+  const std::filesystem::path league = store::Folders().LeagueFolder;
+  data::RunTool(talk, [tool, &league, &talk] { tool(league, talk); });
   data::InstallProgress(nullptr);
   setWindowTitle(Text(kCaption));
 }

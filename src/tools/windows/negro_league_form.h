@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QDialog>
-
 #include <string_view>
 
 #include "tools/data/kit/tool_progress.h"
+#include "tools/windows/tools_form_controls.h"
 
 namespace zephra::tools {
 
@@ -26,7 +26,7 @@ class BbNegroLeagueDataForm : public QDialog, public data::ToolProgress {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  void Run(void (*tool)());
+  void Run(ToolRun tool);
 };
 
 // Shows the form modally over `opener`, creating it on its first showing.

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "season/windows/scheduling/scheduler_window.h"
 #include "shell/database_load.h"
 #include "shell/menus/media_entries.h"
+#include "store/setup/folders_state.h"
 #include "tools/data/kit/tool_run.h"
 #include "tools/windows/negro_league_form.h"
 
@@ -189,7 +191,9 @@ void BbOrvelsToolForm::Click(const ToolButton& button) {
       break;
   }
   data::InstallProgress(this);
-  const bool ran = data::RunTool(button.Run);
+  platform::DialogTalk talk;
+  const std::filesystem::path league = store::Folders().LeagueFolder;
+  const bool ran = data::RunTool(talk, [&button, &league, &talk] { button.Run(league, talk); });
   data::InstallProgress(nullptr);
   if (ran && button.Action == ToolAction::ToolThenSchedules) season::ShowScheduleEditor(this);
   // The player database shows the league as the tool left it.

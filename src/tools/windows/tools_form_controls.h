@@ -1,7 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string_view>
+
+#include "platform/talk.h"
 
 // The tools form's controls: its tabs, frames, labels and every button with
 // its caption, where it lies and what a click does.
@@ -18,13 +21,17 @@ enum class ToolAction {
   ToolThenSchedules,  // the button's `Run`, then the schedule window to choose among the league's schedules
 };
 
+// A button's tool, run on the open league's folder; it says and asks
+// through `talk`.
+using ToolRun = void (*)(const std::filesystem::path& league, platform::Talk& talk);
+
 struct ToolButton {
   std::string_view Name;
   std::string_view Caption;
   int Tab;                   // 1..12
   std::string_view Frame;    // the frame (or picture box) holding it, "" for the tab itself
   ToolAction Action;
-  void (*Run)() = nullptr;   // the tool of a `Tool` button
+  ToolRun Run = nullptr;     // the tool of a `Tool` button
 };
 
 struct ToolFrame {

@@ -1,4 +1,4 @@
-#include "exchange/windows/choose_team_window.h"
+#include "exchange/windows/internet/choose_team_window.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -20,7 +20,7 @@
 #include "exchange/internet_play/internet_sends.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/screen_table.h"
-#include "exchange/windows/internet_windows_install.h"
+#include "exchange/windows/internet/internet_windows_install.h"
 #include "game/helpers/play_list_focus.h"
 #include "game/state.h"
 #include "gamescreen/screen_services.h"

@@ -1,6 +1,6 @@
 #include "exchange/files/address_book/address_book_edits.h"
 
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "store/files/file_error.h"
 #include "store/files/file_error_report.h"
@@ -32,7 +32,7 @@ std::vector<MemberRow> AddressBookRows() {
   return rows;
 }
 
-int AddAddressBookMember() {
+int AddAddressBookMember(platform::Talk& talk) {
   for (int entry = 1; entry <= store::kAddressBookTeams; ++entry) {
     store::AddressBookTeamEntry& e = Entry(entry);
     if (e.InUse != 0) continue;
@@ -41,13 +41,13 @@ int AddAddressBookMember() {
     e.MemberName.Set("Noname");
     return entry;
   }
-  platform::Tell("The league address book is full!");
+  talk.Message("The league address book is full!");
   return 0;
 }
 
-bool DeleteAddressBookMember(int entry) {
+bool DeleteAddressBookMember(platform::Talk& talk, int entry) {
   if (!IsEntry(entry)) {
-    platform::Tell("You must highlight a member to delete!");
+    talk.Message("You must highlight a member to delete!");
     return false;
   }
   Clear(Entry(entry));

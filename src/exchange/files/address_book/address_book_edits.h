@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/talk.h"
+
 // The League Address Book window's edits of the loaded address book: its
 // member entries 1..240 (`AddressBookTeams`), the league statistician and
 // the league name. Only a save writes them.
@@ -19,11 +21,11 @@ std::vector<MemberRow> AddressBookRows();
 
 // The lowest free entry becomes a member "Noname"; 0, told, when the book
 // is full.
-int AddAddressBookMember();
+int AddAddressBookMember(platform::Talk& talk);
 
 // Clears the entry and, when it was the statistician, leaves the league
 // without one. Entry 0 is told "You must highlight a member to delete!".
-bool DeleteAddressBookMember(int entry);
+bool DeleteAddressBookMember(platform::Talk& talk, int entry);
 
 // The trimmed text, cut to its field.
 void SetMemberName(int entry, std::string_view text);

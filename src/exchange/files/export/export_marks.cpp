@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "exchange/files/exchange_files_state.h"
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_numbers.h"
@@ -85,10 +85,10 @@ void UnchooseRange(const DateRange& range) {
   }
 }
 
-ClickResult ClickMark(int game) {
+ClickResult ClickMark(platform::Talk& talk, int game) {
   switch (ExportMark(game)) {
     case kExported:
-      platform::Tell("This game has already been exported!");
+      talk.Message("This game has already been exported!");
       return ClickResult::AlreadyExported;
     case kChosen:
       SetExportMark(game, kNotChosen);

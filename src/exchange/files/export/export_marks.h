@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/talk.h"
+
 // The Export Games list: which played games are chosen, and the rows it shows.
 namespace zephra::exchange::files {
 
@@ -47,6 +49,6 @@ void UnchooseRange(const DateRange& range);
 
 enum class ClickResult { AlreadyExported, Unchosen, Chosen };
 // A click on a game's mark cell. An exported game is told so and stays.
-ClickResult ClickMark(int game);
+ClickResult ClickMark(platform::Talk& talk, int game);
 
 }  // namespace zephra::exchange::files

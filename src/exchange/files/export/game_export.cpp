@@ -8,7 +8,7 @@
 
 #include "exchange/files/exchange_files_state.h"
 #include "exchange/files/export/export_marks.h"
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "store/files/file_error.h"
 #include "store/files/file_layer.h"
@@ -110,12 +110,12 @@ ExportPlan PlanExport() {
   return plan;
 }
 
-ExportResult ExportGames(const fs::path& folder, std::string_view nameText) {
+ExportResult ExportGames(platform::Talk& talk, const fs::path& folder, std::string_view nameText) {
   ExportResult result;
   // The typed name is one file name in the chosen folder, never a path out of it.
   const std::string name(platform::Trimmed(store::CleanFileName(platform::Trimmed(nameText))));
   if (name.empty()) {
-    platform::Tell("You must specify an export file name!");
+    talk.Message("You must specify an export file name!");
     return result;
   }
   result.NameGiven = true;
@@ -126,13 +126,13 @@ ExportResult ExportGames(const fs::path& folder, std::string_view nameText) {
   result.GameChosen = plan.GameChosen;
   result.Missing = std::move(plan.Missing);
   const std::vector<PlannedGame>& games = plan.Games;
-  if (!result.Missing.empty()) platform::Tell(result.Missing, "Games Missing Box Files Not Exported!");
+  if (!result.Missing.empty()) talk.Message(result.Missing, "Games Missing Box Files Not Exported!");
   if (games.empty()) return result;
   try {
     WriteExportFile(path, games);
   } catch (const store::FileError& error) {
     result.Failed = true;
-    platform::Tell(std::string("The export file could not be written: ") + error.what(), "Export Games");
+    talk.Message(std::string("The export file could not be written: ") + error.what(), "Export Games");
     return result;
   }
   for (const PlannedGame& game : games) SetExportMark(game.Game, kExported);
@@ -140,19 +140,19 @@ ExportResult ExportGames(const fs::path& folder, std::string_view nameText) {
   return result;
 }
 
-bool BeginExport(const fs::path& folder, std::string_view nameText) {
-  return TellExportOutcome(ExportGames(folder, nameText));
+bool BeginExport(platform::Talk& talk, const fs::path& folder, std::string_view nameText) {
+  return TellExportOutcome(talk, ExportGames(talk, folder, nameText));
 }
 
-bool TellExportOutcome(const ExportResult& result) {
+bool TellExportOutcome(platform::Talk& talk, const ExportResult& result) {
   if (!result.NameGiven || result.Failed) return false;
   if (!result.GameChosen) {
-    platform::Tell("You have not selected any games to export!");
+    talk.Message("You have not selected any games to export!");
     return false;
   }
   // Every chosen game was missing its box: nothing was exported.
   if (result.Written == 0) return false;
-  platform::Tell("Games Exported To:" + ExchangeFiles().ExportFilePath.string(), "Export Games Complete!");
+  talk.Message("Games Exported To:" + ExchangeFiles().ExportFilePath.string(), "Export Games Complete!");
   return true;
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/talk.h"
+
 // The game export file (".BBX"): no header; game k at records 6k-5..6k of
 // 30000 bytes, the six records of its box-score file copied unchanged, the
 // games in the order of their box dates.
@@ -63,15 +65,15 @@ void WriteExportFile(const std::filesystem::path& path, const std::vector<Planne
 // under "Games Missing Box Files Not Exported!" and keeps its mark, as is
 // one whose box file cannot be read. A failed write is reported and no
 // mark changes.
-ExportResult ExportGames(const std::filesystem::path& folder, std::string_view nameText);
+ExportResult ExportGames(platform::Talk& talk, const std::filesystem::path& folder, std::string_view nameText);
 
 // What "Begin Export" tells after the export: nothing more after an empty
 // name, a failed write or no game written, "You have not selected any
 // games to export!", or "Games Exported To:" and the path. True when the
 // window is to close.
-bool TellExportOutcome(const ExportResult& result);
+bool TellExportOutcome(platform::Talk& talk, const ExportResult& result);
 
 // "Begin Export": runs the export and tells its outcome.
-bool BeginExport(const std::filesystem::path& folder, std::string_view nameText);
+bool BeginExport(platform::Talk& talk, const std::filesystem::path& folder, std::string_view nameText);
 
 }  // namespace zephra::exchange::files

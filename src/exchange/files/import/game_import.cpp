@@ -10,7 +10,7 @@
 #include "exchange/files/import/schedule_match.h"
 #include "exchange/files/posting/imported_game_posting.h"
 #include "game/state.h"
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "postgame/box_file/box_file_io.h"
 #include "postgame/game_news.h"
 #include "postgame/posting/game_score_append.h"
@@ -77,13 +77,13 @@ void WriteNews(const postgame::BoxScoreRecord& box, int number) {
 }
 
 // Everything the game writes, once it is found to belong to the league.
-void PostGame(postgame::BoxScoreState& state, int scheduleGame, const ImportOptions& options) {
+void PostGame(platform::Talk& talk, postgame::BoxScoreState& state, int scheduleGame, const ImportOptions& options) {
   postgame::BoxScoreRecord& box = state.CurrentBoxScore;
   const int number = postgame::AppendGameScore(ImportedGameScore(box, postgame::NextPlayedGameNumber()));
   const int month = box.Header.Month;
   const ImportedGameSetting setting{ScheduledInningsOf(scheduleGame), std::clamp(month - 3, 1, 6), false};
   game::Game().CurrentScheduleGame = scheduleGame;
-  UpdateTeamAndPlayerData(state, setting);
+  UpdateTeamAndPlayerData(talk, state, setting);
   const bool playoff = game::Game().PlayoffGame;
   if (!playoff) WriteNews(box, number);
   if (scheduleGame > 0) MarkScheduleEntryPlayed(scheduleGame, box, number);
@@ -112,22 +112,22 @@ std::string CutGameText(const fs::path& file, int j, const postgame::BoxScoreRec
          " bytes. It is not imported.";
 }
 
-GameOutcome ImportGame(const fs::path& file, int j, int firstPlayoffDate, const ImportOptions& options) {
+GameOutcome ImportGame(platform::Talk& talk, const fs::path& file, int j, int firstPlayoffDate, const ImportOptions& options) {
   if (options.Progress) options.Progress(" Please wait. Importing Game " + std::to_string(j) + ".. ");
   postgame::BoxScoreState& state = postgame::Box();
   if (!ReadExportedGame(file, j, state)) {
-    platform::Tell("Game " + std::to_string(j) + " of " + file.filename().string() + " could not be read.",
+    talk.Message("Game " + std::to_string(j) + " of " + file.filename().string() + " could not be read.",
                    kRefusedTitle);
     return GameOutcome::Unreadable;
   }
   postgame::BoxScoreRecord& box = state.CurrentBoxScore;
   if (!ExportedGameWhole(file, j)) {
-    platform::Tell(CutGameText(file, j, box), kRefusedTitle);
+    talk.Message(CutGameText(file, j, box), kRefusedTitle);
     return GameOutcome::Refused;
   }
   // Nothing of a box that cannot be posted is written.
   if (const std::string fault = ImportedBoxFault(box); !fault.empty()) {
-    platform::Tell("Import Error!\r" + fault, kRefusedTitle);
+    talk.Message("Import Error!\r" + fault, kRefusedTitle);
     return GameOutcome::Refused;
   }
   MarkDefenceBlock(box);
@@ -135,19 +135,19 @@ GameOutcome ImportGame(const fs::path& file, int j, int firstPlayoffDate, const 
   SettlePlayoffMark(box, firstPlayoffDate);
   const ScheduleMatch match = MatchSchedule(box);
   if (!match.Accepted) {
-    platform::Tell(match.Refusal, kRefusedTitle);
+    talk.Message(match.Refusal, kRefusedTitle);
     return GameOutcome::Refused;
   }
   box.Header.ScheduleGame = static_cast<std::int16_t>(match.ScheduleGame);
   // The game's files change together or not at all.
   store::SaveJournal journal;
-  PostGame(state, match.ScheduleGame, options);
+  PostGame(talk, state, match.ScheduleGame, options);
   journal.Keep();
   return GameOutcome::Imported;
 }
 
 // Imports the games of one file; true when every one was imported.
-bool ImportFile(const fs::path& file, int firstPlayoffDate, const ImportOptions& options, ImportOutcome& outcome) {
+bool ImportFile(platform::Talk& talk, const fs::path& file, int firstPlayoffDate, const ImportOptions& options, ImportOutcome& outcome) {
   // The game start's set-up, with nothing to show: no game is played.
   game::GameState& g = game::Game();
   g.PlayWithoutScreen = true;
@@ -157,7 +157,7 @@ bool ImportFile(const fs::path& file, int firstPlayoffDate, const ImportOptions&
   const int count = ExportedGameCount(file);
   bool whole = true;
   for (int j = 1; j <= count; ++j) {
-    switch (ImportGame(file, j, firstPlayoffDate, options)) {
+    switch (ImportGame(talk, file, j, firstPlayoffDate, options)) {
       case GameOutcome::Imported:
         ++outcome.Imported;
         break;
@@ -175,10 +175,10 @@ bool ImportFile(const fs::path& file, int firstPlayoffDate, const ImportOptions&
 
 }  // namespace
 
-ImportOutcome ImportGames(std::span<const fs::path> files, const ImportOptions& options) {
+ImportOutcome ImportGames(platform::Talk& talk, std::span<const fs::path> files, const ImportOptions& options) {
   ImportOutcome outcome;
   if (files.empty()) {
-    platform::Tell("There are no games marked for import!");
+    talk.Message("There are no games marked for import!");
     return outcome;
   }
   outcome.Processed = true;
@@ -192,7 +192,7 @@ ImportOutcome ImportGames(std::span<const fs::path> files, const ImportOptions& 
     store::LoadPlayoffs();
     const int firstPlayoffDate = FirstPlayoffDate();
     for (; next < files.size(); ++next) {
-      const bool whole = ImportFile(files[next], firstPlayoffDate, options, outcome);
+      const bool whole = ImportFile(talk, files[next], firstPlayoffDate, options, outcome);
       // The file goes only once its games are on the disk.
       store::FlushLeagueImage();
       if (whole) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/talk.h"
+
 // `BBIMPORTGAMES.ImportGames` without its window: the games of the marked
 // export files are matched to the schedule, appended to the played games,
 // posted, and written with their news, schedule entries, playoff series
@@ -35,7 +37,7 @@ struct ImportOutcome {
 // Imports every game of the files, in order. Each game is posted whole or,
 // when a write fails, not at all. A file is deleted once all its games were
 // imported. With no file: "There are no games marked for import!".
-ImportOutcome ImportGames(std::span<const std::filesystem::path> files, const ImportOptions& options = {});
+ImportOutcome ImportGames(platform::Talk& talk, std::span<const std::filesystem::path> files, const ImportOptions& options = {});
 
 // "Import Complete!" with the games imported and refused.
 std::string ImportCompleteText(const ImportOutcome& outcome);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/files/file_error.h"
@@ -120,30 +120,30 @@ std::string ProposedCopyFolder(const fs::path& league) {
   return text + "Backup" + static_cast<char>(fs::path::preferred_separator);
 }
 
-CopyOutcome CopyCurrentDatabase(std::string_view targetText, std::string_view mode,
+CopyOutcome CopyCurrentDatabase(platform::Talk& talk, std::string_view targetText, std::string_view mode,
                                 const std::function<void()>& copying) {
   CopyOutcome outcome;
   const std::string typed(platform::RightTrimmed(targetText));
   if (TypedNameFindsAFile(typed)) {
-    platform::Tell(typed + " already exists!", "Folder already exists!");
+    talk.Message(typed + " already exists!", "Folder already exists!");
     return outcome;
   }
   outcome.Target = EndsWithSeparator(typed) ? typed : typed + static_cast<char>(fs::path::preferred_separator);
   const fs::path source = store::WithTrailingSeparator(store::Folders().LeagueFolder);
   const fs::path target(outcome.Target);
   if (typed.empty() || InsideFolder(target, source)) {
-    platform::Tell("Choose a folder outside the league's folder!", kCopyTitle);
+    talk.Message("Choose a folder outside the league's folder!", kCopyTitle);
     return outcome;
   }
   if (!HoldsAFile(source)) {
-    platform::Tell("There are no files to install!");
+    talk.Message("There are no files to install!");
     return outcome;
   }
   std::error_code ec;
   if (HoldsAFile(target)) {
-    if (!platform::Ask("Directory already exists, overwrite?")) return outcome;
+    if (!talk.YesNo("Directory already exists, overwrite?")) return outcome;
   } else if (fs::create_directories(target, ec); ec && !fs::is_directory(target)) {
-    platform::Tell(outcome.Target + " could not be created!", kCopyTitle);
+    talk.Message(outcome.Target + " could not be created!", kCopyTitle);
     return outcome;
   }
   if (copying) copying();
@@ -152,7 +152,7 @@ CopyOutcome CopyCurrentDatabase(std::string_view targetText, std::string_view mo
   if (!failed.empty()) {
     std::string text = "These files could not be copied, so the copy was not made the active league:";
     for (const std::string& name : failed) text += "\n" + name;
-    platform::Tell(text, kCopyTitle);
+    talk.Message(text, kCopyTitle);
     return outcome;
   }
   try {

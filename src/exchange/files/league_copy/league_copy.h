@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/talk.h"
+
 // A copy of the active league's folder that becomes the active league: a
 // plain backup ("COPY") or a league of the current playoff bracket alone
 // with its replay statistics reset ("PLAYOFF").
@@ -35,7 +37,7 @@ struct CopyOutcome {
 // it (the brackets kept) and only the clubs of the current bracket stay in
 // its league. `copying` runs once the questions are answered, as the long
 // work starts.
-CopyOutcome CopyCurrentDatabase(std::string_view targetText, std::string_view mode,
+CopyOutcome CopyCurrentDatabase(platform::Talk& talk, std::string_view targetText, std::string_view mode,
                                 const std::function<void()>& copying = {});
 
 }  // namespace zephra::exchange::files

@@ -5,8 +5,8 @@
 #include <set>
 #include <system_error>
 
-#include "platform/dialogs.h"
 #include "platform/files/zip.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "postgame/saves/save_names.h"
@@ -260,14 +260,14 @@ std::vector<fs::path> LeagueZipFiles(const LeagueZipChoice& choice, bool& logosF
   return files;
 }
 
-bool BeginLeagueZip(const LeagueZipChoice& choice) {
+bool BeginLeagueZip(platform::Talk& talk, const LeagueZipChoice& choice) {
   const std::string name(platform::Trimmed(choice.NameText));
   if (name.empty()) {
-    platform::Tell("You must specify a zip file!");
+    talk.Message("You must specify a zip file!");
     return false;
   }
   if (!AnyGroup(choice)) {
-    platform::Tell("You must select files to include!");
+    talk.Message("You must select files to include!");
     return false;
   }
   const std::string archiveName = store::CleanFileName(name) + ".zip";
@@ -275,19 +275,19 @@ bool BeginLeagueZip(const LeagueZipChoice& choice) {
   const fs::path archive = fs::path(folder) / archiveName;
   std::error_code ec;
   const std::uintmax_t size = fs::is_regular_file(archive, ec) ? fs::file_size(archive, ec) : 0;
-  if (size >= kReplaceQuietlyBelow && !platform::Ask(archive.string() + " already exists!\r\rOverwrite?", "Overwrite")) {
+  if (size >= kReplaceQuietlyBelow && !talk.YesNo(archive.string() + " already exists!\r\rOverwrite?", "Overwrite")) {
     return false;
   }
   ResetRosterWarning();
   bool logosFound = false;
   const std::vector<fs::path> files = LeagueZipFiles(choice, logosFound);
-  if (Chosen(choice, ZipGroup::TeamLogos) && !logosFound) platform::Tell("No team logo files were found.", "Team Logos");
+  if (Chosen(choice, ZipGroup::TeamLogos) && !logosFound) talk.Message("No team logo files were found.", "Team Logos");
   if (!platform::CurrentZip().ZipFiles(archive, files)) {
-    platform::Tell("The file '" + archiveName + "' could not be saved in the folder " + folder, "Zip League Files");
+    talk.Message("The file '" + archiveName + "' could not be saved in the folder " + folder, "Zip League Files");
     return false;
   }
   const std::string saved = "The file '" + archiveName + "' has been saved in the folder " + folder;
-  platform::Tell(saved);
+  talk.Message(saved);
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "exchange/files/export/export_marks.h"
 #include "platform/clock.h"
+#include "platform/talk.h"
 
 // The Zip League Files window's core: the played games it lists with their
 // marks, the groups of league files it packs and the archive it writes.
@@ -87,6 +88,6 @@ void RememberLeagueZipName(std::string_view name);
 
 // "Begin Zip": the checks, the question before an archive is replaced, the
 // archive written and the outcome told. True once the archive is saved.
-bool BeginLeagueZip(const LeagueZipChoice& choice);
+bool BeginLeagueZip(platform::Talk& talk, const LeagueZipChoice& choice);
 
 }  // namespace zephra::exchange::files

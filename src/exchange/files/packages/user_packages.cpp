@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "loading/team_load.h"
-#include "platform/dialogs.h"
 #include "platform/files/zip.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/files/file_names.h"
@@ -130,14 +130,14 @@ std::vector<std::string> PackageFileNames(std::size_t kind, int team) {
   return names;
 }
 
-bool CreatePackages(const fs::path& folder, const std::array<bool, 6>& ticked,
+bool CreatePackages(platform::Talk& talk, const fs::path& folder, const std::array<bool, 6>& ticked,
                     const std::array<std::string, 6>& captions, const std::vector<int>& teams) {
   if (teams.empty()) {
-    platform::Tell("Please select one or more teams!");
+    talk.Message("Please select one or more teams!");
     return false;
   }
   if (std::ranges::none_of(ticked, [](bool t) { return t; })) {
-    platform::Tell("Please select zip files to create!");
+    talk.Message("Please select zip files to create!");
     return false;
   }
   int created = 0;
@@ -154,10 +154,10 @@ bool CreatePackages(const fs::path& folder, const std::array<bool, 6>& ticked,
   if (!failed.empty()) {
     std::string text = "These zip files could not be written in " + folder.string() + ":";
     for (const std::string& name : failed) text += "\n" + name;
-    platform::Tell(text, kCreateTitle);
+    talk.Message(text, kCreateTitle);
     return false;
   }
-  platform::Tell("Zip Files Created: " + std::to_string(created) + "\n\nTeams Included: " +
+  talk.Message("Zip Files Created: " + std::to_string(created) + "\n\nTeams Included: " +
                      std::to_string(teams.size()) + "\n\nLocation: " + folder.string(),
                  "Zip Files Created!");
   return true;
@@ -175,9 +175,9 @@ bool ListsAsPackage(std::string_view fileName) {
   return PackageKindOf(fileName) >= 0 && platform::UpperCase(fileName).find(".ZIP") != std::string::npos;
 }
 
-bool InstallPackages(const fs::path& folder, const std::vector<std::string>& packages) {
+bool InstallPackages(platform::Talk& talk, const fs::path& folder, const std::vector<std::string>& packages) {
   if (packages.empty()) {
-    platform::Tell("You must select at least one file to install!");
+    talk.Message("You must select at least one file to install!");
     return false;
   }
   std::vector<Staged> staged;
@@ -210,7 +210,7 @@ bool InstallPackages(const fs::path& folder, const std::vector<std::string>& pac
       if (fs::exists(store::ResolveFileName(target, name), ec)) replaces = true;
     }
   }
-  if (replaces && !platform::Ask("Some files of these packages are already installed. Replace them?", kInstallTitle)) {
+  if (replaces && !talk.YesNo("Some files of these packages are already installed. Replace them?", kInstallTitle)) {
     return false;
   }
   std::vector<std::string> failed;
@@ -224,15 +224,15 @@ bool InstallPackages(const fs::path& folder, const std::vector<std::string>& pac
   if (!refused.empty()) {
     std::string text = "These were not installed:";
     for (const std::string& name : refused) text += "\n" + name;
-    platform::Tell(text, kInstallTitle);
+    talk.Message(text, kInstallTitle);
   }
   if (!failed.empty()) {
     std::string text = "These files could not be written:";
     for (const std::string& name : failed) text += "\n" + name;
-    platform::Tell(text, kInstallTitle);
+    talk.Message(text, kInstallTitle);
   }
   // The run ends with its closing message whatever a notice above said.
-  platform::Tell("Zips Installed!");
+  talk.Message("Zips Installed!");
   return !unread && failed.empty();
 }
 

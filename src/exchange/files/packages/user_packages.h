@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/talk.h"
+
 // User zip packages: the logos, uniforms, photos and sounds the league's
 // teams use, packed by kind, and packages of those kinds unpacked into the
 // data tree's folders.
@@ -48,7 +50,7 @@ std::vector<std::string> PackageFileNames(std::size_t kind, int team);
 // "Create Zips": for each ticked kind a new package of the selected teams'
 // files in `folder`, named by the captions. Tells the outcome; true when
 // every package was written.
-bool CreatePackages(const std::filesystem::path& folder, const std::array<bool, 6>& ticked,
+bool CreatePackages(platform::Talk& talk, const std::filesystem::path& folder, const std::array<bool, 6>& ticked,
                     const std::array<std::string, 6>& captions, const std::vector<int>& teams);
 
 // The kind a package's name marks; -1 for none.
@@ -63,6 +65,6 @@ bool ListsAsPackage(std::string_view fileName);
 // named; one question comes before files of the same names are replaced.
 // A file of no bytes is an empty package. The run ends with "Zips
 // Installed!" after any notice; true when every package was installed.
-bool InstallPackages(const std::filesystem::path& folder, const std::vector<std::string>& packages);
+bool InstallPackages(platform::Talk& talk, const std::filesystem::path& folder, const std::vector<std::string>& packages);
 
 }  // namespace zephra::exchange::files

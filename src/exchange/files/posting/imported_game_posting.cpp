@@ -9,7 +9,7 @@
 #include "exchange/files/posting/player_credits.h"
 #include "game/state.h"
 #include "loading/team_load.h"
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "postgame/game_posting.h"
 #include "postgame/posting/win_loss_log.h"
@@ -66,7 +66,8 @@ void PostSide(int side, postgame::BoxScoreState& state, const ImportedResult& r)
   postgame::BoxScoreText& text = state.CurrentBoxScoreText;
   const int team = r.Teams[side];
   const bool playoff = r.Game.Playoff;
-  store::PointCursorAt(team, side);
+  // The posting's steps read the team and side at the cursor.
+  const store::TeamSideScope posting(team, side);
   loading::LoadTeam(team, side);
   PostUsageBeforeEntries(side, box);
   const SideCredits credits = CreditSidePlayers(side, box, text, r.Game);
@@ -88,7 +89,6 @@ void PostSide(int side, postgame::BoxScoreState& state, const ImportedResult& r)
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     g.Players.GameEntryCodes(side, slot) = box.Game.GameEntryCodes(slot, side);
   }
-  store::PointCursorAt(team, side);
   if (!playoff) {
     postgame::UpdateTopPerformances();
     postgame::UpdatePlayerPostGameStats();
@@ -137,22 +137,22 @@ std::string ImportedBoxFault(const postgame::BoxScoreRecord& box) {
   return {};
 }
 
-bool UpdateTeamAndPlayerData(postgame::BoxScoreState& state, const ImportedGameSetting& setting) {
+bool UpdateTeamAndPlayerData(platform::Talk& talk, postgame::BoxScoreState& state, const ImportedGameSetting& setting) {
   postgame::BoxScoreRecord& box = state.CurrentBoxScore;
   game::GameState& g = game::Game();
   g.PlayoffGame = box.PlayoffGame.bytes[0] == 'Y';
   g.GameInProgress = false;
   if (const std::string fault = ImportedBoxFault(box); !fault.empty()) {
-    platform::Tell("Import Error!\r" + fault, "Import Error!");
+    talk.Message("Import Error!\r" + fault, "Import Error!");
     return false;
   }
   const ImportedResult r = ResultOfBox(box, setting.ScheduledInnings, setting.SeasonMonthIndex);
   SetGameState(box, r);
-  const store::TeamSideScope kept(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
   for (int side = 1; side <= 2; ++side) PostSide(side, state, r);
   for (int side = 1; side <= 2; ++side) {
     store::Sides().SideTeam[side] = r.Teams[side];
-    store::PointCursorAt(r.Teams[side], side);
+    // The leaders read the team and side at the cursor.
+    const store::TeamSideScope leaders(r.Teams[side], side);
     ImportRecordsCheck(side, box, r.Game.Playoff);
     postgame::UpdateLeaders();
   }

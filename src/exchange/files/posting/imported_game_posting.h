@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/talk.h"
 #include "postgame/box_file/box_score_state.h"
 
 // The posting of one imported game from its box score alone: both teams
@@ -28,6 +29,6 @@ std::string ImportedBoxFault(const postgame::BoxScoreRecord& box);
 // game is already the last of `GameScores`. A refused box shows "Import
 // Error!" with the reason and posts nothing; returns whether it was posted.
 // Cells above their limits are left 0 in the box, as its file is then written.
-bool UpdateTeamAndPlayerData(postgame::BoxScoreState& box, const ImportedGameSetting& setting);
+bool UpdateTeamAndPlayerData(platform::Talk& talk, postgame::BoxScoreState& box, const ImportedGameSetting& setting);
 
 }  // namespace zephra::exchange::files

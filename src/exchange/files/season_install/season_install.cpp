@@ -8,8 +8,8 @@
 #include "exchange/files/folders/folder_shortcuts.h"
 #include "loading/team_load.h"
 #include "narration/startup_tables.h"
-#include "platform/dialogs.h"
 #include "platform/files/zip.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/files/file_error.h"
@@ -172,11 +172,11 @@ fs::path SeasonTarget(std::string_view folderName) {
   return FolderOf(ShortcutFolder::SeasonsFolder) / store::CleanFileName(folderName);
 }
 
-bool InstallSeason(const fs::path& package, std::string_view folderText, const std::function<void()>& busy) {
+bool InstallSeason(platform::Talk& talk, const fs::path& package, std::string_view folderText, const std::function<void()>& busy) {
   std::string name(platform::Trimmed(folderText));
   if (!name.empty() && name.back() == '-') name.pop_back();
   if (name.empty() || store::CleanFileName(name).empty()) {
-    platform::Tell("You must select a season to install!");
+    talk.Message("You must select a season to install!");
     return false;
   }
   const fs::path target = SeasonTarget(name);
@@ -191,14 +191,14 @@ bool InstallSeason(const fs::path& package, std::string_view folderText, const s
   // Read before anything of an existing league is touched.
   const Unpacked unpacked = UnpackPackage(package, staging);
   if (!unpacked.Opened || !Holds(staging, "Teamdata") || !Holds(staging, "BBPLAYER")) {
-    platform::Tell("'" + package.filename().string() +
+    talk.Message("'" + package.filename().string() +
                        "' is not a season package: it must be a zip file holding Teamdata and BBPLAYER.",
                    kInstallTitle);
     return false;
   }
   std::error_code ec;
   if (HoldsAFile(target)) {
-    if (!platform::Ask("Directory already exists, overwrite?")) return false;
+    if (!talk.YesNo("Directory already exists, overwrite?")) return false;
     // No played game of the earlier league stays.
     std::ofstream(store::ResolveFileName(target, "BBSCORES"), std::ios::binary | std::ios::trunc);
   } else {
@@ -206,7 +206,7 @@ bool InstallSeason(const fs::path& package, std::string_view folderText, const s
   }
   if (busy) busy();
   if (const std::string failed = MoveInto(staging, target); !failed.empty()) {
-    platform::Tell("The season could not be installed: " + failed + " could not be written to " + target.string(),
+    talk.Message("The season could not be installed: " + failed + " could not be written to " + target.string(),
                    kInstallTitle);
     return false;
   }
@@ -219,10 +219,10 @@ bool InstallSeason(const fs::path& package, std::string_view folderText, const s
   if (!unpacked.Refused.empty()) {
     std::string refused = "These entries of the package were not installed:";
     for (const std::string& entry : unpacked.Refused) refused += "\n" + entry;
-    platform::Tell(refused, kInstallTitle);
+    talk.Message(refused, kInstallTitle);
   }
   const std::string done = "Season Installed!\n\n" + name;
-  platform::Tell(done);
+  talk.Message(done);
   store::Screen().RefreshSkipOnce = false;
   store::Screen().RefreshBlocked = false;
   return true;

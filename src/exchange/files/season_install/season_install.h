@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/talk.h"
+
 // Season installation: a season package (a zip of one league folder)
 // unpacked into a new folder of the seasons folder, opened as the active
 // league and every team brought up to date by a load and a save.
@@ -38,7 +40,7 @@ std::filesystem::path SeasonTarget(std::string_view folderName);
 // files, unpacks, opens the league, loads and saves every team, names the
 // players' photos and tells "Season Installed!". `busy` runs as the long
 // work starts. True once the season is installed.
-bool InstallSeason(const std::filesystem::path& package, std::string_view folderText,
+bool InstallSeason(platform::Talk& talk, const std::filesystem::path& package, std::string_view folderText,
                    const std::function<void()>& busy = {});
 
 }  // namespace zephra::exchange::files

@@ -6,7 +6,7 @@
 #include "exchange/files/export/export_marks.h"
 #include "exchange/files/export/game_export.h"
 #include "exchange/files/import/game_import.h"
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "store/files/file_error.h"
 #include "store/files/file_layer.h"
 #include "store/league/league_tables.h"
@@ -38,14 +38,14 @@ class Synchronizing {
   Synchronizing& operator=(const Synchronizing&) = delete;
 };
 
-bool StopBeforeReset(const std::string& why) {
-  platform::Tell("The league was not synchronised; nothing was reset.\r" + why, kSyncTitle);
+bool StopBeforeReset(platform::Talk& talk, const std::string& why) {
+  talk.Message("The league was not synchronised; nothing was reset.\r" + why, kSyncTitle);
   return false;
 }
 
 // Every played game into the synchronisation file, checked; false when the
 // run is to stop before any reset.
-bool ExportEveryGame(const fs::path& file, SyncOutcome& outcome) {
+bool ExportEveryGame(platform::Talk& talk, const fs::path& file, SyncOutcome& outcome) {
   ClearExportMarks();
   for (int game = 1; game <= store::League().GameScoreCount; ++game) SetExportMark(game, kChosen);
   const ExportPlan plan = PlanExport();
@@ -54,28 +54,28 @@ bool ExportEveryGame(const fs::path& file, SyncOutcome& outcome) {
     const std::string question = plan.Missing +
                                  "\rThese games have no box file and will not be played games after the "
                                  "synchronisation. Synchronize without them?";
-    if (!platform::Ask(question, "Games Missing Box Files Not Exported!")) {
+    if (!talk.YesNo(question, "Games Missing Box Files Not Exported!")) {
       outcome = SyncOutcome::Declined;
       return false;
     }
   }
-  if (plan.Games.empty()) return StopBeforeReset("No played game has a box file to export.");
+  if (plan.Games.empty()) return StopBeforeReset(talk, "No played game has a box file to export.");
   const std::uint64_t length = plan.Games.size() * kExportGameLength;
   std::error_code error;
   const fs::space_info room = fs::space(file.parent_path(), error);
   if (!error && room.available < length) {
-    return StopBeforeReset("The program folder has no room for the " + std::to_string(plan.Games.size()) +
+    return StopBeforeReset(talk, "The program folder has no room for the " + std::to_string(plan.Games.size()) +
                            " games to export.");
   }
   try {
     WriteExportFile(file, plan.Games);
   } catch (const store::FileError& failure) {
-    return StopBeforeReset(std::string("The games could not be exported: ") + failure.what());
+    return StopBeforeReset(talk, std::string("The games could not be exported: ") + failure.what());
   }
   const std::uint64_t written = store::Files().FileSize(file).value_or(0);
   if (ExportFileGameCount(written) != static_cast<int>(plan.Games.size()) || written > length) {
     store::Files().Remove(file);
-    return StopBeforeReset("The export file does not hold every game exported.");
+    return StopBeforeReset(talk, "The export file does not hold every game exported.");
   }
   return true;
 }
@@ -84,11 +84,11 @@ bool ExportEveryGame(const fs::path& file, SyncOutcome& outcome) {
 
 fs::path SyncFilePath() { return store::Folders().ProgramFolder / kSyncFileName; }
 
-SyncOutcome SynchronizeLeague(const SyncHooks& hooks) {
+SyncOutcome SynchronizeLeague(platform::Talk& talk, const SyncHooks& hooks) {
   const fs::path file = SyncFilePath();
   Show(hooks, "Exporting games...");
   SyncOutcome outcome = SyncOutcome::Complete;
-  if (!ExportEveryGame(file, outcome)) {
+  if (!ExportEveryGame(talk, file, outcome)) {
     Show(hooks, "");
     return outcome;
   }
@@ -102,7 +102,7 @@ SyncOutcome SynchronizeLeague(const SyncHooks& hooks) {
     teams::RestPitchers(kRestDays);
     teams::DeleteInjuries();
   } catch (const store::FileError& failure) {
-    platform::Tell(std::string("The statistics could not be reset: ") + failure.what() +
+    talk.Message(std::string("The statistics could not be reset: ") + failure.what() +
                        "\rThe games are kept in " + file.string(),
                    kSyncTitle);
     Show(hooks, "");
@@ -115,11 +115,11 @@ SyncOutcome SynchronizeLeague(const SyncHooks& hooks) {
     ImportOptions options;
     options.Synchronizing = true;
     const fs::path files[] = {file};
-    imported = ImportGames(files, options);
+    imported = ImportGames(talk, files, options);
   }
   Show(hooks, "");
   if (imported.Failed) return SyncOutcome::ImportStopped;
-  platform::Tell("Synchronize complete!");
+  talk.Message("Synchronize complete!");
   return SyncOutcome::Complete;
 }
 

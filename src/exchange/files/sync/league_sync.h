@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/talk.h"
+
 // Rebuilding a league's statistics from its own box scores: every played
 // game exported in date order, the statistics reset, the games imported
 // again, so the played games are numbered in date order and every statistic
@@ -32,6 +34,6 @@ std::filesystem::path SyncFilePath();
 // length, and room for it) before anything is reset; games without a box file
 // are listed and dropped only when the user agrees. Ends with "Synchronize
 // complete!" unless it stopped.
-SyncOutcome SynchronizeLeague(const SyncHooks& hooks = {});
+SyncOutcome SynchronizeLeague(platform::Talk& talk, const SyncHooks& hooks = {});
 
 }  // namespace zephra::exchange::files

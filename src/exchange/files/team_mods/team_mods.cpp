@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "loading/team_load.h"
-#include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/files/file_error.h"
@@ -133,10 +133,10 @@ TeamModRecord BuildTeamMod(int team, const ModYears& years) {
   return mod;
 }
 
-std::vector<std::string> CreateTeamMods(const fs::path& folder, const std::vector<int>& teams, const ModYears& years,
+std::vector<std::string> CreateTeamMods(platform::Talk& talk, const fs::path& folder, const std::vector<int>& teams, const ModYears& years,
                                         std::string_view description) {
   if (teams.empty()) {
-    platform::Tell("No Teams Selected!");
+    talk.Message("No Teams Selected!");
     return {};
   }
   std::vector<std::string> written;

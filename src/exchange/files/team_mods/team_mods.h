@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exchange/files/team_mods/team_mod_record.h"
+#include "platform/talk.h"
 
 // Team reference mods: ".BBM" files made from the league's teams, shown,
 // and applied to teams (presentation only, never players or statistics).
@@ -41,7 +42,7 @@ TeamModRecord BuildTeamMod(int team, const ModYears& years);
 
 // Creates one mod file per team in `folder`; "No Teams Selected!" without
 // teams. The names written, or nothing after a failure, which is told.
-std::vector<std::string> CreateTeamMods(const std::filesystem::path& folder, const std::vector<int>& teams,
+std::vector<std::string> CreateTeamMods(platform::Talk& talk, const std::filesystem::path& folder, const std::vector<int>& teams,
                                         const ModYears& years, std::string_view description);
 
 // The font test: a font this machine lacks becomes "Arial" in the mod.

@@ -10,7 +10,6 @@
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_numbers.h"
-#include "store/setup/folders_state.h"
 #include "tools/data/kit/csv_rows.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/kit/tool_players.h"
@@ -70,12 +69,12 @@ std::string CaughtStealingTeam(std::string_view item) {
   return code;
 }
 
-void ImportCaughtStealing() {
+void ImportCaughtStealing(const std::filesystem::path& league, platform::Talk& talk) {
   const std::filesystem::path file = CaughtStealingFile(store::Teams(1).Season);
   std::optional<CsvRows> rows = CsvRows::Open(file, kRowItems);
   if (!rows) throw ToolStop("The file " + file.string() + " is missing!");
   store::PlayerTables().Players.clear();
-  ReadToolPlayers(store::Folders().LeagueFolder);
+  ReadToolPlayers(league);
   int read = 0;
   while (rows->Next()) {
     ++read;
@@ -91,7 +90,7 @@ void ImportCaughtStealing() {
     }
   }
   store::WriteLeaguePlayers();
-  TellDone(store::Str(read));
+  TellDone(talk, store::Str(read));
 }
 
 }  // namespace zephra::tools::data

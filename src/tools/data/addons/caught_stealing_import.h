@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/talk.h"
+
 // `CSImportCommand`: the active league's players' times caught stealing
 // from the season's caught-stealing file, matched by name and club.
 namespace zephra::tools::data {
@@ -18,6 +20,6 @@ std::string CaughtStealingTeam(std::string_view item);
 // Every row matched (or of 0 caught stealing) before "BBPLAYER" is written
 // whole; an unmatched row stops the tool with "NOT FOUND IN OQS SEASON: "
 // and its name, nothing written. Ends with the count of rows read.
-void ImportCaughtStealing();
+void ImportCaughtStealing(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -192,14 +192,14 @@ int EraSeasonGames(int season, double games, double teams) {
   return perTeam;
 }
 
-void ImportBaseballEraData() {
+void ImportBaseballEraData(platform::Talk& talk) {
   std::vector<LeagueSeasons> leagues;
   for (const EraLeagueFiles& league : kEraLeagueFiles) leagues.push_back(ReadLeague(league));
   NameEveryRow();
   for (std::size_t i = 0; i < leagues.size(); ++i) StoreLeague(kEraLeagueFiles[i], leagues[i]);
   FillMissingSeasons();
   WriteEraFile();
-  TellDone();
+  TellDone(talk);
 }
 
 }  // namespace zephra::tools::data

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/talk.h"
+
 // `BaseballEraDataFrameCommand`: the era table rebuilt from each league's
 // season averages in the era files' folder, three files a league (its word
 // and " Batting.csv", " Pitching.csv", " Fielding.csv", a header line each).
@@ -30,6 +32,6 @@ int EraSeasonGames(int season, double games, double teams);
 // "Baseball-Era.dat" of the program folder whole; "DONE!". A missing file,
 // or a batting row of no teams or no at-bats, stops the tool before the
 // table changes, naming the file.
-void ImportBaseballEraData();
+void ImportBaseballEraData(platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "tools/data/kit/csv_rows.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/kit/tool_run.h"
@@ -27,10 +27,10 @@ std::pair<std::string, std::string> RealWinsCheckValues() {
   return values;
 }
 
-void CheckRealWinsLosses() {
+void CheckRealWinsLosses(platform::Talk& talk) {
   const auto [first, second] = RealWinsCheckValues();
-  platform::Tell(first);
-  platform::Tell(second);
+  talk.Message(first);
+  talk.Message(second);
 }
 
 }  // namespace zephra::tools::data

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/talk.h"
+
 // `ImportRealWinsLossesCommand`: a look at the historical database's
 // "teams.csv" that shows two of its values and writes nothing.
 namespace zephra::tools::data {
@@ -11,6 +13,6 @@ namespace zephra::tools::data {
 std::pair<std::string, std::string> RealWinsCheckValues();
 
 // Shows the two values, one message each; a missing file stops the tool.
-void CheckRealWinsLosses();
+void CheckRealWinsLosses(platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -97,8 +97,6 @@ store::Array1<PackageClub, 1, store::kMaxTeamNumber> StampClubs(const fs::path& 
       p.OriginalTeam.Set(abbreviation);
       p.OriginalTeamMarker = kOriginalTeamMarker;
     }
-    store::Cursor().CurrentSide = 1;
-    store::Cursor().CurrentTeam = team;
     loading::SaveTeam(1);
     clubs[team] = {true, abbreviation, record.HomePark};
     if (team <= 80) lines.push_back(platform::Padded(abbreviation, 3) + " " + platform::Padded(record.City.Str(), 15));
@@ -140,7 +138,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 fs::path CatalogFile() { return HistoryCollectionFolder(kCatalogFolder) / "BBPlayer-Catalog"; }
 
-CatalogBuilt BuildPlayerCatalog(const fs::path& packageFolder, int firstSeason, int lastSeason) {
+CatalogBuilt BuildPlayerCatalog(const std::filesystem::path& league, const fs::path& packageFolder, int firstSeason, int lastSeason) {
   const fs::path catalogFolder = HistoryCollectionFolder(kCatalogFolder);
   fs::create_directories(catalogFolder);
   fs::create_directories(HistoryCollectionFolder(kCareerFolder));
@@ -165,13 +163,13 @@ CatalogBuilt BuildPlayerCatalog(const fs::path& packageFolder, int firstSeason, 
   }
   store::WriteFileAtomically(catalogFolder / kCatalogAbbreviationsFile, Joined(abbreviations));
   // The open league's clubs again in the team table, as before the packages.
-  if (!store::Folders().LeagueFolder.empty()) store::LoadLeagueTeams();
+  if (!league.empty()) store::LoadLeagueTeams();
   return built;
 }
 
-void CreateBBPlayerCatalogCommandClick() {
+void CreateBBPlayerCatalogCommandClick(const std::filesystem::path& league, platform::Talk& talk) {
   const CatalogBuilt built =
-      BuildPlayerCatalog(InputFolder(InputSet::SeasonPackages), kFirstCatalogSeason, store::EditionYear - 1);
+      BuildPlayerCatalog(league, InputFolder(InputSet::SeasonPackages), kFirstCatalogSeason, store::EditionYear - 1);
   std::string text = store::Str(built.Records) + " Player Records In The Catalog!";
   if (!built.Skipped.empty()) {
     text += "\nPackages skipped:";
@@ -179,7 +177,7 @@ void CreateBBPlayerCatalogCommandClick() {
     for (std::size_t i = 0; i < shown; ++i) text += "\n" + built.Skipped[i];
     if (built.Skipped.size() > shown) text += "\n... and" + store::Str(static_cast<std::int64_t>(built.Skipped.size() - shown)) + " more";
   }
-  TellDone(text);
+  TellDone(talk, text);
 }
 
 }  // namespace zephra::tools::data

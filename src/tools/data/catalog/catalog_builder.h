@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/talk.h"
+
 // The player catalog: every in-league player season of the zipped season
 // packages, year by year from 1880 to the last completed season, each
 // stamped with its club's catalog abbreviation and park and finished with
@@ -26,10 +28,10 @@ struct CatalogBuilt {
 // `packageFolder`. A package that is missing, does not unzip or lacks
 // "Teamdata" or "BBPLAYER" is skipped and named, never read from another
 // package's files.
-CatalogBuilt BuildPlayerCatalog(const std::filesystem::path& packageFolder, int firstSeason, int lastSeason);
+CatalogBuilt BuildPlayerCatalog(const std::filesystem::path& league, const std::filesystem::path& packageFolder, int firstSeason, int lastSeason);
 
 // The button's tool: the catalog of 1880 to the edition year - 1, then the
 // count (and the packages skipped).
-void CreateBBPlayerCatalogCommandClick();
+void CreateBBPlayerCatalogCommandClick(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data

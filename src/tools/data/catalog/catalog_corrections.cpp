@@ -5,6 +5,7 @@
 #include <fstream>
 #include <limits>
 
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/basics/numbers.h"
@@ -106,8 +107,8 @@ std::string UnmatchedEntry(const store::PlayerRecord& record, int number) {
          " IP:" + store::FormatNumber(record.Pitching[1].Outs / 3.0, "###.#");
 }
 
-void CatalogCorrectionsCommandClick() {
-  if (!Confirm("CORRECT CATALOG?", "CORRECT CATALOG?")) return;
+void CatalogCorrectionsCommandClick(platform::Talk& talk) {
+  if (!talk.YesNo("CORRECT CATALOG?", "CORRECT CATALOG?")) return;
   const PeopleByLastName people(ReadPeopleFile(InputFolder(InputSet::HistoricalDatabase)));
   store::RecordFile catalog(CatalogFile(), store::kPlayerRecordLength);
   std::vector<store::PlayerRecord> records;
@@ -125,7 +126,7 @@ void CatalogCorrectionsCommandClick() {
   std::ofstream out(list, std::ios::binary | std::ios::app);
   out << listed;
   if (!out) throw store::FileError(list, "Cannot append to the file");
-  TellDone("done????");
+  TellDone(talk, "done????");
 }
 
 }  // namespace zephra::tools::data

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/talk.h"
 #include "store/records/players/player_record.h"
 #include "tools/data/kit/people_file.h"
 
@@ -52,6 +53,6 @@ std::string UnmatchedEntry(const store::PlayerRecord& record, int number);
 
 // The button's tool: asks, corrects every catalog record, appends the
 // unmatched ones to the list, "done????".
-void CatalogCorrectionsCommandClick();
+void CatalogCorrectionsCommandClick(platform::Talk& talk);
 
 }  // namespace zephra::tools::data

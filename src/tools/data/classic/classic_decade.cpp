@@ -15,7 +15,7 @@
 #include "manager/lineups/lineup_facts.h"
 #include "manager/state.h"
 #include "narration/vocabulary/word_lists.h"
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/basics/numbers.h"
@@ -28,10 +28,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
-#include "store/setup/folders_state.h"
-#include "store/state/cursors.h"
 #include "store/state/sides.h"
-#include "teams/cursors_kept.h"
 #include "teams/player_moves/move_steps.h"
 #include "tools/data/catalog/catalog_builder.h"
 #include "tools/data/classic/classic_franchises.h"
@@ -87,14 +84,8 @@ std::vector<int> DecadeClubs() {
 }
 
 // Each club of the decade loaded into side 1, changed and saved.
-void ForEachDecadeClub(const std::function<void(int team)>& change) {
-  const teams::CursorsKept cursors;
-  for (const int team : DecadeClubs()) {
-    loading::LoadTeam(team, kSide);
-    store::PointCursorAt(team, kSide);
-    change(team);
-    loading::SaveTeam(kSide);
-  }
+void ForEachDecadeClub(const fs::path& league, const std::function<void(int team)>& change) {
+  ForEachClubLoaded(league, kSide, DecadeClubs(), [&change](int team, int) { change(team); });
 }
 
 std::string NameKey(const store::PlayerRecord& r) { return r.FirstName.Str() + r.LastName.Str(); }
@@ -315,11 +306,11 @@ void ReadyForPlay(int team) {
 }
 
 // The clubs' name fields and real records from the companion folder.
-void TakeCompanionNames(const fs::path& companion) {
+void TakeCompanionNames(const fs::path& league, const fs::path& companion) {
   const store::RecordFile file(companion / kCompanionTeams, store::kTeamRecordLength);
   std::vector<store::TeamRecord> records;
   if (file.Exists()) file.ReadAll(std::min(kLastDecadeTeam, file.CountRecordsRounded()), records);
-  ForEachDecadeClub([&records](int team) {
+  ForEachDecadeClub(league, [&records](int team) {
     store::TeamRecord& club = store::Teams(team);
     for (const store::TeamRecord& r : records) {
       if (r.City == club.City && r.InLeague == 1) {
@@ -349,16 +340,16 @@ double ClassicValue(const store::PlayerRecord& r) {
   return (110 - 10 * era + p.W / 2.0) * (p.Outs / 3.0) / 30;
 }
 
-void CreateClassicDecade(std::string_view yearText) {
+void CreateClassicDecade(const std::filesystem::path& league, platform::Talk& talk, std::string_view yearText) {
   const int year = static_cast<int>(store::Val(yearText));
   store::LoadLeagueTeams();
   if (store::Teams(1).Season != year) {
-    platform::Tell("Year Must Be" + std::string(yearText) + "!");
+    talk.Message("Year Must Be" + std::string(yearText) + "!");
     return;
   }
   const int first = year - kDecadeYears;
   const std::string question = "Create BB Classics" + std::to_string(first) + "s?";
-  if (!Confirm(question, question)) return;
+  if (!talk.YesNo(question, question)) return;
   std::string label;
   Progress().Show(kLabel, label);
   // The clubs in the catalog's spelling, known before any record is kept.
@@ -367,12 +358,12 @@ void CreateClassicDecade(std::string_view yearText) {
   for (const int team : teams) clubs.push_back(NormalClubAbbreviation(store::Teams(team).Abbreviation.Str()));
   const std::vector<Season> seasons = DecadeSeasons(first, year, clubs);
 
-  ForEachDecadeClub([](int team) {
+  ForEachDecadeClub(league, [](int team) {
     store::TeamRecord& club = store::Teams(team);
     club.Abbreviation.Set(NormalClubAbbreviation(club.Abbreviation.Str()));
   });
   store::SaveTeamRecord();
-  ForEachDecadeClub([](int team) {
+  ForEachDecadeClub(league, [](int team) {
     store::TeamRecord& club = store::Teams(team);
     club.Roster = {};
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) store::Sides().SidePlayers(kSide, slot).Team = 0;
@@ -380,20 +371,19 @@ void CreateClassicDecade(std::string_view yearText) {
     club.RealWins = 0;
     club.RealLosses = 0;
   });
-  const fs::path league = store::Folders().LeagueFolder;
   store::WriteFileAtomically(store::ResolveFileName(league, store::kPlayerFile), "");
 
   std::vector<Candidate> players = JoinPlayers(seasons);
   for (Candidate& c : players) PlaceWithFranchise(c, seasons, teams);
   int number = 0;
-  ForEachDecadeClub([&](int team) {
+  ForEachDecadeClub(league, [&](int team) {
     Progress().Show(kButton, store::Str(team) + " " + store::Teams(team).City.Str());
     Progress().Yield();
     FillRoster(team, players, number, label);
   });
   Progress().Show(kButton, "Create Classic Decade");
-  ForEachDecadeClub([](int) {});
-  ForEachDecadeClub(ReadyForPlay);
+  ForEachDecadeClub(league, [](int) {});
+  ForEachDecadeClub(league, ReadyForPlay);
 
   store::OpenLeague();
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
@@ -409,11 +399,11 @@ void CreateClassicDecade(std::string_view yearText) {
 
   std::string companion = league.string();
   while (!companion.empty() && (companion.back() == '/' || companion.back() == '\\')) companion.pop_back();
-  TakeCompanionNames(fs::path(companion + "-Z"));
+  TakeCompanionNames(league, fs::path(companion + "-Z"));
   Progress().Show(kLabel, label);
-  platform::Tell(label);
+  talk.Message(label);
 }
 
-void CreateClassicDecadeCommandClick() { CreateClassicDecade(Progress().BoxText("ClassicYearText")); }
+void CreateClassicDecadeCommandClick(const std::filesystem::path& league, platform::Talk& talk) { CreateClassicDecade(league, talk, Progress().BoxText("ClassicYearText")); }
 
 }  // namespace zephra::tools::data

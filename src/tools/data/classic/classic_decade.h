@@ -1,9 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/talk.h"
 #include "store/records/players/player_record.h"
 
 // The classic decade league: the active league, a copy of a decade's last
@@ -18,13 +20,13 @@ inline constexpr int kClassicRosterSlots = 32;
 // for a pitcher.
 double ClassicValue(const store::PlayerRecord& r);
 
-// The tool on the league in store::Folders().LeagueFolder with the decade
+// The tool on the league folder `league` with the decade
 // ending in the year `yearText`; it ends showing the short clubs and thin
 // positions it wrote into `ClassicLabel`. Before anything is emptied every kept catalog record's franchise is
 // checked, so a missing one stops the tool with the league unchanged.
-void CreateClassicDecade(std::string_view yearText);
+void CreateClassicDecade(const std::filesystem::path& league, platform::Talk& talk, std::string_view yearText);
 
 // The button's tool: the year from `ClassicYearText`.
-void CreateClassicDecadeCommandClick();
+void CreateClassicDecadeCommandClick(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -2,11 +2,10 @@
 #include <vector>
 
 #include "loading/team_load.h"
+#include "platform/talk.h"
 #include "store/formulas/side_value_tables.h"
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
-#include "store/setup/folders_state.h"
-#include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "teams/cursors_kept.h"
 #include "tools/data/cleanups/cleanup_tools.h"
@@ -50,34 +49,23 @@ void KeepBetterPaidFranchisePlayers(int a, int b) {
   }
 }
 
-namespace {
-
-void LoadInto(int team, int side) {
-  loading::LoadTeam(team, side);
-  store::PointCursorAt(team, side);
-}
-
-}  // namespace
-
-void DeleteDuplicateFranchisePlayersCommandClick() {
-  if (!Confirm("ARE YOU SURE?!?!?", "CAREFUL ORVEL!")) return;
-  if (!Confirm("Perform On " + store::Folders().LeagueFolder.string(), "VERIFY PLEASE!")) return;
-  const bool finished = RunTool([] {
+void DeleteDuplicateFranchisePlayersCommandClick(const std::filesystem::path& league, platform::Talk& talk) {
+  if (!talk.YesNo("ARE YOU SURE?!?!?", "CAREFUL ORVEL!")) return;
+  if (!talk.YesNo("Perform On " + league.string(), "VERIFY PLEASE!")) return;
+  const bool finished = RunTool(talk, [&league] {
     const teams::CursorsKept cursors;
     const std::vector<int> clubs = InLeagueClubs();
     for (std::size_t i = 0; i < clubs.size(); ++i) {
-      LoadInto(clubs[i], 1);
+      loading::LoadTeam(league, clubs[i], 1);
       for (std::size_t j = i + 1; j < clubs.size(); ++j) {
-        LoadInto(clubs[j], 2);
+        loading::LoadTeam(league, clubs[j], 2);
         KeepBetterPaidFranchisePlayers(clubs[i], clubs[j]);
-        store::PointCursorAt(clubs[j], 2);
         loading::SaveTeam(2);
       }
-      store::PointCursorAt(clubs[i], 1);
       loading::SaveTeam(1);
     }
   });
-  if (finished) TellDone();
+  if (finished) TellDone(talk);
 }
 
 }  // namespace zephra::tools::data

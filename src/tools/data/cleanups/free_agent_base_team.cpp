@@ -9,7 +9,6 @@
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
-#include "store/setup/folders_state.h"
 #include "tools/data/cleanups/cleanup_tools.h"
 #include "tools/data/kit/tool_players.h"
 #include "tools/data/kit/tool_run.h"
@@ -27,10 +26,10 @@ int Games(const store::PlayerRecord& p) { return p.BattingExtra[1].G + p.Pitchin
 
 }  // namespace
 
-void CorrectFreeAgentBaseTeamCommandClick() {
-  RunTool([] {
+void CorrectFreeAgentBaseTeamCommandClick(const std::filesystem::path& league, platform::Talk& talk) {
+  RunTool(talk, [&league] {
     store::LoadLeagueTeams();
-    const std::filesystem::path& folder = store::Folders().LeagueFolder;
+    const std::filesystem::path& folder = league;
     const int count = ReadToolPlayers(folder);
     store::LeaguePlayerTables& all = store::PlayerTables();
     const std::unordered_map<std::string, std::vector<int>> byKey = store::GroupPlayers(all.Players, count, BaseTeamKey);

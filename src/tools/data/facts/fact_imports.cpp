@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "narration/reference/reference_tables.h"
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "reports/report_file_text.h"
@@ -16,7 +16,6 @@
 #include "store/league/teams/league_teams.h"
 #include "store/records/players/player_record2.h"
 #include "store/records/record_file.h"
-#include "store/setup/folders_state.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "tools/data/kit/club_walk.h"
@@ -52,15 +51,15 @@ CsvRows SecondFeedRows(const std::string& name, int items) {
 }
 
 // The league's players, both records, as the tools count them.
-store::LeaguePlayerTables& ReadBothRecords() {
-  ReadToolPlayers(store::Folders().LeagueFolder);
-  ReadToolPlayers2(store::Folders().LeagueFolder);
+store::LeaguePlayerTables& ReadBothRecords(const std::filesystem::path& league) {
+  ReadToolPlayers(league);
+  ReadToolPlayers2(league);
   return store::PlayerTables();
 }
 
-void WriteExtendedRecords() {
+void WriteExtendedRecords(const std::filesystem::path& league) {
   store::LeaguePlayerTables& tables = store::PlayerTables();
-  store::RecordFile file(store::Folders().LeagueFolder / store::kPlayerFile2, store::kPlayerRecord2Length);
+  store::RecordFile file(league / store::kPlayerFile2, store::kPlayerRecord2Length);
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) file.Write(n, tables.LeaguePlayers2(n));
 }
 
@@ -114,8 +113,8 @@ void MatchFeedRows(const std::vector<FeedRow>& rows, void (*take)(store::PlayerR
 
 }  // namespace
 
-bool ImportSalaryHeightWeight() {
-  if (!Confirm("Import Salary, Height, Weight?")) return false;
+bool ImportSalaryHeightWeight(const std::filesystem::path& league, platform::Talk& talk) {
+  if (!talk.YesNo("Import Salary, Height, Weight?")) return false;
   const std::string year = std::to_string(kFirstFeedSeason);
   std::vector<FeedRow> salaries;
   CsvRows salaryRows = FirstFeedRows("MLB-Salary-" + year + ".csv", 35);
@@ -126,11 +125,11 @@ bool ImportSalaryHeightWeight() {
   std::vector<FeedRow> rosters;
   CsvRows rosterRows = FirstFeedRows("MLB-Rosters-" + year + ".csv", 96);
   while (rosterRows.Next()) {
-    if (rosterRows.RowNumber() <= 4) platform::Tell(rosterRows.Item(30));
+    if (rosterRows.RowNumber() <= 4) talk.Message(rosterRows.Item(30));
     rosters.push_back({TrimmedUpper(rosterRows.Item(29)), TrimmedUpper(rosterRows.Item(30)), TrimmedUpper(rosterRows.Item(27)), 0,
                        rosterRows.Number(55), rosterRows.Number(57)});
   }
-  store::LeaguePlayerTables& tables = ReadBothRecords();
+  store::LeaguePlayerTables& tables = ReadBothRecords(league);
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) {
     PlayerRecord2& x = tables.LeaguePlayers2(n);
     x.Salary = 0;
@@ -151,13 +150,13 @@ bool ImportSalaryHeightWeight() {
       },
       [](const PlayerRecord2& x) { return x.Weight == 0; });
   store::WriteLeaguePlayers();
-  WriteExtendedRecords();
-  TellDone("Done!");
+  WriteExtendedRecords(league);
+  TellDone(talk, "Done!");
   return true;
 }
 
-bool ImportRealSalaries() {
-  if (!Confirm("Import salary?")) return false;
+bool ImportRealSalaries(const std::filesystem::path& league, platform::Talk& talk) {
+  if (!talk.YesNo("Import salary?")) return false;
   struct SalaryRow {
     std::string Name;
     double Salary;
@@ -165,7 +164,7 @@ bool ImportRealSalaries() {
   std::vector<SalaryRow> rows;
   CsvRows csv = SecondFeedRows("BB" + std::to_string(Season()) + "SALARIES.csv", 3);
   while (csv.Next()) rows.push_back({Trim(csv.Item(1)), SalaryOf(csv.Item(3), csv.RowNumber())});
-  store::LeaguePlayerTables& tables = ReadBothRecords();
+  store::LeaguePlayerTables& tables = ReadBothRecords(league);
   const std::int64_t minimum = static_cast<std::int64_t>(store::League().LeagueRules.ValueMinimum) * 10000;
   std::vector<std::string> raised = {"Missing salary:", ""};
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) {
@@ -182,19 +181,19 @@ bool ImportRealSalaries() {
     }
     x.Stamp4316 = kPhysicalDataSet;
   }
-  WriteExtendedRecords();
+  WriteExtendedRecords(league);
   reports::WriteReportFile(raised);
   reports::Report().ReportKind = "DATA";
-  TellDone();
+  TellDone(talk);
   return true;
 }
 
-bool ImportSalaryCorrections() {
-  if (!Confirm("Import salary CORRECTIONS?")) return false;
-  store::LeaguePlayerTables& tables = ReadBothRecords();
+bool ImportSalaryCorrections(const std::filesystem::path& league, platform::Talk& talk) {
+  if (!talk.YesNo("Import salary CORRECTIONS?")) return false;
+  store::LeaguePlayerTables& tables = ReadBothRecords(league);
   CsvRows csv = SecondFeedRows("BB" + std::to_string(Season()) + " Salary Corrections.csv", 2);
   csv.SkipHeader();
-  store::RecordFile file(store::Folders().LeagueFolder / store::kPlayerFile2, store::kPlayerRecord2Length);
+  store::RecordFile file(league / store::kPlayerFile2, store::kPlayerRecord2Length);
   while (csv.Next()) {
     const std::string name = Trim(csv.Item(1));
     bool found = false;
@@ -205,17 +204,17 @@ bool ImportSalaryCorrections() {
       found = true;
     }
     if (!found) {
-      platform::Tell("Not Found: " + name);
+      talk.Message("Not Found: " + name);
       return false;
     }
   }
-  TellDone();
+  TellDone(talk);
   return true;
 }
 
-bool ImportNicknames() {
-  if (!Confirm("Import Nicknames?")) return false;
-  store::LeaguePlayerTables& tables = ReadBothRecords();
+bool ImportNicknames(const std::filesystem::path& league, platform::Talk& talk) {
+  if (!talk.YesNo("Import Nicknames?")) return false;
+  store::LeaguePlayerTables& tables = ReadBothRecords(league);
   CsvRows csv = SecondFeedRows("BB" + std::to_string(Season()) + "PLAYERNICKNAMES.csv", 4);
   struct NicknameRow {
     std::string First, Last, Nickname;
@@ -236,13 +235,13 @@ bool ImportNicknames() {
       tables.LeaguePlayers2(n).RecordStamp[2] = mark;
     }
   }
-  WriteExtendedRecords();
-  TellDone("Done Nicknames!");
+  WriteExtendedRecords(league);
+  TellDone(talk, "Done Nicknames!");
   return true;
 }
 
-void CorrectHeights() {
-  store::LeaguePlayerTables& tables = ReadBothRecords();
+void CorrectHeights(const std::filesystem::path& league, platform::Talk& talk) {
+  store::LeaguePlayerTables& tables = ReadBothRecords(league);
   CsvRows csv = SecondFeedRows("Players_" + std::to_string(kHeightFileSeason) + ".csv", 9);
   csv.SkipHeader();
   struct HeightRow {
@@ -267,12 +266,12 @@ void CorrectHeights() {
     }
   }
   store::WriteLeaguePlayers();
-  WriteExtendedRecords();
-  TellDone();
+  WriteExtendedRecords(league);
+  TellDone(talk);
 }
 
-void ImportNewPlayerNotes() {
-  ForEachClubLoaded(1, [](int) {
+void ImportNewPlayerNotes(const std::filesystem::path& league, platform::Talk& talk) {
+  ForEachClubLoaded(league, 1, [](int, int) {
     // Every rostered player, where the note step reaches one slot a call.
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (!store::IsTeamPlayer(1, slot)) continue;
@@ -280,7 +279,7 @@ void ImportNewPlayerNotes() {
       narration::ApplyPlayerNotes();
     }
   });
-  TellDone();
+  TellDone(talk);
 }
 
 }  // namespace zephra::tools::data

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+
+#include "platform/talk.h"
+
 // The imports of facts that are not statistics into the open league's
 // players: real salaries and their corrections, nicknames, heights and
 // bats, and the player notes. Each matches its file's rows to players by
@@ -12,31 +16,31 @@ namespace zephra::tools::data {
 // name, or by the first three letters of the names and of the club's city;
 // the first four rows' last names shown, so the columns can be checked;
 // "Done!". False when answered No.
-bool ImportSalaryHeightWeight();
+bool ImportSalaryHeightWeight(const std::filesystem::path& league, platform::Talk& talk);
 
 // "Real Salaries": asked first; the second feed's "BB<season>SALARIES.csv"
 // (the player as "Last, First", a field left out, the salary); a salary
 // below the rules' minimum rises to it, and the raised players are listed
 // in "ZVQ.txt" as rows the correction tool reads; "DONE!". False when
 // answered No.
-bool ImportRealSalaries();
+bool ImportRealSalaries(const std::filesystem::path& league, platform::Talk& talk);
 
 // "Real Salaries - CORRECTION TOOL": asked first; "BB<season> Salary
 // Corrections.csv" ("Last,First" and the salary, after a header); a row
 // of no player tells "Not Found: " and the name and stops, the rows before
 // it kept. False when answered No or stopped.
-bool ImportSalaryCorrections();
+bool ImportSalaryCorrections(const std::filesystem::path& league, platform::Talk& talk);
 
 // "Nicknames": asked first; "BB<season>PLAYERNICKNAMES.csv" (first, last,
 // nickname); "Done Nicknames!". False when answered No.
-bool ImportNicknames();
+bool ImportNicknames(const std::filesystem::path& league, platform::Talk& talk);
 
 // "Correct Height": the second feed's "Players_2021.csv" (9 items a row
 // after a header): height in inches and the bats letter by name; "DONE!".
-void CorrectHeights();
+void CorrectHeights(const std::filesystem::path& league, platform::Talk& talk);
 
 // "Import Player Notes": every rostered player of each in-league club gets
 // his notes from the note table; "DONE!".
-void ImportNewPlayerNotes();
+void ImportNewPlayerNotes(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -8,7 +8,7 @@
 
 #include "loading/team_load.h"
 #include "manager/default_settings.h"
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "ratings/defaults/default_routine.h"
 #include "store/basics/numbers.h"
 #include "store/files/file_names.h"
@@ -18,12 +18,11 @@
 #include "store/league/teams/team_files.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
-#include "store/setup/folders_state.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
-#include "teams/cursors_kept.h"
 #include "tools/data/feeds/feed_players.h"
 #include "tools/data/feeds/first_feed_player.h"
+#include "tools/data/kit/club_walk.h"
 #include "tools/data/kit/csv_rows.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/kit/tool_run.h"
@@ -37,19 +36,16 @@ namespace {
 
 constexpr int kNameChecks = 4;
 
-void ResetTeams() {
-  const teams::CursorsKept cursors;
-  for (const int team : store::kTeamNumbers) {
-    store::PointCursorAt(team, 1);
-    loading::LoadTeam(team, 1);
+void ResetTeams(const fs::path& league) {
+  const std::vector<int> clubs(store::kTeamNumbers.begin(), store::kTeamNumbers.end());
+  ForEachClubLoaded(league, 1, clubs, [](int team, int) {
     store::TeamRecord& t = store::Teams(team);
     t.Season = kFirstFeedSeason;
     t.Wins = t.Losses = 0;
     t.RealWins = t.RealLosses = 0;
     t.LogoFile.Set("");
     t.Roster = {};
-    loading::SaveTeam(1);
-  }
+  });
   store::SaveTeamRecord();
 }
 
@@ -73,13 +69,13 @@ void MatchClub(store::PlayerRecord& p) {
   }
 }
 
-std::vector<store::PlayerRecord> ReadPlayers(CsvRows& rows) {
+std::vector<store::PlayerRecord> ReadPlayers(platform::Talk& talk, CsvRows& rows) {
   rows.SkipHeader();
-  platform::Tell("Last Header:" + rows.Item(kFirstFeedItems));
+  talk.Message("Last Header:" + rows.Item(kFirstFeedItems));
   std::vector<store::PlayerRecord> players;
   while (rows.Next()) {
     store::PlayerRecord p = ReadFirstFeedPlayer(rows);
-    if (players.size() < kNameChecks) platform::Tell(p.FirstName.Str() + " " + p.LastName.Str());
+    if (players.size() < kNameChecks) talk.Message(p.FirstName.Str() + " " + p.LastName.Str());
     p.PlayerId = static_cast<std::int16_t>(players.size() + 1);
     p.Season = store::Teams(1).Season;
     MatchClub(p);
@@ -144,13 +140,13 @@ void RatePlayers() {
   for (std::size_t step = 0; step < ratings::kFieldingRangeStep; ++step) ratings::kDefaultRatingSteps[step].Run();
 }
 
-void SetClubDefaults() {
-  const teams::CursorsKept cursors;
+void SetClubDefaults(const fs::path& league) {
+  std::vector<int> clubs;
   for (const int team : store::kTeamNumbers) {
-    if (store::Teams(team).City.Str().empty()) continue;
-    store::PointCursorAt(team, 1);
-    loading::LoadTeam(team, 1);
-    store::PointCursorAt(team, 1);
+    if (!store::Teams(team).City.Str().empty()) clubs.push_back(team);
+  }
+  // The manager's defaults read the club at the cursor, where the walk points it.
+  ForEachClubLoaded(league, 1, clubs, [](int, int) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       store::Cursor().PlayerSlot = slot;
       manager::SetDefaultUsagePreferences();
@@ -161,18 +157,17 @@ void SetClubDefaults() {
     manager::SetUsageLimitsToActual();
     manager::SetDefaultManagerTables();
     manager::SetDefaultPinchHitLists();
-    loading::SaveTeam(1);
-  }
+  });
 }
 
-void Convert() {
-  const fs::path folder = store::Folders().LeagueFolder;
+void Convert(const std::filesystem::path& league, platform::Talk& talk) {
+  const fs::path folder = league;
   std::optional<CsvRows> rows = CsvRows::Open(store::ResolveFileName(folder, kFirstFeedFile), kFirstFeedItems);
   if (!rows) throw ToolStop("The file " + (folder / kFirstFeedFile).string() + " is missing!");
   store::WriteFileAtomically(folder / store::kPlayerFile, "");
   store::LoadLeagueTeams();
-  ResetTeams();
-  std::vector<store::PlayerRecord> players = ReadPlayers(*rows);
+  ResetTeams(folder);
+  std::vector<store::PlayerRecord> players = ReadPlayers(talk, *rows);
   const std::vector<std::string> offRoster = PlacePlayers(players);
   int freeAgents = 0;
   for (const store::PlayerRecord& p : players) freeAgents += p.Team == store::kFreeAgentTeam ? 1 : 0;
@@ -185,20 +180,20 @@ void Convert() {
   for (store::PlayerRecord& p : tables.Players) SetUsageCopies(p);
   CarryLastSeasonRatings(tables.Players, store::Teams(1).Season);
   store::WriteLeaguePlayers();
-  SetClubDefaults();
+  SetClubDefaults(folder);
   if (!offRoster.empty()) {
     std::string names = "Roster full, left off:";
     for (const std::string& name : offRoster) names += "\n" + name;
-    platform::Tell(names);
+    talk.Message(names);
   }
-  platform::Tell("Done-Free Agents: " + store::Str(freeAgents));
+  talk.Message("Done-Free Agents: " + store::Str(freeAgents));
 }
 
 }  // namespace
 
-void ConvertFirstFeed() {
-  if (!Confirm("Delete the current BBPLAYER file and convert the first feed's text data?")) return;
-  RunTool(Convert);
+void ConvertFirstFeed(const std::filesystem::path& league, platform::Talk& talk) {
+  if (!talk.YesNo("Delete the current BBPLAYER file and convert the first feed's text data?")) return;
+  RunTool(talk, [&] { Convert(league, talk); });
 }
 
 }  // namespace zephra::tools::data

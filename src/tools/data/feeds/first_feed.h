@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
+
+#include "platform/talk.h"
 
 // The first statistics feed's one-file player export turned into the open
 // league's player file: every team reset to the 2020 season, each player
@@ -13,6 +16,6 @@ inline constexpr int kFirstFeedSeason = 2020;
 
 // Asks first; No changes nothing. The export lies in the league folder; a
 // missing one stops the tool before its first write.
-void ConvertFirstFeed();
+void ConvertFirstFeed(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data

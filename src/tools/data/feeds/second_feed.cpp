@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "loading/team_load.h"
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "ratings/defaults/default_rating_steps.h"
 #include "store/basics/numbers.h"
@@ -18,7 +18,6 @@
 #include "store/league/teams/team_files.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
-#include "store/setup/folders_state.h"
 #include "tools/data/feeds/feed_players.h"
 #include "tools/data/kit/club_walk.h"
 #include "tools/data/kit/csv_rows.h"
@@ -257,8 +256,8 @@ void RatePlayers() {
   }
 }
 
-void Import(int year) {
-  const fs::path folder = store::Folders().LeagueFolder;
+void Import(const std::filesystem::path& league, platform::Talk& talk, int year) {
+  const fs::path folder = league;
   store::LoadLeagueTeams();
   FeedTables feed;
   feed.Players = ReadTable("Players_", year, 9);
@@ -268,13 +267,13 @@ void Import(int year) {
   feed.PitchingLR = ReadTable("PitchingLR_", year, 24);
   feed.Fielding = ReadTable("Fielding_", year, 19);
   if (const std::optional<std::string> code = UnknownCode(feed)) {
-    platform::Tell(*code + " Missing!");
+    talk.Message(*code + " Missing!");
     return;
   }
 
   store::WriteFileAtomically(folder / store::kPlayerFile, "");
   store::WriteFileAtomically(folder / store::kPlayerFile2, "");
-  ForEachClubLoaded(1, [year](int team) {
+  ForEachClubLoaded(league, 1, [year](int team, int) {
     store::TeamRecord& t = store::Teams(team);
     t.Season = static_cast<std::int16_t>(year);
     t.RealWins = t.RealLosses = 0;
@@ -338,9 +337,9 @@ void Import(int year) {
   if (!offRoster.empty()) {
     std::string names = "Roster full, left off:";
     for (const std::string& name : offRoster) names += "\n" + name;
-    platform::Tell(names);
+    talk.Message(names);
   }
-  platform::Tell("DataCt:" + store::Str(tables.LeaguePlayerCount));
+  talk.Message("DataCt:" + store::Str(tables.LeaguePlayerCount));
 }
 
 }  // namespace
@@ -349,9 +348,9 @@ fs::path SecondFeedFile(const char* prefix, int year) {
   return store::ResolveFileName(InputFolder(InputSet::SecondFeed), prefix + std::to_string(year) + ".csv");
 }
 
-void ImportSecondFeed(int year) {
-  if (!Confirm("Import the second feed's data for " + std::to_string(year) + "?")) return;
-  RunTool([year] { Import(year); });
+void ImportSecondFeed(const std::filesystem::path& league, platform::Talk& talk, int year) {
+  if (!talk.YesNo("Import the second feed's data for " + std::to_string(year) + "?")) return;
+  RunTool(talk, [year, &talk, &league] { Import(league, talk, year); });
 }
 
 }  // namespace zephra::tools::data

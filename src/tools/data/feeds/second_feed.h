@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/talk.h"
+
 // The second statistics feed's six yearly exports (players, batting,
 // pitching, both splits, fielding) rebuilt into the open league's player
 // files: one record per player and team, a season-total record ("TOT") for
@@ -15,6 +17,6 @@ std::filesystem::path SecondFeedFile(const char* prefix, int year);
 // Asks first; No changes nothing. Every team code is checked against the
 // league's clubs before anything is written: a code no club carries stops
 // the tool with the code and " Missing!". Missing exports stop it too.
-void ImportSecondFeed(int year);
+void ImportSecondFeed(const std::filesystem::path& league, platform::Talk& talk, int year);
 
 }  // namespace zephra::tools::data

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/talk.h"
 #include "ratings/defaults/default_rating_steps.h"
 #include "ratings/defaults/default_rating_tables.h"
 #include "ratings/ratings.h"
@@ -16,7 +17,6 @@
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
-#include "store/setup/folders_state.h"
 #include "tools/data/free_agents/player_keys.h"
 #include "tools/data/free_agents/stint_sums.h"
 #include "tools/data/free_agents/weighted_rating.h"
@@ -185,12 +185,12 @@ void WriteBothPlayerFiles(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void CreateFreeAgentsCommandClick() {
+void CreateFreeAgentsCommandClick(const std::filesystem::path& league, platform::Talk& talk) {
   const std::string question = "Create FREE AGENTS For " + std::to_string(store::Teams(1).Season) + "?";
-  if (!Confirm(question, question)) return;
+  if (!talk.YesNo(question, question)) return;
   int created = 0;
-  const bool finished = RunTool([&created] {
-    const std::filesystem::path& folder = store::Folders().LeagueFolder;
+  const bool finished = RunTool(talk, [&created, &league] {
+    const std::filesystem::path& folder = league;
     store::RecordFile file(folder / store::kPlayerFile, store::kPlayerRecordLength);
     ReadToolPlayers(folder);
     WipeFreeAgents(file);
@@ -201,7 +201,7 @@ void CreateFreeAgentsCommandClick() {
     RateLeague();
     WriteBothPlayerFiles(folder);
   });
-  if (finished) TellDone("Done:" + store::Str(created) + " Free Agents Created!");
+  if (finished) TellDone(talk, "Done:" + store::Str(created) + " Free Agents Created!");
 }
 
 }  // namespace zephra::tools::data

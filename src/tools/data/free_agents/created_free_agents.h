@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+
+#include "platform/talk.h"
+
 // "Create FREE AGENTS": the active league's free agents built again from
 // scratch, then the league-wide default ratings.
 namespace zephra::tools::data {
@@ -10,6 +14,6 @@ namespace zephra::tools::data {
 // appended to the file, summing them, with the home park of his busiest
 // stint, and rates the whole league again. Ends with "Done:", the count
 // with its leading blank, and " Free Agents Created!".
-void CreateFreeAgentsCommandClick();
+void CreateFreeAgentsCommandClick(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -13,7 +13,6 @@
 #include "store/league/player_groups.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
-#include "store/setup/folders_state.h"
 #include "tools/data/free_agents/player_keys.h"
 #include "tools/data/free_agents/pool_ratings.h"
 #include "tools/data/free_agents/stint_sums.h"
@@ -31,8 +30,8 @@ constexpr std::uint8_t kTeamMigrated = 251;
 
 using Groups = std::unordered_map<std::string, std::vector<int>>;
 
-store::RecordFile PlayerFile() {
-  return store::RecordFile(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);
+store::RecordFile PlayerFile(const std::filesystem::path& league) {
+  return store::RecordFile(league / store::kPlayerFile, store::kPlayerRecordLength);
 }
 
 store::PlayerRecord& Player(int n) { return store::PlayerTables().LeaguePlayers(n); }
@@ -40,8 +39,8 @@ store::PlayerRecord& Player(int n) { return store::PlayerTables().LeaguePlayers(
 bool IsFreeAgent(const store::PlayerRecord& p) { return p.Team == store::kFreeAgentTeam; }
 int Games(const store::PlayerRecord& p) { return p.BattingExtra[1].G + p.Pitching[1].G; }
 
-void DeleteDuplicateFreeAgents(store::RecordFile& file) {
-  const int count = ReadToolPlayers(store::Folders().LeagueFolder);
+void DeleteDuplicateFreeAgents(const std::filesystem::path& league, store::RecordFile& file) {
+  const int count = ReadToolPlayers(league);
   Groups byName;
   for (int n = 1; n <= count; ++n) {
     if (IsFreeAgent(Player(n))) byName[NameKey(Player(n))].push_back(n);
@@ -68,8 +67,8 @@ void DeleteDuplicateFreeAgents(store::RecordFile& file) {
 
 // Step 1: the one-byte team number of older files into the 16-bit one.
 // False when a Negro league record stops the build.
-bool MigrateTeamNumbers(store::RecordFile& file) {
-  const int count = ReadToolPlayers(store::Folders().LeagueFolder);
+bool MigrateTeamNumbers(const std::filesystem::path& league, store::RecordFile& file) {
+  const int count = ReadToolPlayers(league);
   for (int n = 1; n <= count; ++n) {
     store::PlayerRecord& p = Player(n);
     if (p.League == kNegroLeagues) return false;
@@ -204,32 +203,32 @@ void CombineStints(store::RecordFile& file) {
 
 }  // namespace
 
-void DeleteDuplicatFREEAGENTSCommandRoutine() {
-  store::RecordFile file = PlayerFile();
-  DeleteDuplicateFreeAgents(file);
+void DeleteDuplicatFREEAGENTSCommandRoutine(const std::filesystem::path& league) {
+  store::RecordFile file = PlayerFile(league);
+  DeleteDuplicateFreeAgents(league, file);
 }
 
-void CreateFreeAgents() {
-  store::RecordFile file = PlayerFile();
-  if (!MigrateTeamNumbers(file)) return;
-  DeleteDuplicateFreeAgents(file);
+void CreateFreeAgents(const std::filesystem::path& league) {
+  store::RecordFile file = PlayerFile(league);
+  if (!MigrateTeamNumbers(league, file)) return;
+  DeleteDuplicateFreeAgents(league, file);
   FillMissingAges(store::PlayerTables().LeaguePlayerCount);
   AppendCopies(file);
   CombineStints(file);
 }
 
-void ReCalculateCombinedFreeAgentsCommandClick() {
-  RunTool([] {
-    store::RecordFile file = PlayerFile();
-    const int count = ReadToolPlayers(store::Folders().LeagueFolder);
+void ReCalculateCombinedFreeAgentsCommandClick(const std::filesystem::path& league, platform::Talk& talk) {
+  RunTool(talk, [&talk, &league] {
+    store::RecordFile file = PlayerFile(league);
+    const int count = ReadToolPlayers(league);
     for (int n = 1; n <= count; ++n) {
       store::PlayerRecord& p = Player(n);
       if (!IsFreeAgent(p)) continue;
       p.Team = store::kNoTeam;
       file.Write(n, p);
     }
-    CreateFreeAgents();
-    TellDone();
+    CreateFreeAgents(league);
+    TellDone(talk);
   });
 }
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "ratings/league_player_ratings.h"
 #include "ratings/state.h"
 #include "store/basics/numbers.h"
@@ -119,20 +119,20 @@ void WritePicks(const store::RecordFile& catalog, const std::vector<std::size_t>
 
 fs::path GreatestSeasonsFile() { return ToolSeasonsFolder() / kGreatestSeasonsFolder / store::kPlayerFile; }
 
-void CreateGreatestSeasons(const fs::path& catalogFile, int minimum, const GreatestCases& cases) {
-  if (!Confirm("Create BB-Baseball-1001 Greatest Individual Seasons?", "Confirm!")) return;
+void CreateGreatestSeasons(platform::Talk& talk, const fs::path& catalogFile, int minimum, const GreatestCases& cases) {
+  if (!talk.YesNo("Create BB-Baseball-1001 Greatest Individual Seasons?", "Confirm!")) return;
   const int count = CountRecords(catalogFile, store::kPlayerRecordLength);
   if (count < minimum) {
-    platform::Tell("Missing Catalog!");
+    talk.Message("Missing Catalog!");
     return;
   }
   store::RecordFile catalog(catalogFile, store::kPlayerRecordLength);
   std::vector<SeasonEntry> entries = ReadEntries(catalog, count, cases);
   const std::vector<std::size_t> picks = PickGreatestSeasons(entries, kGreatestQuotas);
   WritePicks(catalog, picks);
-  platform::Tell("Done -" + store::Str(static_cast<std::int64_t>(picks.size())) + " Players!");
+  talk.Message("Done -" + store::Str(static_cast<std::int64_t>(picks.size())) + " Players!");
 }
 
-void Create100GreatestSeasonsCommandClick() { CreateGreatestSeasons(CatalogFile(), kGreatestCatalogMinimum); }
+void Create100GreatestSeasonsCommandClick(platform::Talk& talk) { CreateGreatestSeasons(talk, CatalogFile(), kGreatestCatalogMinimum); }
 
 }  // namespace zephra::tools::data

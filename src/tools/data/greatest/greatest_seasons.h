@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/talk.h"
 #include "tools/data/greatest/greatest_roles.h"
 
 // The 1001 greatest individual seasons: picked from the player catalog by
@@ -19,10 +20,10 @@ std::filesystem::path GreatestSeasonsFile();
 // The tool on `catalog`: asks first, stops with "Missing Catalog!" below
 // `minimum` records, and ends with the count written. The active league
 // is left alone.
-void CreateGreatestSeasons(const std::filesystem::path& catalog, int minimum,
+void CreateGreatestSeasons(platform::Talk& talk, const std::filesystem::path& catalog, int minimum,
                            const GreatestCases& cases = BuiltInGreatestCases());
 
 // The button's tool on the player catalog.
-void Create100GreatestSeasonsCommandClick();
+void Create100GreatestSeasonsCommandClick(platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "store/basics/numbers.h"
 #include "store/files/file_names.h"
@@ -77,8 +78,8 @@ store::PlayerRecord HistoryPersonRecord(const PersonLine& person, int number) {
 
 fs::path HistoryDatabaseFile() { return HistoryCollectionFolder(kHistoryFolder) / "BBPlayer"; }
 
-void BaseballHistoryCommand1Click() {
-  if (!Confirm("This is LONG! Continue?")) return;
+void BaseballHistoryCommand1Click(platform::Talk& talk) {
+  if (!talk.YesNo("This is LONG! Continue?")) return;
   const fs::path input = InputFolder(InputSet::HistoricalDatabase);
   Show("Loading Players..");
   const std::vector<PersonLine> people = ReadPeopleFile(input);
@@ -106,7 +107,7 @@ void BaseballHistoryCommand1Click() {
   fs::create_directories(HistoryCollectionFolder(kHistoryFolder));
   store::RecordFile(HistoryDatabaseFile(), store::kPlayerRecordLength)
       .RewriteAll<store::PlayerRecord>(records);
-  TellDone("Finished!");
+  TellDone(talk, "Finished!");
 }
 
 }  // namespace zephra::tools::data

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/talk.h"
 #include "store/records/players/player_record.h"
 #include "tools/data/kit/people_file.h"
 
@@ -21,6 +22,6 @@ std::filesystem::path HistoryDatabaseFile();
 // The button's tool: asks, reads the people and statistics files of the
 // historical database's input folder, writes the database, "Finished!".
 // A missing file stops it before anything is written.
-void BaseballHistoryCommand1Click();
+void BaseballHistoryCommand1Click(platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -42,9 +42,9 @@ void MakeHistoryFolders(int editionYear) {
   }
 }
 
-void MkDirDebutSubFoldersCommandClick() {
+void MkDirDebutSubFoldersCommandClick(platform::Talk& talk) {
   MakeHistoryFolders(store::EditionYear);
-  TellDone();
+  TellDone(talk);
 }
 
 }  // namespace zephra::tools::data

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/talk.h"
+
 // The folders of the history collection under the tools' seasons folder:
 // the history database, the catalog, the career folders and the slice sets
 // of an edition year ("BBHistory" + year + a set's suffix).
@@ -42,6 +44,6 @@ std::string DebutSetSuffix(int debutYear);
 void MakeHistoryFolders(int editionYear);
 
 // The folder tool's button: the folders, then "DONE!".
-void MkDirDebutSubFoldersCommandClick();
+void MkDirDebutSubFoldersCommandClick(platform::Talk& talk);
 
 }  // namespace zephra::tools::data

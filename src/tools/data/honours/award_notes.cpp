@@ -4,7 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/basics/numbers.h"
@@ -142,7 +142,7 @@ AwardNotes BuildAwardNotes(std::string_view people, std::string_view hallOfFame,
   return notes;
 }
 
-void BuildAwardsAndHallOfFameNotes() {
+void BuildAwardsAndHallOfFameNotes(platform::Talk& talk) {
   const std::string people = ReadTable("people.csv");
   const std::string hallOfFame = ReadTable("HallOfFame.csv");
   const std::string awards = ReadTable("AwardsPlayers.csv");
@@ -154,9 +154,9 @@ void BuildAwardsAndHallOfFameNotes() {
   if (!notes.LeftOut.empty()) {
     std::string names = "Left out, the name holds a quote, comma or line break:";
     for (const std::string& name : notes.LeftOut) names += "\n" + name;
-    platform::Tell(names);
+    talk.Message(names);
   }
-  TellDone("The awards file " + file.string() + " was created!");
+  TellDone(talk, "The awards file " + file.string() + " was created!");
 }
 
 }  // namespace zephra::tools::data

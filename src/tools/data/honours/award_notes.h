@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/talk.h"
 
 // The player notes of the honours: one numbered note per Hall of Fame
 // induction and per most-valuable-player, rookie-of-the-year and pitching
@@ -30,11 +33,11 @@ AwardNotes BuildAwardNotes(std::string_view people, std::string_view hallOfFame,
 
 // `BuildAwardsHOFCommand`: the notes of the historical database's input
 // folder written to its "OQSAwards.txt"; a missing table stops the tool.
-void BuildAwardsAndHallOfFameNotes();
+void BuildAwardsAndHallOfFameNotes(platform::Talk& talk);
 
 // `BuildHOFCommand`: every player of league 5 in the active league's
 // "BBPLAYER" gets his splits estimated by his era, and only those records
 // are written back. No message.
-void BuildHallOfFameSplits();
+void BuildHallOfFameSplits(const std::filesystem::path& league);
 
 }  // namespace zephra::tools::data

@@ -1,7 +1,6 @@
 #include "ratings/stat_corrections.h"
 #include "store/league/league_players.h"
 #include "store/records/record_file.h"
-#include "store/setup/folders_state.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "teams/cursors_kept.h"
@@ -11,9 +10,9 @@
 
 namespace zephra::tools::data {
 
-void BuildHallOfFameSplits() {
+void BuildHallOfFameSplits(const std::filesystem::path& league) {
   const teams::CursorsKept cursors;
-  const std::filesystem::path& folder = store::Folders().LeagueFolder;
+  const std::filesystem::path& folder = league;
   store::PlayerTables().Players.clear();
   const int count = ReadToolPlayers(folder);
   store::PlayerRecord& scratch = store::Sides().SidePlayers(1, 1);

@@ -18,20 +18,34 @@ std::vector<int> InLeagueClubs() {
 
 namespace {
 
-void Walk(int side, const std::function<void(int team)>& visit, bool save) {
+void Walk(const std::filesystem::path& league, int side, const std::vector<int>& clubs,
+          const std::function<void(int team, int side)>& visit, bool save) {
   const teams::CursorsKept cursors;
-  for (const int team : InLeagueClubs()) {
-    loading::LoadTeam(team, side);
-    store::PointCursorAt(team, side);
-    visit(team);
+  for (const int team : clubs) {
+    loading::LoadTeam(league, team, side);
+    {
+      const store::TeamSideScope club(team, side);
+      visit(team, side);
+    }
     if (save) loading::SaveTeam(side);
   }
 }
 
 }  // namespace
 
-void ForEachClubLoaded(int side, const std::function<void(int team)>& change) { Walk(side, change, true); }
+void ForEachClubLoaded(const std::filesystem::path& league, int side,
+                       const std::function<void(int team, int side)>& change) {
+  Walk(league, side, InLeagueClubs(), change, true);
+}
 
-void ForEachClubRead(int side, const std::function<void(int team)>& look) { Walk(side, look, false); }
+void ForEachClubLoaded(const std::filesystem::path& league, int side, const std::vector<int>& clubs,
+                       const std::function<void(int team, int side)>& change) {
+  Walk(league, side, clubs, change, true);
+}
+
+void ForEachClubRead(const std::filesystem::path& league, int side,
+                     const std::function<void(int team, int side)>& look) {
+  Walk(league, side, InLeagueClubs(), look, false);
+}
 
 }  // namespace zephra::tools::data

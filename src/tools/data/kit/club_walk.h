@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -9,12 +10,20 @@ namespace zephra::tools::data {
 
 std::vector<int> InLeagueClubs();
 
-// Each in-league club loaded into `side` with LoadTeam (the cursor at it),
-// handed to change, and written back with SaveTeam. The caller's cursors
-// come back afterwards.
-void ForEachClubLoaded(int side, const std::function<void(int team)>& change);
+// Each in-league club loaded from the league folder `league` into `side`
+// with LoadTeam, handed with its side to change, and written back with
+// SaveTeam. While change runs, the cursor's team and side are the club's,
+// for the services it calls that read them there; the caller's cursors come
+// back afterwards.
+void ForEachClubLoaded(const std::filesystem::path& league, int side,
+                       const std::function<void(int team, int side)>& change);
+
+// The same walk over the clubs `clubs`, in their order.
+void ForEachClubLoaded(const std::filesystem::path& league, int side, const std::vector<int>& clubs,
+                       const std::function<void(int team, int side)>& change);
 
 // The same walk for the tools that only read: nothing is saved.
-void ForEachClubRead(int side, const std::function<void(int team)>& look);
+void ForEachClubRead(const std::filesystem::path& league, int side,
+                     const std::function<void(int team, int side)>& look);
 
 }  // namespace zephra::tools::data

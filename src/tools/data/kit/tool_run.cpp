@@ -1,6 +1,5 @@
 #include "tools/data/kit/tool_run.h"
 
-#include "platform/dialogs.h"
 #include "store/files/file_error.h"
 #include "tools/data/kit/tool_progress.h"
 
@@ -25,7 +24,7 @@ void StopAtRow(const CsvRows& rows, std::string_view problem) {
   throw ToolStop(std::string(problem) + " (row " + std::to_string(rows.RowNumber()) + " of " + rows.Source() + ")");
 }
 
-bool RunTool(const std::function<void()>& tool) {
+bool RunTool(platform::Talk& talk, const std::function<void()>& tool) {
   std::string stopped;
   {
     const BusyPointer busy;
@@ -38,13 +37,10 @@ bool RunTool(const std::function<void()>& tool) {
       stopped = error.what();
     }
   }
-  platform::Tell(stopped, kStoppedTitle);
+  talk.Message(stopped, kStoppedTitle);
   return false;
 }
 
-bool Confirm(std::string_view text, std::string_view title) { return platform::Ask(text, title); }
-bool Confirm(std::string_view text) { return platform::Ask(text); }
-
-void TellDone(std::string_view text) { platform::Tell(text); }
+void TellDone(platform::Talk& talk, std::string_view text) { talk.Message(text); }
 
 }  // namespace zephra::tools::data

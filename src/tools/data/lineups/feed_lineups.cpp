@@ -12,7 +12,6 @@
 #include "store/files/file_names.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
-#include "store/setup/folders_state.h"
 #include "store/state/sides.h"
 #include "teams/daily/daily_store.h"
 #include "tools/data/kit/club_walk.h"
@@ -64,8 +63,8 @@ int FirstFeedClub(const std::string& name) {
   return found;
 }
 
-std::vector<FirstFeedRecord> ReadFirstFeedRecords() {
-  CsvRows rows = OpenInputRows(store::ResolveFileName(store::Folders().LeagueFolder, kFirstFeedLineupFile),
+std::vector<FirstFeedRecord> ReadFirstFeedRecords(const std::filesystem::path& league) {
+  CsvRows rows = OpenInputRows(store::ResolveFileName(league, kFirstFeedLineupFile),
                                kFirstFeedLineupItems);
   std::vector<FirstFeedRecord> records;
   int team = 0;
@@ -188,10 +187,10 @@ void FillFromSecondFeed(int team, const std::vector<SecondFeedRow>& rows) {
 
 std::string SecondFeedLineupFileName(int season) { return "Lineups_" + std::to_string(season) + ".csv"; }
 
-void ImportFirstFeedDailyLineups() {
+void ImportFirstFeedDailyLineups(const std::filesystem::path& league, platform::Talk& talk) {
   store::LoadLeagueTeams();
-  const std::vector<FirstFeedRecord> records = ReadFirstFeedRecords();
-  ForEachClubLoaded(kLineupSide, [&records](int team) {
+  const std::vector<FirstFeedRecord> records = ReadFirstFeedRecords(league);
+  ForEachClubLoaded(league, kLineupSide, [&records](int team, int) {
     ClearManagerMonths(team);
     for (const FirstFeedRecord& record : records) {
       if (record.Team != team || !ManagerMonth(record.Month)) continue;
@@ -210,20 +209,20 @@ void ImportFirstFeedDailyLineups() {
     }
     Progress().Yield();
   });
-  TellDone("Done With Daily Lineups!");
+  TellDone(talk, "Done With Daily Lineups!");
 }
 
-void ImportSecondFeedDailyLineups() {
+void ImportSecondFeedDailyLineups(const std::filesystem::path& league, platform::Talk& talk) {
   const std::vector<SecondFeedRow> rows = ReadSecondFeedRows();
   const std::vector<store::ScheduleRecord> games = GamesOf(rows);
-  TellDone("GameCt: " + std::to_string(games.size()));
+  TellDone(talk, "GameCt: " + std::to_string(games.size()));
   WriteNewSchedule(games);
-  ForEachClubLoaded(kLineupSide, [&rows](int team) {
+  ForEachClubLoaded(league, kLineupSide, [&rows](int team, int) {
     teams::ClearDailyStore(team, teams::DailyClearKind::All);
     FillFromSecondFeed(team, rows);
     Progress().Yield();
   });
-  TellDone("DONE");
+  TellDone(talk, "DONE");
 }
 
 }  // namespace zephra::tools::data

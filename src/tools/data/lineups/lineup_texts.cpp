@@ -272,7 +272,7 @@ std::string OldLineupFileName(int season) { return "LUF-" + std::to_string(seaso
 
 int LineupTextLeague(std::string_view clubText) { return PlaceClub(clubText).League; }
 
-int ImportOldDailyLineups() {
+int ImportOldDailyLineups(const std::filesystem::path& league, platform::Talk& talk) {
   const std::filesystem::path file =
       store::ResolveFileName(InputFolder(InputSet::OldLineupTexts), OldLineupFileName(OpenSeason()));
   const std::optional<std::string> text = store::ReadTextFile(file);
@@ -281,7 +281,7 @@ int ImportOldDailyLineups() {
   store::LoadSchedule();
 
   // Each club is loaded once and takes its games in the text's order.
-  ForEachClubLoaded(kLineupSide, [&games](int team) {
+  ForEachClubLoaded(league, kLineupSide, [&games](int team, int) {
     teams::ClearDailyStore(team, teams::DailyClearKind::All);
     for (const LineupGame& game : games) {
       for (const Side& side : game.Sides) {
@@ -299,7 +299,7 @@ int ImportOldDailyLineups() {
   rules.UseDailyLineups = 1;
   rules.UseTransactionDates = 1;
   store::SaveLeagueRules();
-  TellDone("Imported " + std::to_string(games.size()) + " games. Schedule count is: " +
+  TellDone(talk, "Imported " + std::to_string(games.size()) + " games. Schedule count is: " +
            std::to_string(store::League().ScheduleCount));
   return static_cast<int>(games.size());
 }

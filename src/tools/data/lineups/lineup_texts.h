@@ -1,7 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "platform/talk.h"
 
 // "Old Daily Lineups": the daily lineups of an old season from its lineup
 // text "LUF-<year>.txt", game by game: both clubs' batting orders with
@@ -13,7 +16,7 @@
 namespace zephra::tools::data {
 
 // Returns the number of games read.
-int ImportOldDailyLineups();
+int ImportOldDailyLineups(const std::filesystem::path& league, platform::Talk& talk);
 
 std::string OldLineupFileName(int season);
 

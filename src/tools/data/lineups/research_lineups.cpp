@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "narration/vocabulary/word_lists.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/files/file_names.h"
@@ -14,7 +15,6 @@
 #include "store/league/open/league_opening.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
-#include "store/setup/folders_state.h"
 #include "store/state/sides.h"
 #include "teams/daily/daily_store.h"
 #include "tools/data/kit/club_walk.h"
@@ -96,10 +96,10 @@ std::string RowCode(const std::string& code) {
   return key;
 }
 
-std::vector<ResearchRow> ReadRows(int season, const Abbreviations& clubs) {
+std::vector<ResearchRow> ReadRows(const std::filesystem::path& league, int season, const Abbreviations& clubs) {
   CsvRows rows = OpenInputRows(InputFolder(InputSet::ResearchDatabase) / ResearchLineupFileName(season), kRowItems);
   rows.SkipHeader();
-  const bool dropFederal = DropsFederalLeagueGames(season);
+  const bool dropFederal = DropsFederalLeagueGames(league, season);
   std::vector<ResearchRow> read;
   while (rows.Next()) {
     if (static_cast<int>(rows.Number(1)) != season) continue;
@@ -140,7 +140,7 @@ struct Assignment {
 // The club's entries from the rows: its batters found on its roster by
 // "First Last" exactly. A batter it lacks is asked about (No: nothing);
 // in 1914 and 1915 he is passed over silently.
-std::optional<std::vector<Assignment>> ClubAssignments(const std::string& abbreviation,
+std::optional<std::vector<Assignment>> ClubAssignments(platform::Talk& talk, const std::string& abbreviation,
                                                        const std::vector<ResearchRow>& rows, int season) {
   std::vector<Assignment> out;
   std::set<std::pair<int, int>> seen;
@@ -167,7 +167,7 @@ std::optional<std::vector<Assignment>> ClubAssignments(const std::string& abbrev
                                       : std::string();
         std::string code = abbreviation;
         code.resize(3, ' ');
-        if (!Confirm(std::string(kResearchName) + " player missing from OQS\n\n" + month + " " +
+        if (!talk.YesNo(std::string(kResearchName) + " player missing from OQS\n\n" + month + " " +
                      std::to_string(row.Day) + " " + code + " PPP: " + std::to_string(spot) + ": " + name)) {
           return std::nullopt;
         }
@@ -188,28 +188,27 @@ std::string ResearchLineupFileName(int season) {
   return season <= 1900 ? "Lineups Pre 1901.csv" : "Lineups 1901 thru 1940.csv";
 }
 
-bool ImportResearchDailyLineups() {
+bool ImportResearchDailyLineups(const std::filesystem::path& league, platform::Talk& talk) {
   const int season = OpenSeason();
   if (season > kLastSeason) {
-    TellDone("Only available for pre-1941!");
+    TellDone(talk, "Only available for pre-1941!");
     return false;
   }
   const std::string question = "Update DAILYS For " + std::to_string(season) + "?";
-  if (!Confirm(question, question)) return false;
+  if (!talk.YesNo(question, question)) return false;
   store::LoadLeagueTeams();
   store::OpenLeague();
   store::LoadLeagueTeams();
-  const std::filesystem::path league = store::Folders().LeagueFolder;
   CorrectFirstNamesInFile(league);
   ReadToolPlayers(league);
 
   const Abbreviations clubs;
-  const std::vector<ResearchRow> rows = ReadRows(season, clubs);
+  const std::vector<ResearchRow> rows = ReadRows(league, season, clubs);
   std::map<int, std::vector<Assignment>> lineups;
   bool answeredNo = false;
-  ForEachClubRead(kLineupSide, [&](int team) {
+  ForEachClubRead(league, kLineupSide, [&](int team, int) {
     if (answeredNo) return;
-    std::optional<std::vector<Assignment>> found = ClubAssignments(clubs.Of(team), rows, season);
+    std::optional<std::vector<Assignment>> found = ClubAssignments(talk, clubs.Of(team), rows, season);
     if (!found) {
       answeredNo = true;
       return;
@@ -221,14 +220,14 @@ bool ImportResearchDailyLineups() {
 
   store::League().LeagueRules.UseDailyLineups = 1;
   store::SaveLeagueRules();
-  ForEachClubLoaded(kLineupSide, [&](int team) {
+  ForEachClubLoaded(league, kLineupSide, [&](int team, int) {
     if (team <= 80) store::Teams(team).Abbreviation.Set(clubs.Of(team));
     teams::ClearDailyStore(team, teams::DailyClearKind::All);
     for (const Assignment& a : lineups[team]) {
       teams::WriteDailyEntry(team, a.Month, a.Day, a.Spot, a.Game, {a.Slot, a.Position});
     }
   });
-  TellDone();
+  TellDone(talk);
   return true;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+
+#include "platform/talk.h"
 
 // "Research DB Dailys": the daily lineups of a season before 1941 from the
 // research database's lineup file, each club's batting orders by date with
@@ -10,7 +13,7 @@
 namespace zephra::tools::data {
 
 // False when nothing was imported (a later season, a No, a stop).
-bool ImportResearchDailyLineups();
+bool ImportResearchDailyLineups(const std::filesystem::path& league, platform::Talk& talk);
 
 // "Lineups Pre 1901.csv" up to 1900, else "Lineups 1901 thru 1940.csv".
 std::string ResearchLineupFileName(int season);

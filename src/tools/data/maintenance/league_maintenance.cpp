@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "manager/default_settings.h"
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "store/basics/numbers.h"
 #include "store/files/file_names.h"
 #include "store/league/league_tables.h"
@@ -145,39 +145,39 @@ HandShares BatterShares(const std::string& bats, int atBats, int games) {
 
 }  // namespace
 
-bool UpdateDepthAndManagers() {
-  if (!Confirm("Reset depth, rotations, managers, etc.?")) return false;
-  ForEachClubLoaded(kSide, [](int) {
+bool UpdateDepthAndManagers(const std::filesystem::path& league, platform::Talk& talk) {
+  if (!talk.YesNo("Reset depth, rotations, managers, etc.?")) return false;
+  ForEachClubLoaded(league, kSide, [](int, int) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       store::Cursor().PlayerSlot = slot;
       manager::SetDefaultUsagePreferences();
     }
     ResetLoadedClubManager();
   });
-  TellDone("Managers Updated!");
+  TellDone(talk, "Managers Updated!");
   return true;
 }
 
-bool RunLegacyTest(int step) {
+bool RunLegacyTest(const std::filesystem::path& league, platform::Talk& talk, int step) {
   if (step < 0 || step >= static_cast<int>(kLegacySteps.size())) return false;
   if (store::League().LeagueRules.LegacySeasonNumber == 0) {
-    platform::Tell("Not A Legacy League!");
+    talk.Message("Not A Legacy League!");
     return false;
   }
   // The steps work on a roll's new season; run from here, on the active
   // league. A roll's own folder is put back however the step ends.
   struct ActiveLeagueAsNewSeason {
     std::filesystem::path kept = teams::Legacy().NewSeasonFolder;
-    ActiveLeagueAsNewSeason() {
-      teams::Legacy().NewSeasonFolder = store::WithTrailingSeparator(store::Folders().LeagueFolder);
+    explicit ActiveLeagueAsNewSeason(const std::filesystem::path& league) {
+      teams::Legacy().NewSeasonFolder = store::WithTrailingSeparator(league);
     }
     ~ActiveLeagueAsNewSeason() { teams::Legacy().NewSeasonFolder = kept; }
   };
   {
-    const ActiveLeagueAsNewSeason active;
+    const ActiveLeagueAsNewSeason active(league);
     kLegacySteps[static_cast<std::size_t>(step)]();
   }
-  TellDone();
+  TellDone(talk);
   return true;
 }
 
@@ -190,8 +190,8 @@ void EstimateHandSplits(store::PlayerRecord& p) {
   Divide(p.SeasonBatting, batter, batter.Hits, p.Batting(1, 1), p.Batting(1, 2));
 }
 
-void EstimateLeagueHandSplits() {
-  ForEachClubLoaded(kSide, [](int) {
+void EstimateLeagueHandSplits(const std::filesystem::path& league) {
+  ForEachClubLoaded(league, kSide, [](int, int) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (store::IsTeamPlayer(kSide, slot)) EstimateHandSplits(store::Sides().SidePlayers(kSide, slot));
     }
@@ -218,14 +218,14 @@ std::vector<std::string> WarWeightRows(std::string_view table) {
   return lines;
 }
 
-void WriteWarWeightRows() {
+void WriteWarWeightRows(platform::Talk& talk) {
   const std::filesystem::path folder = store::Folders().ProgramFolder;
   const std::optional<std::string> table = store::ReadTextFile(folder / kWarTable);
   if (!table) throw ToolStop(std::string(kWarTable) + " could not be read!");
   std::string text;
   for (const std::string& line : WarWeightRows(*table)) text += line + "\r\n";
   store::WriteFileAtomically(folder / kWarRows, text);
-  TellDone();
+  TellDone(talk);
 }
 
 }  // namespace zephra::tools::data

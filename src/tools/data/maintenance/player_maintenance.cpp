@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_files.h"
 #include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
-#include "store/setup/folders_state.h"
 #include "store/state/sides.h"
 #include "tools/data/kit/club_walk.h"
 #include "tools/data/kit/input_folders.h"
@@ -97,8 +97,7 @@ void CopyRatings(PlayerRecord& p, const PlayerRecord& source) {
 
 }  // namespace
 
-void CorrectMissingAges() {
-  const std::filesystem::path& league = store::Folders().LeagueFolder;
+void CorrectMissingAges(const std::filesystem::path& league, platform::Talk& talk) {
   ReadToolPlayers(league);
   const int season = store::Teams(1).Season;
   const std::vector<PlayerRecord> before = SeasonPlayers(SeasonFolder(season - 1));
@@ -112,11 +111,11 @@ void CorrectMissingAges() {
     AgeFrom(p, after, -1, SameInitial);
   }
   store::WriteLeaguePlayers();
-  TellDone();
+  TellDone(talk);
 }
 
-void AdvanceLeagueYear() {
-  ForEachClubLoaded(kSide, [](int team) {
+void AdvanceLeagueYear(const std::filesystem::path& league) {
+  ForEachClubLoaded(league, kSide, [](int team, int) {
     ++store::Teams(team).Season;
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (!store::IsTeamPlayer(kSide, slot)) continue;
@@ -128,20 +127,20 @@ void AdvanceLeagueYear() {
   });
 }
 
-void CorrectOldSeasonRanges() {
-  ReadToolPlayers(store::Folders().LeagueFolder);
+void CorrectOldSeasonRanges(const std::filesystem::path& league) {
+  ReadToolPlayers(league);
   store::LeaguePlayerTables& tables = store::PlayerTables();
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) CapRanges(tables.LeaguePlayers(n));
   store::WriteLeaguePlayers();
 }
 
-bool ImportPreviousSeasonRatings() {
+bool ImportPreviousSeasonRatings(const std::filesystem::path& league, platform::Talk& talk) {
   const std::filesystem::path source = SeasonFolder(kRatingsSourceSeason);
   const std::string question =
-      "Import ratings FROM..." + source.string() + "    FOR....." + store::Folders().LeagueFolder.string();
-  if (!Confirm(question, question)) return false;
+      "Import ratings FROM..." + source.string() + "    FOR....." + league.string();
+  if (!talk.YesNo(question, question)) return false;
   const std::vector<PlayerRecord> earlier = SeasonPlayers(source);
-  ForEachClubLoaded(kSide, [&earlier](int) {
+  ForEachClubLoaded(league, kSide, [&earlier](int, int) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (!store::IsTeamPlayer(kSide, slot)) continue;
       PlayerRecord& p = store::Sides().SidePlayers(kSide, slot);
@@ -156,8 +155,8 @@ bool ImportPreviousSeasonRatings() {
   return true;
 }
 
-void RewritePlayerAndTeamRecords() {
-  ReadToolPlayers(store::Folders().LeagueFolder);
+void RewritePlayerAndTeamRecords(const std::filesystem::path& league) {
+  ReadToolPlayers(league);
   store::WriteLeaguePlayers();
   for (const int team : InLeagueClubs()) {
     store::ReadTeamRecord(team);

@@ -7,7 +7,7 @@
 #include "manager/roster_counts.h"
 #include "manager/state.h"
 #include "narration/vocabulary/word_lists.h"
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "store/basics/line_writer.h"
 #include "store/basics/numbers.h"
@@ -143,7 +143,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::vector<std::string> CheckTransactions() {
+std::vector<std::string> CheckTransactions(const std::filesystem::path& folder, platform::Talk& talk) {
   store::LoadSchedule();
   store::CurrentGameFacts().GameInProgress = false;
   std::vector<std::string> lines;
@@ -151,7 +151,7 @@ std::vector<std::string> CheckTransactions() {
   store::LeagueTables& league = store::League();
   const int shownMonth = league.SelectedMonth;
   const int shownDay = league.SelectedDay;
-  ForEachClubRead(kSide, [&](int team) {
+  ForEachClubRead(folder, kSide, [&](int team, int) {
     bool problems = false;
     if (!HasUnplayedGame(team)) return;
     for (int month = 4; month <= 8; ++month) {
@@ -178,14 +178,14 @@ std::vector<std::string> CheckTransactions() {
   league.SelectedMonth = shownMonth;
   league.SelectedDay = shownDay;
   store::WriteFileAtomically(store::Folders().ProgramFolder / "Transaction-Corrections.txt", Joined(lines));
-  platform::Tell(store::Str(problemTeams) + " Teams With Problems!");
+  talk.Message(store::Str(problemTeams) + " Teams With Problems!");
   return lines;
 }
 
-std::vector<std::string> CheckDatesTestCommandRoutine() {
+std::vector<std::string> CheckDatesTestCommandRoutine(const std::filesystem::path& league, platform::Talk& talk) {
   std::vector<std::string> lines = {
       "Note: Look for players who played only a few games but are listed as available for the entire season.", ""};
-  ForEachClubRead(kSide, [&lines](int team) {
+  ForEachClubRead(league, kSide, [&lines](int team, int) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (!store::IsTeamPlayer(kSide, slot)) continue;
       const PlayerRecord& p = store::Sides().SidePlayers(kSide, slot);
@@ -196,8 +196,8 @@ std::vector<std::string> CheckDatesTestCommandRoutine() {
                       (backwards ? "Start\\End dates wrong!" : ""));
     }
   });
-  store::WriteFileAtomically(store::Folders().LeagueFolder / "Possible-Transaction-Issues.txt", Joined(lines));
-  platform::Tell("Check Possible-Transaction-Issues.txt");
+  store::WriteFileAtomically(league / "Possible-Transaction-Issues.txt", Joined(lines));
+  talk.Message("Check Possible-Transaction-Issues.txt");
   return lines;
 }
 

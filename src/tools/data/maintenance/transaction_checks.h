@@ -1,7 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/talk.h"
 
 // Two checks of the availability the transaction imports set; they change
 // no league data.
@@ -12,11 +15,11 @@ namespace zephra::tools::data {
 // than 25 available players, listed with the players whose dates lie near
 // it, into "Transaction-Corrections.txt" of the program folder (returned as
 // written); the count of clubs with problems told.
-std::vector<std::string> CheckTransactions();
+std::vector<std::string> CheckTransactions(const std::filesystem::path& folder, platform::Talk& talk);
 
 // "Check For Guys With Fishy Dates": the players whose availability does
 // not fit their games, into "Possible-Transaction-Issues.txt" of the league
 // folder (returned as written).
-std::vector<std::string> CheckDatesTestCommandRoutine();
+std::vector<std::string> CheckDatesTestCommandRoutine(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -107,7 +107,7 @@ void RemoveDuplicateEntries(int team) {
   }
 }
 
-void CorrectNegroPitching() {
+void CorrectNegroPitching(platform::Talk& talk) {
   const NegroTable people = NegroTable::Read(kNewerPeopleFile);
   const NegroTable pitching = NegroTable::Read(kNewerPitchingFile);
   const int season = kCorrectedPitchingSeason;
@@ -134,7 +134,7 @@ void CorrectNegroPitching() {
   ratings::DefaultHoldRatings();
   ratings::DefaultPitcherTypeRatings();
   store::WriteLeaguePlayers();
-  ForEachClubLoaded(kSide, [](int team) {
+  ForEachClubLoaded(folder, kSide, [](int team, int) {
     RemoveDuplicateEntries(team);
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (store::Sides().SidePlayers(kSide, slot).Team != team) continue;
@@ -144,14 +144,14 @@ void CorrectNegroPitching() {
     manager::SetDefaultPitchingDepthChart();
     manager::SetDefaultManagerTables();
   });
-  TellDone("Done!");
+  TellDone(talk, "Done!");
 }
 
-void CorrectNegroHandsAndSplits() {
+void CorrectNegroHandsAndSplits(const std::filesystem::path& league, platform::Talk& talk) {
   const NegroTable master = NegroTable::Read(kNegroMasterFile);
   std::unordered_map<std::string, int> byName;  // first and last name -> last master row
   for (int row = 1; row <= master.Rows(); ++row) byName[NameKey(master.Item(row, 15), master.Item(row, 16))] = row;
-  ForEachClubLoaded(kSide, [&](int team) {
+  ForEachClubLoaded(league, kSide, [&](int team, int) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       store::PlayerRecord& p = store::Sides().SidePlayers(kSide, slot);
       if (store::Teams(team).Roster[slot] == 0) continue;
@@ -163,7 +163,7 @@ void CorrectNegroHandsAndSplits() {
     }
     FinishNegroTeam(team);
   });
-  TellDone();
+  TellDone(talk);
 }
 
 }  // namespace zephra::tools::data

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+
+#include "platform/talk.h"
+
 // The repairs of a built Negro league season.
 namespace zephra::tools::data {
 
@@ -9,7 +13,7 @@ inline constexpr int kCorrectedPitchingSeason = 1924;
 // pitching set, onto the players of that name who pitched; duplicate
 // entries removed from each club, splits estimated, depth charts rebuilt.
 // "Done!".
-void CorrectNegroPitching();
+void CorrectNegroPitching(platform::Talk& talk);
 
 // Removes duplicate entries of one player from the club in side 1, slot by
 // slot: an entry that neither fielded nor pitched beside a namesake who
@@ -21,6 +25,6 @@ void RemoveDuplicateEntries(int team);
 // `CorrectHandsAndGenericSplits`: the active league's players take their
 // bats and throws letters from "Negro-League-Master.csv" by name ("B" is
 // stored "S"), and each club is finished anew. "DONE!".
-void CorrectNegroHandsAndSplits();
+void CorrectNegroHandsAndSplits(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "store/basics/numbers.h"
 #include "store/files/file_names.h"
@@ -9,7 +10,6 @@
 #include "store/league/schedule/schedule.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/league/schedule_record.h"
-#include "store/setup/folders_state.h"
 #include "tools/data/kit/club_walk.h"
 #include "tools/data/kit/tool_run.h"
 
@@ -83,21 +83,21 @@ int AppendNegroSchedule(const NegroTable& schedule, int season) {
   return added;
 }
 
-void SaveNegroSchedule() {
-  store::WriteFileAtomically(store::Folders().LeagueFolder / store::League().ScheduleFileName, "");
+void SaveNegroSchedule(const std::filesystem::path& league) {
+  store::WriteFileAtomically(league / store::League().ScheduleFileName, "");
   store::SaveScheduleRecord();
 }
 
-void ImportNegroScheduleOnly() {
+void ImportNegroScheduleOnly(const std::filesystem::path& league, platform::Talk& talk) {
   const int season = SeasonOfActiveLeague();
-  if (!Confirm("Input" + store::Str(season) + " Schedule?")) return;
+  if (!talk.YesNo("Input" + store::Str(season) + " Schedule?")) return;
   const NegroTable schedule = ReadNegroSchedule();
   store::LoadSchedule();
   AppendNegroSchedule(schedule, season);
-  SaveNegroSchedule();
+  SaveNegroSchedule(league);
 }
 
-void FlipNegroSchedule() {
+void FlipNegroSchedule(platform::Talk& talk) {
   store::LoadSchedule();
   store::LeagueTables& league = store::League();
   for (int game = 1; game <= league.ScheduleCount; ++game) {
@@ -105,7 +105,7 @@ void FlipNegroSchedule() {
     std::swap(g.VisitorTeam, g.HomeTeam);
   }
   store::SaveScheduleRecord();
-  TellDone("DONE");
+  TellDone(talk, "DONE");
 }
 
 }  // namespace zephra::tools::data

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+
+#include "platform/talk.h"
 #include "tools/data/negro_league/negro_files.h"
 
 // The Negro league schedule file's games in the league's schedule table, and
@@ -27,14 +30,14 @@ void CheckNegroScheduleYears(const NegroTable& schedule);
 int AppendNegroSchedule(const NegroTable& schedule, int season);
 
 // Writes the schedule table as the league's whole schedule file.
-void SaveNegroSchedule();
+void SaveNegroSchedule(const std::filesystem::path& league);
 
 // "Schedule Only": asks "Input <season> Schedule?" and appends the season's
 // games of the file to the active league's schedule; no closing message.
-void ImportNegroScheduleOnly();
+void ImportNegroScheduleOnly(const std::filesystem::path& league, platform::Talk& talk);
 
 // Exchanges the visitors and the home team of every game of the active
 // league's schedule; "DONE".
-void FlipNegroSchedule();
+void FlipNegroSchedule(platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -5,7 +5,7 @@
 
 #include "loading/team_load.h"
 #include "narration/vocabulary/word_lists.h"
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "ratings/defaults/default_rating_steps.h"
 #include "ratings/defaults/default_routine.h"
@@ -30,7 +30,6 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_file.h"
-#include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "teams/cursors_kept.h"
 #include "tools/data/kit/club_walk.h"
@@ -105,8 +104,6 @@ void CreateNegroTeams(const NegroSeasonFiles& files, int season) {
   for (const NegroTeamRow& entry : NegroTeamNumbers(files.Teams, season)) {
     const NegroTable& rows = files.Teams;
     const int team = entry.Team;
-    store::PointCursorAt(team, kSide);
-    store::Cursor().TeamNumber = team;
     store::Sides().SideTeam[kSide] = team;
     store::TeamRecord& t = store::Teams(team);
     t.InLeague = 1;
@@ -163,11 +160,11 @@ void WritePlayerFiles(const fs::path& folder) {
       .RewriteAll(std::span<const store::PlayerRecord2>(all.Players2.data(), count));
 }
 
-void BuildNegroSchedule(const NegroTable& schedule, int season) {
+void BuildNegroSchedule(const std::filesystem::path& league, const NegroTable& schedule, int season) {
   store::LoadSchedule();
   store::League().ScheduleCount = 0;
   AppendNegroSchedule(schedule, season);
-  SaveNegroSchedule();
+  SaveNegroSchedule(league);
 }
 
 }  // namespace
@@ -265,25 +262,25 @@ void BuildNegroLeagueSeason(const NegroSeasonFiles& files, int season, std::vect
   FillNegroFieldingNorms();
   ratings::DefaultFieldingRangeRatings();
   WritePlayerFiles(folder);
-  ForEachClubLoaded(kSide, FinishNegroTeam);
-  BuildNegroSchedule(files.Schedule, season);
+  ForEachClubLoaded(folder, kSide, [](int team, int) { FinishNegroTeam(team); });
+  BuildNegroSchedule(folder, files.Schedule, season);
   store::DataTree().RecentLeagues[1] = FolderText(folder);
   store::WriteRecentLeagues();
 }
 
-void LoadAllNegroLeagueData() {
+void LoadAllNegroLeagueData(platform::Talk& talk) {
   const NegroSeasonFiles files = ReadNegroSeasonFiles();
   CheckNegroSeasonFiles(files, kNegroLeagueSeason);
-  if (!Confirm("Done Loading Data! Create Seasons?")) return;
+  if (!talk.YesNo("Done Loading Data! Create Seasons?")) return;
   std::vector<std::string> offRoster;
   BuildNegroLeagueSeason(files, kNegroLeagueSeason, offRoster);
   store::SaveSetupFile();
   if (!offRoster.empty()) {
     std::string names = "Roster full, left off:";
     for (const std::string& name : offRoster) names += "\n" + name;
-    platform::Tell(names);
+    talk.Message(names);
   }
-  TellDone("Finished Creating Negro League Seasons!");
+  TellDone(talk, "Finished Creating Negro League Seasons!");
 }
 
 }  // namespace zephra::tools::data

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/talk.h"
 #include "tools/data/negro_league/negro_files.h"
 
 // The Negro league season build of the research database's sets: teams,
@@ -53,6 +55,6 @@ void BuildNegroLeagueSeason(const NegroSeasonFiles& files, int season, std::vect
 
 // `LoadAllDataCommand`: reads and checks the files, asks "Done Loading Data!
 // Create Seasons?" and on Yes builds the 1925 season and saves the setup.
-void LoadAllNegroLeagueData();
+void LoadAllNegroLeagueData(platform::Talk& talk);
 
 }  // namespace zephra::tools::data

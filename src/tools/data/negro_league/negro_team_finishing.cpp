@@ -52,7 +52,8 @@ void SaveBuiltLineup(int lineup) {
 
 void FinishNegroTeam(int team) {
   const teams::CursorsKept cursors;
-  store::PointCursorAt(team, kSide);
+  // The manager's defaults read the club at the cursor.
+  const store::TeamSideScope club(team, kSide);
   EstimateRosterSplits(team);
   store::TeamLineupRecord& lineups = store::TeamLineups(team);
   lineups.VsPitcherIds = {};

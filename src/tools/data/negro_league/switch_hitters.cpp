@@ -1,6 +1,6 @@
 #include "tools/data/negro_league/switch_hitters.h"
 
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "ratings/corrections/correction_tables.h"
 #include "store/files/file_names.h"
 #include "store/setup/folders_state.h"
@@ -22,7 +22,7 @@ std::vector<std::string> SwitchHitterKeys(std::vector<std::string>& leftOut) {
   return keys;
 }
 
-void CreateSwitchHitterList() {
+void CreateSwitchHitterList(platform::Talk& talk) {
   std::vector<std::string> leftOut;
   const std::vector<std::string> keys = SwitchHitterKeys(leftOut);
   std::string text;
@@ -31,9 +31,9 @@ void CreateSwitchHitterList() {
   if (!leftOut.empty()) {
     std::string names = "Left out, the name holds a quote, comma or line break:";
     for (const std::string& name : leftOut) names += "\n" + name;
-    platform::Tell(names);
+    talk.Message(names);
   }
-  TellDone("Done!");
+  TellDone(talk, "Done!");
 }
 
 }  // namespace zephra::tools::data

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/talk.h"
+
 // The list of the Negro league master file's switch hitters, as data the
 // player corrections read: "Last First" one a line.
 namespace zephra::tools::data {
@@ -18,6 +20,6 @@ std::vector<std::string> SwitchHitterKeys(std::vector<std::string>& leftOut);
 
 // `CreateSwitchHitterListCommand`: writes the program folder's switch-hitter
 // list whole, tells the names left out, then "Done!".
-void CreateSwitchHitterList();
+void CreateSwitchHitterList(platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -6,7 +6,7 @@
 
 #include "manager/default_settings.h"
 #include "manager/profiles/default_managers.h"
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/upper_case.h"
 #include "store/basics/numbers.h"
 #include "store/league/address_book.h"
@@ -17,7 +17,6 @@
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/edition.h"
-#include "store/setup/folders_state.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "teams/league_tools/partial_players.h"
@@ -170,10 +169,10 @@ MasterSpan PeakSearchSpan(const HistorySnips& master, int season) {
 
 fs::path PeakMasterFile() { return SliceSetFolder(store::EditionYear, kMasterSet) / kSetPlayerFile; }
 
-void CreatePeakSeason() {
-  const fs::path folder = store::Folders().LeagueFolder;
+void CreatePeakSeason(const std::filesystem::path& league, platform::Talk& talk) {
+  const fs::path folder = league;
   if (!IsPeakSeasonFolder(folder)) {
-    platform::Tell("Must Be Peak-Season!");
+    talk.Message("Must Be Peak-Season!");
     return;
   }
   store::LoadLeagueTeams();
@@ -193,13 +192,13 @@ void CreatePeakSeason() {
   const HistorySnips master = LoadHistorySnip(PeakMasterFile());
   const MasterNames names = NamesOf(master);
   const store::RecordFile masterFile(PeakMasterFile(), store::kPlayerRecordLength);
-  ForEachClubLoaded(kSide, [&](int team) { MakePeakClub(team, master, names, masterFile); });
+  ForEachClubLoaded(league, kSide, [&](int team, int) { MakePeakClub(team, master, names, masterFile); });
   Progress().Show(kButton, kCaption);
 
   ComputerManagesEveryGame();
-  TellDone("DONE: " + folder.string());
+  TellDone(talk, "DONE: " + folder.string());
 }
 
-void CreatePeakSeasonCommandClick() { CreatePeakSeason(); }
+void CreatePeakSeasonCommandClick(const std::filesystem::path& league, platform::Talk& talk) { CreatePeakSeason(league, talk); }
 
 }  // namespace zephra::tools::data

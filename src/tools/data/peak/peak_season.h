@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/talk.h"
 #include "tools/data/history/history_snips.h"
 
 // The peak-season league: the active league, a copy of a real season in a
@@ -27,12 +28,12 @@ MasterSpan PeakSearchSpan(const HistorySnips& master, int season);
 // "BBPlayer" of the edition's career master set.
 std::filesystem::path PeakMasterFile();
 
-// The tool on the league in store::Folders().LeagueFolder. A player keeps
+// The tool on the league folder `league`. A player keeps
 // his own record number as player id, so rosters, moves and the box-score
 // id check still find him.
-void CreatePeakSeason();
+void CreatePeakSeason(const std::filesystem::path& league, platform::Talk& talk);
 
 // The button's tool.
-void CreatePeakSeasonCommandClick();
+void CreatePeakSeasonCommandClick(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -4,6 +4,7 @@
 
 #include "manager/default_settings.h"
 #include "narration/vocabulary/word_lists.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "reports/report_file_text.h"
 #include "reports/report_router.h"
@@ -52,23 +53,23 @@ void CheckClub(int team, std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::vector<std::string> CheckDailyLineups() {
+std::vector<std::string> CheckDailyLineups(const std::filesystem::path& league) {
   store::LoadSchedule();
   std::vector<std::string> lines;
-  ForEachClubRead(kSide, [&lines](int team) { CheckClub(team, lines); });
+  ForEachClubRead(league, kSide, [&lines](int team, int) { CheckClub(team, lines); });
   reports::WriteReportFile(lines);
   reports::Report().ReportKind = "DATA";
   reports::StatReportXXX();
   return lines;
 }
 
-void ClearDailys() {
-  ForEachClubLoaded(kSide, [](int team) { teams::ClearDailyLineups(team); });
+void ClearDailys(const std::filesystem::path& league) {
+  ForEachClubLoaded(league, kSide, [](int team, int) { teams::ClearDailyLineups(team); });
 }
 
-void ClearAllDailyLineups() {
-  ClearDailys();
-  ForEachClubLoaded(kSide, [](int team) {
+void ClearAllDailyLineups(const std::filesystem::path& league, platform::Talk& talk) {
+  ClearDailys(league);
+  ForEachClubLoaded(league, kSide, [](int team, int) {
     if (team > 80) return;
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       store::PlayerRecord& p = store::Sides().SidePlayers(kSide, slot);
@@ -76,17 +77,17 @@ void ClearAllDailyLineups() {
       MakeAvailableAllYear(p);
     }
   });
-  TellDone();
+  TellDone(talk);
 }
 
-bool CreateSavedLineups() {
-  if (!Confirm("Create Saved Lineups?")) return false;
+bool CreateSavedLineups(const std::filesystem::path& league, platform::Talk& talk) {
+  if (!talk.YesNo("Create Saved Lineups?")) return false;
   // Each club is loaded and saved whole, as outside a game; the rebuild
   // ends any game it finds in progress too.
   store::CurrentGameFacts().GameInProgress = false;
-  ForEachClubLoaded(kSide, [](int) { manager::RebuildTeamLineups(); });
+  ForEachClubLoaded(league, kSide, [](int, int) { manager::RebuildTeamLineups(); });
   store::CurrentGameFacts().GameInProgress = false;
-  TellDone("Lineups DONE!");
+  TellDone(talk, "Lineups DONE!");
   return true;
 }
 

@@ -11,7 +11,6 @@
 #include "store/records/players/player_record.h"
 #include "store/records/players/player_record2.h"
 #include "store/records/record_file.h"
-#include "store/setup/folders_state.h"
 #include "tools/data/kit/player_dates.h"
 #include "tools/data/kit/tool_players.h"
 
@@ -150,8 +149,8 @@ void DivideIntoSplits(const BattingStatLine& total, SplitShares shares, BattingS
   right.BB = static_cast<std::int16_t>(total.BB - left.BB);
 }
 
-void FinishProjectionWithGenericSplitsAndStuff() {
-  ReadToolPlayers(store::Folders().LeagueFolder);
+void FinishProjectionWithGenericSplitsAndStuff(const std::filesystem::path& league) {
+  ReadToolPlayers(league);
   store::LeaguePlayerTables& tables = store::PlayerTables();
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) {
     PlayerRecord& p = tables.LeaguePlayers(n);
@@ -160,7 +159,7 @@ void FinishProjectionWithGenericSplitsAndStuff() {
   }
   for (const auto step : kRatingSteps) step();
   store::WriteLeaguePlayers();
-  store::RecordFile extended(store::Folders().LeagueFolder / store::kPlayerFile2, store::kPlayerRecord2Length);
+  store::RecordFile extended(league / store::kPlayerFile2, store::kPlayerRecord2Length);
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) {
     store::PlayerRecord2 x = extended.Read<store::PlayerRecord2>(n);
     x.HeightFeet = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "store/records/players/stat_lines.h"
@@ -34,6 +35,6 @@ void DivideIntoSplits(const store::BattingStatLine& total, SplitShares shares, s
 // Every record of the open league's player files, in place; leaves
 // `LeaguePlayers` holding the whole player file. Needs `Teams` read. A
 // failed write throws FileError.
-void FinishProjectionWithGenericSplitsAndStuff();
+void FinishProjectionWithGenericSplitsAndStuff(const std::filesystem::path& league);
 
 }  // namespace zephra::tools::data

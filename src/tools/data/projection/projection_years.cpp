@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "store/files/file_names.h"
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/players/player_record.h"
 #include "store/setup/edition.h"
-#include "store/setup/folders_state.h"
 #include "store/state/sides.h"
 #include "tools/data/kit/club_walk.h"
 #include "tools/data/kit/player_dates.h"
@@ -43,8 +43,8 @@ bool NeedsInningsFix(const store::PlayerRecord& p) {
 
 }  // namespace
 
-void StepProjectionSeason() {
-  ForEachClubLoaded(kSide, [](int team) {
+void StepProjectionSeason(const std::filesystem::path& league) {
+  ForEachClubLoaded(league, kSide, [](int team, int) {
     ++store::Teams(team).Season;
     ForEachRosteredPlayer([](store::PlayerRecord& p) {
       MakeActiveAllYear(p);
@@ -53,15 +53,15 @@ void StepProjectionSeason() {
   });
 }
 
-bool CorrectProjectionYears() {
-  if (!Confirm("Correct Years? Projection Year= " + std::to_string(store::EditionYear))) return false;
-  ForEachClubLoaded(kSide, [](int team) {
+bool CorrectProjectionYears(const std::filesystem::path& league, platform::Talk& talk) {
+  if (!talk.YesNo("Correct Years? Projection Year= " + std::to_string(store::EditionYear))) return false;
+  ForEachClubLoaded(league, kSide, [](int team, int) {
     store::Teams(team).Season = static_cast<std::int16_t>(store::EditionYear);
     ForEachRosteredPlayer([](store::PlayerRecord& p) { p.Season = static_cast<std::int16_t>(store::EditionYear - 1); });
   });
-  const bool projection = store::IsProjectionFolder(store::Folders().LeagueFolder.string());
+  const bool projection = store::IsProjectionFolder(league.string());
   const auto season = static_cast<std::int16_t>(store::Teams(1).Season - 1);
-  ReadToolPlayers(store::Folders().LeagueFolder);
+  ReadToolPlayers(league);
   store::LeaguePlayerTables& tables = store::PlayerTables();
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) {
     store::PlayerRecord& p = tables.LeaguePlayers(n);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/helpers/game_lines.h"
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "store/basics/numbers.h"
 #include "store/league/league_players.h"
@@ -14,7 +14,6 @@
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/records/players/player_record.h"
-#include "store/setup/folders_state.h"
 #include "tools/data/kit/club_walk.h"
 #include "tools/data/kit/player_dates.h"
 #include "tools/data/kit/tool_players.h"
@@ -122,13 +121,13 @@ void EstimatePlayer(PlayerRecord& p) {
 
 }  // namespace
 
-bool ExtrapolateTo162Games() {
+bool ExtrapolateTo162Games(const std::filesystem::path& league, platform::Talk& talk) {
   if (RealGames(1) >= kGuardGames) {
-    platform::Tell(std::string(platform::Trimmed(store::Teams(1).City.Str())) + " already updated! ");
+    talk.Message(std::string(platform::Trimmed(store::Teams(1).City.Str())) + " already updated! ");
     return false;
   }
-  if (!Confirm("Create 162 Game Set?")) return false;
-  ReadToolPlayers(store::Folders().LeagueFolder);
+  if (!talk.YesNo("Create 162 Game Set?")) return false;
+  ReadToolPlayers(league);
   store::LeaguePlayerTables& tables = store::PlayerTables();
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) {
     PlayerRecord& p = tables.LeaguePlayers(n);
@@ -137,31 +136,31 @@ bool ExtrapolateTo162Games() {
     ClearPreviousTeamReferences(p);
   }
   store::WriteLeaguePlayers();
-  ForEachClubLoaded(1, [](int team) {
+  ForEachClubLoaded(league, 1, [](int team, int) {
     store::TeamRecord& club = store::Teams(team);
     const int games = RealGames(team);
     if (games <= 0) return;
     club.RealWins = static_cast<std::int16_t>(store::Int(club.RealWins * static_cast<double>(kFullSeason) / games + 0.5));
     club.RealLosses = static_cast<std::int16_t>(kFullSeason - club.RealWins);
   });
-  ClearDailys();
+  ClearDailys(league);
   store::OpenLeague();
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   rules.UseDailyLineups = 0;
   rules.UseTransactionDates = 0;
   rules.RulesSeasonGames = kFullSeason;
   store::SaveLeagueRules();
-  TellDone("162 done!");
+  TellDone(talk, "162 done!");
   return true;
 }
 
-bool EstimateSacrifices() {
-  if (!Confirm("Create SF and SH Stats?", "IMPORTANT!")) return false;
-  ReadToolPlayers(store::Folders().LeagueFolder);
+bool EstimateSacrifices(const std::filesystem::path& league, platform::Talk& talk) {
+  if (!talk.YesNo("Create SF and SH Stats?", "IMPORTANT!")) return false;
+  ReadToolPlayers(league);
   store::LeaguePlayerTables& tables = store::PlayerTables();
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) EstimatePlayer(tables.LeaguePlayers(n));
   store::WriteLeaguePlayers();
-  TellDone();
+  TellDone(talk);
   return true;
 }
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/dialogs.h"
 #include "platform/files/folders.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/basics/numbers.h"
@@ -205,9 +205,9 @@ std::string ReportLine(int team, const PlayerRecord& p, std::string_view note) {
 
 // The managers reset and, in the same pass, each club's players without a
 // spring line listed.
-std::vector<std::string> ResetManagersAndReport(const SpringEntries& spring) {
+std::vector<std::string> ResetManagersAndReport(const std::filesystem::path& league, const SpringEntries& spring) {
   std::vector<std::string> report = {"Guys that may have been traded, released or other?", "", ""};
-  ForEachClubLoaded(1, [&](int team) {
+  ForEachClubLoaded(league, 1, [&](int team, int) {
     ResetLoadedClubManager();
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (!store::IsTeamPlayer(1, slot)) continue;
@@ -253,23 +253,23 @@ std::string SpringTeamCode(std::string_view field) {
   return code;
 }
 
-std::vector<std::string> SpringTrainingAdjustments() {
+std::vector<std::string> SpringTrainingAdjustments(const std::filesystem::path& league, platform::Talk& talk) {
   const int season = store::Teams(1).Season;
   SpringEntries spring;
   spring.Batters = ReadSpringFile(SpringFile::Batters, season);
   spring.Pitchers = ReadSpringFile(SpringFile::Pitchers, season);
-  ReadToolPlayers(store::Folders().LeagueFolder);
+  ReadToolPlayers(league);
   MovePlayers(spring);
   CreateMissingPlayers(spring);
   store::WriteLeaguePlayers();
   RebuildRosters();
-  FinishProjectionWithGenericSplitsAndStuff();
-  const std::vector<std::string> report = ResetManagersAndReport(spring);
+  FinishProjectionWithGenericSplitsAndStuff(league);
+  const std::vector<std::string> report = ResetManagersAndReport(league, spring);
   std::string text;
   for (const std::string& line : report) text += line + "\r\n";
   const std::filesystem::path program = store::Folders().ProgramFolder;
   store::WriteFileAtomically(program / kReportFile, text);
-  platform::Tell("Check " + std::string(kReportFile) + " in " + program.string() +
+  talk.Message("Check " + std::string(kReportFile) + " in " + program.string() +
                  "\nImport Schedule and verify it is accurate!");
   return report;
 }

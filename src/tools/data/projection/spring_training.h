@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/talk.h"
 
 // "Spring Training Adjustments, new teams, create guys, generate report":
 // a projection league brought up to this spring's batters and pitchers.
@@ -37,6 +40,6 @@ std::string SpringTeamCode(std::string_view field);
 // the rosters rebuilt, the projection finished and the managers reset; the
 // report "Baseball-Projection-Report.txt" in the program folder (returned
 // as written). Needs `Teams` read.
-std::vector<std::string> SpringTrainingAdjustments();
+std::vector<std::string> SpringTrainingAdjustments(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -7,12 +7,11 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/upper_case.h"
 #include "store/basics/numbers.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
-#include "store/setup/folders_state.h"
 #include "store/state/sides.h"
 #include "tools/data/kit/club_walk.h"
 #include "tools/data/kit/player_dates.h"
@@ -63,17 +62,21 @@ class EarlierSeason {
   std::map<PlayerKey, std::vector<std::size_t>> byKey_;
 };
 
+// The seasons beside the league folder `league`.
 class EarlierSeasons {
  public:
+  explicit EarlierSeasons(const std::filesystem::path& league) : league_(league) {}
+
   const EarlierSeason& Of(int season) {
     auto it = seasons_.find(season);
     if (it == seasons_.end()) {
-      it = seasons_.emplace(season, EarlierSeason(SeasonSiblingFolder(store::Folders().LeagueFolder, season))).first;
+      it = seasons_.emplace(season, EarlierSeason(SeasonSiblingFolder(league_, season))).first;
     }
     return it->second;
   }
 
  private:
+  std::filesystem::path league_;
   std::map<int, EarlierSeason> seasons_;
 };
 
@@ -186,18 +189,18 @@ void BlendEarlierSeason(store::PlayerRecord& current, const store::PlayerRecord&
   Blend(current.CatcherArm, earlier.CatcherArm, w);
 }
 
-void ThreeYearWeightedProjection() {
-  EarlierSeasons seasons;
-  ForEachClubLoaded(kSide, [&seasons](int team) {
+void ThreeYearWeightedProjection(const std::filesystem::path& league, platform::Talk& talk) {
+  EarlierSeasons seasons(league);
+  ForEachClubLoaded(league, kSide, [&seasons](int team, int) {
     const int season = ++store::Teams(team).Season;
     const int reference = store::Teams(1).Season;
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (store::IsTeamPlayer(kSide, slot)) ProjectPlayer(store::Sides().SidePlayers(kSide, slot), season, reference, seasons);
     }
   });
-  FinishProjectionWithGenericSplitsAndStuff();
-  ClearDailys();
-  platform::Tell(kDoneMessage);
+  FinishProjectionWithGenericSplitsAndStuff(league);
+  ClearDailys(league);
+  talk.Message(kDoneMessage);
 }
 
 }  // namespace zephra::tools::data

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/talk.h"
 #include "store/records/players/player_record.h"
 
 // The three-year weighted projection: each rostered player's real season
@@ -29,6 +30,6 @@ void BlendEarlierSeason(store::PlayerRecord& current, const store::PlayerRecord&
 // Each in-league club a season on and its rostered players blended, aged
 // and active all year; then the projection finished and the daily lineups
 // cleared; the closing message. Needs `Teams` read.
-void ThreeYearWeightedProjection();
+void ThreeYearWeightedProjection(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/helpers/game_lines.h"
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "reports/report_file_text.h"
@@ -19,7 +19,6 @@
 #include "store/league/open/league_opening.h"
 #include "store/records/record_file.h"
 #include "store/setup/edition.h"
-#include "store/setup/folders_state.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/kit/record_count.h"
 #include "tools/data/kit/tool_players.h"
@@ -197,10 +196,9 @@ double PlayingTimeFactor(int games, int projected) {
   return m;
 }
 
-bool CreateWhatIfOrProjection() {
-  if (!Confirm("Create WHAT IF or PROJECTION?")) return false;
+bool CreateWhatIfOrProjection(const std::filesystem::path& league, platform::Talk& talk) {
+  if (!talk.YesNo("Create WHAT IF or PROJECTION?")) return false;
   const int projectionYear = store::EditionYear;
-  const std::filesystem::path& league = store::Folders().LeagueFolder;
   const WhatIfMode mode = WhatIfModeOf(league);
   const EarlierTable table = ReadEarlierSeasons(projectionYear);
   ReadToolPlayers(league);
@@ -225,14 +223,14 @@ bool CreateWhatIfOrProjection() {
     if (a.Found) Apply(tables.LeaguePlayers(n), a, mode);
   }
   store::WriteLeaguePlayers();
-  ClearDailys();
+  ClearDailys(league);
   store::OpenLeague();
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   rules.UseDailyLineups = 0;
   rules.UseTransactionDates = 0;
   rules.RulesSeasonGames = 162;
   store::SaveLeagueRules();
-  TellDone("Done with WHAT IF!");
+  TellDone(talk, "Done with WHAT IF!");
   return true;
 }
 

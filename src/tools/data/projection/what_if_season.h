@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/talk.h"
 #include "store/records/players/player_record.h"
 
 // "Create What If Season or PROJECTION": every player of the open league
@@ -27,6 +28,6 @@ double PlayingTimeFactor(int games, int projected);
 // "ZVQ.txt" (shown), the players rewritten (one without an earlier record
 // keeps his lines), the daily lineups cleared and the rules set to 162
 // games; "Done with WHAT IF!". False when answered No. Needs `Teams` read.
-bool CreateWhatIfOrProjection();
+bool CreateWhatIfOrProjection(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/basics/numbers.h"
@@ -168,7 +168,7 @@ ResearchParkIds LoadResearchParkId() {
   return ids;
 }
 
-void UpdateParksFromResearch() {
+void UpdateParksFromResearch(platform::Talk& talk) {
   const int season = store::EditionYear - 1;
   store::LoadParks();
   ResearchParkIds ids = LoadResearchParkId();
@@ -207,7 +207,7 @@ void UpdateParksFromResearch() {
     if (!idOf(p).empty()) store::Parks(p).ParkDataSetId.Set(idOf(p));
   }
   store::SavePark();
-  platform::Tell("Done With Parks AND ERRORS!");
+  talk.Message("Done With Parks AND ERRORS!");
 }
 
 }  // namespace zephra::tools::data

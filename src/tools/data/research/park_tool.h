@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/talk.h"
 #include "store/records/league/park_record.h"
 
 // The research database's park files brought into the program's ballpark
@@ -30,6 +31,6 @@ ResearchParkIds LoadResearchParkId();
 // "Research DB Park Tool": the parks loaded, matched and updated from the
 // four files, every park saved; "Done With Parks AND ERRORS!". A missing
 // file stops the tool before any park changes.
-void UpdateParksFromResearch();
+void UpdateParksFromResearch(platform::Talk& talk);
 
 }  // namespace zephra::tools::data

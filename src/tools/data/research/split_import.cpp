@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/helpers/game_lines.h"
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "ratings/stat_corrections.h"
@@ -17,7 +17,6 @@
 #include "store/league/teams/league_teams.h"
 #include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
-#include "store/setup/folders_state.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "teams/cursors_kept.h"
@@ -134,10 +133,10 @@ bool HasTotals(const BattingStatLine& t) { return t.AB > 0 || t.BB > 0 || t.HBP 
 std::string SeasonText(int season) { return store::Str(season); }
 
 // Asks about the rows no player took; false when answered No.
-bool RowsAccepted(const std::vector<SplitRow>& rows, int most, const char* kind, int season) {
+bool RowsAccepted(platform::Talk& talk, const std::vector<SplitRow>& rows, int most, const char* kind, int season) {
   for (const SplitRow& row : rows) {
     if (row.Used || row.Appearances <= most) continue;
-    if (!Confirm(SeasonText(season) + kind + "RESEARCH DB Import data NOT assigned for " + row.First + " " + row.Last)) {
+    if (!talk.YesNo(SeasonText(season) + kind + "RESEARCH DB Import data NOT assigned for " + row.First + " " + row.Last)) {
       return false;
     }
   }
@@ -145,7 +144,7 @@ bool RowsAccepted(const std::vector<SplitRow>& rows, int most, const char* kind,
 }
 
 // Asks about the players no row took; false when answered No.
-bool PlayersAccepted(const std::vector<int>& assigned, const std::vector<int>& appearances, const char* kind,
+bool PlayersAccepted(platform::Talk& talk, const std::vector<int>& assigned, const std::vector<int>& appearances, const char* kind,
                      int season) {
   store::LeaguePlayerTables& tables = store::PlayerTables();
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) {
@@ -158,7 +157,7 @@ bool PlayersAccepted(const std::vector<int>& assigned, const std::vector<int>& a
                              store::Str(p.PlayerId) + "  " + std::string(platform::Trimmed(p.FirstName.Str())) + " " +
                              std::string(platform::Trimmed(p.LastName.Str())) + "  " + city + " OQS:" +
                              store::Str(appearances[i]);
-    if (!Confirm(text)) return false;
+    if (!talk.YesNo(text)) return false;
   }
   return true;
 }
@@ -217,11 +216,10 @@ void DivideByRow(const BattingStatLine& total, const HandCounts& l, const HandCo
   });
 }
 
-bool ImportResearchSplits() {
+bool ImportResearchSplits(const std::filesystem::path& league, platform::Talk& talk) {
   const int season = store::Teams(1).Season;
   const std::string question = "Update SPLITS For " + std::to_string(season) + "?";
-  if (!Confirm(question, question)) return false;
-  const std::filesystem::path& league = store::Folders().LeagueFolder;
+  if (!talk.YesNo(question, question)) return false;
   CorrectFirstNamesInFile(league);
   ReadToolPlayers(league);
   std::vector<SplitRow> batting = ReadRows("Batting LH RH Splits Zephra Sports.csv", season);
@@ -258,8 +256,8 @@ bool ImportResearchSplits() {
       }
     }
   }
-  if (!RowsAccepted(batting, 50, " BATTING: ", season)) return false;
-  if (!PlayersAccepted(assigned, appearances, " BATTING: ", season)) return false;
+  if (!RowsAccepted(talk, batting, 50, " BATTING: ", season)) return false;
+  if (!PlayersAccepted(talk, assigned, appearances, " BATTING: ", season)) return false;
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) {
     PlayerRecord& p = tables.LeaguePlayers(n);
     const int row = assigned[static_cast<std::size_t>(n)];
@@ -271,7 +269,7 @@ bool ImportResearchSplits() {
     const BattingStatLine& b = p.Batting(1, 2);
     const char* wrong = t.AB != a.AB + b.AB ? "AB" : t.H != a.H + b.H ? "H" : t.BB != a.BB + b.BB ? "W" : nullptr;
     if (wrong != nullptr) {
-      platform::Tell(std::string("Need To Correct This Season: ") + wrong + "!");
+      talk.Message(std::string("Need To Correct This Season: ") + wrong + "!");
       return false;
     }
     TotalsFromSplits(p.SeasonBatting, a, b);
@@ -295,8 +293,8 @@ bool ImportResearchSplits() {
       break;
     }
   }
-  if (!RowsAccepted(pitching, 25, " PITCHING: ", season)) return false;
-  if (!PlayersAccepted(assigned, faced, " PITCHING: ", season)) return false;
+  if (!RowsAccepted(talk, pitching, 25, " PITCHING: ", season)) return false;
+  if (!PlayersAccepted(talk, assigned, faced, " PITCHING: ", season)) return false;
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) {
     PlayerRecord& p = tables.LeaguePlayers(n);
     const int row = assigned[static_cast<std::size_t>(n)];
@@ -307,7 +305,7 @@ bool ImportResearchSplits() {
   }
   SumTwins();
   store::WriteLeaguePlayers();
-  TellDone("Splits Complete!");
+  TellDone(talk, "Splits Complete!");
   return true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+
+#include "platform/talk.h"
 #include "store/records/players/stat_lines.h"
 
 // The research database's left/right splits of an installed old season:
@@ -24,6 +27,6 @@ void DivideByRow(const store::BattingStatLine& total, const HandCounts& left, co
 // both files matched and divided, every unassigned row and unmatched
 // player asked about, the batters' totals checked; "Splits Complete!".
 // False when answered No or stopped. Needs `Teams` read.
-bool ImportResearchSplits();
+bool ImportResearchSplits(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/talk.h"
 #include "platform/upper_case.h"
 #include "store/basics/numbers.h"
 #include "store/eras_parks/era_tables.h"
@@ -132,18 +133,18 @@ RookiesWritten WriteLegacyRookies(std::vector<store::PlayerRecord> catalog, cons
   return counts;
 }
 
-void CreateLegacyRookiesCommandClick() {
+void CreateLegacyRookiesCommandClick(platform::Talk& talk) {
   constexpr char kQuestion[] = "Create LegacyBaseballRookies.dat?";
-  if (!Confirm(kQuestion, kQuestion)) return;
+  if (!talk.YesNo(kQuestion, kQuestion)) return;
   std::vector<store::PlayerRecord> catalog = ReadCatalogSeasons(CatalogFile());
   std::set<int> seasons;
   for (const store::PlayerRecord& r : catalog) seasons.insert(r.Season);
   for (int year = kFirstRookieCheckSeason; year <= store::EditionYear - 1; ++year) {
-    if (!seasons.contains(year) && !Confirm("Missing:" + store::Str(year) + " Missing!")) return;
+    if (!seasons.contains(year) && !talk.YesNo("Missing:" + store::Str(year) + " Missing!")) return;
   }
   const RookiesWritten counts =
       WriteLegacyRookies(std::move(catalog), store::Folders().ProgramFolder / teams::kRookieFile);
-  TellDone("Players:" + store::Str(counts.Players) + "   Actual Rookies:" + store::Str(counts.Rookies));
+  TellDone(talk, "Players:" + store::Str(counts.Players) + "   Actual Rookies:" + store::Str(counts.Rookies));
 }
 
 }  // namespace zephra::tools::data

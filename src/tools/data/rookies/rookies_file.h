@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/talk.h"
 #include "store/records/players/player_record.h"
 
 // The program's rookie file built from the player catalog: every catalog
@@ -33,6 +34,6 @@ RookiesWritten WriteLegacyRookies(std::vector<store::PlayerRecord> catalog, cons
 // The button's tool: asks, names each season missing from the catalog
 // (with the choice to stop), writes the file in the program folder and
 // gives the counts.
-void CreateLegacyRookiesCommandClick();
+void CreateLegacyRookiesCommandClick(platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/files/file_names.h"
@@ -48,7 +49,7 @@ std::optional<store::DayGameEntry> DayGameOf(const CsvRows& rows) {
 
 }  // namespace
 
-void BuildArchiveSchedule() {
+void BuildArchiveSchedule(platform::Talk& talk) {
   CsvRows rows = OpenInputRows(GameLogArchiveFile(OpenSeasonText() + "Sked.txt"), kArchiveItems);
   std::vector<store::ScheduleRecord> games;
   while (rows.Next()) {
@@ -68,10 +69,10 @@ void BuildArchiveSchedule() {
     games.push_back(game);
   }
   WriteNewSchedule(games);
-  TellDone(std::to_string(games.size()) + " Games!");
+  TellDone(talk, std::to_string(games.size()) + " Games!");
 }
 
-void CreateDayGameList() {
+void CreateDayGameList(platform::Talk& talk) {
   std::vector<store::DayGameEntry> list;
   for (int season = kFirstListedSeason; season <= kLastListedSeason; ++season) {
     std::optional<CsvRows> rows = CsvRows::Open(GameLogArchiveFile(std::to_string(season) + "SKED.txt"), kArchiveItems);
@@ -82,11 +83,11 @@ void CreateDayGameList() {
   }
   store::RecordFile(store::Folders().ProgramFolder / store::kScheduleConvertFile, store::kDayGameEntryLength)
       .RewriteAll<store::DayGameEntry>(list);
-  TellDone(std::to_string(list.size()));
+  TellDone(talk, std::to_string(list.size()));
 }
 
-bool CorrectDayNight() {
-  if (!Confirm("Correct schedule day\\night for" + OpenSeasonText())) return false;
+bool CorrectDayNight(platform::Talk& talk) {
+  if (!talk.YesNo("Correct schedule day\\night for" + OpenSeasonText())) return false;
   struct DayRow {
     int Month;
     int Day;
@@ -114,7 +115,7 @@ bool CorrectDayNight() {
     }
   }
   store::SaveScheduleRecord();
-  TellDone("Done!");
+  TellDone(talk, "Done!");
   return true;
 }
 
@@ -122,7 +123,7 @@ std::string AsScheduledFileName(int season) {
   return "BB" + std::to_string(season) + "GameLogArchiveAsScheduled.csv";
 }
 
-void FixDayNightFromAsScheduled() {
+void FixDayNightFromAsScheduled(platform::Talk& talk) {
   struct Row {
     int Month;
     int Day;
@@ -161,7 +162,7 @@ void FixDayNightFromAsScheduled() {
     }
   }
   store::SaveScheduleRecord();
-  TellDone("Done? " + std::to_string(read.size()));
+  TellDone(talk, "Done? " + std::to_string(read.size()));
 }
 
 }  // namespace zephra::tools::data

@@ -13,7 +13,6 @@
 #include "store/files/file_names.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
-#include "store/setup/folders_state.h"
 #include "store/setup/text_items.h"
 #include "tools/data/kit/club_walk.h"
 #include "tools/data/kit/tool_run.h"
@@ -58,7 +57,7 @@ int ClubOfExactCity(const std::string& city) {
 
 int GameOfDayItem(double item) { return item == 0 ? 1 : static_cast<int>(item); }
 
-void TellGames(std::size_t count) { TellDone(" " + std::to_string(count) + " Games!"); }
+void TellGames(platform::Talk& talk, std::size_t count) { TellDone(talk, " " + std::to_string(count) + " Games!"); }
 
 // The in-league club whose abbreviation or city is the text, both compared
 // trimmed in capitals; the highest of several.
@@ -82,8 +81,8 @@ std::string ArchiveProjectionFileName(int season) {
   return "BB" + std::to_string(season) + " Projection Schedule.csv";
 }
 
-void BuildScheduleFromFirstFeed() {
-  CsvRows rows = OpenInputRows(store::ResolveFileName(store::Folders().LeagueFolder, kFirstFeedLineupFile),
+void BuildScheduleFromFirstFeed(const std::filesystem::path& league, platform::Talk& talk) {
+  CsvRows rows = OpenInputRows(store::ResolveFileName(league, kFirstFeedLineupFile),
                                kFirstFeedLineupItems);
   std::vector<store::ScheduleRecord> games;
   int team = 0;
@@ -110,10 +109,10 @@ void BuildScheduleFromFirstFeed() {
     games.push_back(game);
   }
   WriteNewSchedule(games);
-  TellDone("DONE WITH STATS SCHEDULE");
+  TellDone(talk, "DONE WITH STATS SCHEDULE");
 }
 
-void ImportProjectionSchedule() {
+void ImportProjectionSchedule(platform::Talk& talk) {
   CsvRows rows = OpenInputRows(GameLogArchiveFile(ProjectionScheduleFileName(OpenSeason())), kProjectionItems);
   rows.SkipHeader();
   std::vector<store::ScheduleRecord> games;
@@ -142,10 +141,10 @@ void ImportProjectionSchedule() {
     }
   }
   WriteNewSchedule(games);
-  TellGames(games.size());
+  TellGames(talk, games.size());
 }
 
-void ImportArchiveProjectionSchedule() {
+void ImportArchiveProjectionSchedule(platform::Talk& talk) {
   const std::filesystem::path file = GameLogArchiveFile(ArchiveProjectionFileName(OpenSeason()));
   const std::optional<std::string> text = store::ReadTextFile(file);
   if (!text) throw ToolStop(file.filename().string() + " could not be read!");
@@ -175,7 +174,7 @@ void ImportArchiveProjectionSchedule() {
     i += kArchiveProjectionItems;
   }
   WriteNewSchedule(games);
-  TellGames(games.size());
+  TellGames(talk, games.size());
 }
 
 }  // namespace zephra::tools::data

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+
+#include "platform/talk.h"
 
 // The league's schedule replaced by one built from a game list: the first
 // feed's lineup file, or a projection schedule in one of two forms. Each
@@ -12,16 +15,16 @@ namespace zephra::tools::data {
 // "lineups_mlb.csv" in the league folder, its home club from the "Home"
 // record after it; a day game when it starts before 17 o'clock. A home club
 // no league city names stops it with "Home team missing".
-void BuildScheduleFromFirstFeed();
+void BuildScheduleFromFirstFeed(const std::filesystem::path& league, platform::Talk& talk);
 
 // "Import 2022 Projection": "BB<year>Schedule-Projection.csv" of the
 // archive's folder, clubs by nickname; "DH" makes two games. Tells
 // " <n> Games!".
-void ImportProjectionSchedule();
+void ImportProjectionSchedule(platform::Talk& talk);
 
 // The archive-style projection "BB<year> Projection Schedule.csv", clubs by
 // abbreviation or city. Tells " <n> Games!".
-void ImportArchiveProjectionSchedule();
+void ImportArchiveProjectionSchedule(platform::Talk& talk);
 
 std::string ProjectionScheduleFileName(int season);
 std::string ArchiveProjectionFileName(int season);

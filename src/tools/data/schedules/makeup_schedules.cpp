@@ -122,10 +122,10 @@ bool NeverMadeUp(const ArchiveGame& game) {
 
 // The pass's games in file order: as-played moves a game to its makeup
 // date and drops one never made up. Throws on a code no club carries.
-std::vector<store::ScheduleRecord> PassGames(const std::vector<ArchiveGame>& archive, bool asPlayed,
+std::vector<store::ScheduleRecord> PassGames(const std::filesystem::path& league, const std::vector<ArchiveGame>& archive, bool asPlayed,
                                              const Clubs& clubs) {
   const int season = OpenSeason();
-  const bool dropFederal = DropsFederalLeagueGames(season);
+  const bool dropFederal = DropsFederalLeagueGames(league, season);
   std::vector<store::ScheduleRecord> games;
   for (ArchiveGame game : archive) {
     if (asPlayed) {
@@ -188,20 +188,20 @@ int WritePass(const std::string& fileName, const std::vector<store::ScheduleReco
 
 }  // namespace
 
-MakeupScheduleCounts WriteOriginalAndAsPlayedSchedules() {
+MakeupScheduleCounts WriteOriginalAndAsPlayedSchedules(const std::filesystem::path& league, platform::Talk& talk) {
   const Clubs clubs;
   const std::vector<ArchiveGame> archive = ReadArchiveGames();
-  const std::vector<store::ScheduleRecord> original = PassGames(archive, false, clubs);
-  const std::vector<store::ScheduleRecord> asPlayed = PassGames(archive, true, clubs);
+  const std::vector<store::ScheduleRecord> original = PassGames(league, archive, false, clubs);
+  const std::vector<store::ScheduleRecord> asPlayed = PassGames(league, archive, true, clubs);
 
-  ForEachClubLoaded(1, [&clubs](int team) {
+  ForEachClubLoaded(league, 1, [&clubs](int team, int) {
     if (team <= 80) store::Teams(team).Abbreviation.Set(clubs.Abbreviations().at(team));
   });
   const std::string year = OpenSeasonText();
   MakeupScheduleCounts counts;
   counts.Original = WritePass("BB" + year + kOriginalScheduleSuffix, original);
   counts.AsPlayed = WritePass("BB" + year + kAsPlayedScheduleSuffix, asPlayed);
-  TellDone("Original: " + std::to_string(counts.Original) + "  As-Played: " + std::to_string(counts.AsPlayed) +
+  TellDone(talk, "Original: " + std::to_string(counts.Original) + "  As-Played: " + std::to_string(counts.AsPlayed) +
            "\n\nClick As-Played In Schedule!");
   return counts;
 }

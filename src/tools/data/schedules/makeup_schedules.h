@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+
+#include "platform/talk.h"
+
 // "ORIGINAL Schedule With Makeup Info": from the game-log archive's schedule
 // text of the open season, two schedule files of the league: the original,
 // every game at its first date, and the as-played, a postponed game at its
@@ -19,6 +23,6 @@ inline constexpr char kAsPlayedScheduleSuffix[] = "-AS-PLAYED-SCHEDULE.SKD";
 
 // Writes both, fixes the clubs' abbreviations to the archive's spelling and
 // tells both counts; the caller then shows the schedule window.
-MakeupScheduleCounts WriteOriginalAndAsPlayedSchedules();
+MakeupScheduleCounts WriteOriginalAndAsPlayedSchedules(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data

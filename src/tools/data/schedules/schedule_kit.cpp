@@ -13,7 +13,6 @@
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/files/file_names.h"
-#include "store/setup/folders_state.h"
 #include "tools/data/kit/club_walk.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/kit/tool_run.h"
@@ -111,9 +110,9 @@ bool IsFederalLeagueCode(std::string_view code) {
   return std::ranges::find(kFederalLeagueCodes, Key(code)) != kFederalLeagueCodes.end();
 }
 
-bool DropsFederalLeagueGames(int season) {
+bool DropsFederalLeagueGames(const std::filesystem::path& league, int season) {
   if (season != 1914 && season != 1915) return false;
-  std::filesystem::path folder = store::Folders().LeagueFolder;
+  std::filesystem::path folder = league;
   if (folder.filename().empty()) folder = folder.parent_path();
   return folder.filename() != "FederalLeague";
 }

@@ -53,7 +53,7 @@ std::filesystem::path GameLogArchiveFile(const std::string& name);
 // The Federal League's codes, and whether a 1914 or 1915 season keeps its
 // games: only in a league folder named "FederalLeague".
 bool IsFederalLeagueCode(std::string_view code);
-bool DropsFederalLeagueGames(int season);
+bool DropsFederalLeagueGames(const std::filesystem::path& league, int season);
 
 // The first feed's lineup file in the league folder, 39 items a record.
 inline constexpr char kFirstFeedLineupFile[] = "lineups_mlb.csv";

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "store/basics/numbers.h"
 #include "store/files/file_layer.h"
 #include "store/files/file_names.h"
@@ -66,12 +66,12 @@ SeasonBuilt BuildSeason(const HistoricalTables& tables, const HistoricalSeason& 
 
 }  // namespace
 
-void ImportHistoricalSeasons(std::span<const HistoricalSeason> seasons) {
-  RunTool([&] {
+void ImportHistoricalSeasons(platform::Talk& talk, std::span<const HistoricalSeason> seasons) {
+  RunTool(talk, [&] {
     const fs::path input = InputFolder(InputSet::HistoricalDatabase);
     HistoricalTables tables;
     ReadHistoricalTeams(input, tables);
-    if (!Confirm(kCreateSeasons, kCreateSeasons)) return;
+    if (!talk.YesNo(kCreateSeasons, kCreateSeasons)) return;
     ReadHistoricalPlayers(input, tables);
     // A season the tables hold no player of would be a league of empty
     // rosters: it is left out and named.
@@ -92,13 +92,13 @@ void ImportHistoricalSeasons(std::span<const HistoricalSeason> seasons) {
     if (!offRoster.empty()) {
       std::string names = "Roster full, left off:";
       for (const std::string& name : offRoster) names += "\n" + name;
-      platform::Tell(names, "Roster Full");
+      talk.Message(names, "Roster Full");
     }
     if (!leftOut.empty()) {
-      platform::Tell("The tables in " + input.string() + " hold no players of these seasons, not built:" + leftOut,
+      talk.Message("The tables in " + input.string() + " hold no players of these seasons, not built:" + leftOut,
                      "Seasons Not Built");
     }
-    platform::Tell(FolderText(last.Folder) + ": " + store::Str(last.Players) + " Players!");
+    talk.Message(FolderText(last.Folder) + ": " + store::Str(last.Players) + " Players!");
   });
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "platform/talk.h"
 #include "tools/data/seasons/historical_teams.h"
 
 // The historical season import: season folders of the old major leagues
@@ -17,6 +18,6 @@ extern const std::array<HistoricalSeason, 14> kHistoricalSeasons;
 // Seasons?" and builds each season folder in turn; ends with the last
 // folder and its player count. On No nothing is written. Missing input
 // files stop the tool before its first write.
-void ImportHistoricalSeasons(std::span<const HistoricalSeason> seasons);
+void ImportHistoricalSeasons(platform::Talk& talk, std::span<const HistoricalSeason> seasons);
 
 }  // namespace zephra::tools::data

@@ -9,7 +9,6 @@
 #include "store/eras_parks/park_tables.h"
 #include "store/files/file_names.h"
 #include "store/league/teams/league_teams.h"
-#include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "teams/cursors_kept.h"
 #include "tools/data/seasons/split_division.h"
@@ -219,8 +218,6 @@ void CreateHistoricalTeams(const HistoricalTables& tables, const HistoricalSeaso
   for (const HistoricalTeamRow& row : tables.Teams) {
     if (row.Season != season.Year || row.League != season.Code) continue;
     ++team;
-    store::PointCursorAt(team, 1);
-    store::Cursor().TeamNumber = team;
     store::Sides().SideTeam[1] = team;
     store::TeamRecord& t = store::Teams(team);
     t.InLeague = 1;

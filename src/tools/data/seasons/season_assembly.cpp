@@ -97,17 +97,18 @@ void SetSeasonManagerDefaults() {
   manager::SetDefaultPositionDepthCharts();
 }
 
-int FillTeams(const SeasonSteps& steps) {
+int FillTeams(const fs::path& folder, const SeasonSteps& steps) {
   int players = 0;
   const teams::CursorsKept cursors;
   for (const int team : InLeagueClubs()) {
     ClearSide(1);
-    store::PointCursorAt(team, 1);
-    store::Cursor().TeamNumber = team;
-    loading::LoadTeam(team, 1);
-    store::PointCursorAt(team, 1);
-    steps.FillTeam(team, players);
-    SetSeasonManagerDefaults();
+    loading::LoadTeam(folder, team, 1);
+    {
+      // The fill and the manager's defaults read the club at the cursor.
+      const store::TeamSideScope club(team, 1);
+      steps.FillTeam(team, players);
+      SetSeasonManagerDefaults();
+    }
     loading::SaveTeam(1);
   }
   return players;
@@ -150,7 +151,7 @@ SeasonBuilt AssembleSeasonFolder(const SeasonPlan& plan, const SeasonSteps& step
   store::LoadLeagueTeams();
   store::WriteFileAtomically(folder / store::kPlayerFile, "");
   store::WriteFileAtomically(folder / store::kPlayerFile2, "");
-  const int players = FillTeams(steps);
+  const int players = FillTeams(folder, steps);
   RateSeasonPlayers(folder);
   SaveSeasonSchedule(steps, folder);
   store::LoadEraTable();

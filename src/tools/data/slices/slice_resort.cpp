@@ -4,6 +4,7 @@
 #include <numeric>
 #include <string>
 
+#include "platform/talk.h"
 #include "store/records/record_file.h"
 #include "store/setup/edition.h"
 #include "tools/data/careers/career_seasons.h"
@@ -59,10 +60,10 @@ void SortSliceSetsBySeason(int editionYear) {
   for (const std::string& suffix : suffixes) SortSet(SliceSetFolder(editionYear, suffix));
 }
 
-void HistoryPutPlayersBackInFolderByYearCommandClick() {
-  if (!Confirm("BE SURE TO CHANGE DIM on Data(),Data2(),pData()!")) return;
+void HistoryPutPlayersBackInFolderByYearCommandClick(platform::Talk& talk) {
+  if (!talk.YesNo("BE SURE TO CHANGE DIM on Data(),Data2(),pData()!")) return;
   SortSliceSetsBySeason(store::EditionYear);
-  TellDone();
+  TellDone(talk);
 }
 
 }  // namespace zephra::tools::data

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/talk.h"
 #include "store/records/players/player_record.h"
 #include "store/records/players/player_record2.h"
 
@@ -17,6 +18,6 @@ std::vector<int> SeasonOrder(const std::vector<store::PlayerRecord>& players);
 void SortSliceSetsBySeason(int editionYear);
 
 // The re-sort's button: asked first, then "DONE!".
-void HistoryPutPlayersBackInFolderByYearCommandClick();
+void HistoryPutPlayersBackInFolderByYearCommandClick(platform::Talk& talk);
 
 }  // namespace zephra::tools::data

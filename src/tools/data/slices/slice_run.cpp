@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/talk.h"
 #include "platform/upper_case.h"
 #include "store/basics/numbers.h"
 #include "store/basics/random.h"
@@ -71,11 +72,11 @@ SliceSetCounts CreateCareerSlices(const fs::path& input, const fs::path& catalog
   return sets.Counts();
 }
 
-void CreateBBPLAYERSLiceCommandClick() {
-  if (!Confirm(kAsk, kAsk)) return;
+void CreateBBPLAYERSLiceCommandClick(platform::Talk& talk) {
+  if (!talk.YesNo(kAsk, kAsk)) return;
   const SliceSetCounts counts =
       CreateCareerSlices(InputFolder(InputSet::HistoricalDatabase), CatalogFile(), store::EditionYear);
-  TellDone(" All Players:" + store::Str(counts.Master) + "  Pitchers:" + store::Str(counts.MasterPitchers) +
+  TellDone(talk, " All Players:" + store::Str(counts.Master) + "  Pitchers:" + store::Str(counts.MasterPitchers) +
            "\r5000PA:" + store::Str(counts.Long) + "\r500PA:" + store::Str(counts.Short) +
            "\r\rBe sure to run next button to sort by year!");
 }

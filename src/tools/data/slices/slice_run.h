@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/talk.h"
 #include "tools/data/slices/slice_sets.h"
 
 // The career slice run: every person whose career has ended made one slice
@@ -14,6 +15,6 @@ SliceSetCounts CreateCareerSlices(const std::filesystem::path& input, const std:
                                   int editionYear);
 
 // The slice tool's button: asked first, the run, its counts.
-void CreateBBPLAYERSLiceCommandClick();
+void CreateBBPLAYERSLiceCommandClick(platform::Talk& talk);
 
 }  // namespace zephra::tools::data

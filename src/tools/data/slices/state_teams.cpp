@@ -5,13 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "platform/talk.h"
 #include "platform/upper_case.h"
 #include "ratings/league_player_ratings.h"
 #include "store/league/league_players.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
 #include "store/setup/edition.h"
-#include "store/setup/folders_state.h"
 #include "store/state/cursors.h"
 #include "teams/cursors_kept.h"
 #include "tools/data/history/history_folders.h"
@@ -169,10 +169,10 @@ void CreateStateTeams(const fs::path& leagueFolder, int editionYear) {
   }
 }
 
-void CreateStateTeamsCommandClick() {
-  if (!Confirm("Create STATE teams?")) return;
-  CreateStateTeams(store::Folders().LeagueFolder, store::EditionYear);
-  TellDone();
+void CreateStateTeamsCommandClick(const std::filesystem::path& league, platform::Talk& talk) {
+  if (!talk.YesNo("Create STATE teams?")) return;
+  CreateStateTeams(league, store::EditionYear);
+  TellDone(talk);
 }
 
 }  // namespace zephra::tools::data

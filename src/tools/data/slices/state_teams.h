@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/talk.h"
 #include "store/records/players/player_record.h"
 #include "store/records/players/player_record2.h"
 
@@ -19,6 +20,6 @@ int SliceMainPosition(const store::PlayerRecord& slice);
 void CreateStateTeams(const std::filesystem::path& leagueFolder, int editionYear);
 
 // The state teams' button: asked first, then "DONE!".
-void CreateStateTeamsCommandClick();
+void CreateStateTeamsCommandClick(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/basics/numbers.h"
@@ -190,16 +190,16 @@ class PlayerMoves {
 
 }  // namespace
 
-void ImportSecondFeedTransactions() {
+void ImportSecondFeedTransactions(const std::filesystem::path& league, platform::Talk& talk) {
   const std::vector<FeedRow> rows = ReadRows(store::Teams(1).Season);
-  ForEachClubLoaded(kSide, [&rows](int team) {
+  ForEachClubLoaded(league, kSide, [&rows](int team, int) {
     const std::string code = TrimmedUpper(store::Teams(team).Abbreviation.Str());
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) MakeAvailableAllYear(store::Sides().SidePlayers(kSide, slot));
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (store::IsTeamPlayer(kSide, slot)) PlayerMoves(store::Sides().SidePlayers(kSide, slot), code, rows).Apply();
     }
   });
-  platform::Tell(std::to_string(rows.size()) + " Transactions!");
+  talk.Message(std::to_string(rows.size()) + " Transactions!");
 }
 
 }  // namespace zephra::tools::data

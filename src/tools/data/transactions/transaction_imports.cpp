@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/basics/csv_items.h"
@@ -238,8 +238,8 @@ class KeptRawAvailability {
 
 }  // namespace
 
-void ImportFirstFeedTransactions() {
-  const std::optional<std::string> text = store::ReadTextFile(store::Folders().LeagueFolder / "Trans_csv.txt");
+void ImportFirstFeedTransactions(const std::filesystem::path& league, platform::Talk& talk) {
+  const std::optional<std::string> text = store::ReadTextFile(league / "Trans_csv.txt");
   if (!text) throw ToolStop("Trans_csv.txt could not be read!");
   std::vector<std::string> lines = Lines(*text);
   if (!lines.empty()) lines.pop_back();
@@ -261,27 +261,27 @@ void ImportFirstFeedTransactions() {
                       static_cast<int>(store::Val(date.substr(0, 2)))},
                      static_cast<int>(store::Val(fields[4])), FeedClub(TrimmedUpper(fields[5])), FeedClub(TrimmedUpper(fields[6]))});
   }
-  ReadToolPlayers(store::Folders().LeagueFolder);
+  ReadToolPlayers(league);
   store::LeaguePlayerTables& tables = store::PlayerTables();
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) MakeAvailableAllYear(tables.LeaguePlayers(n));
   store::WriteLeaguePlayers();
   const KeptRawAvailability kept;
-  ForEachClubLoaded(kSide, [&moves](int team) {
+  ForEachClubLoaded(league, kSide, [&moves](int team, int) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
       if (store::IsTeamPlayer(kSide, slot)) ApplyFeedMoves(store::Sides().SidePlayers(kSide, slot), team, moves);
     }
   });
-  platform::Tell("Done With" + store::Str(static_cast<std::int64_t>(moves.size())) + " Transactions!");
+  talk.Message("Done With" + store::Str(static_cast<std::int64_t>(moves.size())) + " Transactions!");
 }
 
-void ImportLetterCodeTransactions() {
+void ImportLetterCodeTransactions(const std::filesystem::path& league, platform::Talk& talk) {
   std::vector<LetterMove> moves = ReadLetterMoves(store::Teams(1).Season);
-  ReadToolPlayers(store::Folders().LeagueFolder);
+  ReadToolPlayers(league);
   store::LeaguePlayerTables& tables = store::PlayerTables();
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) MakeAvailableAllYear(tables.LeaguePlayers(n));
   store::WriteLeaguePlayers();
   const KeptOpenPeriods kept;
-  ForEachClubLoaded(kSide, [&moves](int team) {
+  ForEachClubLoaded(league, kSide, [&moves, &talk](int team, int) {
     const std::string code = TrimmedUpper(store::Teams(team).Abbreviation.Str());
     bool any = false;
     for (int pass = 1; pass <= 2; ++pass) {
@@ -302,12 +302,12 @@ void ImportLetterCodeTransactions() {
         }
       }
     }
-    if (!any) platform::Tell("No Transactions for " + std::string(platform::Trimmed(store::Teams(team).City.Str())));
+    if (!any) talk.Message("No Transactions for " + std::string(platform::Trimmed(store::Teams(team).City.Str())));
   });
-  platform::Tell(std::to_string(moves.size()) + " transactions Completed!");
+  talk.Message(std::to_string(moves.size()) + " transactions Completed!");
 }
 
-void ImportOldSeasonTransactions() {
+void ImportOldSeasonTransactions(const std::filesystem::path& league, platform::Talk& talk) {
   const std::string season = std::to_string(store::Teams(1).Season);
   std::vector<OldMove> moves;
   const std::vector<std::string> items = store::ReadCsvItems(ReadInput("Master Transaction File TEXT"));
@@ -317,7 +317,7 @@ void ImportOldSeasonTransactions() {
     moves.push_back({{static_cast<int>(store::Val(date.substr(0, 2))), static_cast<int>(store::Val(date.substr(3, 2)))},
                      TrimmedUpper(items[at + 1]), TrimmedUpper(items[at + 2]), TrimmedUpper(items[at + 3]), TrimmedUpper(items[at + 4])});
   }
-  ForEachClubLoaded(kSide, [&moves](int team) {
+  ForEachClubLoaded(league, kSide, [&moves](int team, int) {
     const std::string key = TrimmedUpper(store::Teams(team).City.Str()).substr(0, 5);
     const auto isTeam = [&key](const std::string& club) { return club.substr(0, 5) == key; };
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) MakeAvailableAllYear(store::Sides().SidePlayers(kSide, slot));
@@ -354,7 +354,7 @@ void ImportOldSeasonTransactions() {
       }
     }
   });
-  platform::Tell(std::to_string(moves.size()) + " Transactions Completed!");
+  talk.Message(std::to_string(moves.size()) + " Transactions Completed!");
 }
 
 }  // namespace zephra::tools::data

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/talk.h"
 #include "store/league/address_book.h"
 #include "store/league/report_members.h"
 #include "store/setup/folders_state.h"
-#include "support/recording_dialogs.h"
 #include "support/store_test.h"
 
 namespace zephra::exchange::files {
@@ -26,12 +26,12 @@ class AddressBookEditsTest : public test::StoreTest {
       Entry(entry).MemberName = "Member " + std::to_string(entry);
     }
   }
-  test::RecordingDialogs dialogs_;
+  platform::ScriptedTalk talk_;
 };
 
 TEST_F(AddressBookEditsTest, WithFiftyMembersANewMemberTakesEntryFiftyOneAndIsListed) {
   Fill(1, 50);
-  const int added = AddAddressBookMember();
+  const int added = AddAddressBookMember(talk_);
   EXPECT_EQ(added, 51);
   EXPECT_EQ(Entry(51).MemberName.Str(), "Noname");
   const std::vector<MemberRow> rows = AddressBookRows();
@@ -42,12 +42,12 @@ TEST_F(AddressBookEditsTest, WithFiftyMembersANewMemberTakesEntryFiftyOneAndIsLi
 
 TEST_F(AddressBookEditsTest, AFullBookRefusesAndAFreedEntryIsTakenAgain) {
   Fill(1, store::kAddressBookTeams);
-  EXPECT_EQ(AddAddressBookMember(), 0);
-  EXPECT_EQ(dialogs_.shown.back().text, "The league address book is full!");
-  EXPECT_FALSE(DeleteAddressBookMember(0));
-  EXPECT_EQ(dialogs_.shown.back().text, "You must highlight a member to delete!");
-  ASSERT_TRUE(DeleteAddressBookMember(120));
-  EXPECT_EQ(AddAddressBookMember(), 120);
+  EXPECT_EQ(AddAddressBookMember(talk_), 0);
+  EXPECT_EQ(talk_.Said.back().Text, "The league address book is full!");
+  EXPECT_FALSE(DeleteAddressBookMember(talk_, 0));
+  EXPECT_EQ(talk_.Said.back().Text, "You must highlight a member to delete!");
+  ASSERT_TRUE(DeleteAddressBookMember(talk_, 120));
+  EXPECT_EQ(AddAddressBookMember(talk_), 120);
 }
 
 TEST_F(AddressBookEditsTest, TheStatisticianMovesAndLeavesWithADelete) {
@@ -58,7 +58,7 @@ TEST_F(AddressBookEditsTest, TheStatisticianMovesAndLeavesWithADelete) {
   EXPECT_TRUE(IsStatistician(2));
   SetStatistician(1, false);  // not the statistician: nothing changes
   EXPECT_TRUE(IsStatistician(2));
-  ASSERT_TRUE(DeleteAddressBookMember(2));
+  ASSERT_TRUE(DeleteAddressBookMember(talk_, 2));
   EXPECT_EQ(store::AddressBooks().AddressBook.StatisticianTeam, 0);
   EXPECT_EQ(Entry(2).InUse, 0);
   EXPECT_EQ(Entry(2).MemberName.Str(), "");

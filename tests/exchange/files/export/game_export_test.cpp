@@ -8,13 +8,13 @@
 
 #include "exchange/files/exchange_files_state.h"
 #include "exchange/files/export/export_marks.h"
+#include "platform/talk.h"
 #include "postgame/box_file/box_file_io.h"
 #include "store/files/file_names.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "support/raw_file.h"
-#include "support/recording_dialogs.h"
 #include "support/store_test.h"
 
 namespace zephra::exchange::files {
@@ -70,7 +70,7 @@ class GameExportTest : public test::StoreTest {
 
   std::string Box(const char* name) const { return test::ReadRaw(folder_.Path() / (std::string(name) + ".BOX")); }
 
-  test::RecordingDialogs dialogs_;
+  platform::ScriptedTalk talk_;
   fs::path out_;
 };
 
@@ -83,7 +83,7 @@ TEST_F(GameExportTest, ChosenGamesGoInDateOrderAndThenPlayedOrder) {
   Play(games);
   for (int game : {7, 9, 4}) SetExportMark(game, kChosen);
 
-  const ExportResult result = ExportGames(out_, "  East Sam 04-17-2025 ");
+  const ExportResult result = ExportGames(talk_, out_, "  East Sam 04-17-2025 ");
   EXPECT_EQ(result.Written, 3);
   EXPECT_TRUE(result.GameChosen);
   const fs::path path = out_ / "East Sam 04-17-2025.BBX";
@@ -100,7 +100,7 @@ TEST_F(GameExportTest, ChosenGamesGoInDateOrderAndThenPlayedOrder) {
   // The last game ends where its box ends.
   EXPECT_EQ(file.size(), 2 * kExportGameLength + Box("BOX7").size());
   for (int game : {4, 7, 9}) EXPECT_EQ(ExportMark(game), kExported);
-  EXPECT_TRUE(dialogs_.shown.empty());
+  EXPECT_TRUE(talk_.Said.empty());
 }
 
 TEST_F(GameExportTest, TheGameCountAbsorbsAShortLastRecord) {
@@ -123,11 +123,11 @@ TEST_F(GameExportTest, AGameWithoutABoxOrWithAnInvalidBoxDateIsListedOnceAndKeep
   Play({{5, 1, "BOX1"}, {5, 2, ""}, {5, 3, "BOX3"}});
   Play({{5, 4, "BOX4"}}, 13);
   for (int game = 1; game <= 4; ++game) SetExportMark(game, kChosen);
-  const ExportResult result = ExportGames(out_, "x");
+  const ExportResult result = ExportGames(talk_, out_, "x");
   EXPECT_EQ(result.Written, 2);
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].title, "Games Missing Box Files Not Exported!");
-  EXPECT_EQ(dialogs_.shown[0].text, "Game: 2 Rivertown @ Lakeview\rGame: 4 Rivertown @ Lakeview\r");
+  ASSERT_EQ(talk_.Said.size(), 1u);
+  EXPECT_EQ(talk_.Said[0].Title, "Games Missing Box Files Not Exported!");
+  EXPECT_EQ(talk_.Said[0].Text, "Game: 2 Rivertown @ Lakeview\rGame: 4 Rivertown @ Lakeview\r");
   EXPECT_EQ(ExportMark(2), kChosen);
   EXPECT_EQ(ExportMark(4), kChosen);
   EXPECT_EQ(ExportMark(3), kExported);
@@ -137,9 +137,9 @@ TEST_F(GameExportTest, AChosenGameWhoseBoxFileIsGoneIsListedAndNothingIsSaidExpo
   Play({{5, 1, "BOX1"}});
   fs::remove(store::ResolveFileName(store::Folders().LeagueFolder, "BOX1.BOX"));
   SetExportMark(1, kChosen);
-  EXPECT_FALSE(BeginExport(out_, "a")) << "the window stays open";
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].title, "Games Missing Box Files Not Exported!");
+  EXPECT_FALSE(BeginExport(talk_, out_, "a")) << "the window stays open";
+  ASSERT_EQ(talk_.Said.size(), 1u);
+  EXPECT_EQ(talk_.Said[0].Title, "Games Missing Box Files Not Exported!");
   EXPECT_EQ(ExportMark(1), kChosen);
   EXPECT_FALSE(fs::exists(out_ / "a.BBX"));
 }
@@ -163,15 +163,15 @@ TEST_F(GameExportTest, BeginExportTellsEachOutcome) {
       {"a", missing, true, false, "", "Export Games"},
   };
   for (const Case& c : cases) {
-    dialogs_.shown.clear();
+    talk_.Said.clear();
     ClearExportMarks();
     if (c.choose) SetExportMark(2, kChosen);
-    EXPECT_EQ(BeginExport(c.folder, c.name), c.closes) << c.title;
-    ASSERT_EQ(dialogs_.shown.size(), 1u) << c.title;
+    EXPECT_EQ(BeginExport(talk_, c.folder, c.name), c.closes) << c.title;
+    ASSERT_EQ(talk_.Said.size(), 1u) << c.title;
     if (!c.text.empty()) {
-      EXPECT_EQ(dialogs_.shown[0].text, c.text);
+      EXPECT_EQ(talk_.Said[0].Text, c.text);
     }
-    EXPECT_EQ(dialogs_.shown[0].title, c.title);
+    EXPECT_EQ(talk_.Said[0].Title, c.title);
     // Only a written game is marked done.
     EXPECT_EQ(ExportMark(2), c.closes ? kExported : (c.choose ? kChosen : kNotChosen)) << c.title;
   }
@@ -181,19 +181,19 @@ TEST_F(GameExportTest, BeginExportTellsEachOutcome) {
 TEST_F(GameExportTest, ATypedPathStaysAFileNameInTheChosenFolder) {
   Play({{5, 1, "BOX1"}});
   SetExportMark(1, kChosen);
-  ASSERT_EQ(ExportGames(out_, "../up/name").Written, 1);
+  ASSERT_EQ(ExportGames(talk_, out_, "../up/name").Written, 1);
   EXPECT_EQ(ExchangeFiles().ExportFilePath.parent_path(), out_);
   EXPECT_TRUE(fs::exists(ExchangeFiles().ExportFilePath));
   SetExportMark(1, kChosen);
-  EXPECT_FALSE(ExportGames(out_, "..").NameGiven);
+  EXPECT_FALSE(ExportGames(talk_, out_, "..").NameGiven);
 }
 
 TEST_F(GameExportTest, ASecondExportUnderTheSameNameHoldsOnlyTheGamesChosenAgain) {
   Play({{5, 1, "BOX1"}, {5, 2, "BOX2"}});
   ChooseAllListed();
-  ASSERT_EQ(ExportGames(out_, "a").Written, 2);
+  ASSERT_EQ(ExportGames(talk_, out_, "a").Written, 2);
   SetExportMark(1, kChosen);
-  ASSERT_EQ(ExportGames(out_, "a").Written, 1);
+  ASSERT_EQ(ExportGames(talk_, out_, "a").Written, 1);
   const std::string file = test::ReadRaw(out_ / "a.BBX");
   EXPECT_EQ(file, Box("BOX1"));
   EXPECT_FALSE(fs::exists(out_ / "a.BBX.tmp"));
@@ -243,14 +243,14 @@ TEST_F(GameExportTest, TheRangeButtonsMarkByTheGamesDates) {
 
 TEST_F(GameExportTest, AClickTogglesAChoiceAndRefusesAnExportedGame) {
   Play({{4, 1, "BOX1"}});
-  EXPECT_EQ(ClickMark(1), ClickResult::Chosen);
-  EXPECT_EQ(ClickMark(1), ClickResult::Unchosen);
+  EXPECT_EQ(ClickMark(talk_, 1), ClickResult::Chosen);
+  EXPECT_EQ(ClickMark(talk_, 1), ClickResult::Unchosen);
   SetExportMark(1, kExported);
-  EXPECT_EQ(ClickMark(1), ClickResult::AlreadyExported);
+  EXPECT_EQ(ClickMark(talk_, 1), ClickResult::AlreadyExported);
   EXPECT_EQ(ExportMark(1), kExported);
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "This game has already been exported!");
-  EXPECT_EQ(dialogs_.shown[0].title, "This game has already been exported!");
+  ASSERT_EQ(talk_.Said.size(), 1u);
+  EXPECT_EQ(talk_.Said[0].Text, "This game has already been exported!");
+  EXPECT_EQ(talk_.Said[0].Title, "This game has already been exported!");
 }
 
 }  // namespace

@@ -84,14 +84,14 @@ TEST_F(LeagueZipTest, TheSecondGameOfADayZipsItsBoxScoreAndItsFilmNamedWithTwo) 
   Play(4, 17, 2, "BOX0002");
   LeagueZipChoice choice = Choice("My League 04-17-2025", ZipGroup::BoxScores);
   choice.Games = {2};
-  ASSERT_TRUE(BeginLeagueZip(choice));
+  ASSERT_TRUE(BeginLeagueZip(talk_, choice));
   const fs::path archive = folder_.Path() / "My League 04-17-2025.zip";
   const std::set<std::string> names = Unpacked(archive, folder_.Path() / "out");
   EXPECT_TRUE(names.contains("0417 Apr 17 Boston at Chicago-2.flm"));
   EXPECT_TRUE(names.contains("BOX0002.BOX"));
   EXPECT_FALSE(names.contains("BOX0001.BOX"));
   EXPECT_FALSE(names.contains("0417 Apr 17 Boston at Chicago.flm"));
-  EXPECT_EQ(dialogs_.shown.back().text,
+  EXPECT_EQ(talk_.Said.back().Text,
             "The file 'My League 04-17-2025.zip' has been saved in the folder " + (folder_.Path() / "").string());
 }
 
@@ -114,26 +114,26 @@ TEST_F(LeagueZipTest, TeamLogosAddTheLeagueTeamsLogosOrSayNoneWereFound) {
   fs::create_directories(logos);
   for (const int team : store::kTeamNumbers) store::Teams(team).LogoFile = "";
   std::ofstream(league_ / "BBPLAYOFFS") << "brackets";
-  ASSERT_TRUE(BeginLeagueZip(Choice("Logos", ZipGroup::TeamLogos)));
+  ASSERT_TRUE(BeginLeagueZip(talk_, Choice("Logos", ZipGroup::TeamLogos)));
   EXPECT_EQ(Unpacked(folder_.Path() / "Logos.zip", folder_.Path() / "none"),
             (std::set<std::string>{"BBPLAYOFFS", "DRAFTLOG"}));
-  EXPECT_EQ(dialogs_.shown[dialogs_.shown.size() - 2].text, "No team logo files were found.");
+  EXPECT_EQ(talk_.Said[talk_.Said.size() - 2].Text, "No team logo files were found.");
   store::Teams(1).LogoFile = "Boston.jpg";
   store::Teams(41).LogoFile = "../Chicago.jpg";
   std::ofstream(logos / "Boston.jpg") << "logo";
   std::ofstream(logos.parent_path() / "Chicago.jpg") << "outside";
-  dialogs_.yesNoAnswers = {true};
-  ASSERT_TRUE(BeginLeagueZip(Choice("Logos", ZipGroup::TeamLogos)));
+  talk_.Answers = {true};
+  ASSERT_TRUE(BeginLeagueZip(talk_, Choice("Logos", ZipGroup::TeamLogos)));
   EXPECT_EQ(Unpacked(folder_.Path() / "Logos.zip", folder_.Path() / "some"),
             (std::set<std::string>{"BBPLAYOFFS", "DRAFTLOG", "Boston.jpg"}));
-  EXPECT_EQ(dialogs_.shown[dialogs_.shown.size() - 2].title, "Overwrite");
+  EXPECT_EQ(talk_.Said[talk_.Said.size() - 2].Title, "Overwrite");
 }
 
 TEST_F(LeagueZipTest, AnArchiveThatCannotBeWrittenIsNamedAndNotCalledSaved) {
   LeagueZipChoice choice = Choice("League", ZipGroup::Rules);
   choice.Folder = folder_.Path() / "no-such-folder";
-  EXPECT_FALSE(BeginLeagueZip(choice));
-  EXPECT_EQ(dialogs_.shown.back().text,
+  EXPECT_FALSE(BeginLeagueZip(talk_, choice));
+  EXPECT_EQ(talk_.Said.back().Text,
             "The file 'League.zip' could not be saved in the folder " + (choice.Folder / "").string());
   const struct {
     const char* name;
@@ -143,8 +143,8 @@ TEST_F(LeagueZipTest, AnArchiveThatCannotBeWrittenIsNamedAndNotCalledSaved) {
   for (const auto& r : refusals) {
     LeagueZipChoice c = Choice(r.name, r.anyGroup ? ZipGroup::Rules : ZipGroup::Players);
     if (!r.anyGroup) c.Groups = {};
-    EXPECT_FALSE(BeginLeagueZip(c));
-    EXPECT_EQ(dialogs_.shown.back().text, r.told);
+    EXPECT_FALSE(BeginLeagueZip(talk_, c));
+    EXPECT_EQ(talk_.Said.back().Text, r.told);
   }
 }
 

@@ -74,45 +74,45 @@ TEST_F(UserPackagesTest, UnsafeEntriesAreRefusedAndNamedWhileThePlainFilesInstal
                                                                   {"Boston.jpg", "boston"},
                                                                   {"Chicago.jpg", "chicago"},
                                                               });
-  ASSERT_TRUE(InstallPackages(folder_.Path(), {"Baseball-Logos-Mixed.zip"}));
+  ASSERT_TRUE(InstallPackages(talk_, folder_.Path(), {"Baseball-Logos-Mixed.zip"}));
   EXPECT_EQ(test::ReadRaw(logos_ / "Boston.jpg"), "boston");
   EXPECT_EQ(test::ReadRaw(logos_ / "Chicago.jpg"), "chicago");
   EXPECT_FALSE(fs::exists(fs::symlink_status(logos_ / "link.jpg")));
   EXPECT_FALSE(fs::exists(outside));
-  ASSERT_GE(dialogs_.shown.size(), 2u);
-  const std::string refused = dialogs_.shown[dialogs_.shown.size() - 2].text;
+  ASSERT_GE(talk_.Said.size(), 2u);
+  const std::string refused = talk_.Said[talk_.Said.size() - 2].Text;
   for (const std::string& name : {std::string("../climb.jpg"), outside, std::string("link.jpg")}) {
     EXPECT_NE(refused.find("Baseball-Logos-Mixed.zip: " + name), std::string::npos) << name;
   }
-  EXPECT_EQ(dialogs_.shown.back().text, "Zips Installed!");
+  EXPECT_EQ(talk_.Said.back().Text, "Zips Installed!");
 }
 
 TEST_F(UserPackagesTest, ReplacingInstalledFilesIsAskedOnceAndADamagedPackageIsNamedBeforeTheClosingMessage) {
   std::ofstream(logos_ / "Boston.jpg") << "mine";
   test::WriteZip(folder_.Path() / "Baseball-Logos-A.zip", {{"Boston.jpg", "new"}});
   test::WriteZip(folder_.Path() / "Baseball-Logos-B.zip", {{"Boston.jpg", "newer"}});
-  EXPECT_FALSE(InstallPackages(folder_.Path(), {"Baseball-Logos-A.zip", "Baseball-Logos-B.zip"}));
-  EXPECT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].kind, "yesno");
+  EXPECT_FALSE(InstallPackages(talk_, folder_.Path(), {"Baseball-Logos-A.zip", "Baseball-Logos-B.zip"}));
+  EXPECT_EQ(talk_.Said.size(), 1u);
+  EXPECT_TRUE(talk_.Said[0].Question);
   EXPECT_EQ(test::ReadRaw(logos_ / "Boston.jpg"), "mine");
-  dialogs_.yesNoAnswers = {true};
-  ASSERT_TRUE(InstallPackages(folder_.Path(), {"Baseball-Logos-A.zip", "Baseball-Logos-B.zip"}));
+  talk_.Answers = {true};
+  ASSERT_TRUE(InstallPackages(talk_, folder_.Path(), {"Baseball-Logos-A.zip", "Baseball-Logos-B.zip"}));
   EXPECT_EQ(test::ReadRaw(logos_ / "Boston.jpg"), "newer");
   std::ofstream(folder_.Path() / "Baseball-Logos-Bad.zip") << "not a zip";
-  dialogs_.shown.clear();
-  EXPECT_FALSE(InstallPackages(folder_.Path(), {"Baseball-Logos-Bad.zip"}));
-  ASSERT_EQ(dialogs_.shown.size(), 2u);
-  EXPECT_NE(dialogs_.shown[0].text.find("Baseball-Logos-Bad.zip (not a zip file)"), std::string::npos);
-  EXPECT_EQ(dialogs_.shown[1].text, "Zips Installed!");
+  talk_.Said.clear();
+  EXPECT_FALSE(InstallPackages(talk_, folder_.Path(), {"Baseball-Logos-Bad.zip"}));
+  ASSERT_EQ(talk_.Said.size(), 2u);
+  EXPECT_NE(talk_.Said[0].Text.find("Baseball-Logos-Bad.zip (not a zip file)"), std::string::npos);
+  EXPECT_EQ(talk_.Said[1].Text, "Zips Installed!");
 }
 
 // A new package starts as an empty file: one of no bytes installs as a
 // package of no files.
 TEST_F(UserPackagesTest, AnEmptyFileInstallsAsAnEmptyPackage) {
   std::ofstream(folder_.Path() / "Baseball-Logos-.zip", std::ios::binary);
-  EXPECT_TRUE(InstallPackages(folder_.Path(), {"Baseball-Logos-.zip"}));
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "Zips Installed!");
+  EXPECT_TRUE(InstallPackages(talk_, folder_.Path(), {"Baseball-Logos-.zip"}));
+  ASSERT_EQ(talk_.Said.size(), 1u);
+  EXPECT_EQ(talk_.Said[0].Text, "Zips Installed!");
 }
 
 TEST_F(UserPackagesTest, ALogoPackageOfTwoTeamsHoldsTheirLogosAndACreatedPackageReplacesTheOld) {
@@ -133,9 +133,9 @@ TEST_F(UserPackagesTest, ALogoPackageOfTwoTeamsHoldsTheirLogosAndACreatedPackage
   const fs::path out = folder_.Path() / "out";
   fs::create_directories(out);
   test::WriteZip(out / "Baseball-Logos-Two.zip", {{"Old.jpg", "old"}});
-  ASSERT_TRUE(CreatePackages(out, ticked, captions, {teams[0], teams[1]}));
-  EXPECT_EQ(dialogs_.shown.back().title, "Zip Files Created!");
-  EXPECT_EQ(dialogs_.shown.back().text,
+  ASSERT_TRUE(CreatePackages(talk_, out, ticked, captions, {teams[0], teams[1]}));
+  EXPECT_EQ(talk_.Said.back().Title, "Zip Files Created!");
+  EXPECT_EQ(talk_.Said.back().Text,
             "Zip Files Created: 1\n\nTeams Included: 2\n\nLocation: " + out.string());
   const fs::path unpacked = folder_.Path() / "unpacked";
   fs::create_directories(unpacked);
@@ -143,8 +143,8 @@ TEST_F(UserPackagesTest, ALogoPackageOfTwoTeamsHoldsTheirLogosAndACreatedPackage
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(unpacked)) names.insert(entry.path().filename().string());
   EXPECT_EQ(names, expected);
-  EXPECT_FALSE(CreatePackages(folder_.Path() / "missing", ticked, captions, {teams[0]}));
-  EXPECT_NE(dialogs_.shown.back().text.find("Baseball-Logos-Two.zip"), std::string::npos);
+  EXPECT_FALSE(CreatePackages(talk_, folder_.Path() / "missing", ticked, captions, {teams[0]}));
+  EXPECT_NE(talk_.Said.back().Text.find("Baseball-Logos-Two.zip"), std::string::npos);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class ImportedGamePostingTest : public test::DataTreeTest {
 
   bool Post(const ImportedGameSetting& setting = {}) {
     postgame::AppendGameScore(ImportedGameScore(Box(), postgame::NextPlayedGameNumber()));
-    return UpdateTeamAndPlayerData(postgame::Box(), setting);
+    return UpdateTeamAndPlayerData(talk_, postgame::Box(), setting);
   }
 
   static store::TeamRecord& Team(int t) { return store::Teams(t); }
@@ -206,11 +206,11 @@ TEST_F(ImportedGamePostingTest, ABoxNamingNoTeamsOrSlotsOutsideTheRosterIsRefuse
     fault(Box());
     EXPECT_FALSE(ImportedBoxFault(Box()).empty());
     const Counts home = CountsOf(kHome);
-    dialogs_.shown.clear();
-    EXPECT_FALSE(UpdateTeamAndPlayerData(postgame::Box(), {}));
+    talk_.Said.clear();
+    EXPECT_FALSE(UpdateTeamAndPlayerData(talk_, postgame::Box(), {}));
     ExpectCounts(Difference(CountsOf(kHome), home), {0, 0, 0, 0, 0, 0, 0, 0});
-    ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(dialogs_.shown[0].title, "Import Error!");
+    ASSERT_EQ(talk_.Said.size(), 1u);
+    EXPECT_EQ(talk_.Said[0].Title, "Import Error!");
   }
   NewBox(kVisitors, kHome, 2, 3);
   EXPECT_EQ(ImportedBoxFault(Box()), "");

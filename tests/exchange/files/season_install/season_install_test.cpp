@@ -76,11 +76,11 @@ class SeasonInstallTest : public test::DataTreeTest {
 };
 
 TEST_F(SeasonInstallTest, APackageInstallsIntoItsCleanedFolderAsTheActiveLeagueWithPhotoNames) {
-  ASSERT_TRUE(InstallSeason(package_, CleanSeasonFolderName("BB2025-01-31-2025", true)));
+  ASSERT_TRUE(InstallSeason(talk_, package_, CleanSeasonFolderName("BB2025-01-31-2025", true)));
   const fs::path target = Seasons() / "BB2025";
   EXPECT_TRUE(fs::is_regular_file(target / "Teamdata"));
   EXPECT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder), store::WithTrailingSeparator(target));
-  EXPECT_EQ(dialogs_.shown.back().text, "Season Installed!\n\nBB2025");
+  EXPECT_EQ(talk_.Said.back().Text, "Season Installed!\n\nBB2025");
   store::ReadLeaguePlayers();
   store::PlayerRecord& first = store::PlayerTables().LeaguePlayers(1);
   EXPECT_EQ(first.PhotoFile.Str(), first.FirstName.Str() + "_" + first.LastName.Str() + ".jpg");
@@ -91,11 +91,11 @@ TEST_F(SeasonInstallTest, OverAnExistingLeagueItAsksEmptiesTheScoresAndKeepsOthe
   fs::create_directories(target);
   std::ofstream(target / "BBSCORES") << "old played games";
   std::ofstream(target / "Notes.txt") << "mine";
-  EXPECT_FALSE(InstallSeason(package_, "BB2025"));
-  EXPECT_EQ(dialogs_.shown.back().text, "Directory already exists, overwrite?");
+  EXPECT_FALSE(InstallSeason(talk_, package_, "BB2025"));
+  EXPECT_EQ(talk_.Said.back().Text, "Directory already exists, overwrite?");
   EXPECT_EQ(test::ReadRaw(target / "BBSCORES"), "old played games");
-  dialogs_.yesNoAnswers = {true};
-  ASSERT_TRUE(InstallSeason(package_, "BB2025"));
+  talk_.Answers = {true};
+  ASSERT_TRUE(InstallSeason(talk_, package_, "BB2025"));
   EXPECT_EQ(test::ReadRaw(target / "Notes.txt"), "mine");
   EXPECT_NE(test::ReadRaw(target / "BBSCORES"), "old played games");
 }
@@ -106,16 +106,16 @@ TEST_F(SeasonInstallTest, APackageWithoutTheLeagueFilesOrNotAZipIsRefusedBeforeT
   std::ofstream(target / "BBSCORES") << "old played games";
   test::WriteZip(folder_.Path() / "BBPictures.zip", {{"Teamdata", "teams"}, {"photo.jpg", "jpg"}});
   std::ofstream(folder_.Path() / "BB2025.exe") << "MZ not a zip";
-  dialogs_.yesNoAnswers = {true, true};
+  talk_.Answers = {true, true};
   for (const char* package : {"BBPictures.zip", "BB2025.exe"}) {
-    EXPECT_FALSE(InstallSeason(folder_.Path() / package, "BB2025")) << package;
-    EXPECT_EQ(dialogs_.shown.back().text, std::string("'") + package +
+    EXPECT_FALSE(InstallSeason(talk_, folder_.Path() / package, "BB2025")) << package;
+    EXPECT_EQ(talk_.Said.back().Text, std::string("'") + package +
                                               "' is not a season package: it must be a zip file holding Teamdata "
                                               "and BBPLAYER.");
   }
   EXPECT_EQ(test::ReadRaw(target / "BBSCORES"), "old played games");
-  EXPECT_FALSE(InstallSeason(package_, "  "));
-  EXPECT_EQ(dialogs_.shown.back().text, "You must select a season to install!");
+  EXPECT_FALSE(InstallSeason(talk_, package_, "  "));
+  EXPECT_EQ(talk_.Said.back().Text, "You must select a season to install!");
 }
 
 }  // namespace

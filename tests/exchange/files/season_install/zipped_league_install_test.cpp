@@ -108,13 +108,13 @@ TEST_F(ZippedLeagueInstallTest, EveryGroupZippedInstallsIntoANewFolderThatOpensU
   choice.Groups.fill(true);
   choice.Games = BuildZipGameList().MarkedGames();
   ASSERT_EQ(static_cast<int>(choice.Games.size()), games);
-  ASSERT_TRUE(BeginLeagueZip(choice));
+  ASSERT_TRUE(BeginLeagueZip(talk_, choice));
   const std::map<std::string, std::string> before = FilesOf(original);
 
-  ASSERT_TRUE(InstallSeason(folder_.Path() / "BBShared.zip", "BBShared"));
+  ASSERT_TRUE(InstallSeason(talk_, folder_.Path() / "BBShared.zip", "BBShared"));
   const fs::path installed = store::Folders().LeagueFolder;
   ASSERT_FALSE(fs::equivalent(installed, original));
-  EXPECT_EQ(dialogs_.shown.back().text.rfind("Season Installed!", 0), 0u) << dialogs_.shown.back().text;
+  EXPECT_EQ(talk_.Said.back().Text.rfind("Season Installed!", 0), 0u) << talk_.Said.back().Text;
   EXPECT_EQ(store::League().GameScoreCount, games);
   EXPECT_TRUE(test::LeagueSeasonLines() == lines);
   EXPECT_TRUE(PlayersWithoutPhotos(installed) == players);

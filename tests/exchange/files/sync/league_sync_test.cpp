@@ -57,13 +57,13 @@ class LeagueSyncTest : public test::DataTreeTest {
     }
     const fs::path outbox = folder_.Path() / "outbox";
     fs::create_directories(outbox);
-    EXPECT_GT(ExportGames(outbox, name).Written, 0);
+    EXPECT_GT(ExportGames(talk_, outbox, name).Written, 0);
     return outbox / (name + ".BBX");
   }
 
-  static int Import(const fs::path& file) {
+  int Import(const fs::path& file) {
     const fs::path files[] = {file};
-    return ImportGames(files).Imported;
+    return ImportGames(talk_, files).Imported;
   }
 
   static std::vector<int> PlayedDates() {
@@ -98,14 +98,14 @@ TEST_F(LeagueSyncTest, GamesImportedOutOfDateOrderArePostedAgainInDateOrder) {
   // Another member's export lying in the program folder is left alone.
   const fs::path other = store::Folders().ProgramFolder / "Other.BBX";
   test::WriteRaw(other, test::ReadRaw(all));
-  dialogs_.shown.clear();
+  talk_.Said.clear();
   std::vector<std::string> steps;
-  EXPECT_EQ(SynchronizeLeague({[&steps](const std::string& text) { steps.push_back(text); }}),
+  EXPECT_EQ(SynchronizeLeague(talk_, {[&steps](const std::string& text) { steps.push_back(text); }}),
             SyncOutcome::Complete);
   EXPECT_EQ(steps, (std::vector<std::string>{"Exporting games...", "Reseting statistics...", "Importing games...",
                                              ""}));
-  ASSERT_FALSE(dialogs_.shown.empty());
-  EXPECT_EQ(dialogs_.shown.back().text, "Synchronize complete!");
+  ASSERT_FALSE(talk_.Said.empty());
+  EXPECT_EQ(talk_.Said.back().Text, "Synchronize complete!");
   EXPECT_FALSE(fs::exists(SyncFilePath()));
   EXPECT_EQ(test::ReadRaw(other), test::ReadRaw(all));
   EXPECT_FALSE(test::ReadRaw(other).empty());
@@ -153,7 +153,7 @@ TEST_F(LeagueSyncTest, ASynchronisedLeagueKeepsItsPlayoffSeriesAsTheyWere) {
   postgame::WriteBoxFile(box2, box);
   const store::PlayoffsRecord before = bracket;
 
-  ASSERT_EQ(SynchronizeLeague(), SyncOutcome::Complete);
+  ASSERT_EQ(SynchronizeLeague(talk_), SyncOutcome::Complete);
   store::LoadPlayoffs();
   const store::PlayoffsRecord& after = league.Playoffs[1];
   EXPECT_EQ(after.SeriesTeamA[3], before.SeriesTeamA[3]);
@@ -176,17 +176,17 @@ TEST_F(LeagueSyncTest, GamesWithoutABoxAreDroppedOnlyWhenTheUserAgrees) {
   PlayFirstGames(3);
   fs::remove(store::Folders().LeagueFolder / "BOX2.BOX");
   const std::string before = test::LeagueSeasonLines();
-  dialogs_.shown.clear();
-  dialogs_.yesNoAnswers = {false};
-  EXPECT_EQ(SynchronizeLeague(), SyncOutcome::Declined);
+  talk_.Said.clear();
+  talk_.Answers = {false};
+  EXPECT_EQ(SynchronizeLeague(talk_), SyncOutcome::Declined);
   EXPECT_EQ(test::LeagueSeasonLines(), before);
   EXPECT_EQ(store::League().GameScoreCount, 3);
   EXPECT_FALSE(fs::exists(SyncFilePath()));
-  ASSERT_FALSE(dialogs_.shown.empty());
-  EXPECT_EQ(dialogs_.shown[0].title, "Games Missing Box Files Not Exported!");
+  ASSERT_FALSE(talk_.Said.empty());
+  EXPECT_EQ(talk_.Said[0].Title, "Games Missing Box Files Not Exported!");
 
-  dialogs_.yesNoAnswers = {true};
-  EXPECT_EQ(SynchronizeLeague(), SyncOutcome::Complete);
+  talk_.Answers = {true};
+  EXPECT_EQ(SynchronizeLeague(talk_), SyncOutcome::Complete);
   store::LoadGameScores();
   EXPECT_EQ(store::League().GameScoreCount, 2);
 }
@@ -204,7 +204,7 @@ TEST_F(LeagueSyncTest, AnExportThatCannotBeWrittenResetsNothing) {
   SyncOutcome outcome = SyncOutcome::Complete;
   {
     test::FailingDisk disk(1, test::FailingDisk::Mode::Full);
-    outcome = SynchronizeLeague();
+    outcome = SynchronizeLeague(talk_);
   }
   EXPECT_EQ(outcome, SyncOutcome::ExportFailed);
   EXPECT_EQ(test::LeagueSeasonLines(), before);

@@ -64,7 +64,7 @@ class TwoCopiesSyncTest : public test::DataTreeTest {
     test::OpenShippedDemoLeague(drive);
     Prepare();
   }
-  static void Reopen(const fs::path& drive) {
+  void Reopen(const fs::path& drive) {
     test::ResetProgramState();
     ResetExchangeFileState();
     test::OpenDemoLeagueCopy(drive);
@@ -76,14 +76,14 @@ class TwoCopiesSyncTest : public test::DataTreeTest {
     for (int game = 1; game <= store::League().GameScoreCount; ++game) SetExportMark(game, kChosen);
     const fs::path outbox = folder_.Path() / ("outbox-" + name);
     fs::create_directories(outbox);
-    EXPECT_GT(ExportGames(outbox, name).Written, 0);
+    EXPECT_GT(ExportGames(talk_, outbox, name).Written, 0);
     return outbox / (name + ".BBX");
   }
 
-  static void ImportAndSynchronise(const fs::path& file) {
+  void ImportAndSynchronise(const fs::path& file) {
     const fs::path files[] = {file};
-    EXPECT_GT(ImportGames(files).Imported, 0);
-    ASSERT_EQ(SynchronizeLeague(), SyncOutcome::Complete);
+    EXPECT_GT(ImportGames(talk_, files).Imported, 0);
+    ASSERT_EQ(SynchronizeLeague(talk_), SyncOutcome::Complete);
   }
 
   static CopyState State() {

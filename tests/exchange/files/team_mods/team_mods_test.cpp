@@ -75,7 +75,7 @@ class TeamModsTest : public test::DataTreeTest {
 };
 
 TEST_F(TeamModsTest, ACreatedModImportsBackWithEveryMustMatchAndAppliesItsSettings) {
-  const std::vector<std::string> names = CreateTeamMods(mods_, {team_}, ModYears{}, "Test");
+  const std::vector<std::string> names = CreateTeamMods(talk_, mods_, {team_}, ModYears{}, "Test");
   ASSERT_EQ(names.size(), 1u);
   EXPECT_TRUE(names[0].starts_with(City()));
   TeamModRecord mod = ReadTeamMod(mods_ / names[0]);

@@ -37,10 +37,10 @@ TEST_F(AddonsTest, TheRealWinsCheckShowsTwoValuesOfTeamsCsvAndWritesNothing) {
   fs::create_directories(input);
   fs::copy_file(DatabankFile("Teams.csv"), input / "Teams.csv");
   const test::CountedWrites writes;
-  ASSERT_TRUE(RunTool(CheckRealWinsLosses));
-  ASSERT_EQ(dialogs_.shown.size(), 2u);
-  EXPECT_EQ(dialogs_.shown[0].text, "1871");
-  EXPECT_EQ(dialogs_.shown[1].text, "NA");
+  ASSERT_TRUE(RunTool(talk_, [&] { CheckRealWinsLosses(talk_); }));
+  ASSERT_EQ(talk_.Said.size(), 2u);
+  EXPECT_EQ(talk_.Said[0].Text, "1871");
+  EXPECT_EQ(talk_.Said[1].Text, "NA");
   EXPECT_EQ(writes.written, 0u);
 }
 
@@ -79,21 +79,21 @@ class CaughtStealingTest : public SeasonToolTest {
 
 TEST_F(CaughtStealingTest, RowsMatchByNameAndClubTheLaterRowStanding) {
   WriteRows("Name,Team,CS\nAbe Ames*,NYG,4\nBud Berg#,STL,5\nBud Berg,STL,6\nCal Cobb,FA,7\nNo Body,NYN,0\n");
-  ASSERT_TRUE(RunTool(ImportCaughtStealing));
+  ASSERT_TRUE(RunTool(talk_, [&] { ImportCaughtStealing(LeagueFolder(), talk_); }));
   EXPECT_EQ(Caught(1), 4) << "a marked name and a translated code";
   EXPECT_EQ(Caught(4), 0) << "his namesake of another club";
   EXPECT_EQ(Caught(2), 6) << "the later row stands";
   EXPECT_EQ(Caught(3), 7) << "a free agent is searched among everyone";
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, " 6") << "the rows read, the header one of them";
+  ASSERT_EQ(talk_.Said.size(), 1u);
+  EXPECT_EQ(talk_.Said[0].Text, " 6") << "the rows read, the header one of them";
 }
 
 TEST_F(CaughtStealingTest, AnUnmatchedRowStopsBeforeAnyWrite) {
   WriteRows("Abe Ames,NYN,4\nDan Drew*,NYN,3\n");
   const test::CountedWrites writes;
-  EXPECT_FALSE(RunTool(ImportCaughtStealing));
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "NOT FOUND IN OQS SEASON: Dan Drew");
+  EXPECT_FALSE(RunTool(talk_, [&] { ImportCaughtStealing(LeagueFolder(), talk_); }));
+  ASSERT_EQ(talk_.Said.size(), 1u);
+  EXPECT_EQ(talk_.Said[0].Text, "NOT FOUND IN OQS SEASON: Dan Drew");
   EXPECT_EQ(writes.written, 0u);
   EXPECT_EQ(Caught(1), 0);
 }
@@ -172,8 +172,8 @@ TEST_F(EraImportTest, TeamsCsvSummedGivesTheGeneratorsRates) {
   WriteLeague("AA", batting[3], pitching[3]);
   WriteLeague("Union", batting[4], pitching[4]);
   WriteEmptyLeagues({"Federal", "Players"});
-  ASSERT_TRUE(RunTool(ImportBaseballEraData));
-  EXPECT_EQ(dialogs_.shown.back().text, "DONE!");
+  ASSERT_TRUE(RunTool(talk_, [&] { ImportBaseballEraData(talk_); }));
+  EXPECT_EQ(talk_.Said.back().Text, "DONE!");
   int compared = 0;
   for (const generator::LeagueSeasonTotals& t : seasons) {
     if (t.Season > store::kLastEraFileSeason || t.AtBats <= 0) continue;
@@ -208,7 +208,7 @@ TEST_F(EraImportTest, MissingSeasonsTakeThePreviousSeasonOrLeagueOnes) {
   WriteLeague("AL", BattingRow(2016, 15, 162 * 15, 82000, 22000));
   WriteLeague("AA", BattingRow(1890, 8, 139 * 8, 36000, 9000), "", Line(21, {{1, "1890"}, {12, "1800"}}));
   WriteEmptyLeagues({"Federal", "Union", "Players"});
-  ASSERT_TRUE(RunTool(ImportBaseballEraData));
+  ASSERT_TRUE(RunTool(talk_, [&] { ImportBaseballEraData(talk_); }));
   const store::EraRecord nl2016 = Row(1, 2016);
   EXPECT_EQ(nl2016.SeasonGames, 162);
   EXPECT_DOUBLE_EQ(nl2016.HitByPitchRate, 0) << "a rate above 50 is dropped";
@@ -243,13 +243,13 @@ TEST_F(EraImportTest, AMissingFileOrASeasonOfNoTeamsStopsBeforeTheTableChanges) 
   WriteEmptyLeagues({"AA", "Federal", "Union"});
   const std::vector<std::uint8_t> before = store::RecordFile(EraFile(), store::kEraRecordLength).ReadWhole();
   const store::EraRecord inMemory = store::EraTable(1, 2015);
-  EXPECT_FALSE(RunTool(ImportBaseballEraData));
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "A season of no teams (row 2 of AL Batting.csv)");
+  EXPECT_FALSE(RunTool(talk_, [&] { ImportBaseballEraData(talk_); }));
+  ASSERT_EQ(talk_.Said.size(), 1u);
+  EXPECT_EQ(talk_.Said[0].Text, "A season of no teams (row 2 of AL Batting.csv)");
   fs::remove(InputFolder(InputSet::EraFiles) / "AL Batting.csv");
   WriteLeague("AL", BattingRow(2015, 15, 162 * 15, 80000, 20000));
-  EXPECT_FALSE(RunTool(ImportBaseballEraData));
-  EXPECT_NE(dialogs_.shown.back().text.find("Players Batting.csv is missing!"), std::string::npos);
+  EXPECT_FALSE(RunTool(talk_, [&] { ImportBaseballEraData(talk_); }));
+  EXPECT_NE(talk_.Said.back().Text.find("Players Batting.csv is missing!"), std::string::npos);
   EXPECT_EQ(store::RecordFile(EraFile(), store::kEraRecordLength).ReadWhole(), before);
   EXPECT_EQ(store::EraTable(1, 2015).HitsRate, inMemory.HitsRate);
 }

@@ -152,7 +152,7 @@ TEST_F(CatalogToolsTest, TheCatalogTakesInLeagueRecordsStampedAndSkipsBrokenPack
   Package(season, "BB1956Season.zip", {"Teamdata"});
   std::ofstream(packages_ / "BB1957Season.zip") << "not a zip";
 
-  const CatalogBuilt built = BuildPlayerCatalog(packages_, 1955, 1958);
+  const CatalogBuilt built = BuildPlayerCatalog(LeagueFolder(), packages_, 1955, 1958);
   EXPECT_EQ(built.Records, 2);
   const std::vector<std::string> skipped = {"BB1956Season.zip: holds no BBPLAYER",
                                             "BB1957Season.zip: does not unzip", "BB1958Season.zip: missing"};
@@ -225,16 +225,16 @@ TEST_F(CatalogCorrectionsTest, RecordsWithoutANamesakeOfFittingAgeAreListedAndJu
             "o1,1870,1,1,USA,NY,C,,,,,,,Al,Oldname,G,1,1,R,R,d,f,r,b\n");
   const fs::path list = HistoryCollectionFolder(kCatalogFolder) / kCatalogCorrectionsFile;
   WriteText(list, "kept\r\n");
-  dialogs_.yesNoAnswers = {true};
-  CatalogCorrectionsCommandClick();
+  talk_.Answers = {true};
+  CatalogCorrectionsCommandClick(talk_);
 
   const std::vector<store::PlayerRecord> catalog = Catalog();
   EXPECT_EQ(catalog[3].LastName.Str(), "Sisler") << "written back";
   EXPECT_EQ(FileText(list), "kept\r\n     2  1925 Oldname,Al     AB: 300 IP:.0\r\n"
                             "     4  1925 Sisler,Al     AB: 0 IP:100.3\r\n");
-  ASSERT_EQ(dialogs_.shown.size(), 2u);
-  EXPECT_EQ(dialogs_.shown[0].title, "CORRECT CATALOG?");
-  EXPECT_EQ(dialogs_.shown[1].text, "done????");
+  ASSERT_EQ(talk_.Said.size(), 2u);
+  EXPECT_EQ(talk_.Said[0].Title, "CORRECT CATALOG?");
+  EXPECT_EQ(talk_.Said[1].Text, "done????");
 }
 
 }  // namespace

@@ -105,12 +105,12 @@ class ClassicDecadeTest : public test::DataTreeTest {
 
 TEST_F(ClassicDecadeTest, TheYearMustBeTheLeaguesAndNoChangesNothing) {
   const std::string players = test::ReadRaw(PlayerFile());
-  CreateClassicDecade("1949");
-  EXPECT_EQ(dialogs_.shown.back().text, "Year Must Be1949!");
-  CreateClassicDecade("2019");
-  EXPECT_EQ(dialogs_.shown.back().kind, "yesno");
-  EXPECT_EQ(dialogs_.shown.back().text, "Create BB Classics2010s?");
-  EXPECT_EQ(dialogs_.shown.back().title, "Create BB Classics2010s?");
+  CreateClassicDecade(LeagueFolder(), talk_, "1949");
+  EXPECT_EQ(talk_.Said.back().Text, "Year Must Be1949!");
+  CreateClassicDecade(LeagueFolder(), talk_, "2019");
+  EXPECT_TRUE(talk_.Said.back().Question);
+  EXPECT_EQ(talk_.Said.back().Text, "Create BB Classics2010s?");
+  EXPECT_EQ(talk_.Said.back().Title, "Create BB Classics2010s?");
   EXPECT_EQ(test::ReadRaw(PlayerFile()), players);
 
   // The form's default year on a league of 1949.
@@ -118,8 +118,8 @@ TEST_F(ClassicDecadeTest, TheYearMustBeTheLeaguesAndNoChangesNothing) {
   store::TeamRecord first = teams.Read<store::TeamRecord>(1);
   first.Season = 1949;
   teams.Write(1, first);
-  CreateClassicDecade("1949");
-  EXPECT_EQ(dialogs_.shown.back().text, "Create BB Classics1940s?");
+  CreateClassicDecade(LeagueFolder(), talk_, "1949");
+  EXPECT_EQ(talk_.Said.back().Text, "Create BB Classics1940s?");
 }
 
 TEST_F(ClassicDecadeTest, ARecordOfAClubNotInTheLeagueStopsItBeforeAnythingIsEmptied) {
@@ -127,9 +127,9 @@ TEST_F(ClassicDecadeTest, ARecordOfAClubNotInTheLeagueStopsItBeforeAnythingIsEmp
       {Season("Al", "Able", first_.Abbreviation.Str(), 2012, 2, 120), Season("Bo", "Lost", "XYZ", 2014, 3, 90)});
   const std::string players = test::ReadRaw(PlayerFile());
   const std::string teams = test::ReadRaw(store::Folders().LeagueFolder / store::kTeamFile);
-  dialogs_.yesNoAnswers = {true};
-  EXPECT_FALSE(RunTool([] { CreateClassicDecade("2019"); }));
-  EXPECT_EQ(dialogs_.shown.back().text,
+  talk_.Answers = {true};
+  EXPECT_FALSE(RunTool(talk_, [&] { CreateClassicDecade(LeagueFolder(), talk_, "2019"); }));
+  EXPECT_EQ(talk_.Said.back().Text,
             "Missing Player Abbrev - Team NOT Found In League: XYZ-Bo              Lost  2014");
   EXPECT_EQ(test::ReadRaw(PlayerFile()), players);
   EXPECT_EQ(test::ReadRaw(store::Folders().LeagueFolder / store::kTeamFile), teams);
@@ -163,9 +163,9 @@ TEST_F(ClassicDecadeTest, EachFranchiseGetsItsDecadesBestAndAShortOneIsListed) {
   std::sort(catalog.begin(), catalog.end(), [](const auto& a, const auto& b) { return a.Season < b.Season; });
   WriteCatalog(catalog);
 
-  dialogs_.yesNoAnswers = {true};
-  ASSERT_TRUE(RunTool([] { CreateClassicDecade("2019"); }));
-  const std::string label = dialogs_.shown.back().text;
+  talk_.Answers = {true};
+  ASSERT_TRUE(RunTool(talk_, [&] { CreateClassicDecade(LeagueFolder(), talk_, "2019"); }));
+  const std::string label = talk_.Said.back().Text;
   EXPECT_NE(label.find(first_.City.Str() + "  28  "), std::string::npos) << label;
   EXPECT_NE(label.find(second_.City.Str() + "  1  "), std::string::npos) << label;
   EXPECT_NE(label.find(first_.City.Str() + "-RF "), std::string::npos) << "one right fielder: " << label;
@@ -206,8 +206,8 @@ TEST_F(ClassicDecadeTest, TheCatchersSlotGoesToTheOneWithLongServiceAndAFullSeas
   for (int season = 2011; season <= 2019; ++season) catalog.push_back(Season("Bo", "Steady", one, season, 2, 50));
   std::sort(catalog.begin(), catalog.end(), [](const auto& a, const auto& b) { return a.Season < b.Season; });
   WriteCatalog(catalog);
-  dialogs_.yesNoAnswers = {true};
-  ASSERT_TRUE(RunTool([] { CreateClassicDecade("2019"); }));
+  talk_.Answers = {true};
+  ASSERT_TRUE(RunTool(talk_, [&] { CreateClassicDecade(LeagueFolder(), talk_, "2019"); }));
   const store::RecordFile players(PlayerFile(), store::kPlayerRecordLength);
   ASSERT_EQ(players.CountRecordsRounded(), 2);
   EXPECT_EQ(players.Read<store::PlayerRecord>(1).LastName.Str(), "Long") << "the first pick, slot 15";
@@ -232,8 +232,8 @@ TEST_F(ClassicDecadeTest, TheCompanionFolderGivesTheClubsTheirNamesAndRealRecord
   moved.City.Set("Elsewhere");
   teams.Write(2, moved);
 
-  dialogs_.yesNoAnswers = {true};
-  ASSERT_TRUE(RunTool([] { CreateClassicDecade("2019"); }));
+  talk_.Answers = {true};
+  ASSERT_TRUE(RunTool(talk_, [&] { CreateClassicDecade(LeagueFolder(), talk_, "2019"); }));
   store::LoadLeagueTeams();
   EXPECT_EQ(store::Teams(1).ManagerName.Str(), "Real Skipper");
   EXPECT_EQ(store::Teams(1).RealWins, 97);

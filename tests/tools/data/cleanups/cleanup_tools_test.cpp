@@ -84,13 +84,13 @@ TEST_F(CleanupToolsTest, AFreeAgentTakesTheParkOfTheClubHePlayedMostFor) {
   }
   const int unmatched = Append(Record("No", "Match", 99, 0));
   const int otherAge = Append(Record("Bo", "Moved", 99, 0, 31));
-  CorrectFreeAgentBaseTeamCommandClick();
+  CorrectFreeAgentBaseTeamCommandClick(LeagueFolder(), talk_);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(Player(freeAgents[i]).HomePark, cases[i].expected) << cases[i].what;
   }
   EXPECT_EQ(Player(unmatched).HomePark, 5);
   EXPECT_EQ(Player(otherAge).HomePark, 5) << "another age is another man";
-  EXPECT_TRUE(dialogs_.shown.empty());
+  EXPECT_TRUE(talk_.Said.empty());
 }
 
 TEST_F(CleanupToolsTest, PlayersNotOnALeagueClubGetTeamZero) {
@@ -101,7 +101,7 @@ TEST_F(CleanupToolsTest, PlayersNotOnALeagueClubGetTeamZero) {
   std::vector<int> numbers;
   for (const Case& c : cases) numbers.push_back(Append(Record("Al", "Any", c.team, 10)));
   const int count = PlayerCount();
-  RemoveFreeAgentsOrPlayersNotOnTeamClick();
+  RemoveFreeAgentsOrPlayersNotOnTeamClick(LeagueFolder(), talk_);
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(Player(numbers[i]).Team, cases[i].expected) << cases[i].team;
   EXPECT_EQ(PlayerCount(), count);
 }
@@ -135,13 +135,13 @@ TEST_F(CleanupToolsTest, TheFranchiseToolKeepsAnEquallyPaidPlayerOnTheEarlierClu
   const std::vector<int> clubs = InLeagueClubs();
   const int star = FirstRostered(clubs[0]);
   const int copy = CopyOnto(star, clubs[1]);
-  dialogs_.yesNoAnswers = {true, true};
-  DeleteDuplicateFranchisePlayersCommandClick();
+  talk_.Answers = {true, true};
+  DeleteDuplicateFranchisePlayersCommandClick(LeagueFolder(), talk_);
   EXPECT_NE(SlotOf(clubs[0], star), 0);
   EXPECT_EQ(SlotOf(clubs[1], copy), 0);
   EXPECT_EQ(Player(copy).Team, 0);
   EXPECT_EQ(Player(star).Team, clubs[0]);
-  EXPECT_EQ(LastMessage(), "DONE!");
+  EXPECT_EQ(talk_.Last(), "DONE!");
 }
 
 TEST_F(CleanupToolsTest, FranchiseClubsNumbered201AndAboveAreComparedToo) {
@@ -156,8 +156,8 @@ TEST_F(CleanupToolsTest, FranchiseClubsNumbered201AndAboveAreComparedToo) {
   ChangeTeam(a, [](store::TeamRecord& t) { t.InLeague = 0; });
   const int first = CopyOnto(star, 201);
   const int second = CopyOnto(star, 202);
-  dialogs_.yesNoAnswers = {true, true};
-  DeleteDuplicateFranchisePlayersCommandClick();
+  talk_.Answers = {true, true};
+  DeleteDuplicateFranchisePlayersCommandClick(LeagueFolder(), talk_);
   EXPECT_NE(SlotOf(201, first), 0);
   EXPECT_EQ(SlotOf(202, second), 0);
   EXPECT_EQ(Player(second).Team, 0);
@@ -167,15 +167,15 @@ TEST_F(CleanupToolsTest, TheFranchiseToolAsksTwiceAndNoChangesNothing) {
   const int a = InLeagueClubs()[0];
   const int copy = CopyOnto(FirstRostered(a), InLeagueClubs()[1]);
   for (const std::deque<bool>& answers : {std::deque<bool>{false}, std::deque<bool>{true, false}}) {
-    dialogs_.shown.clear();
-    dialogs_.yesNoAnswers = answers;
-    DeleteDuplicateFranchisePlayersCommandClick();
-    EXPECT_EQ(dialogs_.shown.size(), answers.size());
-    EXPECT_EQ(dialogs_.shown[0].title, "CAREFUL ORVEL!");
+    talk_.Said.clear();
+    talk_.Answers = answers;
+    DeleteDuplicateFranchisePlayersCommandClick(LeagueFolder(), talk_);
+    EXPECT_EQ(talk_.Said.size(), answers.size());
+    EXPECT_EQ(talk_.Said[0].Title, "CAREFUL ORVEL!");
     EXPECT_EQ(Player(copy).Team, InLeagueClubs()[1]);
   }
-  EXPECT_EQ(dialogs_.shown[1].title, "VERIFY PLEASE!");
-  EXPECT_EQ(dialogs_.shown[1].text, "Perform On " + store::Folders().LeagueFolder.string());
+  EXPECT_EQ(talk_.Said[1].Title, "VERIFY PLEASE!");
+  EXPECT_EQ(talk_.Said[1].Text, "Perform On " + store::Folders().LeagueFolder.string());
 }
 
 }  // namespace

@@ -60,9 +60,9 @@ TEST_F(FactImportsTest, SalariesBelowTheMinimumRiseToItAndAreListed) {
   SetSalary(4, 900000);
   Write("BB2025SALARIES.csv", "\"" + Name(3, ", ") + "\",x,\"$2,000,000\"\n\"" + Name(2, ", ") + "\",x,1000000\n\"" +
                                    Name(1, ", ") + "\",x,\"$500,000\"\n");
-  EXPECT_FALSE(ImportRealSalaries());
-  dialogs_.yesNoAnswers = {true};
-  ASSERT_TRUE(ImportRealSalaries());
+  EXPECT_FALSE(ImportRealSalaries(LeagueFolder(), talk_));
+  talk_.Answers = {true};
+  ASSERT_TRUE(ImportRealSalaries(LeagueFolder(), talk_));
   EXPECT_EQ(Extended(1).Salary, 760000);
   EXPECT_EQ(Extended(2).Salary, 1000000);
   EXPECT_EQ(Extended(3).Salary, 760000) << "the first row keeps its \"$\"";
@@ -76,9 +76,9 @@ TEST_F(FactImportsTest, SalariesBelowTheMinimumRiseToItAndAreListed) {
 
 TEST_F(FactImportsTest, ACorrectionOfNoPlayerStopsAfterTheRowsBeforeIt) {
   Write("BB2025 Salary Corrections.csv", "Name,Salary\n\"" + Name(2, ",") + "\",1234567\n\"Nobody,Nemo\",5\n");
-  dialogs_.yesNoAnswers = {true};
-  EXPECT_FALSE(ImportSalaryCorrections());
-  EXPECT_EQ(dialogs_.shown.back().text, "Not Found: Nobody,Nemo");
+  talk_.Answers = {true};
+  EXPECT_FALSE(ImportSalaryCorrections(LeagueFolder(), talk_));
+  EXPECT_EQ(talk_.Said.back().Text, "Not Found: Nobody,Nemo");
   EXPECT_EQ(Extended(2).Salary, 1234567);
 }
 
@@ -86,22 +86,22 @@ TEST_F(FactImportsTest, NicknamesCarryTheSeasonsMark) {
   const store::PlayerRecord p = store::ReadPlayer(1);
   Write("BB2025PLAYERNICKNAMES.csv", std::string(p.FirstName.Str()) + "," + p.LastName.Str() + ",The Hammer,x\n");
   Write("BB2015PLAYERNICKNAMES.csv", std::string(p.FirstName.Str()) + "," + p.LastName.Str() + ",Slim,x\n");
-  dialogs_.yesNoAnswers = {true, true};
-  ASSERT_TRUE(ImportNicknames());
+  talk_.Answers = {true, true};
+  ASSERT_TRUE(ImportNicknames(LeagueFolder(), talk_));
   EXPECT_EQ(Extended(1).Nickname.Str(), "The Hammer");
   EXPECT_EQ(Extended(1).RecordStamp[2], 131);
   store::Teams(1).Season = 2015;
-  ASSERT_TRUE(ImportNicknames());
+  ASSERT_TRUE(ImportNicknames(LeagueFolder(), talk_));
   EXPECT_EQ(Extended(1).Nickname.Str(), "Slim");
   EXPECT_EQ(Extended(1).RecordStamp[2], 123);
-  EXPECT_EQ(dialogs_.shown.back().text, "Done Nicknames!");
+  EXPECT_EQ(talk_.Said.back().Text, "Done Nicknames!");
 }
 
 TEST_F(FactImportsTest, HeightsArriveInInchesAndBAsASwitchHitter) {
   const store::PlayerRecord p = store::ReadPlayer(1);
   Write("Players_2021.csv", "a,b,c,d,e,f,g,h,i\nx," + std::string(p.FirstName.Str()) + "," + p.LastName.Str() +
                                 ",75,x,B,x,x,x\n");
-  CorrectHeights();
+  CorrectHeights(LeagueFolder(), talk_);
   EXPECT_EQ(Extended(1).HeightFeet, 6);
   EXPECT_EQ(Extended(1).HeightInches, 3);
   EXPECT_EQ(store::ReadPlayer(1).Bats.Str(), "S");
@@ -114,9 +114,9 @@ TEST_F(FactImportsTest, EveryRosteredPlayerGetsHisNotes) {
   store::PlayerRecord2 x = file.Read<store::PlayerRecord2>(number);
   x.Notes = "";
   file.Write(number, x);
-  ImportNewPlayerNotes();
+  ImportNewPlayerNotes(LeagueFolder(), talk_);
   EXPECT_EQ(Extended(number).Notes.Str(), "MVP-2017 HOF-2019");
-  EXPECT_EQ(dialogs_.shown.back().text, "DONE!");
+  EXPECT_EQ(talk_.Said.back().Text, "DONE!");
 }
 
 // A row by the player's names; another only by their first three letters
@@ -155,20 +155,20 @@ TEST_F(FactImportsTest, TheFirstFeedsSalariesAndSizesComeByNameOrByThreeLetters)
                 1300000)
       << salary(a.FirstName.Str().substr(0, 3), a.LastName.Str().substr(0, 3), city.substr(0, 3), 1);
   std::ofstream(feed / "MLB-Rosters-2020.csv") << roster(a.FirstName.Str(), a.LastName.Str(), 75, 210);
-  dialogs_.yesNoAnswers = {true};
-  ASSERT_TRUE(ImportSalaryHeightWeight());
+  talk_.Answers = {true};
+  ASSERT_TRUE(ImportSalaryHeightWeight(LeagueFolder(), talk_));
   EXPECT_EQ(Extended(exact).Salary, 2500000) << "his name's row, not the three letters'";
   EXPECT_EQ(Extended(exact).HeightFeet, 6);
   EXPECT_EQ(Extended(exact).HeightInches, 3);
   EXPECT_EQ(Extended(exact).Weight, 210);
   EXPECT_EQ(Extended(nearby).Salary, 1300000) << "the row of his three letters and his club's city";
   EXPECT_EQ(Extended(nearby).Weight, 0) << "cleared, and in no roster row";
-  EXPECT_EQ(dialogs_.shown.back().text, "Done!");
+  EXPECT_EQ(talk_.Said.back().Text, "Done!");
 }
 
 TEST_F(FactImportsTest, AMissingFileStopsTheToolNamingIt) {
-  EXPECT_FALSE(RunTool(CorrectHeights));
-  EXPECT_EQ(dialogs_.shown.back().text, "Players_2021.csv could not be read!");
+  EXPECT_FALSE(RunTool(talk_, [&] { CorrectHeights(LeagueFolder(), talk_); }));
+  EXPECT_EQ(talk_.Said.back().Text, "Players_2021.csv could not be read!");
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ class FirstFeedTest : public test::DataTreeTest {
 
   void Run(const std::string& lines) {
     std::ofstream(folder_ / kFirstFeedFile, std::ios::binary) << Header() + lines;
-    dialogs_.yesNoAnswers.push_back(true);
-    ConvertFirstFeed();
+    talk_.Answers.push_back(true);
+    ConvertFirstFeed(LeagueFolder(), talk_);
   }
 
   std::vector<store::PlayerRecord> Players() const {
@@ -130,11 +130,11 @@ TEST(FirstFeedPlayerTest, PitcherRoleMarksFollowHisStartsReliefAndSaves) {
 TEST_F(FirstFeedTest, PlayersArePlacedByTheirTranslatedCodesAndRated) {
   Run(Batter("Al", "Alpha", "NYY") + Batter("Bo", "Beta", "sf") + Pitcher("Cy", "Starter", "NYY", 10, 10, "100.2") +
       Pitcher("Di", "Reliever", "ZZZ", 30, 0, "7.1") + Batter("Ed", "Extra", "XTR") + Batter("Fi", "O/Neil", "NYY"));
-  ASSERT_GE(dialogs_.shown.size(), 6u);
-  EXPECT_EQ(dialogs_.shown[1].text, "Last Header:rf_pb");
-  EXPECT_EQ(dialogs_.shown[2].text, "Al Alpha");
-  EXPECT_EQ(dialogs_.shown[5].text, "Di Reliever");
-  EXPECT_EQ(dialogs_.shown.back().text, "Done-Free Agents:  1");
+  ASSERT_GE(talk_.Said.size(), 6u);
+  EXPECT_EQ(talk_.Said[1].Text, "Last Header:rf_pb");
+  EXPECT_EQ(talk_.Said[2].Text, "Al Alpha");
+  EXPECT_EQ(talk_.Said[5].Text, "Di Reliever");
+  EXPECT_EQ(talk_.Said.back().Text, "Done-Free Agents:  1");
 
   const std::vector<store::PlayerRecord> players = Players();
   ASSERT_EQ(players.size(), 6u);
@@ -211,7 +211,7 @@ TEST_F(FirstFeedTest, AHeaderAloneEmptiesThePlayersAndTheRosters) {
   for (const int team : {1, 2, 3, 41, 201}) {
     for (int slot = 1; slot <= 100; ++slot) EXPECT_EQ(Team(team).Roster[slot], 0) << team;
   }
-  EXPECT_EQ(dialogs_.shown.back().text, "Done-Free Agents:  0");
+  EXPECT_EQ(talk_.Said.back().Text, "Done-Free Agents:  0");
 }
 
 TEST_F(FirstFeedTest, AFullRosterLeavesThePlayerOffAndNamesHim) {
@@ -222,17 +222,17 @@ TEST_F(FirstFeedTest, AFullRosterLeavesThePlayerOffAndNamesHim) {
   EXPECT_TRUE(OnRoster(club, 100));
   EXPECT_FALSE(OnRoster(club, 101));
   bool named = false;
-  for (const auto& shown : dialogs_.shown) named = named || shown.text.find("P101 Many") != std::string::npos;
+  for (const auto& shown : talk_.Said) named = named || shown.Text.find("P101 Many") != std::string::npos;
   EXPECT_TRUE(named);
 }
 
 TEST_F(FirstFeedTest, NoChangesNothing) {
   std::ofstream(folder_ / kFirstFeedFile, std::ios::binary) << Header() + Batter("Al", "Alpha", "NYY");
   const auto before = fs::file_size(store::ResolveFileName(folder_, store::kPlayerFile));
-  dialogs_.yesNoAnswers.push_back(false);
-  ConvertFirstFeed();
+  talk_.Answers.push_back(false);
+  ConvertFirstFeed(LeagueFolder(), talk_);
   EXPECT_EQ(fs::file_size(store::ResolveFileName(folder_, store::kPlayerFile)), before);
-  EXPECT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(talk_.Said.size(), 1u);
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ class SecondFeedTest : public test::DataTreeTest {
   }
 
   void Run() {
-    dialogs_.yesNoAnswers.push_back(true);
-    ImportSecondFeed(kYear);
+    talk_.Answers.push_back(true);
+    ImportSecondFeed(LeagueFolder(), talk_, kYear);
   }
 
   template <class Record>
@@ -118,7 +118,7 @@ class SecondFeedTest : public test::DataTreeTest {
 TEST_F(SecondFeedTest, ATradedPlayerHasARecordPerClubAndOneSeasonTotal) {
   WriteFeed();
   Run();
-  EXPECT_EQ(dialogs_.shown.back().text, "DataCt: 6");
+  EXPECT_EQ(talk_.Said.back().Text, "DataCt: 6");
   const auto players = Read<store::PlayerRecord>(store::kPlayerFile, store::kPlayerRecordLength);
   const auto extended = Read<store::PlayerRecord2>(store::kPlayerFile2, store::kPlayerRecord2Length);
   ASSERT_EQ(players.size(), 6u);
@@ -177,7 +177,7 @@ TEST_F(SecondFeedTest, AnUnknownTeamCodeStopsTheToolBeforeAnyWrite) {
   const std::string players = test::ReadRaw(store::ResolveFileName(folder_, store::kPlayerFile));
   const std::string clubs = test::ReadRaw(store::ResolveFileName(folder_, store::kTeamFile));
   Run();
-  EXPECT_EQ(dialogs_.shown.back().text, "XYZ Missing!");
+  EXPECT_EQ(talk_.Said.back().Text, "XYZ Missing!");
   EXPECT_EQ(test::ReadRaw(store::ResolveFileName(folder_, store::kPlayerFile)), players);
   EXPECT_EQ(test::ReadRaw(store::ResolveFileName(folder_, store::kTeamFile)), clubs);
 }
@@ -185,10 +185,10 @@ TEST_F(SecondFeedTest, AnUnknownTeamCodeStopsTheToolBeforeAnyWrite) {
 TEST_F(SecondFeedTest, NoChangesNothing) {
   WriteFeed();
   const std::string players = test::ReadRaw(store::ResolveFileName(folder_, store::kPlayerFile));
-  dialogs_.yesNoAnswers.push_back(false);
-  ImportSecondFeed(kYear);
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "Import the second feed's data for " + std::to_string(kYear) + "?");
+  talk_.Answers.push_back(false);
+  ImportSecondFeed(LeagueFolder(), talk_, kYear);
+  ASSERT_EQ(talk_.Said.size(), 1u);
+  EXPECT_EQ(talk_.Said[0].Text, "Import the second feed's data for " + std::to_string(kYear) + "?");
   EXPECT_EQ(test::ReadRaw(store::ResolveFileName(folder_, store::kPlayerFile)), players);
 }
 

@@ -50,9 +50,9 @@ class CreatedFreeAgentsTest : public test::LeagueToolsTest {
     return found;
   }
   std::string Run() {
-    dialogs_.yesNoAnswers = {true};
-    CreateFreeAgentsCommandClick();
-    return LastMessage();
+    talk_.Answers = {true};
+    CreateFreeAgentsCommandClick(LeagueFolder(), talk_);
+    return talk_.Last();
   }
 };
 
@@ -109,8 +109,8 @@ TEST_F(CreatedFreeAgentsTest, AnsweredNoChangesNothingAndASecondRunBlanksTheFirs
   Append("Twice", clubs[1], 80, 22);
   const std::vector<std::uint8_t> before =
       store::RecordFile(File(store::kPlayerFile), store::kPlayerRecordLength).ReadWhole();
-  CreateFreeAgentsCommandClick();
-  EXPECT_EQ(dialogs_.shown.back().text, "Create FREE AGENTS For " + std::to_string(store::Teams(1).Season) + "?");
+  CreateFreeAgentsCommandClick(LeagueFolder(), talk_);
+  EXPECT_EQ(talk_.Said.back().Text, "Create FREE AGENTS For " + std::to_string(store::Teams(1).Season) + "?");
   EXPECT_EQ(store::RecordFile(File(store::kPlayerFile), store::kPlayerRecordLength).ReadWhole(), before);
 
   Run();

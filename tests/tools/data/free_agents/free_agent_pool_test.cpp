@@ -22,7 +22,7 @@ TEST_F(FreeAgentPoolTest, StintsOnTwoClubsMakeOneFreeAgentHoldingTheirSum) {
   second.Range[6] = 2;
   second.BaseRun = 9;
   WritePlayers({first, second, Stint("Stayed", 3, 100)});
-  CreateFreeAgents();
+  CreateFreeAgents(LeagueFolder());
 
   ASSERT_EQ(FreeAgents(), std::vector<int>{4});
   const PlayerRecord f = Stored(4);
@@ -68,7 +68,7 @@ TEST_F(FreeAgentPoolTest, OnlyAnIdentityWithALaterClubStintAndNoLaterFreeAgentGe
     SCOPED_TRACE(c.what);
     std::filesystem::remove(folder_ / store::kPlayerFile);
     WritePlayers(c.players);
-    CreateFreeAgents();
+    CreateFreeAgents(LeagueFolder());
     EXPECT_EQ(FreeAgents(), c.freeAgents);
     EXPECT_EQ(StoredCount(), c.records);
     if (!c.freeAgents.empty()) {
@@ -85,7 +85,7 @@ TEST_F(FreeAgentPoolTest, OfTwoFreeAgentsOfOneNameTheOneWithMoreGamesStays) {
   PlayerRecord more = Stint("Twice", 99, 12);
   more.Pitching[1].G = 4;
   WritePlayers({fewer, more});
-  DeleteDuplicatFREEAGENTSCommandRoutine();
+  DeleteDuplicatFREEAGENTSCommandRoutine(LeagueFolder());
   EXPECT_EQ(Stored(2).Team, 99);
   const PlayerRecord gone = Stored(1);
   EXPECT_EQ(gone.Team, 0);
@@ -97,7 +97,7 @@ TEST_F(FreeAgentPoolTest, OfTwoFreeAgentsOfOneNameTheOneWithMoreGamesStays) {
   EXPECT_EQ(StoredCount(), 2);
 
   WritePlayers({Stint("Tied", 99, 10), Stint("Tied", 99, 10)});
-  DeleteDuplicatFREEAGENTSCommandRoutine();
+  DeleteDuplicatFREEAGENTSCommandRoutine(LeagueFolder());
   EXPECT_EQ(Stored(1).Team, 0) << "on equal games the later record wins";
   EXPECT_EQ(Stored(2).Team, 99);
 }
@@ -110,7 +110,7 @@ TEST_F(FreeAgentPoolTest, ALeagueOpeningWithANegroLeagueRecordIsLeftUnchanged) {
   WritePlayers({first, unmigrated});
   const std::vector<std::uint8_t> before =
       store::RecordFile(folder_ / store::kPlayerFile, store::kPlayerRecordLength).ReadWhole();
-  CreateFreeAgents();
+  CreateFreeAgents(LeagueFolder());
   EXPECT_EQ(store::RecordFile(folder_ / store::kPlayerFile, store::kPlayerRecordLength).ReadWhole(), before);
 }
 
@@ -122,7 +122,7 @@ TEST_F(FreeAgentPoolTest, AStintThatWouldBringAPositionTo170GamesAddsNoCountersT
   second.Fielding(5, 1).G = 10;
   second.Fielding(5, 1).PO = 7;
   WritePlayers({first, second});
-  CreateFreeAgents();
+  CreateFreeAgents(LeagueFolder());
   const PlayerRecord f = Stored(3);
   EXPECT_EQ(f.Fielding(6, 1).G, 100) << "100 + 70 reaches 170";
   EXPECT_EQ(f.Fielding(6, 1).PO, 200);
@@ -146,7 +146,7 @@ TEST_F(FreeAgentPoolTest, ACombinedPitcherGetsHisRolesAndWeightedHoldAndALockedC
     }
   }
   WritePlayers(stints);
-  CreateFreeAgents();
+  CreateFreeAgents(LeagueFolder());
   ASSERT_EQ(FreeAgents().size(), 2u);
   for (const int n : FreeAgents()) {
     const PlayerRecord f = Stored(n);

@@ -91,13 +91,13 @@ TEST_F(GreatestSeasonsTest, ACatalogOneRecordShortOfTheMinimumIsMissingAndNothin
     // Empty seasons, none of them eligible.
     { std::ofstream(CatalogFile(), std::ios::binary | std::ios::trunc); }
     fs::resize_file(CatalogFile(), static_cast<std::uintmax_t>(c.records) * store::kPlayerRecordLength);
-    dialogs_.shown.clear();
-    dialogs_.yesNoAnswers = {true};
-    ASSERT_TRUE(RunTool([] { Create100GreatestSeasonsCommandClick(); }));
-    ASSERT_EQ(dialogs_.shown.size(), 2u) << c.records;
-    EXPECT_EQ(dialogs_.shown[0].text, "Create BB-Baseball-1001 Greatest Individual Seasons?");
-    EXPECT_EQ(dialogs_.shown[0].title, "Confirm!");
-    EXPECT_EQ(dialogs_.shown[1].text, c.message);
+    talk_.Said.clear();
+    talk_.Answers = {true};
+    ASSERT_TRUE(RunTool(talk_, [&] { Create100GreatestSeasonsCommandClick(talk_); }));
+    ASSERT_EQ(talk_.Said.size(), 2u) << c.records;
+    EXPECT_EQ(talk_.Said[0].Text, "Create BB-Baseball-1001 Greatest Individual Seasons?");
+    EXPECT_EQ(talk_.Said[0].Title, "Confirm!");
+    EXPECT_EQ(talk_.Said[1].Text, c.message);
     EXPECT_EQ(fs::exists(GreatestSeasonsFile()), c.records >= kGreatestCatalogMinimum) << c.records;
   }
   EXPECT_EQ(fs::file_size(GreatestSeasonsFile()), 0u);
@@ -106,9 +106,9 @@ TEST_F(GreatestSeasonsTest, ACatalogOneRecordShortOfTheMinimumIsMissingAndNothin
 
 TEST_F(GreatestSeasonsTest, NoChangesNothing) {
   WriteCatalog({Fielder("Al", "Able", 1950, 180)});
-  dialogs_.yesNoAnswers = {false};
-  CreateGreatestSeasons(CatalogFile(), 1);
-  EXPECT_EQ(dialogs_.shown.size(), 1u);
+  talk_.Answers = {false};
+  CreateGreatestSeasons(talk_, CatalogFile(), 1);
+  EXPECT_EQ(talk_.Said.size(), 1u);
   EXPECT_FALSE(fs::exists(GreatestSeasonsFile()));
 }
 
@@ -119,9 +119,9 @@ TEST_F(GreatestSeasonsTest, PicksGoToTheirOwnFolderAsFreeAgentsNumberedInPicking
       Fielder("Al", "Able", 1950, 190), Fielder("Al", "Able", 1951, 120), Fielder("Bo", "Baker", 1960, 150),
       Fielder("Old", "Timer", 1900, 200), Fielder("Cy", "Strike", 1994, 200)};
   WriteCatalog(catalog);
-  dialogs_.yesNoAnswers = {true};
-  ASSERT_TRUE(RunTool([] { CreateGreatestSeasons(CatalogFile(), 5); }));
-  EXPECT_EQ(dialogs_.shown.back().text, "Done - 3 Players!");
+  talk_.Answers = {true};
+  ASSERT_TRUE(RunTool(talk_, [&] { CreateGreatestSeasons(talk_, CatalogFile(), 5); }));
+  EXPECT_EQ(talk_.Said.back().Text, "Done - 3 Players!");
 
   const std::vector<store::PlayerRecord> written = Written();
   ASSERT_EQ(written.size(), 3u);
@@ -153,8 +153,8 @@ TEST_F(GreatestSeasonsTest, ASeasonTheRatingsCannotValueScoresNothingNotTheSeaso
   store::PlayerRecord unvalued = Fielder("Bo", "Baker", 1950, 190);
   unvalued.League = 0;
   WriteCatalog({Fielder("Al", "Able", 1950, 190), unvalued});
-  dialogs_.yesNoAnswers = {true};
-  ASSERT_TRUE(RunTool([] { CreateGreatestSeasons(CatalogFile(), 2); }));
+  talk_.Answers = {true};
+  ASSERT_TRUE(RunTool(talk_, [&] { CreateGreatestSeasons(talk_, CatalogFile(), 2); }));
   const std::vector<store::PlayerRecord> written = Written();
   ASSERT_EQ(written.size(), 2u);
   // With the first season's value left over, the later one would win the tie.
@@ -167,8 +167,8 @@ TEST_F(GreatestSeasonsTest, AFixedFirstNameIsWrittenBackToTheCatalogAndKeysThePl
   WriteCatalog({Fielder("Bil", "Able", 1950, 190), Fielder("Bill", "Able", 1952, 150), Fielder("Bo", "Baker", 1960, 150)});
   const std::string kept = test::ReadRaw(CatalogFile()).substr(store::kPlayerRecordLength);
   const std::array<FirstNameFix, 1> fixes{{{{"Bil", "Able"}, "Bill"}}};
-  dialogs_.yesNoAnswers = {true};
-  ASSERT_TRUE(RunTool([&fixes] { CreateGreatestSeasons(CatalogFile(), 3, {fixes, {}, {}}); }));
+  talk_.Answers = {true};
+  ASSERT_TRUE(RunTool(talk_, [&] { CreateGreatestSeasons(talk_, CatalogFile(), 3, {fixes, {}, {}}); }));
   const std::vector<store::PlayerRecord> written = Written();
   ASSERT_EQ(written.size(), 2u);
   EXPECT_EQ(written[0].FirstName.Str() + " " + std::to_string(written[0].Season), "Bill 1950");

@@ -40,10 +40,10 @@ class HistoryToolsTest : public SeasonToolTest {
 };
 
 TEST_F(HistoryToolsTest, TheFolderToolRunTwiceLeavesTheFoldersAsTheyWere) {
-  MkDirDebutSubFoldersCommandClick();
+  MkDirDebutSubFoldersCommandClick(talk_);
   const fs::path master = SliceSetFolder(2026, "-Master");
   WriteText(master / "BBPlayer", "kept");
-  MkDirDebutSubFoldersCommandClick();
+  MkDirDebutSubFoldersCommandClick(talk_);
   int folders = 0;
   for (const auto& entry : fs::directory_iterator(ToolSeasonsFolder())) folders += entry.is_directory() ? 1 : 0;
   EXPECT_EQ(folders, 4 + 3 + 14 + 12);
@@ -53,8 +53,8 @@ TEST_F(HistoryToolsTest, TheFolderToolRunTwiceLeavesTheFoldersAsTheyWere) {
     EXPECT_TRUE(fs::is_directory(ToolSeasonsFolder() / name)) << name;
   }
   EXPECT_EQ(fs::file_size(master / "BBPlayer"), 4u);
-  ASSERT_EQ(dialogs_.shown.size(), 2u);
-  EXPECT_EQ(dialogs_.shown[1].text, "DONE!");
+  ASSERT_EQ(talk_.Said.size(), 2u);
+  EXPECT_EQ(talk_.Said[1].Text, "DONE!");
 }
 
 TEST_F(HistoryToolsTest, DebutYearsFindTheirSets) {
@@ -69,8 +69,8 @@ TEST_F(HistoryToolsTest, ThePeopleFileGivesOneFreeAgentRecordPerPerson) {
             PeopleHeader() + Person("aaronha01", "Hank", "Aaron", "R", "R") +
                 Person("longname01", "Al", "Abcdefghijklmnopqrst", "B", "L"));
   WriteStatistics();
-  dialogs_.yesNoAnswers = {true};
-  BaseballHistoryCommand1Click();
+  talk_.Answers = {true};
+  BaseballHistoryCommand1Click(talk_);
   const std::vector<store::PlayerRecord> records = Players(ToolSeasonsFolder() / "BBHistory");
   ASSERT_EQ(records.size(), 2u);
   for (int n = 1; n <= 2; ++n) {
@@ -89,20 +89,20 @@ TEST_F(HistoryToolsTest, ThePeopleFileGivesOneFreeAgentRecordPerPerson) {
   EXPECT_EQ(records[1].LastName.Str(), "Abcdefghijklmno") << "cut to 15";
   EXPECT_EQ(records[1].Bats.Str(), "S");
   EXPECT_EQ(records[1].Throws.Str(), "L");
-  ASSERT_EQ(dialogs_.shown.size(), 2u);
-  EXPECT_EQ(dialogs_.shown[0].text, "This is LONG! Continue?");
-  EXPECT_EQ(dialogs_.shown[1].text, "Finished!");
+  ASSERT_EQ(talk_.Said.size(), 2u);
+  EXPECT_EQ(talk_.Said[0].Text, "This is LONG! Continue?");
+  EXPECT_EQ(talk_.Said[1].Text, "Finished!");
 }
 
 TEST_F(HistoryToolsTest, AMissingStatisticsFileStopsTheToolBeforeItWrites) {
   WriteText(InputFolder(InputSet::HistoricalDatabase) / "people.csv",
             PeopleHeader() + Person("a", "A", "B", "R", "R"));
-  dialogs_.yesNoAnswers = {true};
-  EXPECT_THROW(BaseballHistoryCommand1Click(), ToolStop);
+  talk_.Answers = {true};
+  EXPECT_THROW(BaseballHistoryCommand1Click(talk_), ToolStop);
   EXPECT_FALSE(fs::exists(HistoryDatabaseFile()));
-  dialogs_.yesNoAnswers = {false};
+  talk_.Answers = {false};
   WriteStatistics();
-  BaseballHistoryCommand1Click();
+  BaseballHistoryCommand1Click(talk_);
   EXPECT_FALSE(fs::exists(HistoryDatabaseFile())) << "No changes nothing";
 }
 

@@ -94,13 +94,13 @@ TEST_F(HonoursToolTest, TheAwardsButtonWritesTheNotesFileAndAMissingTableStops) 
   const fs::path input = InputFolder(InputSet::HistoricalDatabase);
   WriteText(input / "People.csv", kPeople);
   WriteText(input / "HallOfFame.csv", Vote("quillad01", 1939, "Y"));
-  EXPECT_FALSE(RunTool(BuildAwardsAndHallOfFameNotes));
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_NE(dialogs_.shown[0].text.find("AwardsPlayers.csv is missing!"), std::string::npos);
+  EXPECT_FALSE(RunTool(talk_, [&] { BuildAwardsAndHallOfFameNotes(talk_); }));
+  ASSERT_EQ(talk_.Said.size(), 1u);
+  EXPECT_NE(talk_.Said[0].Text.find("AwardsPlayers.csv is missing!"), std::string::npos);
   EXPECT_FALSE(fs::exists(input / kAwardNotesFile));
 
   WriteText(input / "AwardsPlayers.csv", Award("ruskbo01", "Most Valuable Player", 1940));
-  ASSERT_TRUE(RunTool(BuildAwardsAndHallOfFameNotes));
+  ASSERT_TRUE(RunTool(talk_, [&] { BuildAwardsAndHallOfFameNotes(talk_); }));
   std::ifstream in(input / kAwardNotesFile, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "1: Ada - Quill - HOF - 1939\r\n2: Bo - Rusk - MVP - 1940\r\n");
@@ -128,12 +128,12 @@ TEST_F(HonoursToolTest, BuildHofEstimatesTheNegroLeaguePlayersOnly) {
   file.Write(2, player(2));
   {
     const test::CountedWrites writes;
-    ASSERT_TRUE(RunTool(BuildHallOfFameSplits));
+    ASSERT_TRUE(RunTool(talk_, [&] { BuildHallOfFameSplits(LeagueFolder()); }));
     EXPECT_EQ(writes.written, 0u) << "no league-5 player, no write";
   }
-  EXPECT_TRUE(dialogs_.shown.empty()) << "the button shows no message";
+  EXPECT_TRUE(talk_.Said.empty()) << "the button shows no message";
   file.Write(3, player(5));
-  ASSERT_TRUE(RunTool(BuildHallOfFameSplits));
+  ASSERT_TRUE(RunTool(talk_, [&] { BuildHallOfFameSplits(LeagueFolder()); }));
   const auto negro = file.Read<store::PlayerRecord>(3);
   EXPECT_GT(negro.Batting(1, 1).AB, 0);
   EXPECT_EQ(negro.Batting(1, 1).AB + negro.Batting(1, 2).AB, 400);

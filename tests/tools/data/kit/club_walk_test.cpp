@@ -28,8 +28,9 @@ TEST_F(ClubWalkTest, InLeagueClubsAreLoadedChangedAndSavedInTeamNumberOrder) {
   while (Team(changed).Roster[slot] != player) ++slot;
   store::PointCursorAt(7, 2);
   std::vector<int> visited;
-  ForEachClubLoaded(1, [&](int team) {
+  ForEachClubLoaded(LeagueFolder(), 1, [&](int team, int side) {
     visited.push_back(team);
+    EXPECT_EQ(side, 1);
     EXPECT_EQ(store::Cursor().CurrentTeam, team);
     EXPECT_EQ(store::Cursor().CurrentSide, 1);
     if (team == changed) store::Sides().SidePlayers(1, slot).Age = 44;

@@ -116,7 +116,7 @@ TEST_F(ToolKitFilesTest, AStoppedToolSaysWhichRowStoppedItAndTheRunGoesOn) {
   const BusyRecorder pointer;
   CsvRows rows("a\nb\nc\n", 1, "people.csv");
   bool after = false;
-  const bool finished = RunTool([&] {
+  const bool finished = RunTool(talk_, [&] {
     while (rows.Next()) {
       if (rows.Item(1) == "b") StopAtRow(rows, "No season in this row");
     }
@@ -124,12 +124,12 @@ TEST_F(ToolKitFilesTest, AStoppedToolSaysWhichRowStoppedItAndTheRunGoesOn) {
   });
   EXPECT_FALSE(finished);
   EXPECT_FALSE(after);
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "No season in this row (row 2 of people.csv)");
-  EXPECT_EQ(dialogs_.shown[0].title, "Tool Stopped");
+  ASSERT_EQ(talk_.Said.size(), 1u);
+  EXPECT_EQ(talk_.Said[0].Text, "No season in this row (row 2 of people.csv)");
+  EXPECT_EQ(talk_.Said[0].Title, "Tool Stopped");
   EXPECT_EQ(pointer.busy_, (std::vector<bool>{true, false}));
-  EXPECT_TRUE(RunTool([] {}));
-  EXPECT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_TRUE(RunTool(talk_, [] {}));
+  EXPECT_EQ(talk_.Said.size(), 1u);
 }
 
 }  // namespace

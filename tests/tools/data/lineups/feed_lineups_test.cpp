@@ -45,7 +45,7 @@ TEST_F(FeedLineupsTest, TheFirstFeedFillsEachSpotByTheNameRunTogetherAndEmptiesO
         "Chi Cubs,Away,Houston,4,1,2019,16,05,0" +
             Entries({"John,Doe,ss", ",,", ",,", ",,", ",,", ",,", ",,", ",,", "Pat,Arm,P", "Pat,Arm,P"}) +
             "Chi Cubs,Home,Houston,4,2,2019,16,05,2" + Entries({"john,doe,SS"}));
-  ASSERT_TRUE(RunTool(ImportFirstFeedDailyLineups));
+  ASSERT_TRUE(RunTool(talk_, [&] { ImportFirstFeedDailyLineups(LeagueFolder(), talk_); }));
   EXPECT_EQ(LastShown(), "Done With Daily Lineups!");
   const teams::DailyEntry first = SavedEntry(team_, 4, 1, 1, 1);
   EXPECT_EQ(first.Slot, batter_);
@@ -68,9 +68,9 @@ TEST_F(FeedLineupsTest, TheSecondFeedBuildsOneGamePerPairAndDateAndFillsSpotTenA
         "04/05/2019-Guardians@Cubs-0,1,Pat Arm,CHN,1,0\n"
         "04/05/2019-Guardians@Cubs-0,1,Nobody Here,CLE,3,1\n"
         "04/05/2019-Indians@Cubs-2,2,John Doe,CHN,11,2\n");
-  ASSERT_TRUE(RunTool(ImportSecondFeedDailyLineups));
-  ASSERT_GE(dialogs_.shown.size(), 2u);
-  EXPECT_EQ(dialogs_.shown[0].text, "GameCt: 2");
+  ASSERT_TRUE(RunTool(talk_, [&] { ImportSecondFeedDailyLineups(LeagueFolder(), talk_); }));
+  ASSERT_GE(talk_.Said.size(), 2u);
+  EXPECT_EQ(talk_.Said[0].Text, "GameCt: 2");
   EXPECT_EQ(LastShown(), "DONE");
   const std::vector<store::ScheduleRecord> games = LeagueScheduleFile();
   ASSERT_EQ(games.size(), 2u) << "the schedule file holds the new games alone";
@@ -97,7 +97,7 @@ TEST_F(FeedLineupsTest, AnUnknownNicknameStopsTheSecondFeedBeforeTheScheduleOrAL
   Write(InputFolder(InputSet::SecondFeed) / SecondFeedLineupFileName(2019),
         "Game,Id,Player,Team,Position,Spot\n04/05/2019-Cubs@Astros-0,1,John Doe,CHN,6,1\n"
         "04/06/2019-Nowhere@Cubs-0,1,John Doe,CHN,6,1\n");
-  EXPECT_FALSE(RunTool(ImportSecondFeedDailyLineups));
+  EXPECT_FALSE(RunTool(talk_, [&] { ImportSecondFeedDailyLineups(LeagueFolder(), talk_); }));
   EXPECT_EQ(LastShown(), "Missing:Nowhere");
   ASSERT_EQ(LeagueScheduleFile().size(), 1u);
   EXPECT_EQ(SavedEntry(team_, 4, 5, 1, 1).Slot, batter_);

@@ -82,7 +82,7 @@ TEST_F(LineupTextsTest, ATextOfNoGamesEmptiesEveryLineupAndSwitchesTheRules) {
   SaveEntry(atlanta_, 4, 5, 1, 1, {atlantaHitter_, 5});
   SaveEntry(boston_, 12, 5, 1, 2, {bostonHitter_, 5});
   Write(LineupFile(), Header());
-  ASSERT_TRUE(RunTool([] { EXPECT_EQ(ImportOldDailyLineups(), 0); }));
+  ASSERT_TRUE(RunTool(talk_, [&] { EXPECT_EQ(ImportOldDailyLineups(LeagueFolder(), talk_), 0); }));
   EXPECT_EQ(LastShown(), "Imported 0 games. Schedule count is: " + std::to_string(store::League().ScheduleCount));
   EXPECT_EQ(SavedEntry(atlanta_, 4, 5, 1, 1).Slot, 0);
   EXPECT_EQ(SavedEntry(boston_, 12, 5, 1, 2).Slot, 0) << "December too";
@@ -105,7 +105,7 @@ TEST_F(LineupTextsTest, EachGameFillsBothClubsOrdersAndStartersThroughThePasses)
                                      "Rick Mahr (1-0)", bostonOrder, atlantaOrder) +
                           GameRecord("4/5/1985", "2", "BOS", "ATL", "Roger Clem", "Rick Mahr", bostonOrder,
                                      Order({{"Rafael Ramos", "SS"}})));
-  ASSERT_TRUE(RunTool([] { EXPECT_EQ(ImportOldDailyLineups(), 2); }));
+  ASSERT_TRUE(RunTool(talk_, [&] { EXPECT_EQ(ImportOldDailyLineups(LeagueFolder(), talk_), 2); }));
   EXPECT_EQ(LastShown().rfind("Imported 2 games.", 0), 0u) << LastShown();
 
   EXPECT_EQ(SavedEntry(boston_, 4, 5, 10, 1).Slot, bostonPitcher_) << "exact name, no games at pitcher";
@@ -131,7 +131,7 @@ TEST_F(LineupTextsTest, AFirstLeagueClubAtASecondLeagueParkTakesItsStarterByTheD
   SetSchedule({Game(Club(1), Club(2), 4, 6), Game(atlanta_, boston_, 4, 6)});
   const std::string order = Order({});
   Write(LineupFile(), Header() + GameRecord("4/6/1985", "1", "ATL", "BOS", "Dale Murks", "", order, order));
-  ASSERT_TRUE(RunTool([] { ImportOldDailyLineups(); }));
+  ASSERT_TRUE(RunTool(talk_, [&] { ImportOldDailyLineups(LeagueFolder(), talk_); }));
   EXPECT_EQ(SavedEntry(atlanta_, 4, 6, 10, 1).Slot, atlantaHitter_) << "by his exact name, no games at pitcher";
 }
 
@@ -140,7 +140,7 @@ TEST_F(LineupTextsTest, AClubTextOfNeitherTableStopsWithNothingChanged) {
   const std::string order = Order({});
   Write(LineupFile(), Header() + GameRecord("4/5/1985", "1", "BOS", "ATL", "", "", order, order) +
                           GameRecord("4/6/1985", "1", "BOS", " Nowhere ", "", "", order, order));
-  EXPECT_FALSE(RunTool([] { ImportOldDailyLineups(); }));
+  EXPECT_FALSE(RunTool(talk_, [&] { ImportOldDailyLineups(LeagueFolder(), talk_); }));
   EXPECT_EQ(LastShown(), "TEAM: Nowhere not represented!  Game/LineupCT: 2");
   EXPECT_EQ(SavedEntry(atlanta_, 4, 5, 1, 1).Slot, atlantaHitter_);
   EXPECT_NE(store::League().LeagueRules.UseTransactionDates, 1);

@@ -64,8 +64,8 @@ class ResearchLineupsTest : public ScheduleToolTest {
 
 TEST_F(ResearchLineupsTest, ASeasonFrom1941ChangesNothing) {
   SetSeason(1941);
-  EXPECT_FALSE(ImportResearchDailyLineups());
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_FALSE(ImportResearchDailyLineups(LeagueFolder(), talk_));
+  ASSERT_EQ(talk_.Said.size(), 1u);
   EXPECT_EQ(LastShown(), "Only available for pre-1941!");
   ExpectNothingCleared();
 }
@@ -77,10 +77,10 @@ TEST_F(ResearchLineupsTest, TheRowsFillTheClubsGamesByDateAndTranslatedCode) {
                     Row(1910, "19100415", "NYA", "BOS", {{"Hal Chase", 3}, {"Russ Ford", 1}}) +
                     Row(1910, "19100415", "BOS", "NYA", {}, {{"Russ Ford", 1}}));
   // Yes to the question, then to each of the other club's empty spots.
-  dialogs_.yesNoAnswers = std::deque<bool>(40, true);
-  ASSERT_TRUE(ImportResearchDailyLineups()) << LastShown();
-  EXPECT_EQ(dialogs_.shown[0].text, "Update DAILYS For 1910?");
-  EXPECT_EQ(dialogs_.shown[0].title, "Update DAILYS For 1910?");
+  talk_.Answers = std::deque<bool>(40, true);
+  ASSERT_TRUE(ImportResearchDailyLineups(LeagueFolder(), talk_)) << LastShown();
+  EXPECT_EQ(talk_.Said[0].Text, "Update DAILYS For 1910?");
+  EXPECT_EQ(talk_.Said[0].Title, "Update DAILYS For 1910?");
   EXPECT_EQ(LastShown(), "DONE!");
   EXPECT_EQ(SavedEntry(yankees_, 4, 15, 1, 1).Slot, hitter_);
   EXPECT_EQ(SavedEntry(yankees_, 4, 15, 1, 1).Position, 3);
@@ -95,14 +95,14 @@ TEST_F(ResearchLineupsTest, TheRowsFillTheClubsGamesByDateAndTranslatedCode) {
 TEST_F(ResearchLineupsTest, AnUnknownCodeOrAMissingBatterAnsweredNoClearsNothing) {
   Write(File(), Header() + Row(1910, "19100415", "NYA", "BOS", {{"Hal Chase", 3}}) +
                     Row(1910, "19100416", "QQQ", "BOS", {}));
-  dialogs_.yesNoAnswers = {true};
-  EXPECT_FALSE(RunTool([] { ImportResearchDailyLineups(); }));
+  talk_.Answers = {true};
+  EXPECT_FALSE(RunTool(talk_, [&] { ImportResearchDailyLineups(LeagueFolder(), talk_); }));
   EXPECT_EQ(LastShown(), "Invalid Team Import: ImportCt: 2 1910 QQQ");
   ExpectNothingCleared();
 
   Write(File(), Header() + Row(1910, "19100415", "NYA", "BOS", {{"Hal Chase", 3}, {"hal chase", 4}}));
-  dialogs_.yesNoAnswers = {true, false};
-  EXPECT_FALSE(ImportResearchDailyLineups());
+  talk_.Answers = {true, false};
+  EXPECT_FALSE(ImportResearchDailyLineups(LeagueFolder(), talk_));
   EXPECT_EQ(LastShown(), "Research DB player missing from OQS\n\nApr 15 NYY PPP: 2: hal chase")
       << "the name's case counts";
   ExpectNothingCleared();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/raw_file.h"
+#include "tools/data/kit/tool_run.h"
 
 namespace zephra::tools::data {
 namespace {
@@ -66,20 +68,49 @@ TEST_F(LeagueMaintenanceTest, ALegacyTestOnALeagueOfNoLegacySeasonChangesNothing
   store::League().LeagueRules.LegacySeasonNumber = 0;
   const std::string players = test::ReadRaw(store::Folders().LeagueFolder / store::kPlayerFile);
   for (int step = 0; step <= 5; ++step) {
-    EXPECT_FALSE(RunLegacyTest(step));
-    EXPECT_EQ(dialogs_.shown.back().text, "Not A Legacy League!");
+    EXPECT_FALSE(RunLegacyTest(LeagueFolder(), talk_, step));
+    EXPECT_EQ(talk_.Said.back().Text, "Not A Legacy League!");
   }
   EXPECT_EQ(test::ReadRaw(store::Folders().LeagueFolder / store::kPlayerFile), players);
 }
 
 TEST_F(LeagueMaintenanceTest, TheManagerUpdateAsksFirst) {
   const std::string managers = test::ReadRaw(store::Folders().LeagueFolder / store::kManagerFile);
-  EXPECT_FALSE(UpdateDepthAndManagers());
-  EXPECT_EQ(dialogs_.shown.back().text, "Reset depth, rotations, managers, etc.?");
+  EXPECT_FALSE(UpdateDepthAndManagers(LeagueFolder(), talk_));
+  EXPECT_EQ(talk_.Said.back().Text, "Reset depth, rotations, managers, etc.?");
   EXPECT_EQ(test::ReadRaw(store::Folders().LeagueFolder / store::kManagerFile), managers);
-  dialogs_.yesNoAnswers = {true};
-  EXPECT_TRUE(UpdateDepthAndManagers());
-  EXPECT_EQ(dialogs_.shown.back().text, "Managers Updated!");
+  talk_.Answers = {true};
+  EXPECT_TRUE(UpdateDepthAndManagers(LeagueFolder(), talk_));
+  EXPECT_EQ(talk_.Said.back().Text, "Managers Updated!");
+}
+
+// The league's breakdown splits a rostered pitcher's faced totals in the
+// league folder's file as the one-player estimate does, and says nothing.
+TEST_F(LeagueMaintenanceTest, TheLeagueBreakdownSplitsARosteredPlayersTotalsInTheFolder) {
+  const int number = store::Teams(1).Roster[1];
+  ASSERT_GT(number, 0);
+  store::PlayerRecord p = store::ReadPlayer(number);
+  p.Throws = "L";
+  p.Against(1, 1) = {};
+  p.Against(1, 2) = {};
+  p.Against(1, 1).AB = 150;
+  p.Against(1, 2).AB = 250;
+  store::WritePlayer(number, p);
+  EstimateLeagueHandSplits(LeagueFolder());
+  const store::PlayerRecord split = store::ReadPlayer(number);
+  EXPECT_EQ(split.Against(1, 1).AB, 112);
+  EXPECT_EQ(split.Against(1, 2).AB, 288);
+  EXPECT_TRUE(talk_.Said.empty());
+}
+
+TEST_F(LeagueMaintenanceTest, TheWarWeightTableIsWrittenAsRowsBesideIt) {
+  const std::filesystem::path program = store::Folders().ProgramFolder;
+  test::WriteRaw(program / "WAR Weights.csv",
+                 "Season,a,b,wBB,wHBP,w1B,w2B,w3B,wHR,c,d,e,f,g\n"
+                 "1900,x,y,0.765,0.796,0.959,1.336,1.674,2.095,,,,,\n");
+  ASSERT_TRUE(RunTool(talk_, [&] { WriteWarWeightRows(talk_); }));
+  EXPECT_EQ(talk_.Last(), "DONE!");
+  EXPECT_EQ(test::ReadRaw(program / "WAR Weight Rows.txt"), "1900,0.765,0.796,0.959,1.336,1.674,2.095\r\n");
 }
 
 }  // namespace

@@ -55,13 +55,13 @@ TEST_F(PlayerMaintenanceTest, MissingAgesComeFromTheSeasonBeforeOrAfter) {
   WriteSeason(season - 1, {Named("Quen", "Varrow", 27), Named("A.", "Quill", 30)});
   WriteSeason(season + 1, {Named("Quen", "Varrow", 40), Named("Dale", "Orbin", 27)});
 
-  CorrectMissingAges();
+  CorrectMissingAges(LeagueFolder(), talk_);
 
   EXPECT_EQ(store::ReadPlayer(1).Age, 28) << "the season before comes first";
   EXPECT_EQ(store::ReadPlayer(2).Age, 26);
   EXPECT_EQ(store::ReadPlayer(3).Age, 31) << "by the first initial";
   EXPECT_EQ(store::ReadPlayer(4).Age, 0) << "found nowhere";
-  EXPECT_EQ(dialogs_.shown.back().text, "DONE!");
+  EXPECT_EQ(talk_.Said.back().Text, "DONE!");
 }
 
 TEST_F(PlayerMaintenanceTest, TheNewYearMovesClubsAndPlayersOnASeason) {
@@ -72,7 +72,7 @@ TEST_F(PlayerMaintenanceTest, TheNewYearMovesClubsAndPlayersOnASeason) {
   Put(number_, p);
   const int season = store::Teams(1).Season;
 
-  AdvanceLeagueYear();
+  AdvanceLeagueYear(LeagueFolder());
 
   const store::PlayerRecord after = store::ReadPlayer(number_);
   EXPECT_EQ(after.Age, 31);
@@ -96,7 +96,7 @@ TEST_F(PlayerMaintenanceTest, RangeRatingsAreCappedByGamesAndKeptBelowThePrimary
   p.Range[4] = 5;
   Put(1, p);
 
-  CorrectOldSeasonRanges();
+  CorrectOldSeasonRanges(LeagueFolder());
 
   const store::PlayerRecord after = store::ReadPlayer(1);
   EXPECT_EQ(after.Range[6], 4) << "the primary position";
@@ -119,15 +119,29 @@ TEST_F(PlayerMaintenanceTest, RatingsComeFromTheEarlierSeasonWhereItHasThem) {
   WriteSeason(2009, {source});
   const std::string before = test::ReadRaw(store::Folders().LeagueFolder / store::kPlayerFile);
 
-  EXPECT_FALSE(ImportPreviousSeasonRatings());
+  EXPECT_FALSE(ImportPreviousSeasonRatings(LeagueFolder(), talk_));
   EXPECT_EQ(test::ReadRaw(store::Folders().LeagueFolder / store::kPlayerFile), before);
-  dialogs_.yesNoAnswers = {true};
-  ASSERT_TRUE(ImportPreviousSeasonRatings());
+  talk_.Answers = {true};
+  ASSERT_TRUE(ImportPreviousSeasonRatings(LeagueFolder(), talk_));
 
   const store::PlayerRecord after = store::ReadPlayer(number_);
   EXPECT_EQ(after.Range[5], 8);
   EXPECT_EQ(after.Range[6], 5) << "the source's 0 leaves it";
   EXPECT_EQ(after.OutfieldArm, 6);
+}
+
+// The parks correction writes the folder's players and in-league club
+// records back through their layouts: the files stay byte for byte, and a
+// club record changed only in memory takes the file's again.
+TEST_F(PlayerMaintenanceTest, ThePlayerAndClubRecordsAreWrittenBackAsTheFolderHoldsThem) {
+  const std::string players = test::ReadRaw(LeagueFolder() / store::kPlayerFile);
+  const std::string clubs = test::ReadRaw(LeagueFolder() / store::kTeamFile);
+  const std::string city(store::Teams(1).City.Str());
+  store::Teams(1).City = "Nowhere";
+  RewritePlayerAndTeamRecords(LeagueFolder());
+  EXPECT_EQ(store::Teams(1).City.Str(), city);
+  EXPECT_EQ(test::ReadRaw(LeagueFolder() / store::kPlayerFile), players);
+  EXPECT_EQ(test::ReadRaw(LeagueFolder() / store::kTeamFile), clubs);
 }
 
 }  // namespace

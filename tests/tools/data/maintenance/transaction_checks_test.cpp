@@ -61,25 +61,25 @@ TEST_F(TransactionChecksTest, FewGamesOverAWholeSeasonOrBackwardDatesAreListed) 
   const store::PlayerRecord regular = AllYear(Rostered(4), 0, 150);
   Put(4, regular);
 
-  const std::vector<std::string> lines = CheckDatesTestCommandRoutine();
+  const std::vector<std::string> lines = CheckDatesTestCommandRoutine(LeagueFolder(), talk_);
 
   EXPECT_EQ(lines[0], "Note: Look for players who played only a few games but are listed as available for the entire season.");
   EXPECT_TRUE(Lists(lines, fishy, "")) << "4 games pitched, all year";
   EXPECT_FALSE(Lists(lines, away, "")) << "an inactive period clears the flag";
   EXPECT_TRUE(Lists(lines, backwards, "Start\\End dates wrong!"));
   EXPECT_FALSE(Lists(lines, regular, ""));
-  EXPECT_EQ(dialogs_.shown.back().text, "Check Possible-Transaction-Issues.txt");
+  EXPECT_EQ(talk_.Said.back().Text, "Check Possible-Transaction-Issues.txt");
   EXPECT_TRUE(std::filesystem::exists(store::Folders().LeagueFolder / "Possible-Transaction-Issues.txt"));
 }
 
 TEST_F(TransactionChecksTest, OnlyTheSeasonsDatesAreExamined) {
-  const std::vector<std::string> lines = CheckTransactions();
+  const std::vector<std::string> lines = CheckTransactions(LeagueFolder(), talk_);
   for (const std::string& line : lines) {
     for (const char* skipped : {"Apr 1 ", "Apr 2 ", "Apr 3 ", "Jul 9 ", "Jul 10", "Jul 11", "Jul 12", "Mar", "Sep"}) {
       EXPECT_FALSE(line.starts_with(skipped)) << line;
     }
   }
-  EXPECT_TRUE(dialogs_.shown.back().text.ends_with(" Teams With Problems!"));
+  EXPECT_TRUE(talk_.Said.back().Text.ends_with(" Teams With Problems!"));
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ class NegroSeasonTest : public SeasonToolTest {
   }
 
   bool Build() {
-    dialogs_.yesNoAnswers = {true};
-    return RunTool(LoadAllNegroLeagueData);
+    talk_.Answers = {true};
+    return RunTool(talk_, [&] { LoadAllNegroLeagueData(talk_); });
   }
 };
 
@@ -119,9 +119,9 @@ TEST_F(NegroSeasonTest, BuildsTheSeasonFolderWithTeamsPlayersRulesAndSchedule) {
   data.Write(InputFolder(InputSet::NegroLeagueSets));
 
   ASSERT_TRUE(Build());
-  ASSERT_GE(dialogs_.shown.size(), 2u);
-  EXPECT_EQ(dialogs_.shown.front().text, "Done Loading Data! Create Seasons?");
-  EXPECT_EQ(dialogs_.shown.back().text, "Finished Creating Negro League Seasons!");
+  ASSERT_GE(talk_.Said.size(), 2u);
+  EXPECT_EQ(talk_.Said.front().Text, "Done Loading Data! Create Seasons?");
+  EXPECT_EQ(talk_.Said.back().Text, "Finished Creating Negro League Seasons!");
   EXPECT_EQ(FolderText(store::Folders().LeagueFolder), FolderText(Folder()));
 
   const store::TeamRecord gulls = Team(Folder(), 1);
@@ -225,24 +225,24 @@ TEST_F(NegroSeasonTest, RowsTheBuildCannotTakeStopItBeforeAnyWrite) {
     test_negro::NegroData data = test_negro::SmallSeason();
     c.spoil(data);
     data.Write(InputFolder(InputSet::NegroLeagueSets));
-    dialogs_.shown.clear();
+    talk_.Said.clear();
     EXPECT_FALSE(Build()) << c.what;
-    ASSERT_EQ(dialogs_.shown.size(), 1u) << c.what << ": no question asked";
-    EXPECT_EQ(dialogs_.shown[0].text, c.message) << c.what;
+    ASSERT_EQ(talk_.Said.size(), 1u) << c.what << ": no question asked";
+    EXPECT_EQ(talk_.Said[0].Text, c.message) << c.what;
     EXPECT_FALSE(fs::exists(Folder())) << c.what;
   }
 }
 
 TEST_F(NegroSeasonTest, NoLeavesEveryFileAndAMissingFileStops) {
   test_negro::SmallSeason().Write(InputFolder(InputSet::NegroLeagueSets));
-  dialogs_.yesNoAnswers = {false};
-  EXPECT_TRUE(RunTool(LoadAllNegroLeagueData));
+  talk_.Answers = {false};
+  EXPECT_TRUE(RunTool(talk_, [&] { LoadAllNegroLeagueData(talk_); }));
   EXPECT_FALSE(fs::exists(Folder()));
   fs::remove(InputFolder(InputSet::NegroLeagueSets) / kNegroManagersFile.Name);
-  dialogs_.shown.clear();
-  EXPECT_FALSE(RunTool(LoadAllNegroLeagueData));
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_NE(dialogs_.shown[0].text.find("2.2.7_NeLgManagers_1924_25.csv is missing!"), std::string::npos);
+  talk_.Said.clear();
+  EXPECT_FALSE(RunTool(talk_, [&] { LoadAllNegroLeagueData(talk_); }));
+  ASSERT_EQ(talk_.Said.size(), 1u);
+  EXPECT_NE(talk_.Said[0].Text.find("2.2.7_NeLgManagers_1924_25.csv is missing!"), std::string::npos);
 }
 
 }  // namespace

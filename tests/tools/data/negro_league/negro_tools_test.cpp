@@ -33,7 +33,7 @@ class NegroToolsTest : public SeasonToolTest {
   void BuildSeason(int season) {
     test_negro::SmallSeason(season).Write(NegroInputFolder());
     std::vector<std::string> offRoster;
-    ASSERT_TRUE(RunTool([&] { BuildNegroLeagueSeason(ReadNegroSeasonFiles(), season, offRoster); }));
+    ASSERT_TRUE(RunTool(talk_, [&] { BuildNegroLeagueSeason(ReadNegroSeasonFiles(), season, offRoster); }));
     EXPECT_TRUE(offRoster.empty());
   }
 
@@ -119,10 +119,10 @@ TEST_F(NegroToolsTest, CorrectPitchingTakesTheNewerLinesOntoPlayersWhoPitched) {
   pitched("n-none", 1924, 90);
   WriteInput(kNewerPeopleFile, people);
   WriteInput(kNewerPitchingFile, pitching);
-  dialogs_.shown.clear();
-  ASSERT_TRUE(RunTool(CorrectNegroPitching));
-  ASSERT_FALSE(dialogs_.shown.empty());
-  EXPECT_EQ(dialogs_.shown.back().text, "Done!");
+  talk_.Said.clear();
+  ASSERT_TRUE(RunTool(talk_, [&] { CorrectNegroPitching(talk_); }));
+  ASSERT_FALSE(talk_.Said.empty());
+  EXPECT_EQ(talk_.Said.back().Text, "Done!");
   const std::vector<store::PlayerRecord> players = Players(folder);
   const store::PlayerRecord& pryor = Named(players, "Walt", "Pryor");
   EXPECT_EQ(pryor.Pitching[1].Outs, 301);
@@ -143,9 +143,9 @@ TEST_F(NegroToolsTest, CorrectHandsTakesTheMasterLettersAndRebuildsTheLineups) {
   BuildSeason(kNegroLeagueSeason);
   WriteInput(kNegroMasterFile, Line(77, {{15, "hcgman"}, {16, "Ashby"}, {26, "b"}, {27, "l"}}) +
                                    Line(77, {{15, "hcgman"}, {16, "Bell"}, {26, "L"}, {27, "R"}}));
-  dialogs_.shown.clear();
-  ASSERT_TRUE(RunTool(CorrectNegroHandsAndSplits));
-  EXPECT_EQ(dialogs_.shown.back().text, "DONE!");
+  talk_.Said.clear();
+  ASSERT_TRUE(RunTool(talk_, [&] { CorrectNegroHandsAndSplits(LeagueFolder(), talk_); }));
+  EXPECT_EQ(talk_.Said.back().Text, "DONE!");
   const std::vector<store::PlayerRecord> players = Players(store::Folders().LeagueFolder);
   const store::PlayerRecord& ashby = Named(players, "hcgman", "Ashby");
   EXPECT_EQ(ashby.Bats.Str(), "S") << "bats B is stored S";
@@ -169,16 +169,16 @@ TEST_F(NegroToolsTest, ScheduleOnlyAppendsTheFilesGamesAndKeepsTheHeldOnes) {
   for (const std::string& line : more.Schedule) text += line;
   WriteInput(kNegroScheduleFile, text);
 
-  dialogs_.yesNoAnswers = {false};
+  talk_.Answers = {false};
   const std::vector<std::uint8_t> before = ScheduleBytes();
-  ASSERT_TRUE(RunTool(ImportNegroScheduleOnly));
-  EXPECT_EQ(dialogs_.shown.back().text, "Input 1925 Schedule?");
+  ASSERT_TRUE(RunTool(talk_, [&] { ImportNegroScheduleOnly(LeagueFolder(), talk_); }));
+  EXPECT_EQ(talk_.Said.back().Text, "Input 1925 Schedule?");
   EXPECT_EQ(ScheduleBytes(), before);
 
-  dialogs_.yesNoAnswers = {true};
-  dialogs_.shown.clear();
-  ASSERT_TRUE(RunTool(ImportNegroScheduleOnly));
-  EXPECT_EQ(dialogs_.shown.size(), 1u) << "no closing message";
+  talk_.Answers = {true};
+  talk_.Said.clear();
+  ASSERT_TRUE(RunTool(talk_, [&] { ImportNegroScheduleOnly(LeagueFolder(), talk_); }));
+  EXPECT_EQ(talk_.Said.size(), 1u) << "no closing message";
   store::LoadSchedule();
   const store::LeagueTables& league = store::League();
   ASSERT_EQ(league.ScheduleCount, 5);
@@ -204,13 +204,13 @@ TEST_F(NegroToolsTest, TheFlipSwapsHomeAndVisitorsAndTwiceLeavesTheSchedule) {
   };
   const std::vector<std::pair<int, int>> before = games();
   ASSERT_EQ(before.size(), 3u);
-  dialogs_.shown.clear();
-  ASSERT_TRUE(RunTool(FlipNegroSchedule));
-  EXPECT_EQ(dialogs_.shown.back().text, "DONE");
+  talk_.Said.clear();
+  ASSERT_TRUE(RunTool(talk_, [&] { FlipNegroSchedule(talk_); }));
+  EXPECT_EQ(talk_.Said.back().Text, "DONE");
   store::LoadSchedule();
   EXPECT_EQ(store::League().Schedule[1].HomeTeam, 2);
   EXPECT_EQ(store::League().Schedule[1].VisitorTeam, 1);
-  ASSERT_TRUE(RunTool(FlipNegroSchedule));
+  ASSERT_TRUE(RunTool(talk_, [&] { FlipNegroSchedule(talk_); }));
   EXPECT_EQ(games(), before);
 }
 
@@ -221,14 +221,14 @@ TEST_F(NegroToolsTest, TheSwitchHitterListHoldsTheKeysOfTheSwitchHittersOnly) {
                                    Line(77, {{15, "Cal"}, {16, "Stark"}, {26, "L"}}) +
                                    Line(77, {{15, "\"Dee, Jr.\""}, {16, "Tam"}, {26, "B"}}) +
                                    Line(77, {{15, "Ed"}, {16, "O'Hara"}, {26, "B"}}));
-  ASSERT_TRUE(RunTool(CreateSwitchHitterList));
+  ASSERT_TRUE(RunTool(talk_, [&] { CreateSwitchHitterList(talk_); }));
   const fs::path list = store::Folders().ProgramFolder / ratings::kSwitchHitterFile;
   std::ifstream in(list, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "Quill Ada\r\nO'Hara Ed\r\n");
-  ASSERT_EQ(dialogs_.shown.size(), 2u);
-  EXPECT_NE(dialogs_.shown[0].text.find("Tam Dee, Jr."), std::string::npos) << "the name holding a comma is reported";
-  EXPECT_EQ(dialogs_.shown[1].text, "Done!");
+  ASSERT_EQ(talk_.Said.size(), 2u);
+  EXPECT_NE(talk_.Said[0].Text.find("Tam Dee, Jr."), std::string::npos) << "the name holding a comma is reported";
+  EXPECT_EQ(talk_.Said[1].Text, "Done!");
 }
 
 }  // namespace

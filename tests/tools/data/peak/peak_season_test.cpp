@@ -182,16 +182,16 @@ TEST_F(PeakSeasonTest, AnotherFolderIsRefusedWithNothingChanged) {
   const char* files[] = {store::kPlayerFile, store::kTeamFile, store::kRulesFile, store::kManagerFile};
   std::vector<std::string> before;
   for (const char* file : files) before.push_back(test::ReadRaw(League(file)));
-  EXPECT_TRUE(RunTool(CreatePeakSeason));
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "Must Be Peak-Season!");
+  EXPECT_TRUE(RunTool(talk_, [&] { CreatePeakSeason(LeagueFolder(), talk_); }));
+  ASSERT_EQ(talk_.Said.size(), 1u);
+  EXPECT_EQ(talk_.Said[0].Text, "Must Be Peak-Season!");
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(test::ReadRaw(League(files[i])), before[i]) << files[i];
 }
 
 TEST_F(PeakSeasonTest, PlayersTakeTheirFirstNamesakeInTheirSpan) {
-  EXPECT_TRUE(RunTool(CreatePeakSeason));
-  ASSERT_FALSE(dialogs_.shown.empty());
-  EXPECT_EQ(dialogs_.shown.back().text, "DONE: " + store::Folders().LeagueFolder.string());
+  EXPECT_TRUE(RunTool(talk_, [&] { CreatePeakSeason(LeagueFolder(), talk_); }));
+  ASSERT_FALSE(talk_.Said.empty());
+  EXPECT_EQ(talk_.Said.back().Text, "DONE: " + store::Folders().LeagueFolder.string());
 
   struct Case {
     int player;  // index into numbers_
@@ -217,7 +217,7 @@ TEST_F(PeakSeasonTest, PlayersTakeTheirFirstNamesakeInTheirSpan) {
 
 TEST_F(PeakSeasonTest, ClubsAreReadiedForComputerPlay) {
   MarkTeamOne();
-  EXPECT_TRUE(RunTool(CreatePeakSeason));
+  EXPECT_TRUE(RunTool(talk_, [&] { CreatePeakSeason(LeagueFolder(), talk_); }));
 
   const store::PlayerRecord vasko = Player(numbers_[0]);
   EXPECT_EQ(vasko.TargetAtBats, 162);
@@ -271,7 +271,7 @@ TEST_F(PeakSeasonTest, ATradedPlayersCombinedRecordJoinsTheClubHePlayedMostFor) 
   pooled.SeasonBatting.AB = 555;
   players.Write(combined, pooled);
 
-  EXPECT_TRUE(RunTool(CreatePeakSeason));
+  EXPECT_TRUE(RunTool(talk_, [&] { CreatePeakSeason(LeagueFolder(), talk_); }));
   EXPECT_EQ(Player(partial).Team, 0);
   const store::PlayerRecord joined = Player(combined);
   EXPECT_EQ(joined.Team, 1) << "he stays in the league";
@@ -283,7 +283,7 @@ TEST_F(PeakSeasonTest, ATradedPlayersCombinedRecordJoinsTheClubHePlayedMostFor) 
 }
 
 TEST_F(PeakSeasonTest, RulesAndLeagueNameAreThePeakLeagues) {
-  EXPECT_TRUE(RunTool(CreatePeakSeason));
+  EXPECT_TRUE(RunTool(talk_, [&] { CreatePeakSeason(LeagueFolder(), talk_); }));
   const auto rules = store::RecordFile(League(store::kRulesFile), store::kRulesRecordLength)
                          .Read<store::LeagueRulesRecord>(1);
   EXPECT_EQ(rules.ComputerGMOn, 1);

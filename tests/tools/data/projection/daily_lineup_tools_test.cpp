@@ -51,8 +51,8 @@ class DailyLineupToolsTest : public test::DataTreeTest {
 };
 
 TEST_F(DailyLineupToolsTest, AClubWithoutDailyLineupsHasNoStartsAnywhereAndIsMarkedWrong) {
-  ClearDailys();
-  const std::vector<std::string> lines = PositionLines(CheckDailyLineups());
+  ClearDailys(LeagueFolder());
+  const std::vector<std::string> lines = PositionLines(CheckDailyLineups(LeagueFolder()));
   ASSERT_EQ(lines.size(), 10u);
   const char* const positions[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(i)], std::string(positions[i]) + " 0 * ");
@@ -62,7 +62,7 @@ TEST_F(DailyLineupToolsTest, AClubWithoutDailyLineupsHasNoStartsAnywhereAndIsMar
 // A pitcher listed at position 1 in the batting order and again at spot
 // 10 makes two starts at position 1; the catcher one.
 TEST_F(DailyLineupToolsTest, APitcherInTheOrderAndAtSpotTenMakesTwoStarts) {
-  ClearDailys();
+  ClearDailys(LeagueFolder());
   test::LoadTeamIntoSide(1, team_);
   store::LoadSchedule();
   const store::LeagueTables& league = store::League();
@@ -91,7 +91,7 @@ TEST_F(DailyLineupToolsTest, APitcherInTheOrderAndAtSpotTenMakesTwoStarts) {
   enter(2, catcher, 2);
   store::SaveManagerRecords(team_);
 
-  const std::vector<std::string> lines = PositionLines(CheckDailyLineups());
+  const std::vector<std::string> lines = PositionLines(CheckDailyLineups(LeagueFolder()));
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0], "P 2 * ");
   EXPECT_EQ(lines[1], "C 1 * ");
@@ -108,7 +108,7 @@ TEST_F(DailyLineupToolsTest, ClearingAllMakesEveryRosteredPlayerActiveAllYear) {
   p.InactiveToDay[3] = 9;
   store::WritePlayer(number, p);
 
-  ClearAllDailyLineups();
+  ClearAllDailyLineups(LeagueFolder(), talk_);
 
   const store::PlayerRecord after = store::ReadPlayer(number);
   EXPECT_EQ(after.Inactive, 0);
@@ -116,18 +116,18 @@ TEST_F(DailyLineupToolsTest, ClearingAllMakesEveryRosteredPlayerActiveAllYear) {
   EXPECT_EQ(after.AvailableToDay, 31);
   EXPECT_EQ(after.InactiveFromMonth[3], 0);
   EXPECT_EQ(after.InactiveToDay[3], 0);
-  ASSERT_FALSE(dialogs_.shown.empty());
-  EXPECT_EQ(dialogs_.shown.back().text, "DONE!");
+  ASSERT_FALSE(talk_.Said.empty());
+  EXPECT_EQ(talk_.Said.back().Text, "DONE!");
 }
 
 TEST_F(DailyLineupToolsTest, SavedLineupsAnsweredNoChangeNothing) {
   const std::filesystem::path managers = store::Folders().LeagueFolder / store::kManagerFile;
   const std::string before = test::ReadRaw(managers);
-  EXPECT_FALSE(CreateSavedLineups());
+  EXPECT_FALSE(CreateSavedLineups(LeagueFolder(), talk_));
   EXPECT_EQ(test::ReadRaw(managers), before);
-  dialogs_.yesNoAnswers = {true};
-  EXPECT_TRUE(CreateSavedLineups());
-  EXPECT_EQ(dialogs_.shown.back().text, "Lineups DONE!");
+  talk_.Answers = {true};
+  EXPECT_TRUE(CreateSavedLineups(LeagueFolder(), talk_));
+  EXPECT_EQ(talk_.Said.back().Text, "Lineups DONE!");
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(ProjectionFinishingTest, PitchersGetBattersFacedAndTheEstablishedPlayersS
     p.Team = 205;
     p.InactiveFromMonth[2] = 6;
   });
-  FinishProjectionWithGenericSplitsAndStuff();
+  FinishProjectionWithGenericSplitsAndStuff(LeagueFolder());
 
   const store::PlayerRecord pitcher = store::ReadPlayer(1);
   EXPECT_EQ(pitcher.Pitching[1].BF, 785);

@@ -51,7 +51,7 @@ TEST_F(ProjectionYearsTest, TheFirstStepMovesTheClubsOnASeasonAndClearsTheirPlay
   store::WritePlayer(number, p);
   const int teamSeason = store::Teams(team).Season;
 
-  StepProjectionSeason();
+  StepProjectionSeason(LeagueFolder());
 
   store::LoadLeagueTeams();
   EXPECT_EQ(store::Teams(team).Season, teamSeason + 1);
@@ -66,8 +66,8 @@ TEST_F(ProjectionYearsTest, TheFirstStepMovesTheClubsOnASeasonAndClearsTheirPlay
 }
 
 TEST_F(ProjectionYearsTest, TheYearCorrectionAsksThenSetsClubsToTheEditionAndEveryPlayerAYearBehind) {
-  EXPECT_FALSE(CorrectProjectionYears());
-  EXPECT_EQ(dialogs_.shown.back().text, "Correct Years? Projection Year= 2026");
+  EXPECT_FALSE(CorrectProjectionYears(LeagueFolder(), talk_));
+  EXPECT_EQ(talk_.Said.back().Text, "Correct Years? Projection Year= 2026");
   const int teamSeason = store::Teams(clubs_.front()).Season;
   store::LoadLeagueTeams();
   EXPECT_EQ(store::Teams(clubs_.front()).Season, teamSeason) << "answered No";
@@ -77,8 +77,8 @@ TEST_F(ProjectionYearsTest, TheYearCorrectionAsksThenSetsClubsToTheEditionAndEve
   store::Teams(201).City = "Extra";
   store::WriteTeamRecord(201);
   clubs_.push_back(201);
-  dialogs_.yesNoAnswers = {true};
-  ASSERT_TRUE(CorrectProjectionYears());
+  talk_.Answers = {true};
+  ASSERT_TRUE(CorrectProjectionYears(LeagueFolder(), talk_));
   store::LoadLeagueTeams();
   for (const int t : clubs_) EXPECT_EQ(store::Teams(t).Season, store::EditionYear) << t;
   store::ReadLeaguePlayers();

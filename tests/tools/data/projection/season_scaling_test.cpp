@@ -66,8 +66,8 @@ TEST_F(SeasonScalingTest, TheSeasonIsScaledTo162GamesByEachClubsRealGames) {
   store::Teams(206).RealLosses = 0;
   SetLine(idle, 206, 10);
 
-  dialogs_.yesNoAnswers = {true};
-  ASSERT_TRUE(ExtrapolateTo162Games());
+  talk_.Answers = {true};
+  ASSERT_TRUE(ExtrapolateTo162Games(LeagueFolder(), talk_));
 
   const store::PlayerRecord p = store::ReadPlayer(number);
   EXPECT_EQ(p.Batting(1, 1).HR, 27);
@@ -83,11 +83,11 @@ TEST_F(SeasonScalingTest, TheSeasonIsScaledTo162GamesByEachClubsRealGames) {
   EXPECT_EQ(store::Teams(1).RealLosses, 94);
   EXPECT_EQ(store::League().LeagueRules.RulesSeasonGames, 162);
   EXPECT_EQ(store::League().LeagueRules.UseDailyLineups, 0);
-  EXPECT_EQ(dialogs_.shown.back().text, "162 done!");
+  EXPECT_EQ(talk_.Said.back().Text, "162 done!");
 
   // The second run is refused by team 1's 162 games.
-  EXPECT_FALSE(ExtrapolateTo162Games());
-  EXPECT_EQ(dialogs_.shown.back().text,
+  EXPECT_FALSE(ExtrapolateTo162Games(LeagueFolder(), talk_));
+  EXPECT_EQ(talk_.Said.back().Text,
             std::string(store::Teams(1).City.Str().substr(0, store::Teams(1).City.Str().find_last_not_of(' ') + 1)) +
                 " already updated! ");
 }
@@ -113,10 +113,10 @@ TEST_F(SeasonScalingTest, SacrificesAreEstimatedFromHitsDoublesAndHomeRuns) {
   pitcher.Batting(1, 2) = {};
   store::WritePlayer(2, pitcher);
 
-  EXPECT_FALSE(EstimateSacrifices());
-  EXPECT_EQ(dialogs_.shown.back().title, "IMPORTANT!");
-  dialogs_.yesNoAnswers = {true};
-  ASSERT_TRUE(EstimateSacrifices());
+  EXPECT_FALSE(EstimateSacrifices(LeagueFolder(), talk_));
+  EXPECT_EQ(talk_.Said.back().Title, "IMPORTANT!");
+  talk_.Answers = {true};
+  ASSERT_TRUE(EstimateSacrifices(LeagueFolder(), talk_));
 
   const store::PlayerRecord b = store::ReadPlayer(1);
   EXPECT_EQ(b.Batting(1, 1).SF, 2) << "2.3";

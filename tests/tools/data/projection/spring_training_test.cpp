@@ -116,7 +116,7 @@ TEST_F(SpringTrainingRunTest, PlayersMoveNewOnesAreCreatedAndTheRostersFollow) {
                   Row(32, "Ada Quill*", 30, "XTR", {{8, 2}}),
               Row(35, "Ada Quill", 30, "XTR", {{11, 3}, {17, 5}}) + Row(35, "Cal Ostry", 30, "XTR", {{11, 2}, {17, 9}}));
 
-  const std::vector<std::string> report = SpringTrainingAdjustments();
+  const std::vector<std::string> report = SpringTrainingAdjustments(LeagueFolder(), talk_);
 
   store::ReadLeaguePlayers();
   store::LeaguePlayerTables& tables = store::PlayerTables();
@@ -146,8 +146,8 @@ TEST_F(SpringTrainingRunTest, PlayersMoveNewOnesAreCreatedAndTheRostersFollow) {
 TEST_F(SpringTrainingRunTest, ACodeOfNoClubStopsTheToolBeforeAnyWrite) {
   WriteSpring(Row(32, NameOf(mover_), 28, "XTR", {{8, 40}}), Row(35, "Ada Quill", 30, "QQQ", {{11, 3}, {17, 5}}));
   const std::string players = test::ReadRaw(store::Folders().LeagueFolder / store::kPlayerFile);
-  EXPECT_FALSE(RunTool([] { SpringTrainingAdjustments(); }));
-  EXPECT_EQ(dialogs_.shown.back().text, " 2 Ada Quill PITCHER Missing Team: QQQ");
+  EXPECT_FALSE(RunTool(talk_, [&] { SpringTrainingAdjustments(LeagueFolder(), talk_); }));
+  EXPECT_EQ(talk_.Said.back().Text, " 2 Ada Quill PITCHER Missing Team: QQQ");
   EXPECT_EQ(test::ReadRaw(store::Folders().LeagueFolder / store::kPlayerFile), players);
 }
 

@@ -84,7 +84,7 @@ TEST_F(ThreeYearProjectionRunTest, RosteredPlayersAreBlendedWithTheirLastEarlier
   file.Write(1, first);
   file.Write(2, second);
 
-  ThreeYearWeightedProjection();
+  ThreeYearWeightedProjection(LeagueFolder(), talk_);
 
   const store::PlayerRecord after = store::ReadPlayer(number);
   EXPECT_EQ(after.SeasonBatting.AB, 458) << "Int(500 x .88 + 150 x .12 + .5)";
@@ -92,7 +92,7 @@ TEST_F(ThreeYearProjectionRunTest, RosteredPlayersAreBlendedWithTheirLastEarlier
   EXPECT_EQ(after.Age, p.Age + 1);
   store::LoadLeagueTeams();
   EXPECT_EQ(store::Teams(1).Season, season);
-  EXPECT_EQ(dialogs_.shown.back().text.substr(0, 40), "Three Year Weighted Projection Complete!");
+  EXPECT_EQ(talk_.Said.back().Text.substr(0, 40), "Three Year Weighted Projection Complete!");
 }
 
 }  // namespace

@@ -97,9 +97,9 @@ TEST_F(WhatIfSeasonRunTest, PlayersTakeTheirEarlierAveragesAndTheUnfoundAreListe
   store::RecordFile(folder / store::kPlayerFile, store::kPlayerRecordLength).Write(1, earlier);
   const store::PlayerRecord unfoundBefore = store::ReadPlayer(unfound);
 
-  EXPECT_FALSE(CreateWhatIfOrProjection());
-  dialogs_.yesNoAnswers = {true};
-  ASSERT_TRUE(CreateWhatIfOrProjection());
+  EXPECT_FALSE(CreateWhatIfOrProjection(LeagueFolder(), talk_));
+  talk_.Answers = {true};
+  ASSERT_TRUE(CreateWhatIfOrProjection(LeagueFolder(), talk_));
 
   const store::PlayerRecord p = store::ReadPlayer(found);
   EXPECT_EQ(p.Batting(1, 1).AB, 100);
@@ -117,7 +117,7 @@ TEST_F(WhatIfSeasonRunTest, PlayersTakeTheirEarlierAveragesAndTheUnfoundAreListe
   const std::string line = std::string(unfoundBefore.LastName.Str()) + "," + unfoundBefore.FirstName.Str();
   EXPECT_NE(std::find(review.begin(), review.end(), line), review.end()) << line;
   EXPECT_EQ(store::League().LeagueRules.RulesSeasonGames, 162);
-  EXPECT_EQ(dialogs_.shown.back().text, "Done with WHAT IF!");
+  EXPECT_EQ(talk_.Said.back().Text, "Done with WHAT IF!");
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ TEST_F(ParkToolTest, ParksAreMatchedByNameCityAndYearThenByCityThenByTheirNamesF
 }
 
 TEST_F(ParkToolTest, TheSeasonsFactorsCapacityAndInfieldErrorsAreWritten) {
-  UpdateParksFromResearch();
-  EXPECT_EQ(dialogs_.shown.back().text, "Done With Parks AND ERRORS!");
+  UpdateParksFromResearch(talk_);
+  EXPECT_EQ(talk_.Said.back().Text, "Done With Parks AND ERRORS!");
   store::LoadParks();
   const store::ParkRecord& exact = store::Parks(kExact);
   EXPECT_EQ(exact.LastYear, kSeason);
@@ -110,8 +110,8 @@ TEST_F(ParkToolTest, TheSeasonsFactorsCapacityAndInfieldErrorsAreWritten) {
 TEST_F(ParkToolTest, AMissingFileStopsTheToolBeforeAnyParkChanges) {
   std::filesystem::remove(ResearchParkFolder() / ResearchParkErrorsFile(kSeason));
   const std::string parks = test::ReadRaw(store::Folders().ProgramFolder / store::kParksFile);
-  EXPECT_FALSE(RunTool(UpdateParksFromResearch));
-  EXPECT_EQ(dialogs_.shown.back().text, ResearchParkErrorsFile(kSeason) + " could not be read!");
+  EXPECT_FALSE(RunTool(talk_, [&] { UpdateParksFromResearch(talk_); }));
+  EXPECT_EQ(talk_.Said.back().Text, ResearchParkErrorsFile(kSeason) + " could not be read!");
   EXPECT_TRUE(test::ReadRaw(store::Folders().ProgramFolder / store::kParksFile) == parks);
 }
 

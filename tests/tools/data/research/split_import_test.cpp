@@ -90,9 +90,9 @@ TEST_F(SplitImportTest, TheSeasonsRowsDivideTheTotalsAndAFreeAgentWithoutATwinKe
                                                                    << row << "\n";
   std::ofstream(folder / "Pitching LH RH Splits Zephra Sports.csv") << "Year\n";
 
-  EXPECT_FALSE(ImportResearchSplits());
-  dialogs_.yesNoAnswers.assign(2000, true);  // every player of the league without a row is asked about
-  ASSERT_TRUE(ImportResearchSplits());
+  EXPECT_FALSE(ImportResearchSplits(LeagueFolder(), talk_));
+  talk_.Answers.assign(2000, true);  // every player of the league without a row is asked about
+  ASSERT_TRUE(ImportResearchSplits(LeagueFolder(), talk_));
   const store::PlayerRecord after = store::ReadPlayer(number);
   EXPECT_EQ(after.Batting(1, 1).AB, 100);
   EXPECT_EQ(after.Batting(1, 2).AB, 400);
@@ -100,7 +100,7 @@ TEST_F(SplitImportTest, TheSeasonsRowsDivideTheTotalsAndAFreeAgentWithoutATwinKe
   EXPECT_EQ(after.Batting(1, 2).H, 120);
   EXPECT_EQ(after.SeasonBatting.AB, 500);
   EXPECT_EQ(store::ReadPlayer(agent).SeasonBatting.AB, 77) << "no twin in the league";
-  EXPECT_EQ(dialogs_.shown.back().text, "Splits Complete!");
+  EXPECT_EQ(talk_.Said.back().Text, "Splits Complete!");
 }
 
 }  // namespace

@@ -196,24 +196,24 @@ TEST_F(LegacyRookiesFromCatalogTest, TheButtonAsksForEachMissingSeasonAndStopsOn
     const store::RecordFile file(RookieFile(), store::kPlayerRecordLength);
     return std::to_string(file.ByteLength());
   }();
-  dialogs_.yesNoAnswers = {false};
-  CreateLegacyRookiesCommandClick();
-  EXPECT_EQ(dialogs_.shown.back().text, "Create LegacyBaseballRookies.dat?");
-  EXPECT_EQ(dialogs_.shown.back().title, "Create LegacyBaseballRookies.dat?");
+  talk_.Answers = {false};
+  CreateLegacyRookiesCommandClick(talk_);
+  EXPECT_EQ(talk_.Said.back().Text, "Create LegacyBaseballRookies.dat?");
+  EXPECT_EQ(talk_.Said.back().Title, "Create LegacyBaseballRookies.dat?");
 
-  dialogs_.yesNoAnswers = {true, false};
-  CreateLegacyRookiesCommandClick();
-  EXPECT_EQ(dialogs_.shown.back().text, "Missing: 1900 Missing!");
+  talk_.Answers = {true, false};
+  CreateLegacyRookiesCommandClick(talk_);
+  EXPECT_EQ(talk_.Said.back().Text, "Missing: 1900 Missing!");
   EXPECT_EQ(std::to_string(store::RecordFile(RookieFile(), store::kPlayerRecordLength).ByteLength()), shipped)
       << "the shipped file stays";
 
-  dialogs_.yesNoAnswers = std::deque<bool>(200, true);
-  dialogs_.shown.clear();
-  CreateLegacyRookiesCommandClick();
+  talk_.Answers = std::deque<bool>(200, true);
+  talk_.Said.clear();
+  CreateLegacyRookiesCommandClick(talk_);
   // 1900..2025 less the catalog's 2019, 2020 and 2021.
-  EXPECT_EQ(dialogs_.shown.size(), 1u + 123u + 1u);
-  EXPECT_EQ(dialogs_.shown[1].text, "Missing: 1900 Missing!");
-  EXPECT_EQ(dialogs_.shown.back().text, "Players: 5   Actual Rookies: 4");
+  EXPECT_EQ(talk_.Said.size(), 1u + 123u + 1u);
+  EXPECT_EQ(talk_.Said[1].Text, "Missing: 1900 Missing!");
+  EXPECT_EQ(talk_.Said.back().Text, "Players: 5   Actual Rookies: 4");
   EXPECT_EQ(store::RecordFile(RookieFile(), store::kPlayerRecordLength).ByteLength(), 5u * 1200u);
 }
 

@@ -39,7 +39,7 @@ TEST_F(FeedSchedulesTest, TheFirstFeedsAwayRecordsMakeTheGamesAndItsHomeRecordsT
         FeedRecord("Chi Cubs,Away,Houston,4,1,2019,16,05,0") + FeedRecord("Houston,Home,Chi Cubs,4,1,2019,16,05,0") +
             FeedRecord("Houston,Away,Chi Cubs,4,2,2019,17,00,2") +
             FeedRecord("Chi Cubs,Home,Houston,4,2,2019,17,00,2"));
-  ASSERT_TRUE(RunTool(BuildScheduleFromFirstFeed));
+  ASSERT_TRUE(RunTool(talk_, [&] { BuildScheduleFromFirstFeed(LeagueFolder(), talk_); }));
   EXPECT_EQ(LastShown(), "DONE WITH STATS SCHEDULE");
   const std::vector<store::ScheduleRecord> games = LeagueScheduleFile();
   ASSERT_EQ(games.size(), 2u);
@@ -57,7 +57,7 @@ TEST_F(FeedSchedulesTest, TheFirstFeedsAwayRecordsMakeTheGamesAndItsHomeRecordsT
 TEST_F(FeedSchedulesTest, AHomeClubNoCityNamesStopsTheFirstFeedScheduleUnchanged) {
   Write(store::Folders().LeagueFolder / kFirstFeedLineupFile,
         FeedRecord("Chi Cubs,Away,Houston,4,1,2019,16,05,0") + FeedRecord("Chi Cubs,Away,Nowhere,4,2,2019,16,05,0"));
-  EXPECT_FALSE(RunTool(BuildScheduleFromFirstFeed));
+  EXPECT_FALSE(RunTool(talk_, [&] { BuildScheduleFromFirstFeed(LeagueFolder(), talk_); }));
   EXPECT_EQ(LastShown(), "Home team missingChicago (N) Nowhere");
   ExpectScheduleUnchanged();
 }
@@ -67,7 +67,7 @@ TEST_F(FeedSchedulesTest, AProjectionDoubleheaderMakesGamesOneAndTwoAndEachDateR
         "Home,Away,Date,Time,TV,DH\n"
         "Cubs,Astros,4/5/2025,1:20 PM,,DH\n"
         "Astros,Cubs,10/5/2025,7:10 PM,,\n");
-  ASSERT_TRUE(RunTool(ImportProjectionSchedule));
+  ASSERT_TRUE(RunTool(talk_, [&] { ImportProjectionSchedule(talk_); }));
   EXPECT_EQ(LastShown(), " 3 Games!");
   const std::vector<store::ScheduleRecord> games = LeagueScheduleFile();
   ASSERT_EQ(games.size(), 3u);
@@ -89,7 +89,7 @@ TEST_F(FeedSchedulesTest, AProjectionDoubleheaderMakesGamesOneAndTwoAndEachDateR
 TEST_F(FeedSchedulesTest, AProjectionClubNoCityNamesStopsWithTheScheduleUnchanged) {
   Write(InputFolder(InputSet::GameLogArchive) / ProjectionScheduleFileName(2019),
         "Home,Away,Date,Time,TV,DH\nCubs,Astros,4/5/2025,1:20 PM,,\nCubs,Padres,4/6/2025,1:20 PM,,\n");
-  EXPECT_FALSE(RunTool(ImportProjectionSchedule));
+  EXPECT_FALSE(RunTool(talk_, [&] { ImportProjectionSchedule(talk_); }));
   EXPECT_EQ(LastShown(), "Missing: San Diego");
   ExpectScheduleUnchanged();
 }
@@ -97,7 +97,7 @@ TEST_F(FeedSchedulesTest, AProjectionClubNoCityNamesStopsWithTheScheduleUnchange
 TEST_F(FeedSchedulesTest, TheArchiveStyleProjectionPassesOverAStrayItemAndNamesAMissingClub) {
   const fs::path file = InputFolder(InputSet::GameLogArchive) / ArchiveProjectionFileName(2019);
   Write(file, "Date,Visitor,Home,DN\n20250405,chc,Houston,d\n,20250406,HOUSTON,CHC,n\n");
-  ASSERT_TRUE(RunTool(ImportArchiveProjectionSchedule));
+  ASSERT_TRUE(RunTool(talk_, [&] { ImportArchiveProjectionSchedule(talk_); }));
   EXPECT_EQ(LastShown(), " 2 Games!");
   const std::vector<store::ScheduleRecord> games = LeagueScheduleFile();
   ASSERT_EQ(games.size(), 2u);
@@ -109,7 +109,7 @@ TEST_F(FeedSchedulesTest, TheArchiveStyleProjectionPassesOverAStrayItemAndNamesA
 
   SetSchedule({Game(Club(2), Club(3), 9, 9)});
   Write(file, "Date,Visitor,Home,DN\n20250405,CHC,HOU,D\n20250406,QQQ,HOU,N\n");
-  EXPECT_FALSE(RunTool(ImportArchiveProjectionSchedule));
+  EXPECT_FALSE(RunTool(talk_, [&] { ImportArchiveProjectionSchedule(talk_); }));
   EXPECT_EQ(LastShown(), "Game: 2 Missing Team Road:QQQ");
   ExpectScheduleUnchanged();
 }

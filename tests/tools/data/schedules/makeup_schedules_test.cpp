@@ -46,7 +46,7 @@ TEST_F(MakeupSchedulesTest, TheOriginalKeepsFirstDatesAndTheAsPlayedTheMakeups) 
       "20190403,0,Wed,SFN,NL,1,SLN,NL,1,n,Rain; Site change,Made up 20190420\n"
       "20190402,0,Tue,SFN,NL,1,SLN,NL,1,N,Rain; No makeup played,\n"
       "20190401,0,Mon,SFN,NL,1,SLN,NL,1,N,Rain,abc\n");
-  const MakeupScheduleCounts counts = WriteOriginalAndAsPlayedSchedules();
+  const MakeupScheduleCounts counts = WriteOriginalAndAsPlayedSchedules(LeagueFolder(), talk_);
   EXPECT_EQ(counts.Original, 4);
   EXPECT_EQ(counts.AsPlayed, 3);
   EXPECT_EQ(LastShown(), "Original: 4  As-Played: 3\n\nClick As-Played In Schedule!");
@@ -74,7 +74,7 @@ TEST_F(MakeupSchedulesTest, ACodeNoClubCarriesStopsWithTheRulesAndSchedulesUncha
       "20190401,0,Mon,SFN,NL,1,SLN,NL,1,N,,\n"
       "20190402,0,Tue,SFN,NL,1,SLN,NL,1,N,Rain; No makeup played,\n"
       "20190403,0,Wed,XYZ,NL,1,SLN,NL,1,N,,\n");
-  EXPECT_FALSE(RunTool([] { WriteOriginalAndAsPlayedSchedules(); }));
+  EXPECT_FALSE(RunTool(talk_, [&] { WriteOriginalAndAsPlayedSchedules(LeagueFolder(), talk_); }));
   EXPECT_EQ(LastShown(), "Game:  3 20190403 - No Match For Schedule Abbreviation: XYZ");
   EXPECT_EQ(store::League().LeagueRules.RulesScheduleName.Str(), rulesName);
   EXPECT_FALSE(fs::exists(store::Folders().LeagueFolder / "BB2019-ORIGINAL-SCHEDULE.SKD"));
@@ -89,7 +89,7 @@ TEST_F(MakeupSchedulesTest, GamesOfOneDateKeepTheTextsOrder) {
       "20190402,0,Tue,SFN,NL,1,SLN,NL,1,N,,\n"
       "20190401,0,Mon,ABC,NL,1,SLN,NL,1,N,,\n"
       "20190402,0,Tue,ABC,NL,1,SF,NL,1,N,,\n");
-  WriteOriginalAndAsPlayedSchedules();
+  WriteOriginalAndAsPlayedSchedules(LeagueFolder(), talk_);
   EXPECT_EQ(Games("BB2019-ORIGINAL-SCHEDULE.SKD"),
             (std::vector<Seen>{{Club(2), Club(1), 4, 1}, {Club(0), Club(1), 4, 2}, {Club(2), Club(0), 4, 2}}));
 }
@@ -101,7 +101,7 @@ TEST_F(MakeupSchedulesTest, FederalLeagueGamesOf1914AreDroppedOutsideItsFolder) 
   Write(InputFolder(InputSet::GameLogArchive) / "1914Sked.txt",
         "19140501,0,Fri,SFN,NL,1,SLN,NL,1,D,,\n"
         "19140502,0,Sat,BUF,FL,1,SLN,NL,1,D,,\n");
-  const MakeupScheduleCounts counts = WriteOriginalAndAsPlayedSchedules();
+  const MakeupScheduleCounts counts = WriteOriginalAndAsPlayedSchedules(LeagueFolder(), talk_);
   EXPECT_EQ(counts.Original, 1);
   EXPECT_EQ(counts.AsPlayed, 1);
 }

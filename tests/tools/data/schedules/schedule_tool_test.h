@@ -69,7 +69,7 @@ class ScheduleToolTest : public zephra::test::DataTreeTest {
   }
 
   // The text of the last message or question shown.
-  std::string LastShown() const { return dialogs_.shown.empty() ? std::string() : dialogs_.shown.back().text; }
+  std::string LastShown() const { return talk_.Said.empty() ? std::string() : talk_.Said.back().Text; }
 
   // Puts games into the league's schedule file.
   static void SetSchedule(const std::vector<store::ScheduleRecord>& games) {

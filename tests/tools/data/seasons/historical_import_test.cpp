@@ -104,8 +104,8 @@ class HistoricalImportTest : public SeasonToolTest {
   }
 
   fs::path Import() {
-    dialogs_.yesNoAnswers.push_back(true);
-    ImportHistoricalSeasons(std::span(kHistoricalSeasons).first(1));
+    talk_.Answers.push_back(true);
+    ImportHistoricalSeasons(talk_, std::span(kHistoricalSeasons).first(1));
     return SeasonFolder(1882, "AmericanAssociation");
   }
 
@@ -145,8 +145,8 @@ TEST_F(HistoricalImportTest, TheSeasonsTeamsComeFromTheRealTeamRowsInFileOrder) 
   const auto book = store::RecordFile(folder / store::kAddressBookFile, store::kAddressBookRecordLength)
                         .Read<store::AddressBookRecord>(1);
   EXPECT_EQ(book.LeagueName.Str(), "BB1882AmericanAssociation");
-  ASSERT_FALSE(dialogs_.shown.empty());
-  EXPECT_EQ(dialogs_.shown.back().text, FolderText(folder) + ":  12 Players!");
+  ASSERT_FALSE(talk_.Said.empty());
+  EXPECT_EQ(talk_.Said.back().Text, FolderText(folder) + ":  12 Players!");
 }
 
 TEST_F(HistoricalImportTest, EachRowMakesItsRosterEntryWithThePersonsFacts) {
@@ -275,26 +275,26 @@ TEST_F(HistoricalImportTest, AClubPastItsHundredEntriesLeavesTheRestOffAndNamesT
   const fs::path folder = Import();
   EXPECT_EQ(Players(folder).size(), 100u);
   EXPECT_EQ(Team(folder, 1).Roster[100], 100);
-  ASSERT_GE(dialogs_.shown.size(), 2u);
-  EXPECT_NE(dialogs_.shown[dialogs_.shown.size() - 2].text.find("many101 (BL5)"), std::string::npos);
+  ASSERT_GE(talk_.Said.size(), 2u);
+  EXPECT_NE(talk_.Said[talk_.Said.size() - 2].Text.find("many101 (BL5)"), std::string::npos);
 }
 
 TEST_F(HistoricalImportTest, NoToTheQuestionWritesNothing) {
   WriteSyntheticRows();
-  dialogs_.yesNoAnswers.push_back(false);
-  ImportHistoricalSeasons(kHistoricalSeasons);
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "Create Seasons?");
+  talk_.Answers.push_back(false);
+  ImportHistoricalSeasons(talk_, kHistoricalSeasons);
+  ASSERT_EQ(talk_.Said.size(), 1u);
+  EXPECT_EQ(talk_.Said[0].Text, "Create Seasons?");
   EXPECT_FALSE(fs::exists(ToolSeasonsFolder()));
 }
 
 TEST_F(HistoricalImportTest, AMissingInputFileStopsTheToolBeforeItsFirstWrite) {
   WriteSyntheticRows();
   fs::remove(InputFolder(InputSet::GameLogArchive) / "1882SKED.txt");
-  dialogs_.yesNoAnswers.push_back(true);
-  ImportHistoricalSeasons(std::span(kHistoricalSeasons).first(1));
-  ASSERT_FALSE(dialogs_.shown.empty());
-  EXPECT_NE(dialogs_.shown.back().text.find("1882SKED.txt is missing!"), std::string::npos);
+  talk_.Answers.push_back(true);
+  ImportHistoricalSeasons(talk_, std::span(kHistoricalSeasons).first(1));
+  ASSERT_FALSE(talk_.Said.empty());
+  EXPECT_NE(talk_.Said.back().Text.find("1882SKED.txt is missing!"), std::string::npos);
   EXPECT_FALSE(fs::exists(ToolSeasonsFolder()));
 }
 

@@ -72,8 +72,8 @@ class Real1882Test : public SeasonToolTest {
   fs::path Import() {
     test_1882::CopyTables(InputFolder(InputSet::HistoricalDatabase));
     test_1882::WriteSchedule(InputFolder(InputSet::GameLogArchive) / "1882SKED.txt");
-    dialogs_.yesNoAnswers.push_back(true);
-    ImportHistoricalSeasons(std::span(kHistoricalSeasons).first(1));
+    talk_.Answers.push_back(true);
+    ImportHistoricalSeasons(talk_, std::span(kHistoricalSeasons).first(1));
     return SeasonFolder(1882, "AmericanAssociation");
   }
 };
@@ -125,7 +125,7 @@ TEST_F(Real1882Test, TheBuiltFolderIsWholeOnDiskAndFirstInTheRecentLeagues) {
   const std::vector<store::PlayerRecord> players = Players(folder);
   ASSERT_FALSE(players.empty());
   std::vector<std::string> shown;
-  for (const auto& message : dialogs_.shown) shown.push_back(message.text);
+  for (const auto& message : talk_.Said) shown.push_back(message.Text);
   EXPECT_EQ(shown, (std::vector<std::string>{"Create Seasons?", FolderText(folder) + ": " +
                                                                     store::Str(static_cast<std::int64_t>(players.size())) +
                                                                     " Players!"}));

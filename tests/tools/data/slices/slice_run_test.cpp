@@ -112,14 +112,14 @@ TEST_F(SliceRunTest, TheRunWritesTheCatalogsNameFixesBack) {
 }
 
 TEST_F(SliceRunTest, TheButtonAsksFirstAndClosesWithTheCounts) {
-  dialogs_.yesNoAnswers.push_back(false);
-  CreateBBPLAYERSLiceCommandClick();
+  talk_.Answers.push_back(false);
+  CreateBBPLAYERSLiceCommandClick(talk_);
   EXPECT_FALSE(fs::exists(SliceSetFolder(kEdition, kMasterSet) / kSetPlayerFile));
-  dialogs_.yesNoAnswers.push_back(true);
-  CreateBBPLAYERSLiceCommandClick();
-  ASSERT_EQ(dialogs_.shown.size(), 3u);
-  EXPECT_EQ(dialogs_.shown[1].text, "Create Career Slices?");
-  EXPECT_EQ(dialogs_.shown[2].text,
+  talk_.Answers.push_back(true);
+  CreateBBPLAYERSLiceCommandClick(talk_);
+  ASSERT_EQ(talk_.Said.size(), 3u);
+  EXPECT_EQ(talk_.Said[1].Text, "Create Career Slices?");
+  EXPECT_EQ(talk_.Said[2].Text,
             " All Players: 1  Pitchers: 0\r5000PA: 0\r500PA: 1\r\rBe sure to run next button to sort by year!");
 }
 

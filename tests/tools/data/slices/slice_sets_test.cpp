@@ -145,10 +145,10 @@ TEST_F(SliceResortFileTest, BothFilesMoveTogetherAndPlayersAreRenumbered) {
 }
 
 TEST_F(SliceResortFileTest, AnsweringNoLeavesTheSetsAlone) {
-  dialogs_.yesNoAnswers.push_back(false);
-  HistoryPutPlayersBackInFolderByYearCommandClick();
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "BE SURE TO CHANGE DIM on Data(),Data2(),pData()!");
+  talk_.Answers.push_back(false);
+  HistoryPutPlayersBackInFolderByYearCommandClick(talk_);
+  ASSERT_EQ(talk_.Said.size(), 1u);
+  EXPECT_EQ(talk_.Said[0].Text, "BE SURE TO CHANGE DIM on Data(),Data2(),pData()!");
 }
 
 }  // namespace

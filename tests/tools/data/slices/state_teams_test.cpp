@@ -123,12 +123,12 @@ TEST_F(StateTeamsFileTest, StateTeamTakesItsBestStartersAndOtherClubsAreEmptied)
 
 TEST_F(StateTeamsFileTest, AnsweringNoChangesNothing) {
   Starter("NY", 60);
-  dialogs_.yesNoAnswers.push_back(false);
-  CreateStateTeamsCommandClick();
+  talk_.Answers.push_back(false);
+  CreateStateTeamsCommandClick(LeagueFolder(), talk_);
   const store::RecordFile players(league_ / store::kPlayerFile, store::kPlayerRecordLength);
   EXPECT_EQ(players.CountRecordsRounded(), 3);
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "Create STATE teams?");
+  ASSERT_EQ(talk_.Said.size(), 1u);
+  EXPECT_EQ(talk_.Said[0].Text, "Create STATE teams?");
 }
 
 }  // namespace

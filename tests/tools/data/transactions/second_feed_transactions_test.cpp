@@ -102,7 +102,7 @@ TEST_F(SecondFeedTransactionsTest, MovesSetTheDatesAndPeriods) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     Write(c.Moves);
-    ImportSecondFeedTransactions();
+    ImportSecondFeedTransactions(LeagueFolder(), talk_);
     const store::PlayerRecord p = store::ReadPlayer(number_);
     EXPECT_EQ(p.AvailableFromMonth, c.FromMonth);
     EXPECT_EQ(p.AvailableFromDay, c.FromDay);
@@ -115,7 +115,7 @@ TEST_F(SecondFeedTransactionsTest, MovesSetTheDatesAndPeriods) {
       EXPECT_EQ(p.InactiveToMonth[k], want.ToMonth) << "period " << k;
       EXPECT_EQ(p.InactiveToDay[k], want.ToDay) << "period " << k;
     }
-    EXPECT_EQ(dialogs_.shown.back().text, std::to_string(c.Moves.size()) + " Transactions!");
+    EXPECT_EQ(talk_.Said.back().Text, std::to_string(c.Moves.size()) + " Transactions!");
   }
 }
 
@@ -128,7 +128,7 @@ TEST_F(SecondFeedTransactionsTest, TheScheduleIsLeftAlone) {
   const int games = store::League().ScheduleCount;
   ASSERT_GT(games, 0);
   Write({{"06/01", "", 1, 0, "club", ""}});
-  ImportSecondFeedTransactions();
+  ImportSecondFeedTransactions(LeagueFolder(), talk_);
   EXPECT_EQ(store::League().ScheduleCount, games);
   EXPECT_TRUE(test::ReadRaw(file) == before);
 }

@@ -45,7 +45,7 @@ class TransactionImportsTest : public test::DataTreeTest {
 
 TEST_F(TransactionImportsTest, LetterCodesOpenAndCloseAPeriodAndTradesSetTheDates) {
   Write("Transactions.txt", Move("5/1", "D", "M") + Move("6/10", "A", "C") + Move("7/31", "D", "T") + Move("8/1", "A", "T"));
-  ImportLetterCodeTransactions();
+  ImportLetterCodeTransactions(LeagueFolder(), talk_);
   const store::PlayerRecord p = store::ReadPlayer(number_);
   EXPECT_EQ(p.InactiveFromMonth[1], 5);
   EXPECT_EQ(p.InactiveFromDay[1], 1);
@@ -55,14 +55,14 @@ TEST_F(TransactionImportsTest, LetterCodesOpenAndCloseAPeriodAndTradesSetTheDate
   EXPECT_EQ(p.AvailableToDay, 30);
   EXPECT_EQ(p.AvailableFromMonth, 8);
   EXPECT_EQ(p.AvailableFromDay, 1);
-  EXPECT_EQ(dialogs_.shown.back().text, "4 transactions Completed!");
+  EXPECT_EQ(talk_.Said.back().Text, "4 transactions Completed!");
 }
 
 TEST_F(TransactionImportsTest, AnUnknownTypeOfATradeStopsTheToolBeforeAnySave) {
   Write("Transactions.txt", Move("5/1", "D", "M") + Move("7/31", "X", "T"));
   const std::string players = test::ReadRaw(store::Folders().LeagueFolder / store::kPlayerFile);
-  EXPECT_FALSE(RunTool(ImportLetterCodeTransactions));
-  EXPECT_EQ(dialogs_.shown.back().text, "X is an unrecognized transaction!!!");
+  EXPECT_FALSE(RunTool(talk_, [&] { ImportLetterCodeTransactions(LeagueFolder(), talk_); }));
+  EXPECT_EQ(talk_.Said.back().Text, "X is an unrecognized transaction!!!");
   EXPECT_TRUE(test::ReadRaw(store::Folders().LeagueFolder / store::kPlayerFile) == players);
 }
 
@@ -73,13 +73,13 @@ TEST_F(TransactionImportsTest, AnOldSeasonMoveFromTheDisabledListOnMarchFirstEnd
   const std::string who = std::string(player_.FirstName.Str()) + "," + player_.LastName.Str();
   Write("Master Transaction File TEXT", "Date,First,Last,From,To\n02/10/" + season_ + "," + who + "," + club +
                                             ",DL\n03/01/" + season_ + "," + who + ",DL," + club + "\n");
-  ImportOldSeasonTransactions();
+  ImportOldSeasonTransactions(LeagueFolder(), talk_);
   const store::PlayerRecord p = store::ReadPlayer(number_);
   EXPECT_EQ(p.InactiveFromMonth[1], 2);
   EXPECT_EQ(p.InactiveFromDay[1], 10);
   EXPECT_EQ(p.InactiveToMonth[1], 2);
   EXPECT_EQ(p.InactiveToDay[1], 28);
-  EXPECT_EQ(dialogs_.shown.back().text, "2 Transactions Completed!");
+  EXPECT_EQ(talk_.Said.back().Text, "2 Transactions Completed!");
 }
 
 // The export lists the newest first and ends with a line of its own.
@@ -90,14 +90,14 @@ TEST_F(TransactionImportsTest, TheFirstFeedsMovesOutsideTheSeasonAreLeftOut) {
       << "2," << name << ",08-OCT-19,0,ARIZONA DIAMONDBACKS,FREE AGENT\n"
       << "3," << name << ",15-FEB-19,29,ARIZONA DIAMONDBACKS,\n"
       << "end of export\n";
-  ImportFirstFeedTransactions();
+  ImportFirstFeedTransactions(LeagueFolder(), talk_);
   const store::PlayerRecord p = store::ReadPlayer(number_);
   EXPECT_EQ(p.AvailableToMonth, 10) << "the 8th taken, the 9th left out";
   EXPECT_EQ(p.AvailableToDay, 7);
   EXPECT_EQ(p.InactiveFromMonth[1], 2) << "code 29 in February";
   EXPECT_EQ(p.InactiveFromDay[1], 15);
   EXPECT_EQ(p.InactiveToMonth[1], 12);
-  EXPECT_EQ(dialogs_.shown.back().text, "Done With 3 Transactions!");
+  EXPECT_EQ(talk_.Said.back().Text, "Done With 3 Transactions!");
 }
 
 }  // namespace

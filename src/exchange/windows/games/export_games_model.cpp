@@ -1,4 +1,4 @@
-#include "exchange/windows/export_games_model.h"
+#include "exchange/windows/games/export_games_model.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "exchange/windows/internet_host_window.h"
+#include "exchange/windows/internet/internet_host_window.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

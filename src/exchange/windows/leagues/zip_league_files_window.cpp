@@ -15,12 +15,13 @@
 
 #include "exchange/files/folders/folder_shortcuts.h"
 #include "exchange/files/league_zip/league_zip.h"
-#include "exchange/windows/export_games_model.h"
+#include "exchange/windows/games/export_games_model.h"
 #include "exchange/windows/openers.h"
 #include "platform/clock.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/talk.h"
 #include "store/league/address_book.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule/game_scores.h"
@@ -245,7 +246,8 @@ class BBZIPLEAGUEFILES : public QDialog {
     for (std::size_t i = 0; i < groups_.size(); ++i) choice.Groups[i] = groups_[i]->isChecked();
     choice.Games = list_.MarkedGames();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool saved = files::BeginLeagueZip(choice);
+    platform::DialogTalk talk;
+    const bool saved = files::BeginLeagueZip(talk, choice);
     QApplication::restoreOverrideCursor();
     if (saved) hide();
   }

@@ -1,4 +1,4 @@
-#include "exchange/windows/export_players_window.h"
+#include "exchange/windows/players/export_players_window.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

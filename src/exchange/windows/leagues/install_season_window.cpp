@@ -19,6 +19,7 @@
 #include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/talk.h"
 #include "platform/upper_case.h"
 #include "store/files/file_layer.h"
 #include "store/setup/setup_file.h"
@@ -149,7 +150,8 @@ class BBINSTALLSEASON : public QDialog {
     const QListWidgetItem* item = packages_->currentItem();
     const std::filesystem::path package =
         folders_->Path() / (item != nullptr ? platform::FromQString(item->text()) : std::string());
-    const bool installed = files::InstallSeason(package, platform::FromQString(folderName_->text()),
+    platform::DialogTalk talk;
+    const bool installed = files::InstallSeason(talk, package, platform::FromQString(folderName_->text()),
                                                 [] { QApplication::setOverrideCursor(Qt::WaitCursor); });
     QApplication::restoreOverrideCursor();
     if (installed) {

@@ -1,4 +1,4 @@
-#include "exchange/windows/export_games_window.h"
+#include "exchange/windows/games/export_games_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,14 +18,15 @@
 #include "exchange/files/export/export_marks.h"
 #include "exchange/files/export/game_export.h"
 #include "exchange/files/folders/folder_shortcuts.h"
-#include "exchange/windows/export_games_model.h"
+#include "exchange/windows/games/export_games_model.h"
+#include "exchange/windows/internet/screen_name_reminder.h"
 #include "exchange/windows/openers.h"
-#include "exchange/windows/screen_name_reminder.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/talk.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule/game_scores.h"
 #include "store/setup/setup_file.h"
@@ -227,7 +228,8 @@ void BBEXPORTGAMES::FitColumns() {
 void BBEXPORTGAMES::GameGridClick(const QModelIndex& index) {
   if (!index.isValid() || index.column() != 1) return;
   const int row = index.row();
-  switch (files::ClickMark(model_->GameOfRow(row))) {
+  platform::DialogTalk talk;
+  switch (files::ClickMark(talk, model_->GameOfRow(row))) {
     case files::ClickResult::AlreadyExported:
       break;
     case files::ClickResult::Unchosen:
@@ -267,11 +269,13 @@ void BBEXPORTGAMES::BeginExport() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   pleaseWait_->show();
   pleaseWait_->repaint();
-  const files::ExportResult result = files::ExportGames(folders_->Path(), platform::FromQString(name_->text()));
+  platform::DialogTalk talk;
+  const files::ExportResult result =
+      files::ExportGames(talk, folders_->Path(), platform::FromQString(name_->text()));
   QApplication::restoreOverrideCursor();
   pleaseWait_->hide();
   DisplayGames();
-  if (files::TellExportOutcome(result)) hide();
+  if (files::TellExportOutcome(talk, result)) hide();
 }
 
 void BBEXPORTGAMES::Shortcut(int index) {

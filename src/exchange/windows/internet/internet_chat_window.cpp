@@ -1,4 +1,4 @@
-#include "exchange/windows/internet_chat_window.h"
+#include "exchange/windows/internet/internet_chat_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "exchange/windows/projection_update_window.h"
+#include "exchange/windows/players/projection_update_window.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -16,12 +16,13 @@
 
 #include "exchange/files/folders/folder_shortcuts.h"
 #include "exchange/files/team_mods/team_mods.h"
-#include "exchange/windows/mod_team_list.h"
+#include "exchange/windows/leagues/mod_team_list.h"
 #include "exchange/windows/openers.h"
 #include "platform/dialogs.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "reports/report_file_text.h"
@@ -349,7 +350,8 @@ class BBModTools : public QDialog {
     const files::ModYears years{teamYear_->isChecked(), platform::FromQString(first_->text()),
                                 platform::FromQString(last_->text())};
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    files::CreateTeamMods(folders_->Path(), SelectedModTeams(teams_), years,
+    platform::DialogTalk talk;
+    files::CreateTeamMods(talk, folders_->Path(), SelectedModTeams(teams_), years,
                           platform::FromQString(description_->text()));
     QApplication::restoreOverrideCursor();
     ReadFiles();

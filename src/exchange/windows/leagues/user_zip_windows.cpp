@@ -14,11 +14,12 @@
 
 #include "exchange/files/folders/folder_shortcuts.h"
 #include "exchange/files/packages/user_packages.h"
-#include "exchange/windows/mod_team_list.h"
+#include "exchange/windows/leagues/mod_team_list.h"
 #include "exchange/windows/openers.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/talk.h"
 #include "store/files/file_layer.h"
 #include "store/setup/folders_state.h"
 
@@ -149,7 +150,8 @@ class BBModToolCreateZips : public QDialog {
       captions[i] = platform::FromQString(checks_[i]->text());
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    files::CreatePackages(folders_->Path(), ticked, captions, SelectedModTeams(teams_));
+    platform::DialogTalk talk;
+    files::CreatePackages(talk, folders_->Path(), ticked, captions, SelectedModTeams(teams_));
     QApplication::restoreOverrideCursor();
   }
 
@@ -196,7 +198,8 @@ class BBModToolInstallZips : public QDialog {
         if (packages_->item(row)->isSelected()) chosen.push_back(platform::FromQString(packages_->item(row)->text()));
       }
       QApplication::setOverrideCursor(Qt::WaitCursor);
-      files::InstallPackages(folders_->Path(), chosen);
+      platform::DialogTalk talk;
+      files::InstallPackages(talk, folders_->Path(), chosen);
       QApplication::restoreOverrideCursor();
     });
     connect(exit, &QPushButton::clicked, this, &QWidget::hide);

@@ -1,4 +1,4 @@
-#include "exchange/windows/import_games_window.h"
+#include "exchange/windows/games/import_games_window.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -14,12 +14,13 @@
 #include "exchange/files/folders/folder_shortcuts.h"
 #include "exchange/files/import/export_file_list.h"
 #include "exchange/files/import/game_import.h"
-#include "exchange/windows/import_games_model.h"
+#include "exchange/windows/games/import_games_model.h"
 #include "exchange/windows/openers.h"
 #include "platform/dialogs.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/talk.h"
 #include "store/league/record_book.h"
 #include "store/setup/folders_state.h"
 
@@ -140,7 +141,8 @@ void BBIMPORTGAMES::BeginImport() {
     pleaseWait_->setText(platform::ToQString(text));
     pleaseWait_->repaint();
   };
-  const files::ImportOutcome outcome = files::ImportGames(model_->MarkedFiles(folders_->Path()), options);
+  platform::DialogTalk talk;
+  const files::ImportOutcome outcome = files::ImportGames(talk, model_->MarkedFiles(folders_->Path()), options);
   QApplication::restoreOverrideCursor();
   pleaseWait_->hide();
   pleaseWait_->setText(" Importing games, please wait.. ");

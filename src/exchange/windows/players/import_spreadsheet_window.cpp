@@ -1,4 +1,4 @@
-#include "exchange/windows/import_spreadsheet_window.h"
+#include "exchange/windows/players/import_spreadsheet_window.h"
 
 #include <QApplication>
 #include <QComboBox>

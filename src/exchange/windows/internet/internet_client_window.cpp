@@ -1,4 +1,4 @@
-#include "exchange/windows/internet_client_window.h"
+#include "exchange/windows/internet/internet_client_window.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -13,8 +13,8 @@
 
 #include "engine/start/initialize_game.h"
 #include "exchange/internet/connection_steps.h"
+#include "exchange/windows/internet/screen_name_reminder.h"
 #include "exchange/windows/openers.h"
-#include "exchange/windows/screen_name_reminder.h"
 #include "game/state.h"
 #include "platform/qt/qt_generic_photos.h"
 #include "platform/qt/qt_text.h"

@@ -1,4 +1,4 @@
-#include "exchange/windows/synchronize_window.h"
+#include "exchange/windows/games/synchronize_window.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -11,6 +11,7 @@
 #include "exchange/windows/openers.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/talk.h"
 
 namespace zephra::exchange {
 
@@ -73,7 +74,8 @@ void BBSYNCHRONIZE::Begin() {
     progress_->setText(platform::ToQString(text));
     progress_->repaint();
   };
-  const files::SyncOutcome outcome = files::SynchronizeLeague(hooks);
+  platform::DialogTalk talk;
+  const files::SyncOutcome outcome = files::SynchronizeLeague(talk, hooks);
   QApplication::restoreOverrideCursor();
   if (outcome == files::SyncOutcome::Complete) hide();
 }

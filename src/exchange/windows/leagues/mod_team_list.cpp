@@ -1,4 +1,4 @@
-#include "exchange/windows/mod_team_list.h"
+#include "exchange/windows/leagues/mod_team_list.h"
 
 #include "exchange/files/team_mods/team_mods.h"
 #include "platform/qt/qt_text.h"

@@ -1,4 +1,4 @@
-#include "exchange/windows/screen_name_reminder.h"
+#include "exchange/windows/internet/screen_name_reminder.h"
 
 #include "gamescreen/windows/game_setup/openers.h"
 #include "platform/dialogs.h"

@@ -1,4 +1,4 @@
-#include "exchange/windows/import_games_model.h"
+#include "exchange/windows/games/import_games_model.h"
 
 #include <array>
 

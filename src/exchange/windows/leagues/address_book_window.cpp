@@ -14,6 +14,7 @@
 #include "exchange/windows/openers.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "store/league/address_book.h"
 #include "store/league/teams/league_teams.h"
@@ -91,14 +92,16 @@ class BBLEAGUEADDRESSBOOK : public QDialog {
     connect(statistician_, &QCheckBox::clicked, this, [this](bool ticked) { files::SetStatistician(current_, ticked); });
     connect(autoReport_, &QCheckBox::clicked, this, [this](bool ticked) { files::SetAutoReport(current_, ticked); });
     connect(add, &QPushButton::clicked, this, [this] {
-      if (const int entry = files::AddAddressBookMember(); entry > 0) {
+      platform::DialogTalk talk;
+      if (const int entry = files::AddAddressBookMember(talk); entry > 0) {
         current_ = entry;
         ShowMember();
         BuildList();
       }
     });
     connect(remove, &QPushButton::clicked, this, [this] {
-      if (!files::DeleteAddressBookMember(current_)) return;
+      platform::DialogTalk talk;
+      if (!files::DeleteAddressBookMember(talk, current_)) return;
       BuildList();
       ShowMember();
     });

@@ -1,4 +1,4 @@
-#include "exchange/windows/copy_database_window.h"
+#include "exchange/windows/leagues/copy_database_window.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -13,6 +13,7 @@
 #include "platform/qt/controls/qt_folder_file_list.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "store/setup/folders_state.h"
 
@@ -59,8 +60,9 @@ void BBCOPYDATABASE::showEvent(QShowEvent* event) {
 
 void BBCOPYDATABASE::Copy() {
   bool busy = false;
+  platform::DialogTalk talk;
   const files::CopyOutcome outcome =
-      files::CopyCurrentDatabase(platform::FromQString(target_->text()), mode_, [&busy] {
+      files::CopyCurrentDatabase(talk, platform::FromQString(target_->text()), mode_, [&busy] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         busy = true;
       });
