@@ -72,6 +72,55 @@ void ForEachChangedRun(std::span<const std::uint8_t> held, std::span<const std::
   if (open) write(from, to - from);
 }
 
+// Bytes of a file a save left equal closer than this go into the record
+// with the changed ones around them: a stretch costs 12 bytes of its own.
+constexpr std::size_t kRecordJoin = 16;
+
+// Adds to stretches the bytes of old that now, the same stretch of the
+// file as it stands, no longer holds, from offset: a held block's bytes that
+// a save did not change need no putting back. Equal bytes are passed a word
+// at a time.
+void AddChangedStretches(std::size_t offset, std::span<const std::uint8_t> old, std::span<const std::uint8_t> now,
+                         std::vector<SavedStretch>& stretches) {
+  const std::size_t n = std::min(old.size(), now.size());
+  std::size_t from = 0;
+  std::size_t to = 0;
+  bool open = false;
+  const auto close = [&] {
+    const auto first = old.begin() + static_cast<std::ptrdiff_t>(from);
+    stretches.push_back({offset + from, std::vector<std::uint8_t>(first, old.begin() + static_cast<std::ptrdiff_t>(to))});
+  };
+  for (std::size_t at = 0; at < n;) {
+    if (at + sizeof(std::uint64_t) <= n) {
+      std::uint64_t a = 0;
+      std::uint64_t b = 0;
+      std::memcpy(&a, old.data() + at, sizeof a);
+      std::memcpy(&b, now.data() + at, sizeof b);
+      if (a == b) {
+        at += sizeof a;
+        continue;
+      }
+    }
+    if (old[at] != now[at]) {
+      if (open && at > to + kRecordJoin) {
+        close();
+        open = false;
+      }
+      if (!open) from = at;
+      open = true;
+      to = at + 1;
+    }
+    ++at;
+  }
+  // Bytes past what the file holds now (cut shorter, never while held) go back whole.
+  if (old.size() > n) {
+    if (!open) from = n;
+    open = true;
+    to = old.size();
+  }
+  if (open) close();
+}
+
 }  // namespace
 
 namespace {
@@ -271,22 +320,23 @@ std::vector<FileBeforeSave> LeagueImage::BeforeFlush() {
     file.Existed = !kept.MadeHere;
     file.Size = file.Existed ? kept.BelowSize : 0;
     if (!file.Existed) continue;
-    // Only the changed blocks: the bytes a joined write passes over go back
-    // as they were, and the record stays the size of the day's changes.
+    // Only the bytes the changed blocks changed: the bytes a joined write
+    // passes over go back as they were, and the record stays the size of
+    // the day's changes.
     std::ranges::sort(kept.BelowAt);
     auto saved = kept.BelowAt.begin();
+    std::vector<std::uint8_t>& old = recordScratch_;
     for (const auto& [from, count] : HeldRuns(kept, 0)) {
       if (from >= file.Size) continue;
-      SavedStretch& stretch = file.Stretches.emplace_back();
-      stretch.Offset = from;
-      const std::size_t old = static_cast<std::size_t>(std::min<std::uint64_t>(count, file.Size - from));
-      stretch.Bytes.reserve(old);
+      const std::size_t belowCount = static_cast<std::size_t>(std::min<std::uint64_t>(count, file.Size - from));
       // The run's blocks, each kept when first held, one after another.
-      for (; stretch.Bytes.size() < old; ++saved) {
-        const std::size_t n = std::min(kHeldBlock, old - stretch.Bytes.size());
+      old.clear();
+      for (; old.size() < belowCount; ++saved) {
+        const std::size_t n = std::min(kHeldBlock, belowCount - old.size());
         const auto first = kept.BelowBlocks.begin() + static_cast<std::ptrdiff_t>(saved->second);
-        stretch.Bytes.insert(stretch.Bytes.end(), first, first + static_cast<std::ptrdiff_t>(n));
+        old.insert(old.end(), first, first + static_cast<std::ptrdiff_t>(n));
       }
+      AddChangedStretches(from, old, std::span<const std::uint8_t>(kept.Bytes).subspan(from), file.Stretches);
     }
   }
   return before;
