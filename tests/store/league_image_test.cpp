@@ -539,8 +539,9 @@ TEST(LeagueImageTest, AFlushRecordsOnlyTheBytesItsWritesChanged) {
   image.OpenForWriting(kLeague / "BBPlayer3")->WriteAt(5000, second);
   image.Flush();
   ASSERT_FALSE(disk.Record.empty());
-  // Three stretches of one byte each, not the 192 bytes of their blocks.
-  EXPECT_LT(disk.Record.size(), 120u);
+  // The words around the three bytes, not the 192 bytes of their blocks
+  // (284 bytes of record).
+  EXPECT_LT(disk.Record.size(), 200u);
   disk.Put(kLeague / kUnfinishedSaveFile, disk.Record);
   InstallFileLayer(&disk);
   EXPECT_TRUE(RollBackUnfinishedSave({kLeague, {}}));

@@ -72,16 +72,17 @@ void ForEachChangedRun(std::span<const std::uint8_t> held, std::span<const std::
   if (open) write(from, to - from);
 }
 
-// Bytes of a file a save left equal closer than this go into the record
-// with the changed ones around them: a stretch costs 12 bytes of its own.
-constexpr std::size_t kRecordJoin = 16;
+// Words of a file a save left equal closer than this go into the record
+// with the changed ones around them: a stretch costs 12 bytes and a buffer
+// of its own.
+constexpr std::size_t kRecordJoin = 32;
 
 // Adds to stretches the bytes of old that now, the same stretch of the
-// file as it stands, no longer holds, from offset: a held block's bytes that
-// a save did not change need no putting back. Equal bytes are passed a word
-// at a time.
+// file as it stands, no longer holds, from offset, a word at a time: a held
+// block's words that a save did not change need no putting back.
 void AddChangedStretches(std::size_t offset, std::span<const std::uint8_t> old, std::span<const std::uint8_t> now,
                          std::vector<SavedStretch>& stretches) {
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
   const std::size_t n = std::min(old.size(), now.size());
   std::size_t from = 0;
   std::size_t to = 0;
@@ -89,35 +90,30 @@ void AddChangedStretches(std::size_t offset, std::span<const std::uint8_t> old, 
   const auto close = [&] {
     const auto first = old.begin() + static_cast<std::ptrdiff_t>(from);
     stretches.push_back({offset + from, std::vector<std::uint8_t>(first, old.begin() + static_cast<std::ptrdiff_t>(to))});
+    open = false;
   };
-  for (std::size_t at = 0; at < n;) {
-    if (at + sizeof(std::uint64_t) <= n) {
+  const auto add = [&](std::size_t at, std::size_t end) {
+    if (open && at > to + kRecordJoin) close();
+    if (!open) from = at;
+    open = true;
+    to = end;
+  };
+  for (std::size_t at = 0; at < n; at += kWord) {
+    const std::size_t count = std::min(kWord, n - at);
+    bool same = false;
+    if (count == kWord) {
       std::uint64_t a = 0;
       std::uint64_t b = 0;
-      std::memcpy(&a, old.data() + at, sizeof a);
-      std::memcpy(&b, now.data() + at, sizeof b);
-      if (a == b) {
-        at += sizeof a;
-        continue;
-      }
+      std::memcpy(&a, old.data() + at, kWord);
+      std::memcpy(&b, now.data() + at, kWord);
+      same = a == b;
+    } else {
+      same = std::memcmp(old.data() + at, now.data() + at, count) == 0;
     }
-    if (old[at] != now[at]) {
-      if (open && at > to + kRecordJoin) {
-        close();
-        open = false;
-      }
-      if (!open) from = at;
-      open = true;
-      to = at + 1;
-    }
-    ++at;
+    if (!same) add(at, at + count);
   }
   // Bytes past what the file holds now (cut shorter, never while held) go back whole.
-  if (old.size() > n) {
-    if (!open) from = n;
-    open = true;
-    to = old.size();
-  }
+  if (old.size() > n) add(n, old.size());
   if (open) close();
 }
 
