@@ -30,11 +30,16 @@ std::string Folded(std::string_view name) {
   return folded;
 }
 
-// Runs of changed bytes closer than this go below as one write: a write
-// costs about what 64 KB of bytes between cost (a season's daily flushes,
-// replayed on the disk, took 40 % less time than with runs joined 16 KB
-// apart, and more than with 128 KB).
+// Runs of changed bytes a write through the image sends below closer than
+// this go as one write: a write costs about what 64 KB of bytes between
+// cost (daily flushes, replayed on the disk, took 40 % less time than with
+// runs joined 16 KB apart, and more than with 128 KB).
 constexpr std::size_t kJoinGap = 65536;
+// A flush's held runs closer than this go below as one write. A season
+// flushes a game at a time, a few changed bytes in each player record:
+// with runs joined 8 KB apart instead of 64 KB its file layer took 10-25 %
+// less time (half the 4.8 GB a season wrote), on a disk and in memory alike.
+constexpr std::size_t kFlushJoinGap = 8192;
 
 // Calls write(from, count) for each run of bytes that differs from held,
 // the bytes a file holds where they would go; bytes past the end of held
@@ -292,7 +297,7 @@ void LeagueImage::FlushFile(Kept& kept) {
   if (!kept.AnyHeld) return;
   if (kept.Below == nullptr) kept.Below = below_.OpenForWriting(kept.Path);
   const std::span<const std::uint8_t> bytes(kept.Bytes);
-  for (const auto& [from, count] : HeldRuns(kept, kJoinGap)) kept.Below->WriteAt(from, bytes.subspan(from, count));
+  for (const auto& [from, count] : HeldRuns(kept, kFlushJoinGap)) kept.Below->WriteAt(from, bytes.subspan(from, count));
   Settle(kept);
   // The time readers were given stays: the bytes they read are the ones
   // now below, and tables kept in memory by the file's stamp (the players
