@@ -169,10 +169,13 @@ void BM_AutoplayThirtyTeamSeason(benchmark::State& state) {
     store::Folders().LeagueFolder = leagueFolder;
     store::InstallShippedProgramFiles(zephra::test::ShippedDataFolder() / "program", store::Folders().ProgramFolder);
     // The program's start-up tables: without them the record-book checks
-    // and the play-by-play find no names and skip their work.
+    // and the play-by-play find no names and skip their work. Their read of
+    // the setup takes the data root from the user's drive marker: the run's
+    // is put back, so the all-time record book is written here too.
     narration::LoadNameTables();
     narration::LoadPlayPhrases();
     narration::LoadStatNames();
+    store::Folders().DataRoot = root;
     store::Folders().LeagueFolder = leagueFolder;
     TimedFiles files(store::Files());
     store::InstallFileLayer(&files);

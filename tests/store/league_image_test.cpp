@@ -519,6 +519,36 @@ TEST(LeagueImageTest, AFlushRecordsWhatItChangesFromTheKeptBytesAndTheRecordPuts
   }
 }
 
+// A save rewrites whole records of which a game changes a few bytes: the
+// record of the flush keeps only those, and still puts the file back.
+TEST(LeagueImageTest, AFlushRecordsOnlyTheBytesItsWritesChanged) {
+  std::vector<std::uint8_t> file(10000);
+  for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(i * 7 % 251);
+  RecordKeepingFiles disk;
+  disk.Put(kLeague / "BBPlayer3", file);
+  LeagueImage image(disk);
+  image.RecordSavesIn({kLeague, {}});
+  image.HoldWrites(true);
+  // Two records written whole over three blocks, three bytes changed in them.
+  std::vector<std::uint8_t> first(file.begin() + 1000, file.begin() + 1064);
+  first[3] ^= 0xff;
+  first[40] ^= 0xff;
+  std::vector<std::uint8_t> second(file.begin() + 5000, file.begin() + 5064);
+  second[63] ^= 0xff;
+  image.OpenForWriting(kLeague / "BBPlayer3")->WriteAt(1000, first);
+  image.OpenForWriting(kLeague / "BBPlayer3")->WriteAt(5000, second);
+  image.Flush();
+  ASSERT_FALSE(disk.Record.empty());
+  // The words around the three bytes, not the 192 bytes of their blocks
+  // (284 bytes of record).
+  EXPECT_LT(disk.Record.size(), 200u);
+  disk.Put(kLeague / kUnfinishedSaveFile, disk.Record);
+  InstallFileLayer(&disk);
+  EXPECT_TRUE(RollBackUnfinishedSave({kLeague, {}}));
+  InstallFileLayer(nullptr);
+  EXPECT_EQ(disk.Contents(kLeague / "BBPlayer3"), file);
+}
+
 // A reader that notes a file's write time to know when to read it again
 // (the played games, a report) must see a held change as a change.
 TEST(LeagueImageTest, AHeldChangeMovesTheWriteTimeOn) {

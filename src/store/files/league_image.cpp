@@ -30,11 +30,16 @@ std::string Folded(std::string_view name) {
   return folded;
 }
 
-// Runs of changed bytes closer than this go below as one write: a write
-// costs about what 64 KB of bytes between cost (a season's daily flushes,
-// replayed on the disk, took 40 % less time than with runs joined 16 KB
-// apart, and more than with 128 KB).
+// Runs of changed bytes a write through the image sends below closer than
+// this go as one write: a write costs about what 64 KB of bytes between
+// cost (daily flushes, replayed on the disk, took 40 % less time than with
+// runs joined 16 KB apart, and more than with 128 KB).
 constexpr std::size_t kJoinGap = 65536;
+// A flush's held runs closer than this go below as one write. A season
+// flushes a game at a time, a few changed bytes in each player record:
+// with runs joined 8 KB apart instead of 64 KB its file layer took 10-25 %
+// less time (half the 4.8 GB a season wrote), on a disk and in memory alike.
+constexpr std::size_t kFlushJoinGap = 8192;
 
 // Calls write(from, count) for each run of bytes that differs from held,
 // the bytes a file holds where they would go; bytes past the end of held
@@ -70,6 +75,51 @@ void ForEachChangedRun(std::span<const std::uint8_t> held, std::span<const std::
   }
   if (bytes.size() > common) add(common, bytes.size());
   if (open) write(from, to - from);
+}
+
+// Words of a file a save left equal closer than this go into the record
+// with the changed ones around them: a stretch costs 12 bytes and a buffer
+// of its own.
+constexpr std::size_t kRecordJoin = 32;
+
+// Adds to stretches the bytes of old that now, the same stretch of the
+// file as it stands, no longer holds, from offset, a word at a time: a held
+// block's words that a save did not change need no putting back.
+void AddChangedStretches(std::size_t offset, std::span<const std::uint8_t> old, std::span<const std::uint8_t> now,
+                         std::vector<SavedStretch>& stretches) {
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  const std::size_t n = std::min(old.size(), now.size());
+  std::size_t from = 0;
+  std::size_t to = 0;
+  bool open = false;
+  const auto close = [&] {
+    const auto first = old.begin() + static_cast<std::ptrdiff_t>(from);
+    stretches.push_back({offset + from, std::vector<std::uint8_t>(first, old.begin() + static_cast<std::ptrdiff_t>(to))});
+    open = false;
+  };
+  const auto add = [&](std::size_t at, std::size_t end) {
+    if (open && at > to + kRecordJoin) close();
+    if (!open) from = at;
+    open = true;
+    to = end;
+  };
+  for (std::size_t at = 0; at < n; at += kWord) {
+    const std::size_t count = std::min(kWord, n - at);
+    bool same = false;
+    if (count == kWord) {
+      std::uint64_t a = 0;
+      std::uint64_t b = 0;
+      std::memcpy(&a, old.data() + at, kWord);
+      std::memcpy(&b, now.data() + at, kWord);
+      same = a == b;
+    } else {
+      same = std::memcmp(old.data() + at, now.data() + at, count) == 0;
+    }
+    if (!same) add(at, at + count);
+  }
+  // Bytes past what the file holds now (cut shorter, never while held) go back whole.
+  if (old.size() > n) add(n, old.size());
+  if (open) close();
 }
 
 }  // namespace
@@ -247,7 +297,7 @@ void LeagueImage::FlushFile(Kept& kept) {
   if (!kept.AnyHeld) return;
   if (kept.Below == nullptr) kept.Below = below_.OpenForWriting(kept.Path);
   const std::span<const std::uint8_t> bytes(kept.Bytes);
-  for (const auto& [from, count] : HeldRuns(kept, kJoinGap)) kept.Below->WriteAt(from, bytes.subspan(from, count));
+  for (const auto& [from, count] : HeldRuns(kept, kFlushJoinGap)) kept.Below->WriteAt(from, bytes.subspan(from, count));
   Settle(kept);
   // The time readers were given stays: the bytes they read are the ones
   // now below, and tables kept in memory by the file's stamp (the players
@@ -271,22 +321,23 @@ std::vector<FileBeforeSave> LeagueImage::BeforeFlush() {
     file.Existed = !kept.MadeHere;
     file.Size = file.Existed ? kept.BelowSize : 0;
     if (!file.Existed) continue;
-    // Only the changed blocks: the bytes a joined write passes over go back
-    // as they were, and the record stays the size of the day's changes.
+    // Only the bytes the changed blocks changed: the bytes a joined write
+    // passes over go back as they were, and the record stays the size of
+    // the day's changes.
     std::ranges::sort(kept.BelowAt);
     auto saved = kept.BelowAt.begin();
+    std::vector<std::uint8_t>& old = recordScratch_;
     for (const auto& [from, count] : HeldRuns(kept, 0)) {
       if (from >= file.Size) continue;
-      SavedStretch& stretch = file.Stretches.emplace_back();
-      stretch.Offset = from;
-      const std::size_t old = static_cast<std::size_t>(std::min<std::uint64_t>(count, file.Size - from));
-      stretch.Bytes.reserve(old);
+      const std::size_t belowCount = static_cast<std::size_t>(std::min<std::uint64_t>(count, file.Size - from));
       // The run's blocks, each kept when first held, one after another.
-      for (; stretch.Bytes.size() < old; ++saved) {
-        const std::size_t n = std::min(kHeldBlock, old - stretch.Bytes.size());
+      old.clear();
+      for (; old.size() < belowCount; ++saved) {
+        const std::size_t n = std::min(kHeldBlock, belowCount - old.size());
         const auto first = kept.BelowBlocks.begin() + static_cast<std::ptrdiff_t>(saved->second);
-        stretch.Bytes.insert(stretch.Bytes.end(), first, first + static_cast<std::ptrdiff_t>(n));
+        old.insert(old.end(), first, first + static_cast<std::ptrdiff_t>(n));
       }
+      AddChangedStretches(from, old, std::span<const std::uint8_t>(kept.Bytes).subspan(from), file.Stretches);
     }
   }
   return before;

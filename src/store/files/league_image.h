@@ -156,6 +156,8 @@ class LeagueImage : public FileLayer {
   std::unordered_set<std::string, KeyHash, std::equal_to<>> folders_;
   bool holding_ = false;
   SaveFolders saveFolders_;
+  // A held run's bytes below, gathered for the flush's record.
+  std::vector<std::uint8_t> recordScratch_;
 };
 
 // Keeps a league image over the installed layer for its own life, unless
