@@ -80,9 +80,6 @@ void RepairTeamPlayer(PlayerRecord& player, const PlayerRepairContext& context);
 // The pitcher type derived from the extra-base hits he allowed against the era.
 std::uint8_t DerivedPitcherType(const PlayerRecord& player);
 
-// Relief pitching in the clutch from runs allowed against earned runs, 0..10.
-std::uint8_t DerivedClutchPitching(const PlayerRecord& player);
-
 // The bunting rating of a pitcher who pitched but never bunted, set once
 // from his hitting and marked in his extended record.
 void DerivePitchersBuntSac(PlayerRecord& player, PlayerRecord2& extended);
