@@ -11,6 +11,7 @@
 namespace zephra::exchange {
 
 struct InternetServices {
+  // entries: 36
   // The engine: the game start and the play box.
   void (*InitializeGame)() = [] {};
   void (*SetPlayBox)() = [] {};

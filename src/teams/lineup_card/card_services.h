@@ -14,6 +14,7 @@ void KeepPitcherSpot();
 void CancelPitcherSpot();
 
 struct CardServices {
+  // entries: 13
   // The pitch-log note ">" + last name + " " + `doing`, inning 199.
   void (*NoteSubstitution)(int side, int slot, const char* doing) = [](int, int, const char*) {};
   // Shows the play lines added since the last showing as a new player's.

@@ -66,8 +66,8 @@ void PostSide(int side, postgame::BoxScoreState& state, const ImportedResult& r)
   postgame::BoxScoreText& text = state.CurrentBoxScoreText;
   const int team = r.Teams[side];
   const bool playoff = r.Game.Playoff;
-  store::PointCursorAt(team, side);
   loading::LoadTeam(team, side);
+  store::PointCursorAt(team, side);
   PostUsageBeforeEntries(side, box);
   const SideCredits credits = CreditSidePlayers(side, box, text, r.Game);
   for (int entry = 1; entry <= postgame::kBoxEntriesPerSide; ++entry) {

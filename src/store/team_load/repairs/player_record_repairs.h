@@ -19,6 +19,7 @@ struct PlayoffStatsRecord;
 // player of side `CurrentSide`; the team load passes the real ones, and
 // without them each does nothing.
 struct PlayerRepairServices {
+  // entries: 4
   // Every default rating of the player, in the one-player mode.
   void (*DefaultRatingsForPlayer)() = [] {};
   void (*EstimateBatterSplits)() = [] {};

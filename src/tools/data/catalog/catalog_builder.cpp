@@ -97,8 +97,6 @@ store::Array1<PackageClub, 1, store::kMaxTeamNumber> StampClubs(const fs::path& 
       p.OriginalTeam.Set(abbreviation);
       p.OriginalTeamMarker = kOriginalTeamMarker;
     }
-    store::Cursor().CurrentSide = 1;
-    store::Cursor().CurrentTeam = team;
     loading::SaveTeam(1);
     clubs[team] = {true, abbreviation, record.HomePark};
     if (team <= 80) lines.push_back(platform::Padded(abbreviation, 3) + " " + platform::Padded(record.City.Str(), 15));

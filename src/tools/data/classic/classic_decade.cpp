@@ -91,8 +91,10 @@ void ForEachDecadeClub(const std::function<void(int team)>& change) {
   const teams::CursorsKept cursors;
   for (const int team : DecadeClubs()) {
     loading::LoadTeam(team, kSide);
-    store::PointCursorAt(team, kSide);
-    change(team);
+    {
+      const store::TeamSideScope working(team, kSide);
+      change(team);
+    }
     loading::SaveTeam(kSide);
   }
 }

@@ -70,10 +70,8 @@ void DeleteDuplicateFranchisePlayersCommandClick() {
       for (std::size_t j = i + 1; j < clubs.size(); ++j) {
         LoadInto(clubs[j], 2);
         KeepBetterPaidFranchisePlayers(clubs[i], clubs[j]);
-        store::PointCursorAt(clubs[j], 2);
         loading::SaveTeam(2);
       }
-      store::PointCursorAt(clubs[i], 1);
       loading::SaveTeam(1);
     }
   });

@@ -40,8 +40,8 @@ constexpr int kNameChecks = 4;
 void ResetTeams() {
   const teams::CursorsKept cursors;
   for (const int team : store::kTeamNumbers) {
-    store::PointCursorAt(team, 1);
     loading::LoadTeam(team, 1);
+    store::PointCursorAt(team, 1);
     store::TeamRecord& t = store::Teams(team);
     t.Season = kFirstFeedSeason;
     t.Wins = t.Losses = 0;
@@ -148,7 +148,6 @@ void SetClubDefaults() {
   const teams::CursorsKept cursors;
   for (const int team : store::kTeamNumbers) {
     if (store::Teams(team).City.Str().empty()) continue;
-    store::PointCursorAt(team, 1);
     loading::LoadTeam(team, 1);
     store::PointCursorAt(team, 1);
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {

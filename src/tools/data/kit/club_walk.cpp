@@ -22,8 +22,10 @@ void Walk(int side, const std::function<void(int team)>& visit, bool save) {
   const teams::CursorsKept cursors;
   for (const int team : InLeagueClubs()) {
     loading::LoadTeam(team, side);
-    store::PointCursorAt(team, side);
-    visit(team);
+    {
+      const store::TeamSideScope working(team, side);
+      visit(team);
+    }
     if (save) loading::SaveTeam(side);
   }
 }

@@ -102,12 +102,12 @@ int FillTeams(const SeasonSteps& steps) {
   const teams::CursorsKept cursors;
   for (const int team : InLeagueClubs()) {
     ClearSide(1);
-    store::PointCursorAt(team, 1);
-    store::Cursor().TeamNumber = team;
     loading::LoadTeam(team, 1);
-    store::PointCursorAt(team, 1);
-    steps.FillTeam(team, players);
-    SetSeasonManagerDefaults();
+    {
+      const store::TeamSideScope working(team, 1);
+      steps.FillTeam(team, players);
+      SetSeasonManagerDefaults();
+    }
     loading::SaveTeam(1);
   }
   return players;
