@@ -5,7 +5,15 @@
 # - every include line outside the windows names a header of the file's own
 #   area or of an area it names as one it stands on (an area below those
 #   is not reached through them);
-# - at most one pair of areas stands on each other.
+# - at most one pair of areas stands on each other;
+# - no folder of src holds more than 35 sources (.cpp and .h, its
+#   subfolders not counted): a larger one is split by theme;
+# - no line writes the cursor in the three lines before a team load, save
+#   or fatigue call, which take their team and side as arguments;
+# - each service table (a struct of function pointers in a `*services*.h`
+#   header, a struct named `...Services`, or any struct with the line below)
+#   declares its number of entries in a line `// entries: N` and holds no
+#   more.
 # The libraries' per-area link check catches calls; this catches includes of
 # headers that declare nothing the linker sees (inline code, records).
 cmake_minimum_required(VERSION 3.25)
@@ -103,8 +111,34 @@ function(area_of path out)
   set(${out} "${owner}" PARENT_SCOPE)
 endfunction()
 
+# One read of each source: its include lines for the areas' check, its
+# team calls and service-table marks for the checks after it, and its
+# folder's count.
+set(team_call "(^|[^A-Za-z_])(LoadTeam|SaveTeam|UpdateTeamFatigue)\\(")
+set(table_mark "struct [A-Za-z_0-9]*Services |// entries: ")
+set(folders)
+set(call_sources)
+set(table_sources)
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 foreach(source IN LISTS sources)
+  get_filename_component(folder "src/${source}" DIRECTORY)
+  get_property(count GLOBAL PROPERTY sources_in_${folder})
+  if(NOT count)
+    set(count 0)
+    list(APPEND folders ${folder})
+  endif()
+  math(EXPR count "${count} + 1")
+  set_property(GLOBAL PROPERTY sources_in_${folder} ${count})
+
+  # Plain words: a regular expression with groups here doubles the time.
+  file(STRINGS ${SOURCE_DIR}/src/${source} marks REGEX "^#include \"|Team\\(|Fatigue\\(|Services |// entries: ")
+  if("${marks}" MATCHES "${team_call}")
+    list(APPEND call_sources ${source})
+  endif()
+  if(source MATCHES "\\.h$" AND (source MATCHES "services[^/]*$" OR "${marks}" MATCHES "${table_mark}"))
+    list(APPEND table_sources ${source})
+  endif()
+
   if(source MATCHES "^app/" OR source MATCHES "/windows/")
     continue()
   endif()
@@ -113,12 +147,94 @@ foreach(source IN LISTS sources)
     list(APPEND failures "src/${source} lies in no area of the table")
     continue()
   endif()
-  file(STRINGS ${SOURCE_DIR}/src/${source} includes REGEX "^#include \"")
+  string(REGEX MATCHALL "#include \"[^\"]+\"" includes "${marks}")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
     area_of(${header} included)
     if(included AND NOT included STREQUAL area AND NOT included IN_LIST below_${area})
       list(APPEND failures "src/${source}: includes ${header}, but ${area} does not stand on ${included}")
+    endif()
+  endforeach()
+endforeach()
+
+# The folders' sizes.
+set(kMostSourcesInFolder 35)
+foreach(folder IN LISTS folders)
+  get_property(count GLOBAL PROPERTY sources_in_${folder})
+  if(count GREATER kMostSourcesInFolder)
+    list(APPEND failures "${folder} holds ${count} sources (.cpp and .h), more than ${kMostSourcesInFolder}: split it into subfolders by theme")
+  endif()
+endforeach()
+
+# The lines of a source as a list: the characters a CMake list would read
+# as escapes, brackets or separators become harmless ones first ("\" "/",
+# ";" ",", "[" "(" and "]" ")").
+function(source_lines path out)
+  file(READ ${path} text)
+  string(REPLACE "\\" "/" text "${text}")
+  string(REPLACE ";" "," text "${text}")
+  string(REPLACE "[" "(" text "${text}")
+  string(REPLACE "]" ")" text "${text}")
+  string(REPLACE "\n" ";" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Cursor writes just before a team load, save or fatigue call: a write on
+# the call's line before it, or on one of the three lines above. Comment
+# lines count as neither.
+set(cursor_write "Cursor\\(\\)\\.[A-Za-z_]+ = |(^|[^A-Za-z_])cursors?\\.[A-Za-z_]+ = |PointCursorAt\\(|(^|[^A-Za-z_])WorkOn\\(")
+foreach(source IN LISTS call_sources)
+  source_lines(${SOURCE_DIR}/src/${source} lines)
+  set(number 0)
+  set(recent)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(line MATCHES "^[ \t]*//")
+      set(line "")
+    endif()
+    if(line MATCHES "${team_call}")
+      string(REGEX REPLACE "${team_call}.*" "" before "${line}")
+      set(writes ${recent})
+      if(before MATCHES "${cursor_write}")
+        list(APPEND writes "${number}")
+      endif()
+      foreach(at IN LISTS writes)
+        list(APPEND failures "src/${source}:${number}: a team load, save or fatigue call with the cursor written at line ${at} just before it: pass the team and side to the call instead")
+      endforeach()
+    endif()
+    if(line MATCHES "${cursor_write}")
+      list(APPEND recent ${number})
+    endif()
+    math(EXPR oldest "${number} - 2")
+    foreach(at IN LISTS recent)
+      if(at LESS oldest)
+        list(REMOVE_ITEM recent ${at})
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+# The service tables: each struct of function pointers counts its entries
+# (lines with "(*Name)(") against its `// entries: N`.
+foreach(source IN LISTS table_sources)
+  source_lines(${SOURCE_DIR}/src/${source} lines)
+  set(table)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^struct ([A-Za-z_0-9]+)")
+      set(table ${CMAKE_MATCH_1})
+      set(entries 0)
+      set(declared)
+    elseif(table AND line MATCHES "^},")
+      if(entries GREATER 0 AND "${declared}" STREQUAL "")
+        list(APPEND failures "src/${source}: the service table ${table} has ${entries} entries and declares no number of them: add the line `// entries: ${entries}` inside it")
+      elseif(NOT "${declared}" STREQUAL "" AND entries GREATER declared)
+        list(APPEND failures "src/${source}: the service table ${table} has ${entries} entries, more than the ${declared} it declares (`// entries: ${declared}`)")
+      endif()
+      set(table)
+    elseif(table AND line MATCHES "^[ \t]*// entries: ([0-9]+)")
+      set(declared ${CMAKE_MATCH_1})
+    elseif(table AND NOT line MATCHES "^[ \t]*//" AND line MATCHES "\\(\\*[A-Za-z_0-9]+\\)\\(")
+      math(EXPR entries "${entries} + 1")
     endif()
   endforeach()
 endforeach()

@@ -9,6 +9,7 @@ namespace zephra::game {
 // it). Start-up fills the table (shell::InstallServices); until then each
 // entry does nothing.
 struct GameServices {
+  // entries: 9
   // Decides the pitch again, as after a pinch hitter comes in.
   void (*FindPitchResult)() = [] {};
   // The rates of the batter and pitcher set for an analysis, before

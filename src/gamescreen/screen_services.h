@@ -7,6 +7,7 @@
 namespace zephra::gamescreen {
 
 struct ScreenServices {
+  // entries: 28
   // The manager's description of a lineup change still to be told.
   void (*DescribeLineupChange)() = [] {};
   // The batter's projected line against the pitcher, for the boxes.

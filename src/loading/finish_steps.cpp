@@ -8,6 +8,7 @@
 #include "manager/default_settings.h"
 #include "narration/reference/reference_tables.h"
 #include "postgame/box_file/box_player_ids.h"
+#include "ratings/clutch_rating.h"
 #include "ratings/ratings.h"
 #include "ratings/stat_corrections.h"
 #include "store/formulas/alternate_reality_values.h"
@@ -110,7 +111,7 @@ void SwapEarlyStrikeouts(const TeamRecord& team, ManagerRecord& manager) {
 
 void SetPitchRatings() {
   ForEachTeamPlayer([](PlayerRecord& player) {
-    if (player.ClutchLocked != 1) player.ClutchPitching = DerivedClutchPitching(player);
+    if (player.ClutchLocked != 1) player.ClutchPitching = ratings::DerivedClutchPitching(player);
   });
   ForEachTeamPlayer([](PlayerRecord& player) {
     if (player.SpecialtyPitch < 100 || player.SpecialtyPitch > 150) narration::SetPitchRepertoire();

@@ -7,6 +7,7 @@
 namespace zephra::manager {
 
 struct ScreenServices {
+  // entries: 3
   bool (*RosterWindowVisible)() = [] { return false; };
   bool (*RosterComputerLineupActive)() = [] { return false; };
   bool (*LeagueResetToolsVisible)() = [] { return false; };

@@ -20,7 +20,7 @@
 #include "season/autoplay/game_marking.h"
 #include "season/autoplay/unattended_game.h"
 #include "manager/lineups/starting_lineups.h"
-#include "shell/team_choice.h"
+#include "shell/play_menu/team_choice.h"
 #include "store/state/cursors.h"
 #include "store/files/file_error.h"
 #include "store/files/file_error_report.h"

@@ -100,8 +100,8 @@ struct OutcomeState {
 
   PitchApproach Pitch;
 
-  // For the displays once the thresholds are built: the width of the balls
-  // in play and of the singles.
+  // The width of the balls in play and of the singles the chances leave;
+  // a single's grade reads the singles' width.
   double InPlayWidth = 0;
   double SinglesWidth = 0;
   bool operator==(const OutcomeState&) const = default;

@@ -7,6 +7,7 @@ namespace zephra::gamescreen {
 // What the start sends and shows, filled at start-up; each entry does
 // nothing until then.
 struct HostStartServices {
+  // entries: 13
   void (*SendRules)() = [] {};
   void (*SendGameData)() = [] {};
   void (*SendTeamGameData)() = [] {};

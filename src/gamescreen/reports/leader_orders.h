@@ -10,6 +10,7 @@
 namespace zephra::gamescreen {
 
 struct LeaderServices {
+  // entries: 5
   BattingLeaderOrders (*BattingOrders)() = [] { return BattingLeaderOrders{}; };
   PitchingLeaderOrders (*PitchingOrders)() = [] { return PitchingLeaderOrders{}; };
   // The stat set the opening screen shows: 1 real season, 2 replay.

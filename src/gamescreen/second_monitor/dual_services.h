@@ -10,6 +10,7 @@
 namespace zephra::gamescreen {
 
 struct DualServices {
+  // entries: 5
   // The text box score of the game so far, built but not written.
   std::vector<std::string> (*TextBoxScoreLines)() = [] { return std::vector<std::string>{}; };
   // The same written to the report file.

@@ -5,6 +5,7 @@
 namespace zephra::gamescreen {
 
 struct SubstitutionServices {
+  // entries: 12
   // The quick windows, modal, which make their changes themselves: the
   // pinch hitter (for `CurrentSide`), the pinch runner (`CurrentRunnerBase`),
   // the bullpen (`BullpenSide`) and the fielder (`SelectedFieldPosition`).

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "ratings/clutch_rating.h"
 #include "ratings/defaults/default_rating_steps.h"
 #include "ratings/defaults/rating_step_support.h"
 #include "store/basics/numbers.h"
@@ -91,52 +92,15 @@ std::uint8_t PitcherType(const PlayerRecord& p) {
   return type;
 }
 
-// The lowest ratio each clutch rating needs; above 1.25 is 10.
-constexpr std::array<std::pair<double, std::uint8_t>, 9> kClutchSteps{
-    {{1.2, 9}, {1.15, 8}, {1.1, 7}, {1.05, 6}, {0.95, 5}, {0.9, 4}, {0.85, 3}, {0.8, 2}, {0.01, 1}}};
-
 constexpr int kMostClutchInnings = 500;
 
-std::uint8_t ClutchRating(const PlayerRecord& p) {
+// More than 500 innings, like no out, is no earned-run average.
+std::uint8_t ClutchRatingOf(const PlayerRecord& p) {
   const store::PitchingStatLine& line = p.Pitching[1];
   const int outs = line.Outs;
   double earned = 0;
   if (outs > 0 && outs / 3.0 <= kMostClutchInnings) earned = store::Val(store::EarnedRunAverageText(line.ER, outs));
-
-  const store::BattingCounts c = OpponentSplits(p);
-  const double totalBases = store::TotalBases(c);
-  double chances = c.AB + c.BB + c.HBP + c.SH + c.SF;
-  if (chances < 1) chances = 1;
-  const double runs = (c.H + c.BB + c.HBP) * (totalBases + 0.26 * (c.BB + c.HBP) + 0.52 * (c.SH + c.SF)) / chances;
-  double games = (c.AB - c.H) / 26.0;
-  if (games < 1) games = 1;
-  const double expected = runs / games / 1.2;
-
-  std::uint8_t rating = 0;
-  if (earned != 0) {
-    const double a = expected / 1.075 / earned;
-    if (a > 1.25) {
-      rating = 10;
-    } else {
-      for (const auto& [least, value] : kClutchSteps) {
-        if (a >= least) {
-          rating = value;
-          break;
-        }
-      }
-    }
-  }
-  // Closers by saves; a 6 with 21..30 saves becomes 5.
-  if (rating < 7) {
-    if (line.Sv >= 41) {
-      rating = 7;
-    } else if (line.Sv >= 31) {
-      rating = 6;
-    } else if (line.Sv >= 21) {
-      rating = 5;
-    }
-  }
-  return rating;
+  return ClutchRating(OpponentSplits(p), earned, line.Sv, ClutchSaves::ReplaceBelowSeven);
 }
 
 }  // namespace
@@ -150,7 +114,7 @@ void DefaultPitcherTypeRatings() {
 }
 
 void DefaultClutchPitchingRatings() {
-  ForEachLeaguePlayer([](PlayerRecord& p) { p.ClutchPitching = ClutchRating(p); });
+  ForEachLeaguePlayer([](PlayerRecord& p) { p.ClutchPitching = ClutchRatingOf(p); });
 }
 
 }  // namespace zephra::ratings

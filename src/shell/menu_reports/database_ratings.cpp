@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "ratings/clutch_rating.h"
 #include "store/basics/numbers.h"
 #include "store/eras_parks/era_tables.h"
+#include "store/stats/batting_counts.h"
 
 namespace zephra::shell {
 
@@ -108,20 +110,6 @@ int BatterDurability(const store::PlayerRecord& p, double available, double seas
   return d;
 }
 
-struct ClutchBand {
-  double From;  // the ratio at least this (the first band: above it)
-  int Rating;
-};
-constexpr std::array<ClutchBand, 10> kClutchBands{{
-    {1.25, 10}, {1.20, 9}, {1.15, 8}, {1.10, 7}, {1.05, 6}, {0.95, 5}, {0.90, 4}, {0.85, 3}, {0.80, 2}, {0.01, 1},
-}};
-
-struct SavesFloor {
-  int SavesFrom;
-  int Rating;
-};
-constexpr std::array<SavesFloor, 3> kSavesFloors{{{41, 7}, {31, 6}, {21, 5}}};
-
 }  // namespace
 
 int DatabaseDurability(const store::PlayerRecord& p) {
@@ -137,34 +125,8 @@ int DatabaseDurability(const store::PlayerRecord& p) {
 int DatabaseClutch(const store::PlayerRecord& p) {
   const store::PitchingStatLine& line = p.Pitching[1];
   const double era = line.Outs < 1 || line.Outs > 1999 ? 0 : store::ShownValue(line.ER * 9.0 / (line.Outs / 3.0), 2);
-  if (era == 0) return 0;
-  double ab = 0, h = 0, tb = 0, walks = 0, sacrifices = 0;
-  for (int hand = 1; hand <= 2; ++hand) {
-    const store::BattingStatLine& a = p.Against(1, hand);
-    ab += a.AB;
-    h += a.H;
-    tb += a.H + a.Doubles + 2 * a.Triples + 3 * a.HR;
-    walks += a.BB + a.HBP;
-    sacrifices += a.SH + a.SF;
-  }
-  const double pa = ab + walks + sacrifices;
-  const double created = (h + walks) * (tb + 0.26 * walks + 0.52 * sacrifices) / std::max(pa, 1.0);
-  const double outsWorth = std::max((ab - h) / 26, 1.0);
-  const double ratio = created / outsWorth / 1.2 / 1.075 / era;
-  int rating = 0;
-  for (const ClutchBand& band : kClutchBands) {
-    if (band.Rating == 10 ? ratio > band.From : ratio >= band.From) {
-      rating = band.Rating;
-      break;
-    }
-  }
-  for (const SavesFloor& f : kSavesFloors) {
-    if (line.Sv >= f.SavesFrom) {
-      if (rating < 7) rating = f.Rating;
-      break;
-    }
-  }
-  return rating;
+  const store::BattingCounts against = store::CountsOf(p.Against(1, 1)) + store::CountsOf(p.Against(1, 2));
+  return ratings::ClutchRating(against, era, line.Sv, ratings::ClutchSaves::ReplaceBelowSeven);
 }
 
 }  // namespace zephra::shell

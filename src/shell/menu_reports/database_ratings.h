@@ -14,8 +14,8 @@ inline constexpr int kDatabaseRatingAtBatsAtMost = 1000;
 // periods leave him, by his primary position.
 int DatabaseDurability(const store::PlayerRecord& p);
 
-// Clutch 0..10: the runs his opponents' lines create against his earned-run
-// average, raised for a closer with many saves.
+// Clutch 0..10 (`ratings::ClutchRating`): an earned-run average past 1999
+// outs counts as none; closers' saves replace a rating below 7.
 int DatabaseClutch(const store::PlayerRecord& p);
 
 }  // namespace zephra::shell

@@ -14,6 +14,7 @@ enum class TeamFileCall { Load, Save, UpdateFatigue };
 // The team load's and save's sequence runs in src/loading, above the areas it
 // calls; each entry here says why it stays.
 struct LoadServices {
+  // entries: 5
   // The team load, save and fatigue of team `team` in side `side`
   // (loading::LoadTeam, loading::SaveTeam, loading::UpdateTeamFatigue) for
   // the callers that stand below the sequence because it calls them: the

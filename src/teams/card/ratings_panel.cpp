@@ -6,6 +6,7 @@
 #include <string>
 
 #include "narration/state.h"
+#include "ratings/clutch_rating.h"
 #include "ratings/defaults/default_rating_tables.h"
 #include "ratings/ratings.h"
 #include "store/state/cursors.h"
@@ -132,7 +133,7 @@ void DisplayRatings() {
   const bool pitched = p.Pitching[1].G > 0;
   if (p.ClutchPitching != 0 || pitched) {
     v[17] = Number(p.ClutchPitching);
-    if (p.ClutchLocked == 1) v[17] += "(" + Number(store::DerivedClutchPitching(p)) + ")";
+    if (p.ClutchLocked == 1) v[17] += "(" + Number(ratings::DerivedClutchPitching(p)) + ")";
   }
   if (hide) {
     for (int row = 13; row <= 17; ++row) v[row].clear();

@@ -17,6 +17,7 @@ struct AllStarBallot {
 };
 
 struct LeagueToolServices {
+  // entries: 2
   // Appends the open league's players to the current encyclopedia before
   // the replay statistics are zeroed.
   void (*AddLeagueToEncyclopedia)() = [] {};

@@ -6,6 +6,7 @@
 namespace zephra::teams {
 
 struct LegacyServices {
+  // entries: 2
   // The open league's schedule written in date order, then reshuffled by
   // exchanging teams of one division.
   void (*ShuffleSchedule)() = [] {};

@@ -3,9 +3,11 @@
 #include <string>
 
 // What the lineup card asks of the areas above the roster screen's rules.
-// Start-up fills the table (shell::InstallServices); until then each entry
-// does nothing, answers no, or cancels. The manager's decision windows
-// answer their defaults until they are built.
+// Start-up fills the table (shell::InstallServices) and the manager's
+// windows install the three decision windows
+// (manager::InstallRosterDecisionWindows); until then each entry does
+// nothing, answers no, or cancels, and the decision windows answer their
+// defaults, as in a run without a screen.
 namespace zephra::teams {
 
 // The decision windows' default answers.
@@ -14,6 +16,7 @@ void KeepPitcherSpot();
 void CancelPitcherSpot();
 
 struct CardServices {
+  // entries: 13
   // The pitch-log note ">" + last name + " " + `doing`, inning 199.
   void (*NoteSubstitution)(int side, int slot, const char* doing) = [](int, int, const char*) {};
   // Shows the play lines added since the last showing as a new player's.

@@ -5,11 +5,11 @@
 
 #include "platform/text_helpers.h"
 #include "platform/desktop/web_pages.h"
+#include "ratings/clutch_rating.h"
 #include "store/formulas/side_value_tables.h"
 #include "store/basics/numbers.h"
 #include "store/setup/picture_names.h"
 #include "store/state/sides.h"
-#include "store/team_load/repairs/player_record_repairs.h"
 
 namespace zephra::teams {
 
@@ -80,7 +80,7 @@ PlayerForm ShowPlayer(int side, int slot) {
     form.HoldRow = RowOf(p.HoldRunners, 0, 11);
   }
   form.ClutchRow = RowOf(p.ClutchPitching, 0, 11);
-  form.SuggestedClutch = store::DerivedClutchPitching(p);
+  form.SuggestedClutch = ratings::DerivedClutchPitching(p);
   for (int k = 1; k <= 9; ++k) form.RangeRows[k - 1] = RowOf(p.Range[k], 0, 11);
   form.DPPivotRow = RowOf(p.DPPivot, 0, 11);
   form.PBRateRow = RowOf(p.PBRate, 0, 11);

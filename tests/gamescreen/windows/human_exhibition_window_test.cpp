@@ -30,7 +30,7 @@
 #include "postgame/state.h"
 #include "shell/main_window.h"
 #include "shell/state.h"
-#include "shell/team_choice.h"
+#include "shell/play_menu/team_choice.h"
 #include "shell/windows/main_window.h"
 #include "store/state/cursors.h"
 #include "store/files/file_names.h"

@@ -13,7 +13,7 @@
 #include "gamescreen/windows/game_setup/openers.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
-#include "shell/team_choice.h"
+#include "shell/play_menu/team_choice.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "support/data_tree_test.h"

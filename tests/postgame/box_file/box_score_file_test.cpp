@@ -1,5 +1,5 @@
 #include "postgame/box_file/box_file_io.h"
-#include "postgame/box_file/box_save_steps.h"
+#include "postgame/box_file/save/box_save_steps.h"
 #include "postgame/box_file/box_score_file.h"
 
 #include <gtest/gtest.h>

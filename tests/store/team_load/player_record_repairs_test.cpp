@@ -180,21 +180,6 @@ TEST(UniformNumbers, NumbersFromTheBuiltInTableSurviveTheMarkerStep) {
   }
 }
 
-TEST(ClutchPitching, SavesRaiseTheFloor) {
-  struct Case {
-    int saves;
-    int atLeast;
-  };
-  const Case cases[] = {{30, 5}, {35, 6}, {45, 7}};
-  for (const Case& c : cases) {
-    PlayerRecord p;
-    p.Pitching[1].Sv = c.saves;
-    p.Pitching[1].Outs = 210;
-    p.Pitching[1].ER = 60;
-    EXPECT_GE(DerivedClutchPitching(p), c.atLeast) << c.saves;
-  }
-}
-
 TEST_F(PlayerRecordRepairsTest, PitcherTypeAbove108IsDerivedAgain) {
   player_.PitcherType = 109;
   player_.PitcherTypeDerived = 99;

@@ -4,6 +4,7 @@
 
 #include "gamescreen/reports/leader_orders.h"
 #include "gamescreen/substitutions/substitution_state.h"
+#include "ratings/clutch_rating.h"
 #include "store/state/cursors.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/formulas/usage/side_usage_tables.h"
@@ -152,13 +153,13 @@ TEST_F(PlayerCardTest, ACloserWithFortyFiveSavesIsClutch) {
   p.Against(1, 1).H = 50;
   p.Against(1, 2).AB = 200;
   p.Against(1, 2).H = 50;
-  EXPECT_EQ(store::DerivedClutchPitching(p), 3);
+  EXPECT_EQ(ratings::DerivedClutchPitching(p), 3);
   p.Pitching[1].Sv = 45;
-  EXPECT_EQ(store::DerivedClutchPitching(p), 7);
+  EXPECT_EQ(ratings::DerivedClutchPitching(p), 7);
   // 17 earned runs: 6 before the saves; 25 saves keep it (they only raise).
   p.Pitching[1].ER = 17;
   p.Pitching[1].Sv = 25;
-  EXPECT_EQ(store::DerivedClutchPitching(p), 6);
+  EXPECT_EQ(ratings::DerivedClutchPitching(p), 6);
   p.Pitching[1].ER = 21;
   p.Pitching[1].Sv = 45;
   p.ClutchPitching = 4;

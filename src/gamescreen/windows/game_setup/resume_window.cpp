@@ -11,7 +11,7 @@
 #include "gamescreen/windows/game_setup/openers.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "shell/resume_list.h"
+#include "shell/play_menu/resume_list.h"
 
 namespace zephra::gamescreen {
 

@@ -21,7 +21,7 @@
 #include "platform/qt/controls/qt_control_array.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "shell/team_choice.h"
+#include "shell/play_menu/team_choice.h"
 #include "store/state/sides.h"
 
 namespace zephra::gamescreen {

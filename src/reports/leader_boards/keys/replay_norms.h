@@ -14,6 +14,7 @@ struct ReplayNorms {
 };
 
 struct ReplayNormServices {
+  // entries: 1
   // The averages of replay league 1 or 2.
   ReplayNorms (*LeagueNorms)(int league) = [](int) { return ReplayNorms{}; };
 };

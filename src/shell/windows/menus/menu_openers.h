@@ -1,7 +1,7 @@
 #pragma once
 
-// The windows the main menu opens that belong to later work: each opens
-// modally and returns when it closes.
+// The windows of other areas that the main menu opens: each opens modally
+// and returns when it closes.
 namespace zephra::shell {
 
 void OpenBBMODIFYTEAMINFO();

@@ -1,6 +1,6 @@
 #include "gamescreen/windows/game_setup/openers.h"
-#include "shell/game_menu_steps.h"
-#include "shell/resume_from_menu.h"
+#include "shell/play_menu/game_menu_steps.h"
+#include "shell/play_menu/resume_from_menu.h"
 #include "shell/windows/menus/play_menu.h"
 
 namespace zephra::shell {

@@ -1,6 +1,6 @@
 #include "season/windows/openers.h"
 #include "shell/button_bar_ops.h"
-#include "shell/play_menu_ops.h"
+#include "shell/play_menu/play_menu_ops.h"
 #include "shell/windows/menus/play_menu.h"
 
 namespace zephra::shell {

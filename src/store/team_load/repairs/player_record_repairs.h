@@ -19,6 +19,7 @@ struct PlayoffStatsRecord;
 // player of side `CurrentSide`; the team load passes the real ones, and
 // without them each does nothing.
 struct PlayerRepairServices {
+  // entries: 4
   // Every default rating of the player, in the one-player mode.
   void (*DefaultRatingsForPlayer)() = [] {};
   void (*EstimateBatterSplits)() = [] {};
@@ -79,9 +80,6 @@ void RepairTeamPlayer(PlayerRecord& player, const PlayerRepairContext& context);
 
 // The pitcher type derived from the extra-base hits he allowed against the era.
 std::uint8_t DerivedPitcherType(const PlayerRecord& player);
-
-// Relief pitching in the clutch from runs allowed against earned runs, 0..10.
-std::uint8_t DerivedClutchPitching(const PlayerRecord& player);
 
 // The bunting rating of a pitcher who pitched but never bunted, set once
 // from his hitting and marked in his extended record.

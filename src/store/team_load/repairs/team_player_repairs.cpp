@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "store/eras_parks/era_tables.h"
 #include "store/basics/numbers.h"
@@ -30,20 +29,6 @@ const EraRecord& EraRowOf(const PlayerRecord& p) {
     league = 1;
   }
   return EraRowClamped(league, year);
-}
-
-double ClutchBand(double q) {
-  struct Band {
-    double low, high;
-    int value;
-  };
-  if (q > 1.25) return 10;
-  const Band bands[] = {{1.2, 1.25, 9}, {1.15, 1.2, 8}, {1.1, 1.15, 7}, {1.05, 1.1, 6}, {0.95, 1.05, 5},
-                        {0.9, 0.95, 4}, {0.85, 0.9, 3}, {0.8, 0.86, 2}, {0.01, 0.8, 1}};
-  for (const Band& band : bands) {
-    if (q >= band.low && q <= band.high) return band.value;
-  }
-  return 0;
 }
 
 }  // namespace
@@ -100,34 +85,6 @@ std::uint8_t DerivedPitcherType(const PlayerRecord& p) {
   if (v == 101 && a.AB < 150) v = 102;
   if (a.AB < 30) v = 100;
   return ClampToByte(std::clamp(v, 100, 108));
-}
-
-std::uint8_t DerivedClutchPitching(const PlayerRecord& p) {
-  const PitchingStatLine& pitching = p.Pitching[1];
-  double era = 0;
-  if (pitching.Outs >= 1) era = std::round(pitching.ER * 9.0 / (pitching.Outs / 3.0) * 100) / 100;
-  int ab = 0, h = 0, doubles = 0, triples = 0, hr = 0, bb = 0, hbp = 0, sh = 0, sf = 0;
-  for (int hand = kLeft; hand <= kRight; ++hand) {
-    const BattingStatLine& a = p.Against(1, hand);
-    ab += a.AB;
-    h += a.H;
-    doubles += a.Doubles;
-    triples += a.Triples;
-    hr += a.HR;
-    bb += a.BB;
-    hbp += a.HBP;
-    sh += a.SH;
-    sf += a.SF;
-  }
-  const int plateAppearances = std::max(1, ab + hbp + bb + sh + sf);
-  const double totalBases = h + doubles + 2.0 * triples + 3.0 * hr;
-  const double runs = (h + bb + hbp) * (totalBases + 0.26 * (bb + hbp) + 0.52 * (sh + sf)) / plateAppearances;
-  const double per = runs / std::max(1.0, (ab - h) / 26.0) / 1.2;
-  int v = era != 0 ? static_cast<int>(ClutchBand((per / 1.075) / era)) : 0;
-  if (pitching.Sv >= 41) v = std::max(v, 7);
-  else if (pitching.Sv >= 31) v = std::max(v, 6);
-  else if (pitching.Sv >= 21) v = std::max(v, 5);
-  return ClampToByte(v);
 }
 
 void DeriveRegularAndFringe(PlayerRecord& p) {

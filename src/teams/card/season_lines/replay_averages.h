@@ -15,6 +15,7 @@ struct ReplayLeagueAverages {
 };
 
 struct ReplayAverageServices {
+  // entries: 1
   // The averages of replay league 1 or 2.
   ReplayLeagueAverages (*ReplayAverages)(int league) = [](int) { return ReplayLeagueAverages{}; };
 };

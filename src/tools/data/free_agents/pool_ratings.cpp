@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <utility>
 
+#include "ratings/clutch_rating.h"
 #include "store/basics/numbers.h"
 #include "store/eras_parks/era_tables.h"
+#include "store/stats/batting_counts.h"
 
 namespace zephra::tools::data {
 
@@ -26,18 +26,6 @@ constexpr std::array<TypeStep, 8> kTypeSteps{{{1.5, true, 108},
                                               {0.65, false, 102},
                                               {0.8, false, 103},
                                               {0.95, false, 104}}};
-
-// The least ratio of each tier, from the top; a boundary takes the higher tier.
-constexpr std::array<std::pair<double, std::uint8_t>, 10> kClutchTiers{{{1.25, 10},
-                                                                        {1.2, 9},
-                                                                        {1.15, 8},
-                                                                        {1.1, 7},
-                                                                        {1.05, 6},
-                                                                        {0.95, 5},
-                                                                        {0.9, 4},
-                                                                        {0.85, 3},
-                                                                        {0.8, 2},
-                                                                        {0.01, 1}}};
 
 const store::EraRecord& PoolEraRow(const store::PlayerRecord& p) {
   if (p.Season <= 1880 || p.Season > 2050 || p.League < 1 || p.League > 2) return store::EraTable(1, 2000);
@@ -73,33 +61,10 @@ std::uint8_t PoolPitcherType(const store::PlayerRecord& p) {
   return static_cast<std::uint8_t>(std::clamp(type, 100, 108));
 }
 
-std::uint8_t ClutchTier(double ratio) {
-  for (const auto& [least, tier] : kClutchTiers) {
-    if (ratio >= least) return tier;
-  }
-  return 0;
-}
-
-std::uint8_t ClutchBySaves(std::uint8_t rating, int saves) {
-  if (rating >= 7) return rating;
-  if (saves > 40) return 7;
-  if (saves > 30) return 6;
-  if (saves > 20) return 5;
-  return rating;
-}
-
 std::uint8_t PoolClutchRating(const store::PlayerRecord& p) {
   const store::PitchingStatLine& line = p.Pitching[1];
   const double era = line.Outs < 1 ? 0 : store::ShownValue(line.ER * 9.0 / (line.Outs / 3.0), 2);
-  const store::BattingStatLine& t = p.SeasonAgainst;
-  const double totalBases = t.H + t.Doubles + 2.0 * t.Triples + 3.0 * t.HR;
-  const double d = std::max(1.0, static_cast<double>(t.AB) + t.BB + t.HBP + t.SH + t.SF);
-  const int onBase = t.H + t.BB + t.HBP;
-  const double runs = onBase * (totalBases + 0.26 * (t.BB + t.HBP) + 0.52 * (t.SH + t.SF)) / d;
-  const double outsMade = std::max(1.0, (t.AB - t.H) / 26.0);
-  const double expected = runs / outsMade / 1.2;
-  const std::uint8_t tier = era == 0 ? 0 : ClutchTier(expected / 1.075 / era);
-  return ClutchBySaves(tier, line.Sv);
+  return ratings::ClutchRating(store::CountsOf(p.SeasonAgainst), era, line.Sv, ratings::ClutchSaves::ReplaceBelowSeven);
 }
 
 void SetPitcherRoles(store::PlayerRecord& p) {

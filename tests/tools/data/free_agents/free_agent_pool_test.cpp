@@ -161,23 +161,6 @@ TEST_F(FreeAgentPoolTest, ACombinedPitcherGetsHisRolesAndWeightedHoldAndALockedC
   }
 }
 
-TEST_F(FreeAgentPoolTest, ClutchTiersAreTestedFromTheTopAndSavesLiftLowRatings) {
-  struct Tier {
-    double ratio;
-    int tier;
-  };
-  for (const Tier t : {Tier{1.3, 10}, Tier{1.25, 10}, Tier{1.2, 9}, Tier{1.0, 5}, Tier{0.855, 3}, Tier{0.85, 3},
-                       Tier{0.82, 2}, Tier{0.5, 1}, Tier{0.005, 0}}) {
-    EXPECT_EQ(ClutchTier(t.ratio), t.tier) << t.ratio;
-  }
-  struct Saves {
-    int rating, saves, expected;
-  };
-  for (const Saves s : {Saves{6, 25, 5}, Saves{3, 35, 6}, Saves{2, 41, 7}, Saves{8, 45, 8}, Saves{4, 20, 4}}) {
-    EXPECT_EQ(ClutchBySaves(static_cast<std::uint8_t>(s.rating), s.saves), s.expected) << s.rating << " " << s.saves;
-  }
-}
-
 TEST_F(FreeAgentPoolTest, PitcherRolesFollowStartsAndSaves) {
   struct Case {
     int games, starts, saves;

@@ -1,4 +1,4 @@
-#include "shell/play_menu_ops.h"
+#include "shell/play_menu/play_menu_ops.h"
 
 #include "game/run_flags.h"
 #include "game/state.h"

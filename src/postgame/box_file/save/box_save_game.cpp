@@ -5,7 +5,7 @@
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "postgame/box_file/box_date_text.h"
-#include "postgame/box_file/box_save_steps.h"
+#include "postgame/box_file/save/box_save_steps.h"
 #include "postgame/box_file/box_values.h"
 #include "postgame/state.h"
 #include "store/eras_parks/park_tables.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "game/state.h"
-#include "postgame/box_file/box_save_steps.h"
+#include "postgame/box_file/save/box_save_steps.h"
 #include "postgame/box_file/box_values.h"
 
 namespace zephra::postgame::box_save {

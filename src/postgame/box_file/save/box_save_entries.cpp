@@ -2,7 +2,7 @@
 
 #include "game/parts/box_score/counter_families.h"
 #include "game/state.h"
-#include "postgame/box_file/box_save_steps.h"
+#include "postgame/box_file/save/box_save_steps.h"
 #include "postgame/box_file/box_values.h"
 
 namespace zephra::postgame::box_save {

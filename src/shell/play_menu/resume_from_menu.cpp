@@ -1,4 +1,4 @@
-#include "shell/resume_from_menu.h"
+#include "shell/play_menu/resume_from_menu.h"
 
 #include "engine/saves/resume_game.h"
 #include "engine/start/initialize_game.h"

@@ -3,7 +3,7 @@
 
 #include "game/state.h"
 #include "postgame/box_file/box_file_io.h"
-#include "postgame/box_file/box_save_steps.h"
+#include "postgame/box_file/save/box_save_steps.h"
 #include "postgame/box_file/box_score_file.h"
 #include "postgame/box_file/box_values.h"
 #include "postgame/play_logs.h"

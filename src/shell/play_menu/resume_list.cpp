@@ -1,4 +1,4 @@
-#include "shell/resume_list.h"
+#include "shell/play_menu/resume_list.h"
 
 #include <algorithm>
 #include <cctype>

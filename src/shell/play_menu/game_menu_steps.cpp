@@ -1,4 +1,4 @@
-#include "shell/game_menu_steps.h"
+#include "shell/play_menu/game_menu_steps.h"
 
 #include "game/run_flags.h"
 #include "game/state.h"

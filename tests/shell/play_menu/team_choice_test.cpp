@@ -1,4 +1,4 @@
-#include "shell/team_choice.h"
+#include "shell/play_menu/team_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "game/run_flags.h"
 #include "game/state.h"
-#include "postgame/box_file/box_save_steps.h"
+#include "postgame/box_file/save/box_save_steps.h"
 #include "postgame/state.h"
 #include "narration/startup_tables.h"
 #include "store/eras_parks/park_tables.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "game/state.h"
-#include "postgame/box_file/box_save_steps.h"
+#include "postgame/box_file/save/box_save_steps.h"
 #include "postgame/box_file/box_values.h"
 #include "store/formulas/fatigue/side_fatigue_tables.h"
 

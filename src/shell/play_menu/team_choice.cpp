@@ -1,4 +1,4 @@
-#include "shell/team_choice.h"
+#include "shell/play_menu/team_choice.h"
 
 #include <algorithm>
 #include <cstdio>

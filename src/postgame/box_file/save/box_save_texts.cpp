@@ -4,7 +4,7 @@
 
 #include "game/parts/number_text.h"
 #include "game/state.h"
-#include "postgame/box_file/box_save_steps.h"
+#include "postgame/box_file/save/box_save_steps.h"
 #include "postgame/box_file/box_values.h"
 #include "postgame/state.h"
 

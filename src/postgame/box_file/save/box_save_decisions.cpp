@@ -1,5 +1,5 @@
 #include "game/state.h"
-#include "postgame/box_file/box_save_steps.h"
+#include "postgame/box_file/save/box_save_steps.h"
 #include "postgame/box_file/box_values.h"
 #include "store/league/league_tables.h"
 

@@ -1,4 +1,4 @@
-#include "shell/resume_from_menu.h"
+#include "shell/play_menu/resume_from_menu.h"
 
 #include <gtest/gtest.h>
 
