@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "shell/service_install.h"
+#include "support/private_data_home.h"
 #include "support/working_folder_check.h"
 
 // The store reaches the ratings, the manager and the other areas a team load
 // calls through the table start-up fills; every test runs with it filled,
-// and fails if it writes into the folder the tests run in.
+// fails if it writes into the folder the tests run in, and never touches
+// the data drive of the person running it.
 int main(int argc, char* argv[]) {
+  zephra::test::UseAPrivateDataHome();
   zephra::shell::InstallServices();
   ::testing::InitGoogleTest(&argc, argv);
   zephra::test::WatchTheWorkingFolder(::testing::UnitTest::GetInstance()->listeners());

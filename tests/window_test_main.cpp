@@ -4,6 +4,7 @@
 #include "platform/qt/qt_unattended.h"
 #include "shell/service_install.h"
 #include "shell/windows/program_application.h"
+#include "support/private_data_home.h"
 #include "support/working_folder_check.h"
 
 namespace {
@@ -18,8 +19,10 @@ constexpr char kSmallestScreen[] =
 // Window tests share one application object, the program's own, and draw
 // off screen unless told otherwise. Nobody sits at the screen: a modal
 // window that a test does not act on closes at once. A test that writes
-// into the folder the tests run in fails.
+// into the folder the tests run in fails, and none touches the data drive
+// of the person running it.
 int main(int argc, char* argv[]) {
+  zephra::test::UseAPrivateDataHome();
   QTemporaryFile screen;
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if ((platform.isEmpty() || platform == "offscreen") && screen.open()) {
