@@ -1,5 +1,7 @@
 #include <QScreen>
 
+#include <cstdlib>
+
 #include "exchange/internet/internet_link.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "platform/color_chooser.h"
@@ -75,14 +77,20 @@ int main(int argc, char* argv[]) {
   }
 
   zephra::gamescreen::InstallGameWindowEntry();
+  bool dataHeld = true;
   try {
-    zephra::shell::RunStartup();
+    dataHeld = zephra::shell::RunStartup();
   } catch (const zephra::store::FileError& failure) {
     zephra::store::ShowFileError(failure, "File Error");
   }
-  mainWindow.show();
-  zephra::shell::ActivateBBMAIN();
-  const int code = app.exec();
+  // Another running copy plays this data: this one has said so and ends
+  // without opening the league.
+  int code = EXIT_FAILURE;
+  if (dataHeld) {
+    mainWindow.show();
+    zephra::shell::ActivateBBMAIN();
+    code = app.exec();
+  }
   // The connections' sockets go before the application object does.
   zephra::platform::InstallTcpPeerFactory(nullptr);
   zephra::exchange::HostLink().UsePeer(zephra::platform::MakeTcpPeer());

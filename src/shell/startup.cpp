@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/files/folders.h"
 #include "ratings/value/run_weights.h"
+#include "shell/data_root_hold.h"
 #include "shell/main_window.h"
 #include "shell/run_state_marker.h"
 #include "shell/service_install.h"
@@ -17,6 +18,7 @@
 #include "store/league/open/real_season_league.h"
 #include "store/league/record_book.h"
 #include "store/setup/data_folders.h"
+#include "store/setup/folders_state.h"
 #include "store/setup/media_packages.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/shipped_files.h"
@@ -38,13 +40,22 @@ void Guarded(const char* title, Step step) {
 
 }  // namespace
 
-void RunStartup() {
+bool RunStartup() {
   InstallServices();
+  // The data drive is read before anything is written: a start on a data
+  // root that another running copy plays leaves it, and the run-state
+  // marker, untouched.
+  Guarded("Program Files", [] { store::LoadDataDriveMarker(); });
+  const std::filesystem::path& chosen = store::Folders().DataDrive;
+  const std::filesystem::path root = platform::DataRootOf(chosen.empty() ? platform::DefaultDrive() : chosen);
+  if (!HoldDataRoot(root)) {
+    platform::CurrentDialogs().ShowMessage(DataInUseMessage(root), "Data Folder");
+    return false;
+  }
   WriteRunStateMarker("Open");
   ratings::SetWARValues();
   const auto shipped = platform::ShippedDataFolder();
   Guarded("Program Files", [&] {
-    store::LoadDataDriveMarker();
     store::InstallShippedProgramFiles(shipped / "program", store::Folders().ProgramFolder);
     store::InstallShippedPictures(shipped / "pictures");
   });
@@ -67,6 +78,7 @@ void RunStartup() {
   Guarded("Record Book", [] { store::LoadRecordBook(); });
   narration::LoadStatNames();
   if (MainWindowPort* window = CurrentMainWindow()) window->DisplaySplashScreen();
+  return true;
 }
 
 std::string ActiveLeagueName() { return store::League().LeagueFolderName; }

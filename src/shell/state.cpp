@@ -4,6 +4,7 @@
 #include "shell/news/news_tables.h"
 #include "shell/news/set_news.h"
 #include "shell/button_bar_ops.h"
+#include "shell/data_root_hold.h"
 #include "shell/opening/games_grid.h"
 #include "shell/run_state_marker.h"
 #include "shell/snapshot/players/panel_ballot.h"
@@ -20,6 +21,7 @@ void ResetShellState() {
   EndBarClick();
   ForgetPanelBallot();
   ForgetPlayoffGrids();
+  ReleaseDataRoot();
 }
 
 }  // namespace zephra::shell

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 
 #include "support/source_folders.h"
+#include "platform/files/process_lock.h"
+#include "shell/data_root_hold.h"
+#include "shell/run_state_marker.h"
 #include "shell/startup.h"
 #include "narration/state.h"
 #include "ratings/state.h"
@@ -13,6 +19,7 @@
 #include "store/eras_parks/park_tables.h"
 #include "store/setup/setup_state.h"
 #include "support/data_tree_test.h"
+#include "support/raw_file.h"
 
 namespace zephra::shell {
 namespace {
@@ -27,6 +34,7 @@ class StartupTest : public test::DataTreeTest {
     setenv("ZEPHRA_SHIPPED_DATA", zephra::test::ShippedDataFolder().c_str(), 1);
   }
   void TearDown() override {
+    ReleaseDataRoot();
     unsetenv("ZEPHRA_SHIPPED_DATA");
     DataTreeTest::TearDown();
   }
@@ -68,6 +76,67 @@ TEST_F(StartupTest, ALaterStartKeepsTheUsersFiles) {
   EXPECT_EQ(ActiveLeagueName(), "Demo League");
   EXPECT_EQ(fs::file_size(drive_ / "program" / "ParkLayouts"), 0u);
   EXPECT_EQ(fs::file_size(DataRoot() / "Ballparks" / "Park2.jpg"), 14u);
+}
+
+// Another running copy plays the data root: this start says so and writes
+// nothing, neither the marker nor a file of the data root.
+TEST_F(StartupTest, AStartOnADataRootAnotherCopyHoldsTouchesNothing) {
+  RunStartup();
+  const std::string players = test::ReadRaw(DemoFolder() / "BBPLAYER");
+  ReleaseDataRoot();
+  const platform::ProcessLock otherCopy(DataRoot() / kDataInUseFile);
+  ASSERT_EQ(otherCopy.State(), platform::LockState::Held);
+  fs::remove(RunStateMarkerPath());
+  fs::remove_all(DataRoot() / "Sounds");
+  store::ResetStoreState();
+  dialogs_.shown.clear();
+
+  EXPECT_FALSE(RunStartup());
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].title, "Data Folder");
+  EXPECT_EQ(dialogs_.shown[0].text, DataInUseMessage(DataRoot()));
+  EXPECT_NE(dialogs_.shown[0].text.find("in use by another running copy"), std::string::npos);
+  EXPECT_FALSE(fs::exists(RunStateMarkerPath()));
+  EXPECT_FALSE(fs::exists(DataRoot() / "Sounds"));
+  EXPECT_EQ(ActiveLeagueName(), "");
+  EXPECT_EQ(test::ReadRaw(DemoFolder() / "BBPLAYER"), players);
+}
+
+// The first copy is a process of its own, killed at the end as a crash
+// would end it.
+TEST_F(StartupTest, ASecondCopyEndsWhileTheFirstRunsAndAKilledOneLeavesNoLock) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    const char started = RunStartup() ? 'S' : 'x';
+    if (write(ready[1], &started, 1) != 1) _exit(1);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char started = 0;
+  EXPECT_EQ(read(ready[0], &started, 1), 1);
+  close(ready[0]);
+  EXPECT_EQ(started, 'S');
+  EXPECT_FALSE(RunStartup());
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].text, DataInUseMessage(DataRoot()));
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
+  store::ResetStoreState();
+  EXPECT_TRUE(RunStartup());
+  EXPECT_EQ(ActiveLeagueName(), "Demo League");
+}
+
+TEST_F(StartupTest, ARunningCopyHoldsItsDataRootUntilItEnds) {
+  EXPECT_TRUE(RunStartup());
+  EXPECT_EQ(platform::ProcessLock(DataRoot() / kDataInUseFile).State(), platform::LockState::InUse);
+  // The same run starting over keeps its hold.
+  store::ResetStoreState();
+  EXPECT_TRUE(RunStartup());
+  ReleaseDataRoot();
+  EXPECT_EQ(platform::ProcessLock(DataRoot() / kDataInUseFile).State(), platform::LockState::Held);
 }
 
 }  // namespace

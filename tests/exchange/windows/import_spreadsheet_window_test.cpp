@@ -110,5 +110,35 @@ TEST_F(ImportSpreadsheetWindowTest, MarksMakeTheBlankSheetAndADoubleClickImports
   });
 }
 
+// The sheet of the report: a league player's short row between two whole
+// ones; a short last row imports with blanks.
+TEST_F(ImportSpreadsheetWindowTest, AShortRowInTheMiddleIsNamedAndNothingIsImported) {
+  const fs::path league = store::Folders().LeagueFolder;
+  const std::string header = "Name-First,Name-Last,Bat-G,Bat-AB,Bat-H\n";
+  const std::string whole = "Quen,Varrow,150,500,120\n";
+  test::WriteRaw(league / "Short.csv", header + whole + "Caleb,Kettering\nDale,Orbin,140,450,100\n");
+  test::WriteRaw(league / "ShortLast.csv", header + whole + "Ansel,Brack\n");
+  const std::string players = test::ReadRaw(league / "BBPLAYER");
+  const std::string extended = test::ReadRaw(league / "BBPLAYER2");
+  const int before = store::CountLeaguePlayers();
+  FromTheMenu([&](QWidget* window) {
+    dialogs_.yesNoAnswers = {true};
+    DoubleClick(window, "Short.csv");
+    EXPECT_EQ(dialogs_.shown.back().title, "Missing Data!");
+    EXPECT_EQ(dialogs_.shown.back().text, "Missing data for Caleb Kettering: row 3 fills 2 of the header's 5 columns");
+    EXPECT_EQ(test::ReadRaw(league / "BBPLAYER"), players);
+    EXPECT_EQ(test::ReadRaw(league / "BBPLAYER2"), extended);
+
+    dialogs_.yesNoAnswers = {true};
+    DoubleClick(window, "ShortLast.csv");
+    EXPECT_EQ(dialogs_.shown.back().text, "Import Complete:\n\nTotal Players Imported: 2\nNew Players: 2 (2 Free Agents)");
+    EXPECT_EQ(store::CountLeaguePlayers(), before + 2);
+    const store::PlayerRecord ansel = store::ReadPlayer(before + 2);
+    EXPECT_EQ(ansel.LastName.Str(), "Brack");
+    EXPECT_EQ(ansel.SeasonBatting.AB, 0);
+    EXPECT_EQ(ansel.SeasonBatting.H, 0);
+  });
+}
+
 }  // namespace
 }  // namespace zephra::exchange

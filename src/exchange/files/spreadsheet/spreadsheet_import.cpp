@@ -1,5 +1,6 @@
 #include "exchange/files/spreadsheet/spreadsheet_import.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -88,6 +89,15 @@ ReadSpreadsheet Refused(std::string text, std::string title = {}) {
   return sheet;
 }
 
+// A data line with fewer cells than the header, named by its line (the row
+// a spreadsheet program shows it in) and its names.
+std::string ShortRowMessage(const store::CsvLine& line, std::size_t columns) {
+  std::string names = line.Items[0];
+  if (line.Items.size() > 1) names += " " + line.Items[1];
+  return "Missing data for " + names + ": row " + std::to_string(line.Number) + " fills " +
+         std::to_string(line.Items.size()) + " of the header's " + std::to_string(columns) + " columns";
+}
+
 // A row's identity columns, which the matching and new players use.
 void TakeIdentity(SpreadsheetRow& row, int column, const std::string& cell) {
   if (column == kTeamColumn) {
@@ -163,11 +173,24 @@ ReadSpreadsheet ReadPlayerSpreadsheet(std::string_view text) {
   if (header.empty() || header[0] != "NAME-FIRST") return Refused("The 1st column must be NAME-FIRST");
   if (header.size() < 2 || header[1] != "NAME-LAST") return Refused("The 2nd column must be NAME-LAST");
 
-  const std::vector<std::string> items = store::ReadCsvItems(text);
+  const std::vector<store::CsvLine> lines = store::ReadCsvLines(text);
+  std::vector<std::string> items;
+  for (const store::CsvLine& line : lines) items.insert(items.end(), line.Items.begin(), line.Items.end());
   const std::size_t n = header.size();
   sheet.RowCount = items.size() < n ? 0.0 : static_cast<double>(items.size() - n) / static_cast<double>(n);
   if (sheet.RowCount > kMaxSpreadsheetRows) return Refused("A maximum of 5000 players may be imported!");
-  const auto rows = static_cast<std::size_t>(store::RoundHalfEven(sheet.RowCount));
+  // The rows are cut from one stream of cells: a short row before the last
+  // would hand every later player the next one's cells.
+  for (std::size_t l = 1; l + 1 < lines.size(); ++l) {
+    if (lines[l].Items.size() < n) return Refused(ShortRowMessage(lines[l], n), "Missing Data!");
+  }
+  auto rows = static_cast<std::size_t>(store::RoundHalfEven(sheet.RowCount));
+  // The last row is read however few cells it holds: the rounded count
+  // alone would drop one short of half the header's.
+  if (lines.size() > 1) {
+    const std::size_t beforeLast = items.size() - lines.back().Items.size();
+    if (beforeLast >= n) rows = std::max(rows, (beforeLast - n) / n + 1);
+  }
   sheet.Rows.resize(rows);
   for (std::size_t r = 0; r < rows; ++r) {
     SpreadsheetRow& row = sheet.Rows[r];

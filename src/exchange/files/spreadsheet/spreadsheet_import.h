@@ -36,7 +36,9 @@ struct ReadSpreadsheet {
 };
 
 // Reads and checks a sheet against the league's teams and players (`Teams`
-// and `LeaguePlayers` read).
+// and `LeaguePlayers` read). A data row before the last with fewer cells
+// than the header is refused, named; the last may be short, its missing
+// cells blank.
 ReadSpreadsheet ReadPlayerSpreadsheet(std::string_view text);
 
 struct SpreadsheetImportCounts {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
@@ -151,6 +153,73 @@ TEST_F(SpreadsheetImportTest, TheBlankSheetHoldsTheCheckedColumns) {
   store::Setup().SpreadsheetColumnChecks[145] = 1;
   EXPECT_EQ(BlankSpreadsheetText(), "Name-First,Name-Last,Bat-AB,Notes\r\n");
 }
+
+// A sheet's rows by their line ends: a short row before the last stops the
+// import, named; the last may be short; long and empty rows are read as
+// one stream of cells.
+struct RowCase {
+  const char* name;
+  std::string rows;
+  std::string refusal;  // empty: the sheet imports
+  std::string message;
+  // Each new player as the import left him: names, then AB, H and HR.
+  std::vector<std::string> players;
+};
+
+void PrintTo(const RowCase& c, std::ostream* out) { *out << c.name; }
+
+class SpreadsheetRowsTest : public SpreadsheetImportTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(SpreadsheetRowsTest, ShortRowsStopTheImportBeforeTheLast) {
+  const RowCase& c = GetParam();
+  const std::string text = "Name-First,Name-Last,Bat-AB,Bat-H,Bat-HR\n" + c.rows;
+  if (!c.refusal.empty()) {
+    ExpectRefused(text, c.refusal);
+    EXPECT_EQ(ReadPlayerSpreadsheet(text).RefusalTitle, "Missing Data!");
+    EXPECT_EQ(store::CountLeaguePlayers(), players_);
+    return;
+  }
+  EXPECT_EQ(SpreadsheetImportMessage(Import(text)), c.message);
+  std::vector<std::string> made;
+  for (int j = players_ + 1; j <= store::CountLeaguePlayers(); ++j) {
+    const store::PlayerRecord p = store::ReadPlayer(j);
+    made.push_back(p.FirstName.Str() + " " + p.LastName.Str() + " " + std::to_string(p.SeasonBatting.AB) +
+                   " " + std::to_string(p.SeasonBatting.H) + " " + std::to_string(p.SeasonBatting.HR));
+  }
+  EXPECT_EQ(made, c.players);
+}
+
+const std::string kQuen = "Quen,Varrow,500,120,30\n";
+const std::string kDale = "Dale,Orbin,450,100,20\n";
+const std::string kTwo = "Import Complete:\n\nTotal Players Imported: 2\nNew Players: 2 (2 Free Agents)";
+const std::string kThree = "Import Complete:\n\nTotal Players Imported: 3\nNew Players: 3 (3 Free Agents)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SpreadsheetRowsTest,
+    ::testing::Values(
+        RowCase{"ShortFirst", "Ansel,Brack\n" + kQuen + kDale,
+                "Missing data for Ansel Brack: row 2 fills 2 of the header's 5 columns", "", {}},
+        RowCase{"ShortMiddle", kQuen + "Ansel,Brack\n" + kDale,
+                "Missing data for Ansel Brack: row 3 fills 2 of the header's 5 columns", "", {}},
+        RowCase{"OneCellAfterABlankLine", kQuen + "\r\nAnsel\r\n" + kDale,
+                "Missing data for Ansel: row 4 fills 1 of the header's 5 columns", "", {}},
+        // The last row's missing cells are blank.
+        RowCase{"ShortLast", kQuen + kDale + "Ansel,Brack,480",
+                "", kThree, {"Quen Varrow 500 120 30", "Dale Orbin 450 100 20", "Ansel Brack 480 0 0"}},
+        // Under half the header's cells: the rounded count of rows (1.4)
+        // alone would leave him out.
+        RowCase{"ShortLastBeforeBlankLines", kQuen + "Ansel,Brack\n\n  \n", "",
+                kTwo, {"Quen Varrow 500 120 30", "Ansel Brack 0 0 0"}},
+        RowCase{"BlankLine", kQuen + "\n" + kDale, "", kTwo, {"Quen Varrow 500 120 30", "Dale Orbin 450 100 20"}},
+        // A row of empty cells is counted and skipped.
+        RowCase{"EmptyCells", kQuen + ",,,,\n" + kDale, "",
+                "Import Complete:\n\nTotal Players Imported: 3\nNew Players: 2 (2 Free Agents)",
+                {"Quen Varrow 500 120 30", "Dale Orbin 450 100 20"}},
+        // A long row hands its extra cell to the next row, as the stream of
+        // cells reads it; the rows' count rounds down from 2.2.
+        RowCase{"Long", "Quen,Varrow,500,120,30,7\n" + kDale, "", kTwo,
+                {"Quen Varrow 500 120 30", "7 Dale 0 450 100"}}),
+    [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zephra::exchange::files
