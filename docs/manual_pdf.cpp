@@ -30,7 +30,10 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QTextDocument manual;
-  manual.setMarkdown(QString::fromUtf8(source.readAll()));
+  // The manual holds no markup of its own: text in angle brackets
+  // ("Baseball-<kind>-….zip") is text, not a tag that would swallow the rest.
+  manual.setMarkdown(QString::fromUtf8(source.readAll()),
+                     QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub | QTextDocument::MarkdownNoHTML));
 
   const std::filesystem::path folder = argv[2];
   std::filesystem::create_directories(folder);

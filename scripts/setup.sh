@@ -15,6 +15,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   python3
+  # pdftotext, which the manual's test reads the built PDF with.
+  poppler-utils
 )
 
 missing=()

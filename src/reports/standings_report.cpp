@@ -353,6 +353,10 @@ void DisplayStandings() {
   report.Title(store::AddressBooks().LeagueTitle);
   std::vector<bool> leaders(store::kMaxTeamNumber + 1, false);
   int printedOfLeague[3] = {0, 0, 0};
+  // Printed slots numbered as the first league's divisions. With one
+  // division per league the slots are 1 and 2, both of them such numbers,
+  // so the first league's wild cards follow whenever both leagues print.
+  int firstLeagueSlotsPrinted = 0;
   for (int slot : DivisionOrder(report.oneDivision, store::Setup().ReverseDivisionOrderInStandings != 0)) {
     std::vector<TeamRow> division;
     for (const TeamRow& row : ranked) {
@@ -376,12 +380,13 @@ void DisplayStandings() {
       report.lines.emplace_back();
     }
     ++printedOfLeague[leagueOfSlot];
+    if (store::DivisionLeague(slot) == 1) ++firstLeagueSlotsPrinted;
     leaders[static_cast<std::size_t>(division.front().team)] = true;
     report.Division(slot, division);
   }
 
   const bool wildCards = league.LeagueRules.WildCardStandings != 0;
-  if (!report.oneDivision && printedOfLeague[1] >= 2) {
+  if (firstLeagueSlotsPrinted >= 2) {
     if (!wildCards) {
       AppendToReport(report.lines);
       return;

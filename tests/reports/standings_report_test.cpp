@@ -163,5 +163,39 @@ TEST_F(StandingsReportTest, WildCardsListExtraTeamsAndSplitsComeFromMemory) {
   EXPECT_EQ(LineOf(lines, "Fairport").substr(92, 3), "  7");
 }
 
+// With each league shown as one division, the printed slots are 1 and 2:
+// the first league's wild cards and their heading come before the second's.
+TEST_F(StandingsReportTest, OneDivisionPerLeagueListsTheWildCardsOfBothLeagues) {
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  rules.WildCardStandings = 1;
+  rules.StandingsOneDivision = 1;
+  rules.League2Name.Set("Frontier");
+  Team(1, "Elmwood", 20, 10);
+  Team(2, "Fairport", 18, 12);
+  Team(11, "Glenview", 15, 15);
+  Team(41, "Kingston", 22, 8);
+  Team(42, "Lakeside", 10, 20);
+  const std::vector<std::string> lines = Report();
+  std::size_t wild = 0;
+  while (wild < lines.size() && lines[wild] != "  Wild Card Standings") ++wild;
+  ASSERT_LT(wild + 6, lines.size()) << "no first league's wild cards";
+  EXPECT_EQ(lines[wild - 1], "");
+  EXPECT_EQ(lines[wild + 1].substr(0, 13), "  Continental");
+  EXPECT_NE(lines[wild + 1].find("    W   L   Pct    GB"), std::string::npos);
+  EXPECT_EQ(lines[wild + 2].substr(0, 37), "  Fairport        " " 18" " " " 12" " " " .600" " " "    -");
+  EXPECT_EQ(lines[wild + 3].substr(0, 37), "  Glenview        " " 15" " " " 15" " " " .500" " " "  3.0");
+  EXPECT_EQ(lines[wild + 4], "");
+  EXPECT_EQ(lines[wild + 5].substr(0, 10), "  Frontier");
+  EXPECT_EQ(lines[wild + 6].substr(0, 37), "  Lakeside        " " 10" " " " 20" " " " .333" " " "    -");
+  EXPECT_EQ(wild + 7, lines.size()) << "the leaders are left out";
+
+  // Without wild cards nothing follows the last division.
+  rules.WildCardStandings = 0;
+  std::filesystem::remove(folder_.Path() / store::kReportFile);
+  const std::vector<std::string> plain = Report();
+  ASSERT_FALSE(plain.empty());
+  EXPECT_NE(plain.back().find("Lakeside"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zephra::reports

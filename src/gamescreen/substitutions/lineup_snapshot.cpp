@@ -1,6 +1,7 @@
 #include "gamescreen/substitutions/lineup_snapshot.h"
 
 #include "game/state.h"
+#include "gamescreen/substitutions/substitution_services.h"
 #include "gamescreen/substitutions/substitution_state.h"
 #include "store/state/cursors.h"
 
@@ -13,6 +14,7 @@ void SaveLineupInfoSoWeCanCancelFromRoster() {
   if (side < 1 || side > 2) return;
   LineupSnapshot& s = Substitutions().Snapshot;
   s.Side = side;
+  s.CancelLineupMarker = g.Rules.SideUsesDH[side];
   s.PitcherBattingSpot = g.Lineup.DesignatedHitterSpot[side];
   s.PitchersUsedCount = g.PitchersUsedCount[side];
   for (int i = 1; i <= game::kLineupSpots; ++i) {
@@ -37,6 +39,7 @@ bool RestoreLineupInfoFromRoster() {
   if (side < 1 || side > 2 || s.BattingOrder[1] == 0 || s.BattingOrder[2] == 0) return false;
   game::GameState& g = game::Game();
   game::GameCounts& c = g.Counts;
+  g.Rules.SideUsesDH[side] = s.CancelLineupMarker;
   g.Lineup.DesignatedHitterSpot[side] = s.PitcherBattingSpot;
   g.PitchersUsedCount[side] = s.PitchersUsedCount;
   for (int i = 1; i <= game::kLineupSpots; ++i) {
@@ -53,6 +56,7 @@ bool RestoreLineupInfoFromRoster() {
     g.Lineup.SubstituteCodes(side, slot) = s.SubstituteCodes[slot];
   }
   for (int n = 1; n <= 30; ++n) g.PitchersUsed(side, n) = s.PitchersUsed[n];
+  if (g.LocalInternetSide > 0) SubstitutionServiceTable().SendLineup();
   if (g.GameUnderWay) g.Play.PitchLogCount = Substitutions().RosterVisitPitchLogCount;
   return true;
 }

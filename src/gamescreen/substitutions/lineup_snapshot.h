@@ -5,8 +5,9 @@
 namespace zephra::gamescreen {
 
 void SaveLineupInfoSoWeCanCancelFromRoster();
-// "Cancel Changes": puts the kept lineup back, with the pitch log as it
-// stood when a game under way opened the roster; false when nothing was kept.
+// "Cancel Changes": puts the kept lineup back, its designated hitter's
+// marker first, with the pitch log as it stood when a game under way opened
+// the roster, and sends it to the internet peer; false when nothing was kept.
 bool RestoreLineupInfoFromRoster();
 
 }  // namespace zephra::gamescreen

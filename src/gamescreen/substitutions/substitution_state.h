@@ -16,6 +16,7 @@ namespace zephra::gamescreen {
 // Put back by the roster screen's "Cancel Changes".
 struct LineupSnapshot {
   int Side = 0;
+  bool CancelLineupMarker = false;  // the side's `SideUsesDH`
   int PitcherBattingSpot = 0;
   int PitchersUsedCount = 0;
   store::Array1<int, 1, game::kLineupSpots> BattingOrder{};

@@ -239,7 +239,12 @@ void BbGameRecaps::CreateRecapReportCommand_Click() {
     ShowFailure(result.Failure, "Game Recaps");
     return;
   }
-  platform::CurrentShellOpener().Open(RecapFilePath(request, folder));
+  const std::filesystem::path file = RecapFilePath(request, folder);
+  if (platform::CurrentShellOpener().Open(file)) return;
+  // The recaps are written: the user learns where, to open them another way.
+  platform::CurrentDialogs().ShowMessage(
+      "No program on this computer opened " + file.string() + ".\r\n\r\nThe recaps are kept in that file.",
+      "Game Recaps");
 }
 
 void OpenBbGameRecaps() {

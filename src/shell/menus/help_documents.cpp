@@ -23,7 +23,13 @@ void OpenProgramDocument(std::string_view name, const std::string& missingMessag
     platform::CurrentDialogs().ShowMessage(missingMessage, missingMessage);
     return;
   }
-  platform::CurrentShellOpener().Open(file);
+  if (platform::CurrentShellOpener().Open(file)) return;
+  // With no program for PDF files nothing would show: the user learns
+  // where the document lies, to open it another way.
+  platform::CurrentDialogs().ShowMessage("No program on this computer opened " + file.filename().string() +
+                                             ".\r\n\r\nIt is the file " + file.string() +
+                                             ": open it with a program that shows PDF files.",
+                                         "Document Not Shown");
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ std::string ManualFileName();
 
 // Opens the program folder's document through the system when it is 100
 // bytes or longer; otherwise shows the message, named after the program
-// folder. A missing document is not created.
+// folder. A missing document is not created. When the system has no
+// program for it, the message names the file's whole path.
 void OpenManual();
 void OpenModsDocument();
 

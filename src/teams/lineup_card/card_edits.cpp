@@ -142,9 +142,16 @@ bool DropOnCard(int row) {
 
 bool ChooseCardSpot(int row) {
   game::GameState& g = game::Game();
+  // The card clicked is the side current before the click.
+  const bool opponents = OtherInternetSide();
   if (g.LocalInternetSide > 0) {
     store::Cursor().CurrentSide = g.LocalInternetSide;
     store::Cursor().CurrentTeam = store::Sides().SideTeam[g.LocalInternetSide];
+  }
+  if (opponents) {
+    constexpr char kRefused[] = "You may not change your opponents lineup!";
+    Tell(kRefused, kRefused);
+    return false;
   }
   if (row < 0 || row > 9) return false;
   RosterScreen().SelectedLineupRow = row + 1;

@@ -9,8 +9,9 @@ void PickFromCard(int row);
 // Mouse-up on card row `row`: the dragged batter's spot and that row's
 // spot trade batters and positions; true when two spots traded.
 bool DropOnCard(int row);
-// The row clicked becomes the spot for the next position (false on the
-// other side's card of an internet game).
+// The row clicked becomes the spot for the next position. In an internet
+// game the local side becomes current, and a click on the other side's
+// card is refused with a message and chooses no spot (false).
 bool ChooseCardSpot(int row);
 // "Clear Lineup" on the card: false when the card may not change.
 bool ClearCard();

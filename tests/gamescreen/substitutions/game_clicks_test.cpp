@@ -120,6 +120,7 @@ TEST_F(GameClicksTest, CancelChangesPutsTheKeptLineupAndPitchLogBack) {
   store::Cursor().CurrentSide = 2;
   g.Counts.RunnerOnBase[2] = 7;
   g.Play.PitchLogCount = 4;
+  g.Rules.SideUsesDH[2] = true;
   SaveLineupInfoSoWeCanCancelFromRoster();
   Substitutions().RosterVisitPitchLogCount = 4;
   const game::GameCounts before = g.Counts;
@@ -131,8 +132,11 @@ TEST_F(GameClicksTest, CancelChangesPutsTheKeptLineupAndPitchLogBack) {
   g.PitchersUsedCount[2] = 2;
   g.Players.GameEntryCodes(2, 40) = 61;
   g.Play.PitchLogCount = 5;
+  g.Rules.SideUsesDH[2] = false;  // the designated hitter went into the field
 
   EXPECT_TRUE(RestoreLineupInfoFromRoster());
+  EXPECT_TRUE(g.Rules.SideUsesDH[2]) << "the side plays with its designated hitter again";
+  EXPECT_EQ(SubCalls().lineupsSent, 0) << "no peer outside an internet game";
   EXPECT_EQ(g.Counts.BattingOrder, before.BattingOrder);
   EXPECT_EQ(g.Counts.BattingOrderPosition, before.BattingOrderPosition);
   EXPECT_EQ(g.Counts.Fielders, before.Fielders);
@@ -140,6 +144,13 @@ TEST_F(GameClicksTest, CancelChangesPutsTheKeptLineupAndPitchLogBack) {
   EXPECT_EQ(g.PitchersUsedCount[2], 1);
   EXPECT_EQ(g.Players.GameEntryCodes(2, 40), 0);
   EXPECT_EQ(g.Play.PitchLogCount, 4);
+
+  // In an internet game the peer gets the lineup put back.
+  g.LocalInternetSide = 2;
+  g.Rules.SideUsesDH[2] = false;
+  EXPECT_TRUE(RestoreLineupInfoFromRoster());
+  EXPECT_TRUE(g.Rules.SideUsesDH[2]);
+  EXPECT_EQ(SubCalls().lineupsSent, 1);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct SubstitutionCalls {
   int pinchHitterWindows = 0;
   int bullpenWindows = 0;
   int newPitchersTold = 0;
+  int lineupsSent = 0;
 };
 
 inline SubstitutionCalls& SubCalls() {
@@ -47,6 +48,7 @@ class SubstitutionsTest : public PlayCallingTest {
     };
     s.NoteSubstitution = [](int side, int slot, const char* doing) { manager::NoteSubstitution(side, slot, doing); };
     s.TellNewPitcher = [](int, int) { ++SubCalls().newPitchersTold; };
+    s.SendLineup = [] { ++SubCalls().lineupsSent; };
     for (int side = 1; side <= 2; ++side) {
       store::Sides().SideTeam[side] = side;
       store::Teams(side).City.Set(side == 1 ? "Rivertown" : "Lakeview");

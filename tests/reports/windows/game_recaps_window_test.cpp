@@ -136,6 +136,24 @@ TEST_F(GameRecapsWindowTest, SelectAllWritesOneFileOldestFirstAndOpensIt) {
   ExpectInPlayedOrder(text, 0);
 }
 
+// With no program for the written file the window says so and names it.
+TEST_F(GameRecapsWindowTest, AFileNoProgramOpensIsNamedWithItsPlace) {
+  shell_.opens = false;
+  WithRecaps([&](QWidget& window) {
+    Find<QComboBox>(&window, "RecapFileTypeList")->setCurrentIndex(0);
+    Find<QLineEdit>(&window, "RecapText")->setText("unread");
+    QTest::mouseClick(Find<QPushButton>(&window, "SelectAllCommand"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(&window, "CreateRecapReportCommand"), Qt::LeftButton);
+  });
+  const std::filesystem::path file = store::Folders().LeagueFolder / "unread.txt";
+  ASSERT_EQ(shell_.opened, std::vector<std::filesystem::path>{file});
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].title, "Game Recaps");
+  EXPECT_EQ(dialogs_.shown[0].text,
+            "No program on this computer opened " + file.string() + ".\r\n\r\nThe recaps are kept in that file.");
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
 TEST_F(GameRecapsWindowTest, RowsChosenInAnyOrderAreWrittenOldestFirst) {
   WithRecaps([&](QWidget& window) {
     auto* list = Find<QListWidget>(&window, "BoxList");

@@ -6,6 +6,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "reports/windows/leader_board_window_test.h"
 #include "shell/windows/main_window.h"
 #include "store/league/league_players.h"
@@ -122,6 +125,86 @@ TEST_F(LeaderBoardWindowTest, ReplayStatsShowTheGamesPlayedAndStayChosen) {
     EXPECT_EQ(board->findChild<QComboBox*>("Zlist")->currentText(), "Replay Stats");
     const auto* grid = board->findChild<QTableView*>("BattingGrid");
     EXPECT_EQ(RowAtBats(grid, 0), SetAtBats(Board().LeaderPlayers.Player(1), 2));
+    QTest::mouseClick(board->findChild<QAbstractButton*>("Command2"), Qt::LeftButton);
+  });
+}
+
+// What a person sees of one photo: its place and its caption's first line.
+struct ShownPhoto {
+  QRect place;
+  QString name;
+};
+
+std::vector<ShownPhoto> ShownPhotos(QWidget* board, const char* image, const char* label) {
+  std::vector<ShownPhoto> shown;
+  for (int i = 0; i <= 60; ++i) {
+    auto* photo = board->findChild<QLabel*>(QString("%1(%2)").arg(image).arg(i));
+    auto* caption = board->findChild<QLabel*>(QString("%1(%2)").arg(label).arg(i));
+    if (photo == nullptr || !photo->isVisible()) continue;
+    shown.push_back({photo->geometry(), caption->text().section('\n', 0, 0)});
+  }
+  return shown;
+}
+
+// Each photo shown on a pitching view stands for a list the view shows: a
+// photo of the strip above the main list names the pitcher of its rank
+// there, a photo beside a category's list names that list's first; and every
+// shown list with a leader has its photo.
+void ExpectPhotosNameTheirLists(QWidget* board, int mainPhotos) {
+  std::vector<ShownPhoto> photos = ShownPhotos(board, "PitcherLeaderImage", "PitcherLeaderLabel");
+  std::vector<bool> matched(photos.size(), false);
+  auto* grid = board->findChild<QTableView*>("PitchingGrid");
+  for (std::size_t i = 0; i < photos.size() && static_cast<int>(i) < mainPhotos; ++i) {
+    EXPECT_EQ(photos[i].name, Cell(grid, static_cast<int>(i)).mid(4).section(',', 0, 0)) << "strip photo " << i;
+    matched[i] = true;
+  }
+  for (int k = 0; k < 36; ++k) {
+    auto* list = board->findChild<QTableView*>(QString("PitchSubGrid(%1)").arg(k));
+    if (!list->isVisible() || Cell(list, 0).contains("None") || Cell(list, 0).contains("Not Available")) continue;
+    bool found = false;
+    for (std::size_t i = 0; i < photos.size(); ++i) {
+      const QRect& place = photos[i].place;
+      if (std::abs(place.top() - list->geometry().top()) > 2 || place.right() > list->geometry().left() ||
+          list->geometry().left() - place.right() > place.width() / 4) {
+        continue;
+      }
+      found = true;
+      matched[i] = true;
+      EXPECT_TRUE(Cell(list, 0).contains(photos[i].name.left(10)))
+          << "the photo beside \"" << list->model()->headerData(0, Qt::Horizontal).toString().trimmed().toStdString()
+          << "\" names " << photos[i].name.toStdString() << ", its list's first is " << Cell(list, 0).toStdString();
+    }
+    EXPECT_TRUE(found) << "no photo beside list " << k;
+  }
+  for (std::size_t i = 0; i < photos.size(); ++i) {
+    EXPECT_TRUE(matched[i]) << photos[i].name.toStdString() << " at " << photos[i].place.x() << ","
+                            << photos[i].place.y() << " stands beside no list of the view";
+  }
+}
+
+// With a category of no leader (no pitcher has a shutout), the photos of the
+// other lists stay with their lists, on "Pitching" and on "Pitching +":
+// none falls onto the strip above the main list.
+TEST_F(LeaderBoardWindowTest, EachPitchingPhotoNamesThePlayerWhoseListItHeads) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  OpenFromBar(main, [](QWidget* board) {
+    // No pitcher of the league has a shutout; "Refresh" shows it.
+    store::LeaguePlayerTables& players = store::PlayerTables();
+    for (int p = 1; p <= players.LeaguePlayerCount; ++p) players.LeaguePlayers(p).Pitching[1].ShO = 0;
+    auto* tabs = board->findChild<QTabBar*>("SSTab1");
+    tabs->setCurrentIndex(2);
+    QTest::mouseClick(board->findChild<QAbstractButton*>("Command3"), Qt::LeftButton);
+    QApplication::processEvents();
+    test::SaveWindowShots(*board, "Pitching");
+    EXPECT_EQ(Cell(board->findChild<QTableView*>("PitchSubGrid(6)"), 0).trimmed(), "Not Available");
+    ExpectPhotosNameTheirLists(board, 8);
+    tabs->setCurrentIndex(3);
+    QApplication::processEvents();
+    test::SaveWindowShots(*board, "PitchingPlus");
+    ExpectPhotosNameTheirLists(board, 0);
     QTest::mouseClick(board->findChild<QAbstractButton*>("Command2"), Qt::LeftButton);
   });
 }

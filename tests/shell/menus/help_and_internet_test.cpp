@@ -81,6 +81,29 @@ TEST_F(HelpAndInternetTest, TheManualOpensFrom100Bytes) {
   EXPECT_FALSE(std::filesystem::exists(folder_ / kModsDocument));
 }
 
+// A document the system has no program for is named with its whole path;
+// one it opens says nothing.
+TEST_F(HelpAndInternetTest, ADocumentNoProgramOpensIsNamedWithItsPlace) {
+  struct Case {
+    std::string name;
+    void (*open)();
+  };
+  for (const Case& c : {Case{ManualFileName(), OpenManual}, Case{kModsDocument, OpenModsDocument}}) {
+    WriteFile(c.name, 100);
+    dialogs_.shown.clear();
+    shell_.opens = false;
+    c.open();
+    ASSERT_EQ(dialogs_.shown.size(), 1u) << c.name;
+    EXPECT_EQ(dialogs_.shown[0].title, "Document Not Shown");
+    EXPECT_NE(dialogs_.shown[0].text.find("It is the file " + (folder_ / c.name).string() + ":"), std::string::npos)
+        << dialogs_.shown[0].text;
+    dialogs_.shown.clear();
+    shell_.opens = true;
+    c.open();
+    EXPECT_TRUE(dialogs_.shown.empty()) << c.name;
+  }
+}
+
 TEST_F(HelpAndInternetTest, TheAboutBoxReadsTheVersionAsADate) {
   EXPECT_EQ(AboutVersionText(2026, 2026, 6, 24), " 2026 Edition    6-24-2026");
   EXPECT_NE(AboutCopyrightText(2026).find("2026"), std::string::npos);

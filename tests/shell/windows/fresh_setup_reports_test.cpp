@@ -1,15 +1,23 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/qt/qt_modal.h"
 #include "reports/windows/stat_report_window.h"
 #include "shell/main_window.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
+#include "store/league/league_tables.h"
+#include "store/league/open/league_opening.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
@@ -87,6 +95,49 @@ TEST_F(FreshSetupReportsTest, StandingsOpenInTheReportWindow) {
   });
   QTest::mouseClick(BarButton(main, "Setup"), Qt::LeftButton);
   EXPECT_EQ(styles, (QStringList{"Traditional", "Document", "Html"}));
+}
+
+// Each league shown as one division, with wild cards: the bar's "Standings"
+// shows the first league's wild cards under "Wild Card Standings", then the
+// second league's.
+TEST_F(FreshSetupReportsTest, StandingsByOneDivisionListTheWildCardsOfBothLeagues) {
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  rules.StandingsOneDivision = 1;
+  rules.WildCardStandings = 1;
+  store::SaveLeagueRules();
+  const std::string first = rules.League1Name.Str();
+  const std::string second = rules.League2Name.Str();
+  BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  ActivateBBMAIN();
+
+  std::vector<std::string> lines;
+  platform::ActOnNextModal([&](QWidget* report) {
+    // The report's lines as the scroll bar brings each to the top.
+    auto* scroll = report->findChild<QScrollBar*>("VScroll1");
+    auto* top = report->findChild<QLabel*>("StatLabel(1)");
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(top, nullptr);
+    for (int value = 0; value <= scroll->maximum(); ++value) {
+      scroll->setValue(value);
+      QApplication::processEvents();
+      lines.push_back(top->text().trimmed().toStdString());
+      if (lines.back() == "Wild Card Standings") test::SaveWindowShots(*report, "WildCards");
+    }
+    QTest::mouseClick(report->findChild<QWidget*>("ReportCanvas"), Qt::LeftButton, {}, QPoint(5, 5));
+  });
+  QTest::mouseClick(BarButton(main, "Standings"), Qt::LeftButton);
+
+  const auto wild = std::find(lines.begin(), lines.end(), "Wild Card Standings");
+  ASSERT_NE(wild, lines.end()) << "no \"Wild Card Standings\" in the report";
+  ASSERT_NE(wild + 1, lines.end());
+  EXPECT_EQ((wild + 1)->substr(0, first.size()), first);
+  const auto next = std::find_if(wild + 2, lines.end(), [&](const std::string& line) {
+    return line.starts_with(second) && line.ends_with("W   L   Pct    GB");
+  });
+  ASSERT_NE(next, lines.end()) << "no wild cards of " << second;
+  EXPECT_GT(next - wild, 3) << "the first league's wild cards come between";
 }
 
 }  // namespace

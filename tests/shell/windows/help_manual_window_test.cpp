@@ -55,5 +55,28 @@ TEST_F(HelpManualWindowTest, TheManualOpensFromTheHelpMenuOnAFirstStart) {
   EXPECT_EQ(head, "%PDF-");
 }
 
+// On a machine with no program for PDF files, Help > "Baseball Manual"
+// says so and names the manual's place, so the user can open it.
+TEST_F(HelpManualWindowTest, WithNoProgramForTheManualTheMenuNamesItsPlace) {
+  BBMAIN main;
+  main.SetProgramEnd([] {});
+  RunStartup();
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  ActivateBBMAIN();
+  dialogs_.shown.clear();
+  shell_.opens = false;
+
+  main.findChild<QAction*>("BaseballManualMenu")->trigger();
+
+  const std::filesystem::path manual = drive_ / "program" / ManualFileName();
+  ASSERT_EQ(shell_.opened.size(), 1u);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].title, "Document Not Shown");
+  EXPECT_EQ(dialogs_.shown[0].text, "No program on this computer opened " + ManualFileName() +
+                                        ".\r\n\r\nIt is the file " + manual.string() +
+                                        ": open it with a program that shows PDF files.");
+}
+
 }  // namespace
 }  // namespace zephra::shell

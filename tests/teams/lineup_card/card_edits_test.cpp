@@ -108,5 +108,29 @@ TEST_F(CardEditsTest, OutsideAGameOkStoresTheRosterDateWithoutChecks) {
   EXPECT_EQ(store::Managers(kTeams[1]).CurrentDay, 14);
 }
 
+// In an internet game a click on the opponent's card is refused with the
+// message and chooses no spot of the user's own card; a click on the
+// user's own card chooses its spot.
+TEST_F(CardEditsTest, AClickOnTheOpponentsCardOfAnInternetGameChoosesNoSpot) {
+  UnderWayInTheField();
+  game::Game().LocalInternetSide = 1;
+  game::Game().IsInternetHost = true;
+  RosterScreen().SelectedLineupRow = 2;
+  store::Cursor().CurrentSide = 2;  // "View Opponent"
+  store::Cursor().CurrentTeam = kTeams[2];
+
+  EXPECT_FALSE(ChooseCardSpot(4));
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(LastText(), "You may not change your opponents lineup!");
+  EXPECT_EQ(LastTitle(), "You may not change your opponents lineup!");
+  EXPECT_EQ(RosterScreen().SelectedLineupRow, 2) << "the user's own card keeps its spot";
+  EXPECT_EQ(store::Cursor().CurrentSide, 1) << "the local side becomes current";
+  EXPECT_EQ(store::Cursor().CurrentTeam, kTeams[1]);
+
+  EXPECT_TRUE(ChooseCardSpot(4));
+  EXPECT_EQ(RosterScreen().SelectedLineupRow, 5);
+  EXPECT_EQ(dialogs_.shown.size(), 1u);
+}
+
 }  // namespace
 }  // namespace zephra::teams::test

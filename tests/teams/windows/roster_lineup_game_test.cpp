@@ -25,6 +25,7 @@
 #include "support/data_tree_test.h"
 #include "support/recording_dialogs.h"
 #include "support/roster_hints_seen.h"
+#include "teams/lineup_card/card_state.h"
 #include "teams/roster/roster_state.h"
 #include "teams/windows/roster_grid_model.h"
 #include "teams/windows/roster_window.h"
@@ -180,6 +181,106 @@ TEST_F(RosterLineupGameTest, ADraggedCardStartsTheGameAndABenchPlayerEnteredInTh
   }
   EXPECT_TRUE(named) << "the play-by-play of his plate appearance names him";
   EXPECT_EQ(p.Batting(3, 1).AB + p.Batting(3, 2).AB, 1) << "the box score counts it";
+}
+
+// Clicks card row `row` as a person does.
+void ClickRow(QListWidget* card, int row) {
+  QTest::mouseClick(card->viewport(), Qt::LeftButton, {}, card->visualItemRect(card->item(row)).center());
+  QApplication::processEvents();
+}
+
+// In an internet game the opponent's card, opened from the game window's
+// lineup menu of the other side, takes no click: the user is told, and no
+// spot of his own card is chosen.
+TEST_F(RosterLineupGameTest, InAnInternetGameAClickOnTheOpponentsCardIsRefused) {
+  game::GameState& g = game::Game();
+  bool seen = false;
+  gamescreen::BBPLAYGAME& game = Started(seen, [](BBROSTER*, QListWidget*) {});
+  ASSERT_TRUE(seen);
+  ASSERT_TRUE(underWayAfterOk_);
+  Force("K");
+  // This machine hosts the game and manages the visitors.
+  g.LocalInternetSide = 1;
+  g.IsInternetHost = true;
+  const game::GameCounts before = g.Counts;
+  int chosen = -1;
+  seen = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    seen = true;
+    auto* card = window->findChild<QListWidget*>("LineupList");
+    const std::string batter = store::Sides().SidePlayers(2, g.Counts.BattingOrder(2, 7)).ShortName.Str();
+    EXPECT_NE(card->item(6)->text().toStdString().find(batter), std::string::npos) << "the opponent's card is shown";
+    chosen = RosterScreen().SelectedLineupRow;
+    dialogs_.shown.clear();
+
+    ClickRow(card, 6);
+
+    window->hide();
+  });
+  game.findChild<QAction*>("HOMELINEUP")->trigger();
+  QApplication::processEvents();
+  g.LocalInternetSide = 0;
+  g.IsInternetHost = false;
+  ASSERT_TRUE(seen) << "the game window opened the roster";
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].text, "You may not change your opponents lineup!");
+  EXPECT_EQ(dialogs_.shown[0].title, "You may not change your opponents lineup!");
+  EXPECT_EQ(RosterScreen().SelectedLineupRow, chosen) << "no spot of the user's own card is chosen";
+  EXPECT_EQ(g.Counts.BattingOrder, before.BattingOrder);
+  EXPECT_EQ(g.Counts.BattingOrderPosition, before.BattingOrderPosition);
+}
+
+// "Cancel Changes" puts back the side's designated hitter with its card:
+// the pitcher brought into the batting order takes the designated hitter
+// away, and the cancel brings him back.
+TEST_F(RosterLineupGameTest, CancelChangesPutsTheDesignatedHitterBack) {
+  game::GameState& g = game::Game();
+  game::GameCounts& c = g.Counts;
+  g.Lineup.UseDHThisGame = true;
+  for (int side = 1; side <= 2; ++side) {
+    g.Rules.SideUsesDH[side] = true;
+    g.Lineup.DesignatedHitterSpot[side] = kPitcherRow;
+  }
+  bool seen = false;
+  gamescreen::BBPLAYGAME& game = Started(seen, [](BBROSTER*, QListWidget*) {});
+  ASSERT_TRUE(seen);
+  ASSERT_TRUE(underWayAfterOk_);
+  // The visitors take the field in the second.
+  for (int k = 0; k < 20 && !(c.Inning == 2 && c.BattingSide == 2); ++k) Force("K");
+  ASSERT_EQ(c.Inning, 2);
+  ASSERT_EQ(c.FieldingSide, 1);
+  int designatedHitter = 0;
+  for (int spot = 1; spot <= 9; ++spot) {
+    if (c.BattingOrderPosition(1, spot) == kDesignatedHitter) designatedHitter = spot;
+  }
+  ASSERT_NE(designatedHitter, 0) << "the visitors bat a designated hitter";
+  const int changed = designatedHitter == 5 ? 6 : 5;
+  const game::GameCounts before = c;
+  seen = false;
+  OnNextRoster(seen, [&](BBROSTER* roster, QListWidget* card) {
+    auto* positions = roster->findChild<QListWidget*>("PositionList");
+    ASSERT_NE(positions, nullptr);
+    ASSERT_EQ(positions->count(), 10) << "the card lists the designated hitter's place";
+    ClickRow(card, changed - 1);
+    emit positions->itemClicked(positions->item(0));  // "P"
+    QApplication::processEvents();
+    ASSERT_FALSE(g.Rules.SideUsesDH[1]) << "the pitcher bats: no designated hitter";
+    EXPECT_EQ(positions->count(), 9);
+
+    QTest::mouseClick(roster->findChild<QPushButton*>("CancelChangesCommand"), Qt::LeftButton);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(g.Rules.SideUsesDH[1]);
+    EXPECT_EQ(positions->count(), 10);
+    EXPECT_EQ(c.BattingOrder, before.BattingOrder);
+    EXPECT_EQ(c.BattingOrderPosition, before.BattingOrderPosition);
+    EXPECT_EQ(c.Fielders, before.Fielders);
+  });
+  dialogs_.yesNoAnswers.assign(12, true);
+  game.findChild<QAction*>("VISITORLINEUP")->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(seen) << "the game window opened the roster";
+  EXPECT_TRUE(g.Rules.SideUsesDH[1]) << "the game goes on with the designated hitter";
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "platform/qt/services/qt_web_browser.h"
 
-#include <QDesktopServices>
 #include <QString>
 #include <QUrl>
 
@@ -10,7 +9,7 @@ bool QtWebBrowser::OpenPage(const std::string& url) {
   const QUrl page(QString::fromStdString(url), QUrl::StrictMode);
   // Only web addresses: nothing else is handed to the desktop from here.
   if (!page.isValid() || (page.scheme() != "https" && page.scheme() != "http")) return false;
-  return QDesktopServices::openUrl(page);
+  return LaunchOnDesktop(page, settle_);
 }
 
 }  // namespace zephra::platform

@@ -173,11 +173,15 @@ void LeaderPanel::ShowMainPhotos(const RankedList& leaders, int view) {
 }
 
 void LeaderPanel::ShowCategoryPhotos(std::span<const RankedList> lists, int view, bool afterMain) {
-  int index = afterMain ? kMainPhotos : 0;
+  // Each category keeps the photo of its own number, whether or not the
+  // categories before it have a leader: numbered on past empty lists, a
+  // photo would fall into the range of another view's lists, onto a list
+  // this view hides or off one it shows.
+  const int first = afterMain ? kMainPhotos + 1 : 1;
   for (std::size_t k = 0; k < lists.size(); ++k) {
     const int leader = lists[k].Player(1);
-    if (leader <= 0) continue;
-    if (++index > kLastBatterPhoto) continue;
+    const int index = first + static_cast<int>(k);
+    if (leader <= 0 || index > kLastBatterPhoto) continue;
     Image(index)->hide();
     ShowPhoto(leader, view, index);
     const GridPlace grid = subPlace_(static_cast<int>(k));

@@ -56,8 +56,8 @@ class LeaderPanel {
   // The photos of the main list's first eight above the main grid, for view
   // `view`; the main grid moves under their captions.
   void ShowMainPhotos(const RankedList& leaders, int view);
-  // The photo of each category's leader to the left of its grid, numbered on
-  // from the main photos (from 1 without them).
+  // The photo of each category's leader to the left of its grid: category k
+  // has photo k + 1, counted on from the main photos when there are any.
   void ShowCategoryPhotos(std::span<const RankedList> lists, int view, bool afterMain);
   // Places everything for the panel's current size. `gridGap` twips are
   // left between the photos' captions and the main grid.
