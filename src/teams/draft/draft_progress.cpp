@@ -121,7 +121,7 @@ void ContinueDraft() {
     view.EnableDraftPlayer(false);
     ops.SelectedPlayerSlot = ComputerSuggestPlayer();
     if (ops.SelectedPlayerSlot == 0) {
-      platform::Tell("There are no more available free agents!");
+      platform::Tell("There are no more available free agents!", "");
       return;
     }
     if (!PutPlayerOnTeam(true)) return;

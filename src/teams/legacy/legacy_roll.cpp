@@ -325,7 +325,7 @@ bool RollLegacyLeague(bool seasonNotFinished) {
   // Opening the league rewrote its draft log; without a rookie draft the new
   // league starts with none.
   if (s.DraftRounds == 0) store::WriteFileAtomically(s.NewSeasonFolder / store::kDraftLogFile, "");
-  platform::Tell("Your New Season Is Ready! \n\n" + FolderText(store::Folders().LeagueFolder));
+  platform::Tell("Your New Season Is Ready! \n\n" + FolderText(store::Folders().LeagueFolder), "");
   ReleaseLegacySnip();
   return true;
 }

@@ -1,10 +1,16 @@
 #include "platform/qt/services/qt_dialogs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSpacerItem>
+#include <algorithm>
 
 #include "platform/qt/qt_text.h"
 
@@ -38,27 +44,61 @@ class OverWorkingWindow {
   QWidget* parent_ = nullptr;
 };
 
+// A title bar holds one line: each line break of a title shows as a blank.
+QString TitleLine(std::string_view title) {
+  static const QRegularExpression breaks("[\\r\\n]+");
+  return ToQString(title).replace(breaks, " ").trimmed();
+}
+
+// What a box's width must be for the window manager to show its title
+// whole beside the frame's icon and buttons; never wider than the screen.
+int TitleWidth(const QWidget& box) {
+  constexpr int kFrameButtons = 120;
+  constexpr int kScreenMargin = 48;
+  constexpr int kWidest = 1000;
+  QFont bold = box.font();
+  bold.setBold(true);
+  int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kFrameButtons;
+  if (const QScreen* screen = box.screen()) width = std::min(width, screen->availableGeometry().width() - kScreenMargin);
+  return std::min(width, kWidest);
+}
+
+int ShowBox(QWidget* parent, QMessageBox::Icon icon, std::string_view text, std::string_view title,
+            QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, TitleLine(title), ToQString(text), buttons, parent);
+  // The box sets its own size from its layout: a row across it holds it open.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(TitleWidth(box) - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  return box.exec();
+}
+
 }  // namespace
 
 void QtDialogs::ShowMessage(std::string_view text, std::string_view title) {
   const OverWorkingWindow over(parent_);
-  QMessageBox::information(over.Parent(), ToQString(title), ToQString(text));
+  ShowBox(over.Parent(), QMessageBox::Information, text, title, QMessageBox::Ok);
 }
 
 bool QtDialogs::AskYesNo(std::string_view text, std::string_view title) {
   const OverWorkingWindow over(parent_);
-  return QMessageBox::question(over.Parent(), ToQString(title), ToQString(text),
-                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return ShowBox(over.Parent(), QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 std::optional<std::string> QtDialogs::AskText(std::string_view prompt, std::string_view title,
                                               std::string_view initial) {
   const OverWorkingWindow over(parent_);
-  bool accepted = false;
-  const QString answer = QInputDialog::getText(over.Parent(), ToQString(title), ToQString(prompt),
-                                               QLineEdit::Normal, ToQString(initial), &accepted);
-  if (!accepted) return std::nullopt;
-  return FromQString(answer);
+  QInputDialog box(over.Parent());
+  box.setWindowTitle(TitleLine(title));
+  box.setLabelText(ToQString(prompt));
+  box.setTextValue(ToQString(initial));
+  box.setMinimumWidth(TitleWidth(box));
+  if (box.exec() != QDialog::Accepted) return std::nullopt;
+  return FromQString(box.textValue());
 }
 
 }  // namespace zephra::platform

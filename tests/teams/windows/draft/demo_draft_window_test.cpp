@@ -118,6 +118,7 @@ TEST_F(DemoDraftWindowTest, TheDemoDraftRunsRoundByRoundFromTheButtonBar) {
   EXPECT_EQ(made, 12);
   ASSERT_FALSE(dialogs_.shown.empty());
   EXPECT_EQ(dialogs_.shown.back().text, "There are no more available free agents!");
+  EXPECT_EQ(dialogs_.shown.back().title, "") << "the message is the box's body, under the program's own title";
 }
 
 }  // namespace

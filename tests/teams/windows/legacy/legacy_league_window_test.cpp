@@ -96,6 +96,7 @@ TEST_F(LegacyLeagueWindowTest, RollToNewYearMakesTheNextSeasonAndEndsOnTheDashbo
   EXPECT_EQ(dialogs_.shown[0].text, "This season has not been completed! Retirements will be limited.\n\nContinue?");
   EXPECT_EQ(dialogs_.shown[1].text, "Create Season 2 for this league?");
   EXPECT_EQ(dialogs_.shown[2].text, "Your New Season Is Ready! \n\n" + next.string() + "/");
+  EXPECT_EQ(dialogs_.shown[2].title, "") << "the message is the box's body, under the program's own title";
   EXPECT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder), store::WithTrailingSeparator(next));
   EXPECT_TRUE(fs::exists(next / "Rookies.txt"));
   EXPECT_TRUE(fs::exists(next / "Retirements.txt"));

@@ -1,0 +1,53 @@
+#include "platform/qt/services/qt_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/shown_boxes.h"
+
+namespace zephra::platform {
+namespace {
+
+struct BoxCase {
+  const char* text;
+  const char* title;
+  const char* shownTitle;
+};
+
+// A box's title bar shows one line, whole: a title with line breaks shows
+// them as blanks, and the box is as wide as its title needs; the text is
+// the box's body as given.
+TEST(QtDialogsTest, AMessageShowsItsTitleOnOneLineAndWholeAndItsTextInTheBody) {
+  const BoxCase cases[] = {
+      {"All requested games have been played.", "All requested games have been played.",
+       "All requested games have been played."},
+      {"The Injured Fielder Must Be Replaced!\r\n\r\nShortstop", "The Injured Fielder Must Be Replaced!\r\n\r\nShortstop",
+       "The Injured Fielder Must Be Replaced! Shortstop"},
+      {"There are no more available free agents!", "", ""},
+      {"Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!"},
+  };
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    test::ShownBoxes boxes;
+    Tell(c.text, c.title);
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    const test::ShownBoxes::Box& box = boxes.shown.front();
+    EXPECT_EQ(box.title.toStdString(), c.shownTitle);
+    EXPECT_EQ(box.text.toStdString(), c.text);
+    EXPECT_GE(box.width, box.titleNeeds) << "the title shows whole";
+  }
+}
+
+// A question shows its title the same way.
+TEST(QtDialogsTest, AQuestionShowsItsTitleOnOneLineAndWhole) {
+  test::ShownBoxes boxes;
+  const std::string question = "Sit all pitchers currently warming?";
+  Ask(question);
+  ASSERT_EQ(boxes.shown.size(), 1U);
+  EXPECT_EQ(boxes.shown.front().title.toStdString(), question);
+  EXPECT_GE(boxes.shown.front().width, boxes.shown.front().titleNeeds);
+}
+
+}  // namespace
+}  // namespace zephra::platform

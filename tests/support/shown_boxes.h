@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <vector>
+
+#include "platform/qt/services/qt_dialogs.h"
+
+// The program's own message boxes, shown for real while it lives: each box
+// is read as a person sees it once it is on screen and then closed with its
+// first button, so nobody needs to sit at the screen. The dialogs installed
+// before come back when it goes.
+namespace zephra::test {
+
+class ShownBoxes {
+ public:
+  struct Box {
+    QString title;
+    QString text;
+    int width = 0;
+    // What the title needs beside a window frame's icon and buttons.
+    int titleNeeds = 0;
+  };
+
+  ShownBoxes() : previous_(&platform::CurrentDialogs()) {
+    platform::InstallDialogs(&boxes_);
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+    timer_.start();
+  }
+  ~ShownBoxes() { platform::InstallDialogs(previous_); }
+  ShownBoxes(const ShownBoxes&) = delete;
+  ShownBoxes& operator=(const ShownBoxes&) = delete;
+
+  // The box whose text is `text`, or nullptr when none was shown.
+  const Box* Find(const QString& text) const {
+    for (const Box& box : shown) {
+      if (box.text == text) return &box;
+    }
+    return nullptr;
+  }
+
+  std::vector<Box> shown;
+
+ private:
+  void Look() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    QFont bold = box->font();
+    bold.setBold(true);
+    constexpr int kFrameIconAndButtons = 100;
+    shown.push_back({box->windowTitle(), box->text(), box->width(),
+                     QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + kFrameIconAndButtons});
+    box->buttons().front()->click();
+  }
+
+  platform::Dialogs* previous_;
+  platform::QtDialogs boxes_;
+  QTimer timer_;
+};
+
+}  // namespace zephra::test
