@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <vector>
@@ -25,6 +26,8 @@ class ShownBoxes {
     int width = 0;
     // What the title needs beside a window frame's icon and buttons.
     int titleNeeds = 0;
+    // The button Return presses.
+    QMessageBox::StandardButton onReturn = QMessageBox::NoButton;
   };
 
   ShownBoxes() : previous_(&platform::CurrentDialogs()) {
@@ -55,7 +58,8 @@ class ShownBoxes {
     bold.setBold(true);
     constexpr int kFrameIconAndButtons = 100;
     shown.push_back({box->windowTitle(), box->text(), box->width(),
-                     QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + kFrameIconAndButtons});
+                     QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + kFrameIconAndButtons,
+                     box->defaultButton() != nullptr ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton});
     box->buttons().front()->click();
   }
 

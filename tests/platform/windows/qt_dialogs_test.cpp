@@ -17,7 +17,7 @@ struct BoxCase {
 
 // A box's title bar shows one line, whole: a title with line breaks shows
 // them as blanks, and the box is as wide as its title needs; the text is
-// the box's body as given.
+// the box's body as given, and Return presses "OK".
 TEST(QtDialogsTest, AMessageShowsItsTitleOnOneLineAndWholeAndItsTextInTheBody) {
   const BoxCase cases[] = {
       {"All requested games have been played.", "All requested games have been played.",
@@ -36,10 +36,11 @@ TEST(QtDialogsTest, AMessageShowsItsTitleOnOneLineAndWholeAndItsTextInTheBody) {
     EXPECT_EQ(box.title.toStdString(), c.shownTitle);
     EXPECT_EQ(box.text.toStdString(), c.text);
     EXPECT_GE(box.width, box.titleNeeds) << "the title shows whole";
+    EXPECT_EQ(box.onReturn, QMessageBox::Ok);
   }
 }
 
-// A question shows its title the same way.
+// A question shows its title the same way; Return answers it "Yes".
 TEST(QtDialogsTest, AQuestionShowsItsTitleOnOneLineAndWhole) {
   test::ShownBoxes boxes;
   const std::string question = "Sit all pitchers currently warming?";
@@ -47,6 +48,7 @@ TEST(QtDialogsTest, AQuestionShowsItsTitleOnOneLineAndWhole) {
   ASSERT_EQ(boxes.shown.size(), 1U);
   EXPECT_EQ(boxes.shown.front().title.toStdString(), question);
   EXPECT_GE(boxes.shown.front().width, boxes.shown.front().titleNeeds);
+  EXPECT_EQ(boxes.shown.front().onReturn, QMessageBox::Yes);
 }
 
 }  // namespace

@@ -64,8 +64,9 @@ int TitleWidth(const QWidget& box) {
 }
 
 int ShowBox(QWidget* parent, QMessageBox::Icon icon, std::string_view text, std::string_view title,
-            QMessageBox::StandardButtons buttons) {
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton answer) {
   QMessageBox box(icon, TitleLine(title), ToQString(text), buttons, parent);
+  box.setDefaultButton(answer);
   // The box sets its own size from its layout: a row across it holds it open.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     const QMargins margins = grid->contentsMargins();
@@ -80,13 +81,13 @@ int ShowBox(QWidget* parent, QMessageBox::Icon icon, std::string_view text, std:
 
 void QtDialogs::ShowMessage(std::string_view text, std::string_view title) {
   const OverWorkingWindow over(parent_);
-  ShowBox(over.Parent(), QMessageBox::Information, text, title, QMessageBox::Ok);
+  ShowBox(over.Parent(), QMessageBox::Information, text, title, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtDialogs::AskYesNo(std::string_view text, std::string_view title) {
   const OverWorkingWindow over(parent_);
-  return ShowBox(over.Parent(), QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  return ShowBox(over.Parent(), QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,
+                 QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 std::optional<std::string> QtDialogs::AskText(std::string_view prompt, std::string_view title,
