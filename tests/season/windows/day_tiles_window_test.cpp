@@ -7,7 +7,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "narration/startup_tables.h"
 #include "platform/qt/controls/qt_control_array.h"
@@ -19,12 +21,17 @@
 #include "shell/windows/main_window.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule/schedule.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/roster_hints_seen.h"
+#include "support/shown_boxes.h"
+#include "support/text_shown_whole.h"
 #include "support/window_shot.h"
 
 // The day view of Play > "Scheduled League Game" after a day is played, at a
@@ -49,6 +56,42 @@ class DayTilesWindowTest : public test::DataTreeTest {
     ResetSeasonState();
     shell::ResetShellState();
     DataTreeTest::TearDown();
+  }
+
+  // Late in a season of 162 games: every club 62-100, the record as wide
+  // as it gets.
+  static void LateSeasonRecords() {
+    for (int team = 1; team <= store::kTeamCount; ++team) {
+      if (!store::IsTeamNumber(team) || store::Teams(team).InLeague != 1) continue;
+      store::Teams(team).Wins = 62;
+      store::Teams(team).Losses = 100;
+      store::WriteTeamRecord(team);
+    }
+  }
+
+  // Each shown tile's names and records as a person reads them.
+  static int CheckTeamRows(QWidget* window) {
+    int checked = 0;
+    for (int t = 0;; ++t) {
+      auto* shape = platform::FindControl<QWidget>(window, "GameShape", t);
+      if (shape == nullptr || !shape->isVisible()) break;
+      SCOPED_TRACE(t);
+      for (const char* team : {"VisitorLabel", "HomeLabel"}) {
+        auto* name = platform::FindControl<FittedTextButton>(window, team, t);
+        EXPECT_TRUE(test::ShowsWholeOrTipped(*name, name->text(), name->Caption(), name->width()));
+        if (name->text() != name->Caption()) {
+          EXPECT_GE(name->text().indexOf(QChar(0x2026)), 4) << "at least four letters of " << name->Caption().toStdString();
+        }
+      }
+      for (const char* record : {"VisitorRecordLabel", "HomeRecordLabel"}) {
+        auto* shown = platform::FindControl<QPushButton>(window, record, t);
+        EXPECT_TRUE(test::ShowsWholeOrTipped(*shown, shown->text(), shown->text(), shown->width()));
+        EXPECT_TRUE(shown->text() == "62-100" || shown->text() == "63-100" || shown->text() == "62-101")
+            << shown->text().toStdString();
+      }
+      ++checked;
+    }
+    return checked;
   }
 
   bool Told(const std::string& text) const {
@@ -146,6 +189,45 @@ TEST_F(DayTilesWindowTest, APlayedDaysTilesShowBothScoresAndTheirResultLinesAbov
   });
   main.findChild<QAction*>("SCHEDULEDGAME")->trigger();
   EXPECT_GE(checked, 6);
+}
+
+// Late in a season at 1024 by 768, before and after its day is played:
+// each tile's records show every figure ("62-100", not "62-10"), and its
+// names show whole or at least their first four letters, with the whole
+// name as their tip; the run's end is told in a box whose title shows
+// whole.
+TEST_F(DayTilesWindowTest, ALateSeasonsRecordsShowEveryFigureBesideTheirNames) {
+  LateSeasonRecords();
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  int before = 0;
+  int after = 0;
+  const QString end = "All requested games have been played.";
+  std::vector<test::ShownBoxes::Box> boxes;
+  platform::ActOnNextModal([&](QWidget* opened) {
+    auto* window = static_cast<BBAUTOPLAY*>(opened);
+    window->resize(1024, 740);
+    QApplication::processEvents();
+    before = CheckTeamRows(window);
+    test::ShownBoxes shown;
+    QTest::mouseClick(platform::FindControl<QPushButton>(window, "PlayDayCommand", 1), Qt::LeftButton);
+    auto* timer = window->findChild<QTimer*>("Timer1");
+    timer->stop();
+    for (int tick = 0; tick < 80 && shown.Find(end) == nullptr; ++tick) window->Timer1_Timer();
+    boxes = shown.shown;
+    QApplication::processEvents();
+    test::SaveWindowShots(*window);
+    after = CheckTeamRows(window);
+    window->hide();
+  });
+  main.findChild<QAction*>("SCHEDULEDGAME")->trigger();
+  EXPECT_GE(before, 6);
+  EXPECT_EQ(after, before);
+  const auto told = std::find_if(boxes.begin(), boxes.end(), [&](const auto& box) { return box.text == end; });
+  ASSERT_NE(told, boxes.end());
+  EXPECT_EQ(told->title, end) << "the message is its own title";
+  EXPECT_GE(told->width, told->titleNeeds) << "and the title shows whole";
 }
 
 }  // namespace

@@ -53,6 +53,9 @@ namespace {
 
 constexpr int kGap = 6;
 constexpr int kLogoSize = 20;
+// Room round a record's text on its flat button.
+constexpr int kRecordPadding = 4;
+constexpr int kCoachWidth = 18;
 constexpr int kRowsInView = 4;
 constexpr char kNowPlaying[] = "******** Now Playing ********";
 
@@ -109,9 +112,10 @@ void BBAUTOPLAY::EnsureTiles(int count) {
                              platform::ControlArray<QPushButton>& coach, int side) {
       auto* frame = box.Add(t, new QFrame(shape));
       auto* row = new QHBoxLayout(frame);
-      row->setContentsMargins(2, 0, 2, 0);
-      // Narrow gaps leave the name its room.
-      row->setSpacing(2);
+      row->setContentsMargins(1, 0, 1, 0);
+      // Narrow gaps and a coach button as narrow as its letter leave the
+      // name its room.
+      row->setSpacing(1);
       auto* logo = image.Add(t, new QLabel(frame));
       logo->setFixedSize(kLogoSize, kLogoSize);
       logo->setAlignment(Qt::AlignCenter);
@@ -119,7 +123,7 @@ void BBAUTOPLAY::EnsureTiles(int count) {
       auto* nameButton = name.Add(t, FlatButton<FittedTextButton>(frame));
       auto* recordButton = record.Add(t, FlatButton(frame));
       auto* coachButton = coach.Add(t, new QPushButton(side == 1 ? "C" : "H", frame));
-      coachButton->setFixedWidth(24);
+      coachButton->setFixedWidth(kCoachWidth);
       row->addWidget(nameButton, 1);
       row->addWidget(recordButton);
       row->addWidget(coachButton);
@@ -285,7 +289,9 @@ void BBAUTOPLAY::DrawTile(int t, int game) {
       if (border == back) border = text;
     }
     static_cast<FittedTextButton*>(names[i])->SetCaption(platform::ToQString(nameTexts[i]));
+    // The record keeps every figure: the name beside it gives way.
     records[i]->setText(platform::ToQString(recordTexts[i]));
+    records[i]->setFixedWidth(records[i]->fontMetrics().horizontalAdvance(records[i]->text()) + kRecordPadding);
     const QString sheet = QString("color: %1; text-align: left; border: none;").arg(text.name());
     names[i]->setStyleSheet(sheet);
     records[i]->setStyleSheet(sheet);

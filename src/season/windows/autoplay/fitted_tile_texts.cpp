@@ -11,7 +11,7 @@ namespace zephra::season {
 
 namespace {
 
-constexpr int kButtonPadding = 8;
+constexpr int kButtonPadding = 4;
 constexpr double kSmallestPoints = 7;
 constexpr int kNarrowest = 24;
 
