@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QStringList>
 
+class QCheckBox;
+class QLabel;
+
 // Text fitted to a control too narrow for it at its own size: a smaller
 // size of the same font, half a point at a time.
 namespace zephra::platform {
@@ -14,5 +17,14 @@ int WidestLine(const QFont& font, const QStringList& lines);
 // every line of `lines` is at most `room` pixels wide; at `smallestPoints`
 // when none is.
 QFont FontFitting(QFont font, const QStringList& lines, int room, double smallestPoints);
+
+// `label` shows `text` in `font` at the largest size down to
+// `smallestPoints` in which each line fits `room` pixels; a line still too
+// wide loses its end to an ellipsis, and then the whole text is the tool
+// tip (which is cleared when the text shows whole).
+void ShowFitted(QLabel& label, const QString& text, const QFont& font, int room, double smallestPoints);
+
+// The same for a check box's `caption` in the room beside its box.
+void ShowFitted(QCheckBox& check, const QString& caption, const QFont& font, double smallestPoints);
 
 }  // namespace zephra::platform

@@ -57,6 +57,8 @@ constexpr int kPhotoWidth = 600;
 constexpr int kPitcherPhotoWidth = 450;
 constexpr int kPhotoCaptionPoints = 7;
 constexpr double kSmallestCaptionPoints = 5;
+constexpr double kSmallestButtonPoints = 6;
+constexpr int kBoxButtonMargin = 4;
 constexpr int kGridHeight = 1100;
 constexpr int kButtonHeight = 360;
 constexpr int kScrollBarTwips = 300;
@@ -233,14 +235,8 @@ void BBSTATREPORT::ShowBoxPhotos() {
     // A caption wider than its place takes a smaller size; one still too
     // wide is cut at its ends' letters and shows whole as its tip.
     const QString text = platform::ToQString(boxPhotos_->HitterCaption[static_cast<std::size_t>(i)]).replace('\r', '\n');
-    const QStringList lines = text.split('\n');
-    const QFont fitted = platform::FontFitting(captionFont, lines, captionWidth - 2, kSmallestCaptionPoints);
-    QStringList shown;
-    for (const QString& line : lines) shown << QFontMetrics(fitted).elidedText(line, Qt::ElideRight, captionWidth - 2);
-    caption->setText(shown.join('\n'));
-    caption->setToolTip(shown.join('\n') == text ? QString() : text);
+    platform::ShowFitted(*caption, text, captionFont, captionWidth - 2, kSmallestCaptionPoints);
     caption->setAlignment(Qt::AlignCenter);
-    caption->setFont(fitted);
     teams::SetControlColors(caption, kBoxWhite, kBoxBlack);
     caption->resize(captionWidth, captionHeight);
     const int left = side == 1 ? visitorsEdge + Px(100) + k * (captionWidth + Px(30))
@@ -431,13 +427,15 @@ void BBSTATREPORT::DisplayBoxButtons() {
   const int width = BoxPicture->width() / kBoxTabCount;
   const int top = canvas_->height() - Px(kButtonHeight) - Px(20);
   for (const auto& [i, button] : BoxButton) {
-    button->setText(platform::ToQString(captions[static_cast<std::size_t>(i)]));
-    QFont font = button->font();
-    font.setBold(true);
-    button->setFont(font);
     const bool chosen = i == boxTab_;
     teams::SetControlColors(button, chosen ? kBoxButtonOrange : kBoxBlack, chosen ? kBoxBlack : kBoxButtonOrange);
     button->setGeometry(BackgroundPicture->x() + width * (i - 1), top, width, Px(kButtonHeight));
+    // A caption wider than its button ("Scoresheet-" and a club's
+    // abbreviation) takes a smaller size of the bold font first.
+    QFont font = canvas_->font();
+    font.setBold(true);
+    platform::ShowFitted(*button, platform::ToQString(captions[static_cast<std::size_t>(i)]), font,
+                         button->contentsRect().width() - kBoxButtonMargin, kSmallestButtonPoints);
     button->show();
   }
 }

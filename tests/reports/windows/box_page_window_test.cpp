@@ -16,6 +16,7 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_scaled_canvas.h"
 #include "postgame/state.h"
+#include "reports/box_page/box_frame.h"
 #include "reports/box_page/box_labels.h"
 #include "reports/state.h"
 #include "reports/windows/box_page_view.h"
@@ -35,6 +36,7 @@
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/roster_hints_seen.h"
+#include "support/text_shown_whole.h"
 #include "support/window_shot.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_window.h"
@@ -215,6 +217,29 @@ TEST_F(BoxPageWindowTest, EachNumberOfTheBattingTabFitsItsColumn) {
       EXPECT_GE(font.pixelSize(), 7 * 15) << text.toStdString() << " is too small to read";
     }
     EXPECT_GT(numbers, 100);
+  });
+}
+
+// The tab buttons under the page, at the window's own size and at 1024 by
+// 740: each caption ("Scoresheet-" and a club's abbreviation the longest)
+// shows whole in its button, in a smaller size of its font where needed.
+TEST_F(BoxPageWindowTest, EachTabsCaptionShowsWholeInItsButton) {
+  WithBoxPage([&](BBSTATREPORT& window, QListWidget&) {
+    const BoxPage& page = window.Page();
+    const auto captions = BoxButtonCaptions(page.SideTeam[1], page.SideTeam[2]);
+    for (const QSize size : {window.size(), QSize(1024, 740)}) {
+      SCOPED_TRACE(size.width());
+      window.resize(size);
+      QApplication::processEvents();
+      test::SaveWindowShots(window, "tabs");
+      for (int tab = 1; tab <= kBoxTabCount; ++tab) {
+        QLabel* button = Button(&window, tab);
+        const QString caption = QString::fromStdString(captions[static_cast<std::size_t>(tab)]);
+        EXPECT_TRUE(test::ShowsWholeOrTipped(*button, button->text(), caption, button->contentsRect().width()));
+        EXPECT_EQ(button->text(), caption) << "a smaller size of the font holds it";
+        EXPECT_GE(button->font().pointSizeF(), 6) << button->text().toStdString() << " is too small to read";
+      }
+    }
   });
 }
 
