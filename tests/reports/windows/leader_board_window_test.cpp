@@ -1,5 +1,9 @@
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLabel>
 #include <QTabBar>
 #include <QTableView>
@@ -13,6 +17,7 @@
 #include "shell/windows/main_window.h"
 #include "store/league/league_players.h"
 #include "store/setup/setup_state.h"
+#include "support/text_shown_whole.h"
 #include "support/window_shot.h"
 
 namespace zephra::reports {
@@ -95,6 +100,50 @@ int SetAtBats(int player, int statSet) {
 
 // "Replay Stats" chosen after the autoplayed days stays chosen, the grids
 // rank the replayed games' lines, and the board opens on it again.
+// The filter column at the board's own size on a screen of 1024 by 768 and
+// at 1024 by 740: each label, each row of the team list and each
+// "View/Print" box ("Pitching +", "MVP/Quillon") shows its caption whole
+// in the room beside its box, in a smaller size of its font where needed.
+TEST_F(LeaderBoardWindowTest, TheFilterColumnsCaptionsAndViewPrintBoxesShowWhole) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  OpenFromBar(main, [](QWidget* board) {
+    auto* filters = board->findChild<QWidget*>("Frame1");
+    for (const QSize size : {board->size(), QSize(1024, 740)}) {
+      SCOPED_TRACE(size.width());
+      board->resize(size);
+      QApplication::processEvents();
+      test::SaveWindowShots(*board, "filters");
+      int boxes = 0;
+      for (QCheckBox* check : filters->findChildren<QCheckBox*>()) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        option.text = check->text();
+        const int room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
+        const QString whole = check->text().contains(QChar(0x2026)) ? check->toolTip() : check->text();
+        EXPECT_TRUE(test::ShowsWholeOrTipped(*check, check->text(), whole, room));
+        // At this size a smaller size of the font holds every caption.
+        EXPECT_EQ(whole, check->text()) << "shortened though a smaller size would hold it";
+        boxes += check->objectName() != "OpeningCheck";
+      }
+      EXPECT_EQ(boxes, 6);
+      for (QLabel* label : filters->findChildren<QLabel*>()) {
+        EXPECT_TRUE(test::ShowsWholeOrTipped(*label, label->text(), label->text(), label->contentsRect().width()));
+      }
+      auto* teams = board->findChild<QListWidget*>("TEAMList");
+      ASSERT_GT(teams->count(), 4);
+      for (int row = 0; row < teams->count(); ++row) {
+        EXPECT_LE(teams->fontMetrics().horizontalAdvance(teams->item(row)->text()),
+                  teams->viewport()->width() - 4)
+            << teams->item(row)->text().toStdString();
+      }
+    }
+    board->findChild<QAbstractButton*>("Command2")->click();
+  });
+}
+
 TEST_F(LeaderBoardWindowTest, ReplayStatsShowTheGamesPlayedAndStayChosen) {
   shell::BBMAIN main;
   main.show();

@@ -61,6 +61,7 @@ void BBleaderboard::ShowAllRows() {
 void BBleaderboard::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   if (!layoutReady_) return;
+  FitPrintChecks();
   if (!Board().LoadingFlag && isVisible()) RefillWithViewLast();
   ShowAllRows();
 }

@@ -18,6 +18,7 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_scaled_canvas.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_text_fit.h"
 #include "platform/qt/qt_window_background.h"
 #include "reports/leader_boards/board_choices.h"
 #include "reports/leader_boards/board_print.h"
@@ -40,6 +41,16 @@ constexpr int kStartWithLeaderBoard = 4;
 
 constexpr const char* kTabCaptions[kLeaderViews] = {"Batting",  "Batting +", "Pitching", "Pitching +",
                                                     "Fielding", "MVP",       "Custom"};
+
+// The "View/Print" boxes, in the order of the print choices they set.
+struct PrintCheck {
+  const char* Name;
+  const char* Caption;
+};
+constexpr PrintCheck kPrintChecks[] = {{"BattingCheck", "Batting"},   {"BattingPlusCheck", "Batting +"},
+                                       {"PitchingCheck", "Pitching"}, {"PitchingPlusCheck", "Pitching +"},
+                                       {"FieldingCheck", "Fielding"}, {"MvpQuillonCheck", "MVP/Quillon"}};
+constexpr double kSmallestCheckPoints = 6;
 
 // `Frame1` and the window's own controls; the filters inside `Frame1` and
 // `Frame4` in their frame's twips.
@@ -153,17 +164,23 @@ void BBleaderboard::BuildFilters() {
   SubList = List(Frame1, "SubList");
   Command3 = Named(new QPushButton("Refresh", Frame1), "Command3");
   Frame4 = Named(new QGroupBox("View/Print", Frame1), "Frame4");
-  printChecks_ = {Named(new QCheckBox("Batting", Frame4), "BattingCheck"),
-                  Named(new QCheckBox("Batting +", Frame4), "BattingPlusCheck"),
-                  Named(new QCheckBox("Pitching", Frame4), "PitchingCheck"),
-                  Named(new QCheckBox("Pitching +", Frame4), "PitchingPlusCheck"),
-                  Named(new QCheckBox("Fielding", Frame4), "FieldingCheck"),
-                  Named(new QCheckBox("MVP/Quillon", Frame4), "MvpQuillonCheck")};
+  static_assert(std::size(kPrintChecks) == std::tuple_size_v<decltype(printChecks_)>);
+  for (std::size_t i = 0; i < printChecks_.size(); ++i) {
+    printChecks_[i] = Named(new QCheckBox(kPrintChecks[i].Caption, Frame4), kPrintChecks[i].Name);
+  }
   BuildViewCommand = Named(new QPushButton("View/Print", Frame4), "BuildViewCommand");
   OpeningCheck = Named(new QCheckBox("Opening Screen", Frame1), "OpeningCheck");
   OpeningCheck->setToolTip(
       " Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
   Command2 = Named(new QPushButton("E&xit", this), "Command2");
+}
+
+// The boxes are narrow beside each other: a caption too wide for its box
+// takes a smaller size of the frame's font.
+void BBleaderboard::FitPrintChecks() {
+  for (std::size_t i = 0; i < printChecks_.size(); ++i) {
+    platform::ShowFitted(*printChecks_[i], kPrintChecks[i].Caption, Frame4->font(), kSmallestCheckPoints);
+  }
 }
 
 void BBleaderboard::BuildPanels() {

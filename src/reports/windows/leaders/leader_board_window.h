@@ -55,6 +55,7 @@ class BBleaderboard : public QDialog {
  private:
   void BuildControls();
   void BuildFilters();
+  void FitPrintChecks();
   void BuildPanels();
   void BuildAwardPanel();
   void ConnectHandlers();
