@@ -1,11 +1,15 @@
 #include "gamescreen/windows/game_setup/team_choice_window.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -14,10 +18,17 @@
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
 #include "shell/play_menu/team_choice.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/teams/league_teams.h"
+#include "store/setup/data_tree_state.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/text_shown_whole.h"
+#include "support/window_shot.h"
 
 namespace zephra::gamescreen {
 namespace {
@@ -80,6 +91,58 @@ TEST_F(TeamChoiceWindowTest, AnUnscheduledLeagueGameShowsItsMark) {
     window->findChild<QPushButton*>("CancelCommand")->click();
   });
   OpenBbGameTeams2009();
+}
+
+// Play > "Exhibition" from the main window on a screen of 1024 by 768, two
+// clubs picked: at the window's own size and at 1024 by 740 each club's
+// summary shows every line whole, none cut at the right or below, and the
+// labels and list rows beside it show whole.
+TEST_F(TeamChoiceWindowTest, TheClubsSummariesShowEveryLineWhole) {
+  shell::ResetShellState();
+  store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
+  store::SaveRecentLeagues();
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  bool opened = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    opened = true;
+    auto* visitors = window->findChild<QListWidget*>("TEAMList(1)");
+    auto* home = window->findChild<QListWidget*>("TEAMList(2)");
+    visitors->setCurrentRow(Row(visitors, 1));
+    home->setCurrentRow(Row(home, 41));
+    for (const QSize size : {window->size(), QSize(1024, 740)}) {
+      SCOPED_TRACE(size.width());
+      window->resize(size);
+      QApplication::processEvents();
+      test::SaveWindowShots(*window);
+      for (int side = 1; side <= 2; ++side) {
+        SCOPED_TRACE(side);
+        auto* summary = window->findChild<QPlainTextEdit*>(QString("TeamRosterPicture(%1)").arg(side));
+        const QStringList lines = summary->toPlainText().split('\n');
+        ASSERT_GE(lines.size(), 5) << "the heading and the fielders";
+        const int room = summary->viewport()->width() - 2 * static_cast<int>(summary->document()->documentMargin());
+        for (const QString& line : lines) EXPECT_TRUE(test::ShowsWholeOrTipped(*summary, line, line, room));
+        QTextCursor first = summary->textCursor();
+        first.movePosition(QTextCursor::Start);
+        QTextCursor last = first;
+        last.movePosition(QTextCursor::End);
+        EXPECT_GE(summary->cursorRect(first).top(), 0) << "the first line shows";
+        EXPECT_LE(summary->cursorRect(last).bottom(), summary->viewport()->height()) << "and so does the last";
+        EXPECT_GE(summary->font().pointSizeF(), 6) << "and can be read";
+        auto* label = window->findChild<QLabel*>(QString("TeamLabel(%1)").arg(side));
+        EXPECT_TRUE(test::ShowsWholeOrTipped(*label, label->text(), label->text(), label->contentsRect().width()));
+        auto* list = window->findChild<QListWidget*>(QString("TEAMList(%1)").arg(side));
+        for (int row = 0; row < list->count(); ++row) {
+          EXPECT_TRUE(test::ShowsWholeOrTipped(*list, list->item(row)->text(), list->item(row)->text(),
+                                               list->viewport()->width() - 4));
+        }
+      }
+    }
+    window->findChild<QPushButton*>("CancelCommand")->click();
+  });
+  main.findChild<QAction*>("EXHIBTIONGAME")->trigger();
+  EXPECT_TRUE(opened);
 }
 
 }  // namespace

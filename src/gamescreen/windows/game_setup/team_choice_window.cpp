@@ -2,7 +2,6 @@
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +17,7 @@
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_reset.h"
 #include "gamescreen/windows/game_setup/openers.h"
+#include "gamescreen/windows/game_setup/team_preview.h"
 #include "platform/qt/controls/qt_control_array.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
@@ -29,6 +29,9 @@ namespace zephra::gamescreen {
 namespace {
 
 constexpr const char* kSideFrames[3] = {"", "Visiting Team", "Home Team"};
+// A club's summary: two blank lines and the heading, then one line for
+// each fielding position from catcher to right field.
+constexpr int kSummaryLines = 11;
 
 void RedLabel(QLabel* label) { label->setStyleSheet("QLabel { color: white; background-color: red; }"); }
 
@@ -66,7 +69,6 @@ BbGameTeams2009::BbGameTeams2009(bool leagueGame, QWidget* parent) : QDialog(par
   layout->addLayout(top);
 
   auto* teams = new QHBoxLayout;
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   for (int side = 1; side <= 2; ++side) {
     auto* frame = new QGroupBox(kSideFrames[side], this);
     auto* grid = new QVBoxLayout(frame);
@@ -82,17 +84,15 @@ BbGameTeams2009::BbGameTeams2009(bool leagueGame, QWidget* parent) : QDialog(par
     teamList_[side] = new QListWidget(frame);
     teamList_[side]->setObjectName(platform::ControlName("TEAMList", side));
     connect(teamList_[side], &QListWidget::currentRowChanged, this, [this, side] { TeamListClick(side); });
-    grid->addWidget(teamList_[side]);
+    // The list scrolls; the summary under it keeps the room its lines need.
+    grid->addWidget(teamList_[side], 1);
     teamLabel_[side] = new QLabel(frame);
     teamLabel_[side]->setObjectName(platform::ControlName("TeamLabel", side));
     teamLabel_[side]->setAlignment(Qt::AlignCenter);
     grid->addWidget(teamLabel_[side]);
-    roster_[side] = new QPlainTextEdit(frame);
+    roster_[side] = new TeamPreview(kSummaryLines, frame);
     roster_[side]->setObjectName(platform::ControlName("TeamRosterPicture", side));
-    roster_[side]->setReadOnly(true);
-    roster_[side]->setFont(fixed);
-    roster_[side]->setLineWrapMode(QPlainTextEdit::NoWrap);
-    grid->addWidget(roster_[side], 1);
+    grid->addWidget(roster_[side]);
     teams->addWidget(frame, 1);
   }
   layout->addLayout(teams, 1);
@@ -135,7 +135,7 @@ void BbGameTeams2009::ShowAllParks() {
 }
 
 void BbGameTeams2009::ClearSide(int side) {
-  roster_[side]->clear();
+  roster_[side]->SetLines({});
   roster_[side]->setStyleSheet("QPlainTextEdit { background-color: white; }");
   teamLabel_[side]->setText(kSideFrames[side]);
   RedLabel(teamLabel_[side]);
@@ -158,7 +158,7 @@ void BbGameTeams2009::TeamDirChange(int side) {
 void BbGameTeams2009::TeamListClick(int side) {
   const int row = teamList_[side]->currentRow();
   if (row < 0) return;
-  roster_[side]->clear();
+  roster_[side]->SetLines({});
   if (!shell::PickTeam(side, row)) {
     teamLabel_[side]->setText(kSideFrames[side]);
     RedLabel(teamLabel_[side]);
@@ -169,7 +169,7 @@ void BbGameTeams2009::TeamListClick(int side) {
   teamLabel_[side]->setStyleSheet({});
   QStringList lines;
   for (const std::string& line : shell::TeamSummary(side)) lines << platform::ToQString(line);
-  roster_[side]->setPlainText(lines.join('\n'));
+  roster_[side]->SetLines(lines);
   if (side == 2) {
     const int park = shell::CurrentParkListIndex();
     if (park >= 0) parkList_->setCurrentRow(park);

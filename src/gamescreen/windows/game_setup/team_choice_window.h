@@ -6,10 +6,11 @@ class QCalendarWidget;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QRadioButton;
 
 namespace zephra::gamescreen {
+
+class TeamPreview;
 
 // `BbGameTeams2009`: the date, day or night, the visiting and the home team
 // (each from a league folder's list, with a summary) and the park of a game
@@ -43,7 +44,7 @@ class BbGameTeams2009 : public QDialog {
   QListWidget* parkList_;
   QLineEdit* teamDir_[3] = {};
   QListWidget* teamList_[3] = {};
-  QPlainTextEdit* roster_[3] = {};
+  TeamPreview* roster_[3] = {};
   QLabel* teamLabel_[3] = {};
   QLabel* leagueGame_label_ = nullptr;
 };
