@@ -29,13 +29,23 @@ constexpr double kRadarDrop = 4;
 constexpr double kOffScreen = -9999;
 constexpr int kCatcher = 2;
 
+constexpr double kDefaultPoints = 8;
+
 // A label's size for its caption.
 platform::TextSize Fit(std::string_view caption, double points) {
-  return platform::MeasureText(caption, kFont, points > 0 ? points : 8);
+  return platform::MeasureText(caption, kFont, points > 0 ? points : kDefaultPoints);
+}
+
+// A label sized by `Fit` is drawn in the font and size it was measured in,
+// or a wider one would lose its caption's last letters.
+void DrawnAsMeasured(ScreenTable& t, const char* name) {
+  t.SetFontName(name, kFont);
+  if (t.Get(name).FontSize <= 0) t.SetFontSize(name, kDefaultPoints);
 }
 
 // Sized for its caption, its right edge `right` twips in from the play-by-play picture's.
 void PlaceAtRight(ScreenTable& t, const char* name, double top, double bottom) {
+  DrawnAsMeasured(t, name);
   const ControlEntry& entry = t.Get(name);
   const platform::TextSize size = Fit(entry.Caption, entry.FontSize);
   const TwipsRect picture = t.Get(kPlayPicture).Rect;
@@ -81,6 +91,7 @@ void ShowPitchBadge(bool radar, int speed) {
   t.SetVisible(kBadge, true);
   if (!radar) return;
   const std::string reading = " " + std::to_string(speed) + " ";
+  DrawnAsMeasured(t, kRadar);
   t.SetCaption(kRadar, reading);
   t.SetToolTip(kRadar, "  Pitch Speed: " + std::to_string(speed) + "  ");
   const platform::TextSize size = Fit(reading, t.Get(kRadar).FontSize);
@@ -108,6 +119,7 @@ void ShowPlayIcon(game::PlayIcon icon, int position, int base) {
   const char* caption = ejected ? " Ejected! " : " Injured! ";
   const std::string marker = position != 0 ? Item("DlabPicture", position) : Item("RunnerLabelPicture", base);
   const TwipsRect over = t.Get(marker).Rect;
+  DrawnAsMeasured(t, name);
   const platform::TextSize size = Fit(caption, t.Get(name).FontSize);
   t.SetCaption(name, caption);
   t.SetColors(name, kWhite, kRed);

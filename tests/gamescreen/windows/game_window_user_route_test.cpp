@@ -30,6 +30,7 @@
 #include "store/setup/shipped_files.h"
 #include "support/roster_hints_seen.h"
 #include "support/source_folders.h"
+#include "support/text_shown_whole.h"
 #include "support/window_shot.h"
 #include "teams/windows/roster_window.h"
 
@@ -135,6 +136,45 @@ TEST_F(GameWindowUserRouteTest, TheLineupAndStatBoxLinesShowWholeAt1024) {
     ++checked;
   }
   EXPECT_GT(checked, 20);
+}
+
+// On a screen of 1024 by 768, a dozen calls into the game: each
+// play-by-play line shows within the box and clear of the pitch's badge
+// over its top right, whole or shortened with the whole line as its tip,
+// and the badge (the pitch's speed and kind) shows every letter.
+TEST_F(GameWindowUserRouteTest, ThePlayByPlayLinesAndThePitchBadgeShowWholeAt1024) {
+  store::Setup().GameDisplayOptionPitchType = 1;
+  store::SaveSetupFile();
+  BBPLAYGAME* window = PlayBall();
+  ASSERT_NE(window, nullptr);
+  auto* call = window->findChild<QPushButton*>("Command2(1)");
+  for (int pitch = 0; pitch < 12; ++pitch) {
+    call->click();
+    ASSERT_TRUE(QTest::qWaitFor([call] { return call->isVisible() && call->isEnabled(); }, 5000));
+  }
+  test::SaveWindowShots(*window);
+  auto* badge = window->findChild<QLabel*>("PitchSpeedIcon");
+  ASSERT_TRUE(badge->isVisibleTo(window));
+  int checked = 0;
+  for (int row = 1; row <= 30; ++row) {
+    auto* label = window->findChild<QLabel*>(QString("PBPLabel(%1)").arg(row));
+    if (label == nullptr || !label->isVisibleTo(window) || label->text().trimmed().isEmpty()) continue;
+    QString shown = label->text();
+    while (shown.endsWith(' ')) shown.chop(1);
+    // What shows of the label: the box cuts it at the box's edge, the
+    // badge over its right end where the badge begins.
+    const int cut = std::max(0, label->geometry().right() - label->parentWidget()->rect().right());
+    int room = label->contentsRect().width() - cut;
+    if (badge->geometry().intersects(label->geometry())) room = std::min(room, badge->x() - label->x());
+    EXPECT_TRUE(test::ShowsWholeOrTipped(*label, shown, " " + label->toolTip().trimmed(), room));
+    EXPECT_GE(QFontInfo(label->font()).pixelSize(), 7) << shown.toStdString() << " is too small to read";
+    ++checked;
+  }
+  EXPECT_GE(checked, 6);
+  const QString reading = badge->text().trimmed();
+  EXPECT_TRUE(reading.contains('-')) << "the speed and the pitch's kind: " << reading.toStdString();
+  EXPECT_LE(badge->fontMetrics().horizontalAdvance(badge->text()), badge->contentsRect().width())
+      << "\"" << badge->text().toStdString() << "\" with its blanks";
 }
 
 // The on-deck batter's tag stands clear of the stat boxes, so their last

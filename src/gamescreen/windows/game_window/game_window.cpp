@@ -328,22 +328,40 @@ bool FitsTextToItsBox(std::string_view name) {
   return false;
 }
 
-// The lineup panels' rows, headers and footers, the stat boxes' lines and
-// the scoreboard's club names are laid for the design's size: on a smaller
-// screen their font shrinks to keep each line whole within its box.
+// The lineup panels' rows, headers and footers, the stat boxes' lines, the
+// scoreboard's club names and the play-by-play lines are laid for the
+// design's size: on a smaller screen their font shrinks to keep each line
+// whole within its box.
 bool ShrinksTextToItsBox(std::string_view name) {
   for (std::string_view array : {"TeamLineup(", "TeamHeader(", "LineupFooter(", "BenchFooter(", "BullpenFooter(",
-                                 "PlayerStatBoxLabel(", "PlayerStatBoxNameLabel(", "ScoreboardTeamLabel("}) {
+                                 "PlayerStatBoxLabel(", "PlayerStatBoxNameLabel(", "ScoreboardTeamLabel(",
+                                 "PBPLabel("}) {
     if (name.starts_with(array)) return true;
   }
   return false;
 }
+
+// The marks shown over the play-by-play lines' right ends.
+bool CoversPlayLines(std::string_view name) { return name == "PitchSpeedIcon" || name == "ErrorLight"; }
 
 // What the table gives a shrinking label: its font size, its whole text and
 // its tool tip, kept for the next fit.
 constexpr char kTablePoints[] = "zephraTablePoints";
 constexpr char kWholeText[] = "zephraWholeText";
 constexpr char kTableTip[] = "zephraTableTip";
+
+// The width of `label`'s text that no mark shown over it covers: a badge
+// over the right end of a play-by-play line (the pitch's speed and kind,
+// the error light) ends the line's room where the badge begins.
+int UncoveredRoom(const QLabel& label, int room) {
+  const QObjectList& siblings = label.parentWidget()->children();
+  for (qsizetype i = siblings.indexOf(&label) + 1; i < siblings.size(); ++i) {
+    const auto* over = qobject_cast<const QWidget*>(siblings[i]);
+    if (over == nullptr || over->isHidden() || !over->geometry().intersects(label.geometry())) continue;
+    if (over->x() > label.x()) room = std::min(room, over->x() - label.x() - label.contentsRect().left());
+  }
+  return room;
+}
 
 void ShrinkText(QLabel& label) {
   // Below this height a person cannot read the letters: a line still too
@@ -358,9 +376,13 @@ void ShrinkText(QLabel& label) {
   for (QString& line : lines) {
     while (line.endsWith(' ')) line.chop(1);
   }
-  // The box holding the label cuts it at its own edge.
+  // The box holding the label cuts it at its own edge, and a mark over it
+  // where the mark begins.
   int room = label.contentsRect().width();
-  if (const QWidget* box = label.parentWidget()) room -= std::max(0, label.geometry().right() - box->rect().right());
+  if (const QWidget* box = label.parentWidget()) {
+    room -= std::max(0, label.geometry().right() - box->rect().right());
+    room = UncoveredRoom(label, room);
+  }
   font = platform::FontFitting(font, lines, room, smallest);
   label.setFont(font);
   const QFontMetrics metrics(font);
@@ -371,7 +393,9 @@ void ShrinkText(QLabel& label) {
     cut = true;
   }
   label.setText(cut ? lines.join('\n') : whole);
-  label.setToolTip(cut ? whole : label.property(kTableTip).toString());
+  // A tip that already holds the whole line (a play's) stays.
+  const QString tip = label.property(kTableTip).toString();
+  label.setToolTip(!cut || tip.contains(whole.trimmed()) ? tip : whole);
 }
 
 // A box whose size changed fits its shrinking labels again.
@@ -660,10 +684,13 @@ void BBPLAYGAME::FormLoad() {
 }
 
 // Thirty lines down the play-by-play box, as wide as it less 140 twips,
-// each 8 twips into the one above; line 16 a little taller.
+// each 8 twips into the one above; line 16 a little taller. The box takes
+// the lines' back colour, so the pitch's badge at its right edge stands on
+// it too.
 void BBPLAYGAME::PlacePlayByPlayLines() {
   ScreenTable& t = GameScreen();
   const LineColors colors = PlayByPlayColors(store::Setup());
+  t.SetColors("PbpPicture", colors.Text, colors.Back);
   const double width = t.Get("PbpPicture").Rect.Width - 140;
   constexpr double kLineHeight = 255;
   double top = 20;
@@ -799,6 +826,11 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
   if (entry.Changed & kVisibleChanged) control->setVisible(entry.Visible);
   if (entry.Changed & kRaised) control->raise();
   if (entry.Changed & kLowered) control->lower();
+  // A badge shown, moved or gone over the play-by-play gives its lines
+  // their room again.
+  if ((entry.Changed & (kRectChanged | kVisibleChanged | kRaised | kCaptionChanged)) && CoversPlayLines(name)) {
+    if (QWidget* box = control->parentWidget()) ShrinkTextsIn(*box);
+  }
 }
 
 bool BBPLAYGAME::event(QEvent* event) {
