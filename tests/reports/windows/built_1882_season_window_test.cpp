@@ -19,7 +19,9 @@
 #include "platform/qt/qt_modal.h"
 #include "reports/windows/stat_report_window.h"
 #include "season/windows/autoplay/autoplay_window.h"
+#include "shell/windows/opening_screen/opening_screen.h"
 #include "store/basics/random.h"
+#include "narration/vocabulary/word_lists.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/players/player_record.h"
@@ -34,9 +36,10 @@
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/seasons/databank_1882.h"
 
-// A game of the 1882 American Association, built from the shipped tables by
-// the tools form's import, played from the schedule and its box opened where
-// a user opens it: the tile's "Box" and the game list of Team Reports.
+// The 1882 American Association built from the shipped tables by the tools
+// form's import, then met as a user meets it: a club's roster from the
+// standings, a game played from the schedule and its box opened from the
+// tile's "Box" and from the game list of Team Reports.
 namespace zephra::reports {
 namespace {
 
@@ -54,7 +57,7 @@ struct GameTotals {
   std::array<std::set<std::string>, 3> PitcherNames;
 };
 
-class BuiltSeasonBoxWindowTest : public test::ToolsFormRouteTest {
+class Built1882SeasonWindowTest : public test::ToolsFormRouteTest {
  protected:
   void SetUp() override {
     ToolsFormRouteTest::SetUp();
@@ -189,7 +192,7 @@ class BuiltSeasonBoxWindowTest : public test::ToolsFormRouteTest {
 // The league's first day played from Play > "Scheduled League Game", its
 // box opened from the tile's "Box" and then from the game list of the
 // visitors in Team Reports.
-TEST_F(BuiltSeasonBoxWindowTest, TheBoxOfAPlayedGameReadsAsTheGameFromTheScheduleAndTeamReports) {
+TEST_F(Built1882SeasonWindowTest, TheBoxOfAPlayedGameReadsAsTheGameFromTheScheduleAndTeamReports) {
   GameTotals totals;
   int played = 0;
   bool boxShown = false;
@@ -241,6 +244,42 @@ TEST_F(BuiltSeasonBoxWindowTest, TheBoxOfAPlayedGameReadsAsTheGameFromTheSchedul
   });
   main_.findChild<QAction*>("TEAMREPORTS")->trigger();
   EXPECT_TRUE(boxShown);
+}
+
+// Each club's roster, opened from its line of the standings on the main
+// window, is dated on the club's first game of the season's schedule.
+TEST_F(Built1882SeasonWindowTest, EachClubsRosterOpensOnItsFirstScheduledGame) {
+  auto* screen = main_.findChild<shell::OpeningScreen*>("OpeningScreen");
+  ASSERT_NE(screen, nullptr);
+  const store::LeagueTables& league = store::League();
+  std::set<int> clubs;
+  for (int i = 1; main_.findChild<QLabel*>(QString("Slab(%1)").arg(i)) != nullptr; ++i) {
+    auto* slab = main_.findChild<QLabel*>(QString("Slab(%1)").arg(i));
+    if (!slab->isVisible() || screen->SlabKind(i) != 1) continue;
+    const int team = screen->SlabTeam(i);
+    if (clubs.contains(team)) continue;
+    SCOPED_TRACE(store::Teams(team).City.Str());
+    int first = 0;
+    for (int n = 1; n <= league.ScheduleCount; ++n) {
+      const store::ScheduleRecord& game = league.Schedule[n];
+      const int key = game.Month * 100 + game.Day;
+      if ((game.VisitorTeam == team || game.HomeTeam == team) && (first == 0 || key < first)) first = key;
+    }
+    ASSERT_GE(first, 501) << "the clubs play from May";
+    const std::string date =
+        std::string(narration::kMonthNames[static_cast<std::size_t>(first / 100 - 1)]) + " " + std::to_string(first % 100);
+    QString shown;
+    platform::ActOnNextModal([&](QWidget* roster) {
+      QApplication::processEvents();
+      if (clubs.empty()) test::SaveWindowShots(*roster, "roster");
+      shown = roster->findChild<QLabel*>("TodaysDateLabel")->text();
+      roster->hide();
+    });
+    QTest::mouseClick(slab, Qt::LeftButton);
+    EXPECT_TRUE(shown.trimmed().startsWith(QString::fromStdString(date + " "))) << shown.toStdString() << " for " << date;
+    clubs.insert(team);
+  }
+  EXPECT_EQ(clubs.size(), 6u);
 }
 
 }  // namespace
