@@ -209,7 +209,7 @@ std::optional<ListedBox> BoxOfLine(int row) {
   std::string name(platform::Trimmed(g.BoxFile.Str()));
   // The name comes from the league's data: only a box-score name is opened.
   if (!store::IsBoxScoreBaseName(name)) return std::nullopt;
-  return ListedBox{game, std::move(name), g.Year};
+  return ListedBox{game, std::move(name), g.ResultFormatYear};
 }
 
 void WriteGameScores() {

@@ -23,13 +23,13 @@ void TeamReportsDisplayDailyStartGrid();
 void BuildBoxList();
 
 // The box score behind line `row` (from 0) of the game list: the played
-// game's record number, its box-score base name and season. None for the
-// separator, an unplayed game, a short line, or a stored name that is not a
-// box-score name.
+// game's record number, its box-score base name and box-format mark. None
+// for the separator, an unplayed game, a short line, or a stored name that
+// is not a box-score name.
 struct ListedBox {
   int Game = 0;
   std::string BoxFile;
-  int Year = 0;
+  int LayoutMarker = 0;
 };
 std::optional<ListedBox> BoxOfLine(int row);
 

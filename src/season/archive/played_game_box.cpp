@@ -113,7 +113,9 @@ void GatherLogs() {
 void WriteScheduledGameBox(int game) {
   const store::ScheduleRecord& entry = store::League().Schedule[game];
   RunState().AutoPlayTimerOn = false;
-  ReadPlayedBox(entry.BoxFile.Str(), entry.Year);
+  // The entry's box-format mark, not its season: a box of a season before
+  // 2003 is in the current layout too once this program posted it.
+  ReadPlayedBox(entry.BoxFile.Str(), entry.ResultFormatYear);
   LoadBoxTeams();
   GatherLogs();
   store::CurrentGameFacts().GameInProgress = false;

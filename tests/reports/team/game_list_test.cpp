@@ -37,6 +37,7 @@ class GameListTest : public TeamReportsTest {
     g.Month = static_cast<std::uint8_t>(month);
     g.Day = static_cast<std::uint8_t>(day);
     g.Year = 2020;
+    g.ResultFormatYear = 2004;
     g.Runs[visitor ? 1 : 2] = static_cast<std::uint8_t>(runs);
     g.Runs[visitor ? 2 : 1] = static_cast<std::uint8_t>(against);
     g.InningsPlayed = static_cast<std::uint8_t>(innings);
@@ -108,7 +109,7 @@ TEST_F(GameListTest, OnlyABoxScoreNameFromTheGameRecordIsOpened) {
   ASSERT_TRUE(box.has_value());
   EXPECT_EQ(box->Game, 1);
   EXPECT_EQ(box->BoxFile, "BOX12");
-  EXPECT_EQ(box->Year, 2020);
+  EXPECT_EQ(box->LayoutMarker, 2004) << "the box's format mark, not its season";
   for (const int row : {1, 2, 3, 4, 99, -1}) EXPECT_FALSE(BoxOfLine(row).has_value()) << row;
 }
 

@@ -8,7 +8,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,9 +18,7 @@
 #include "gamescreen/windows/game_window_test.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
-#include "platform/text_helpers.h"
 #include "postgame/state.h"
-#include "reports/box_page/box_labels.h"
 #include "reports/state.h"
 #include "reports/windows/stat_report_window.h"
 #include "season/autoplay/autoplay_run.h"
@@ -34,6 +31,7 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
+#include "support/box_page_rows.h"
 #include "support/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/roster_hints_seen.h"
@@ -125,59 +123,11 @@ class ExhibitionBoxWindowTest : public gamescreen::ProgramGameTest {
   StatReportWindowDisplay display_;
 };
 
-// The page's rows, top to bottom, each its labels left to right; of the
-// visitors' half (left of the middle) or the home half.
-using Row = std::vector<const BoxLabel*>;
-std::map<double, Row> Rows(const BoxPage& page, int half) {
-  std::map<double, Row> rows;
-  for (int i = 1; i <= page.ScratchVariant; ++i) {
-    const BoxLabel& label = page.Labels[static_cast<std::size_t>(i)];
-    if (half != 0 && (label.Left < page.Width / 2) != (half == 1)) continue;
-    rows[label.Top].push_back(&label);
-  }
-  for (auto& [top, row] : rows) {
-    std::ranges::sort(row, [](const BoxLabel* a, const BoxLabel* b) { return a->Left < b->Left; });
-  }
-  return rows;
-}
-
-std::string Trimmed(const std::string& text) { return std::string(platform::Trimmed(text)); }
-
-// Each team's totals row under the heading row that holds `heading`: its
-// values by their column's heading.
-std::vector<std::map<std::string, std::string>> TotalsRows(const BoxPage& page, const std::string& heading, int half) {
-  std::vector<std::map<std::string, std::string>> totals;
-  std::map<double, std::string> columns;  // heading by left
-  for (const auto& [top, row] : Rows(page, half)) {
-    const bool headingRow = std::ranges::any_of(row, [&](const BoxLabel* l) { return Trimmed(l->Caption) == heading; });
-    if (headingRow) {
-      columns.clear();
-      for (const BoxLabel* label : row) columns[label->Left] = Trimmed(label->Caption);
-    } else if (!columns.empty() && Trimmed(row.front()->Caption).empty()) {
-      std::map<std::string, std::string>& values = totals.emplace_back();
-      for (const BoxLabel* label : row) {
-        if (columns.contains(label->Left)) values[columns[label->Left]] = Trimmed(label->Caption);
-      }
-      columns.clear();
-    }
-  }
-  return totals;
-}
-
-// Outs from an innings text: "8.2" is 26.
-int OutsOf(const std::string& innings) {
-  const std::size_t point = innings.find('.');
-  return std::stoi(innings.substr(0, point)) * 3 + std::stoi(innings.substr(point + 1));
-}
-
-bool Shows(const BoxPage& page, const std::string& caption) {
-  for (int i = 1; i <= page.ScratchVariant; ++i) {
-    if (Trimmed(page.Labels[static_cast<std::size_t>(i)].Caption) == caption) return true;
-  }
-  return false;
-}
-
-QLabel* TabButton(QWidget& window, int tab) { return window.findChild<QLabel*>(QString("BoxButton(%1)").arg(tab)); }
+using test::BoxPageShows;
+using test::BoxTabButton;
+using test::BoxTotalsRows;
+using test::OutsOfInnings;
+using test::TrimmedCaption;
 
 // The exhibition's box after a week of league games: the window's title is
 // no league game's; the headline, the line score and the date are this
@@ -195,17 +145,17 @@ TEST_F(ExhibitionBoxWindowTest, TheBoxOfAnExhibitionIsThisGamesThroughout) {
     EXPECT_TRUE(window.windowTitle().startsWith("Apr 1")) << window.windowTitle().toStdString();
     const std::string headline = window.findChild<QLabel*>("HeadlineLabel")->text().toStdString();
     for (int side = 1; side <= 2; ++side) {
-      const std::string city = Trimmed(store::Teams(store::Sides().SideTeam[side]).City.Str());
+      const std::string city = TrimmedCaption(store::Teams(store::Sides().SideTeam[side]).City.Str());
       EXPECT_NE(headline.find(city + " " + std::to_string(g.Counts.TeamRuns[side])), std::string::npos) << headline;
     }
     EXPECT_EQ(window.findChild<QLabel*>("BoxDateLabel")->text(), "April 1");
 
-    QTest::mouseClick(TabButton(window, kBattingTab), Qt::LeftButton);
+    QTest::mouseClick(BoxTabButton(window, kBattingTab), Qt::LeftButton);
     test::SaveWindowShots(window, "batting");
     const BoxPage& page = window.Page();
     for (int half = 1; half <= 2; ++half) {
       SCOPED_TRACE("side " + std::to_string(half));
-      const auto totals = TotalsRows(page, "AB", half);
+      const auto totals = BoxTotalsRows(page, "AB", half);
       ASSERT_EQ(totals.size(), 1u);
       const int team = store::Sides().SideTeam[half];
       int atBats = std::stoi(totals[0].at("AB"));
@@ -218,19 +168,19 @@ TEST_F(ExhibitionBoxWindowTest, TheBoxOfAnExhibitionIsThisGamesThroughout) {
       EXPECT_EQ(totals[0].at("Avg"), store::FormatNumber(static_cast<double>(hits) / atBats, ".000"));
     }
 
-    QTest::mouseClick(TabButton(window, kPitchingTab), Qt::LeftButton);
-    const auto pitching = TotalsRows(page, "IP", 0);
+    QTest::mouseClick(BoxTabButton(window, kPitchingTab), Qt::LeftButton);
+    const auto pitching = BoxTotalsRows(page, "IP", 0);
     ASSERT_EQ(pitching.size(), 2u);
     for (int side = 1; side <= 2; ++side) {
       SCOPED_TRACE("pitching side " + std::to_string(side));
       const store::TeamPitchingTotals& season = store::Teams(store::Sides().SideTeam[side]).PitchingTotals[2];
       const std::map<std::string, std::string>& row = pitching[static_cast<std::size_t>(side - 1)];
-      const int outs = OutsOf(row.at("IP")) + season.Outs;
+      const int outs = OutsOfInnings(row.at("IP")) + season.Outs;
       const int earned = std::stoi(row.at("ER")) + season.ER;
       EXPECT_EQ(row.at("ERA"), store::FormatNumber(earned * 9.0 / (outs / 3.0), "##0.00"));
     }
 
-    QTest::mouseClick(TabButton(window, kCompleteTab), Qt::LeftButton);
+    QTest::mouseClick(BoxTabButton(window, kCompleteTab), Qt::LeftButton);
     test::SaveWindowShots(window, "complete");
     const QString closing = platform::ToQString(page.Labels[1].Caption);
     EXPECT_TRUE(closing.contains(QString::number(g.Weather.GameStartTemperature) + QChar(0xB0)))
@@ -239,9 +189,9 @@ TEST_F(ExhibitionBoxWindowTest, TheBoxOfAnExhibitionIsThisGamesThroughout) {
 
     // Two computer managers' exhibition leaves no film: the game over, the
     // tab says so, not that a game is on.
-    QTest::mouseClick(TabButton(window, kFilmTab), Qt::LeftButton);
-    EXPECT_FALSE(Shows(page, "Not available during a game."));
-    EXPECT_TRUE(Shows(page, "Not available. Check league rules to verify game films are saved."));
+    QTest::mouseClick(BoxTabButton(window, kFilmTab), Qt::LeftButton);
+    EXPECT_FALSE(BoxPageShows(page, "Not available during a game."));
+    EXPECT_TRUE(BoxPageShows(page, "Not available. Check league rules to verify game films are saved."));
   });
 }
 

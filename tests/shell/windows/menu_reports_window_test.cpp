@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -232,10 +233,32 @@ TEST_F(MenuReportsWindowTest, AltLRunsTheStatCheckOnlyForTheDeveloper) {
   QTest::keyClick(&main_, Qt::Key_L, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&shown] { return !shown.kinds.empty(); }, 2000));
   ASSERT_EQ(shown.kinds.size(), 1u);
-  EXPECT_EQ(shown.firstLines[0], "");
-  const std::vector<std::string> lines = reports::ReadReportFileLines();
-  ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[1], "Pinch AB/Team/Game  2024=.68 2015=1.05 1982=1.05 1950=.85 1930=.82 ");
+  EXPECT_EQ(shown.firstLines[0], "Pinch AB/Team/Game  2024=.68 2015=1.05 1982=1.05 1950=.85 1930=.82 ");
+}
+
+// The stat check in the report window at 1024 by 768: its first heading
+// bar carries the report's heading line, not an empty line.
+TEST_F(MenuReportsWindowTest, TheStatCheckOpensUnderItsHeadingBar) {
+  std::filesystem::create_directories(platform::DeveloperRoot());
+  reports::StatReportWindowDisplay display;
+  std::vector<std::string> headings;
+  bool shown = false;
+  platform::ActOnNextModal([&](QWidget* report) {
+    report->resize(1024, 740);
+    QApplication::processEvents();
+    zephra::test::SaveWindowShots(*report, "stat-check");
+    for (int row = 1; row <= 20; ++row) {
+      const QLabel* label = report->findChild<QLabel*>(QString("StatLabel(%1)").arg(row));
+      ASSERT_NE(label, nullptr) << row;
+      if (label->isVisible() && label->property("heading").toBool()) headings.push_back(label->text().trimmed().toStdString());
+    }
+    shown = true;
+    report->hide();
+  });
+  QTest::keyClick(&main_, Qt::Key_L, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown; }, 2000));
+  ASSERT_FALSE(headings.empty());
+  EXPECT_EQ(headings.front(), "Pinch AB/Team/Game  2024=.68 2015=1.05 1982=1.05 1950=.85 1930=.82");
 }
 
 }  // namespace

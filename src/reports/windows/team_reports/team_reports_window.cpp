@@ -406,7 +406,7 @@ void BBTEAMREPORTS::OpenBox(int row) {
   facts.PlayoffGame = false;
   facts.GameInProgress = false;
   facts.CurrentScheduleGame = box->Game;
-  season::OpenPlayedGameBox(box->BoxFile, box->Year, {.ShortTextFirst = false, .KeepCurrentTeam = true});
+  season::OpenPlayedGameBox(box->BoxFile, box->LayoutMarker, {.ShortTextFirst = false, .KeepCurrentTeam = true});
   Load(team, 1);
   store::PointCursorAt(team, 1);
   FormActivate();

@@ -185,7 +185,8 @@ void Fringe(CheckWriter& out, const SetTotals& real, const SetTotals& replay) {
 void WriteLeagueRates(CheckWriter& out, const StatCheckTotals& totals) {
   const SetTotals& real = totals.Set[kRealSet];
   const SetTotals& replay = totals.Set[kReplaySet];
-  out.Blank();
+  // The report opens on its heading line, which the report window shows in
+  // its first heading bar.
   out.Line("Pinch AB/Team/Game  2024=.68 2015=1.05 1982=1.05 1950=.85 1930=.82 ");
   out.Start()
       .Text(std::string(18, ' '))

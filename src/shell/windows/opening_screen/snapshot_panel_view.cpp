@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/qt_generic_photos.h"
 #include "platform/qt/qt_text.h"
@@ -56,13 +57,31 @@ void DrawPicture(QPainter& painter, const PanelPicture& picture) {
   }
 }
 
+// A table cell placed beside a right-aligned cell whose text runs to its
+// right edge, its own text starting without a blank: the two figures would
+// meet ("16.309", ".340" then "2.08 ").
+bool MeetsFigureBefore(const SnapshotPanel& panel, int index) {
+  const PanelLabel& label = panel.Labels[static_cast<std::size_t>(index)];
+  if (index < 2 || label.Alignment != LabelAlignment::Right || label.Caption.empty() || label.Caption.front() == ' ') {
+    return false;
+  }
+  const PanelLabel& before = panel.Labels[static_cast<std::size_t>(index - 1)];
+  constexpr double kBesideTwips = 15;  // cells beside each other overlap by 7
+  return before.Visible && before.Alignment == LabelAlignment::Right && before.Top == label.Top &&
+         !before.Caption.empty() && before.Caption.back() != ' ' &&
+         std::abs(before.Left + before.Width - label.Left) <= kBesideTwips;
+}
+
 // The label's font: three quarters of its height, smaller for a caption
-// that would not fit its width, so no figure loses its first digits.
-QFont FittedFont(const QFont& base, const QRect& rect, const QString& text) {
+// that would not fit its width, so no figure loses its first digits. A
+// figure that would meet the one before it keeps room for two blanks ahead
+// of it: the blank a whole number carries and one more.
+QFont FittedFont(const QFont& base, const QRect& rect, const QString& text, bool roomAhead) {
   QFont f = base;
   int size = std::max(7, rect.height() * 3 / 4);
   f.setPixelSize(size);
-  while (size > 7 && QFontMetrics(f).horizontalAdvance(text) > rect.width()) f.setPixelSize(--size);
+  const QString measured = roomAhead ? "  " + text : text;
+  while (size > 7 && QFontMetrics(f).horizontalAdvance(measured) > rect.width()) f.setPixelSize(--size);
   return f;
 }
 
@@ -120,7 +139,7 @@ void SnapshotPanelView::paintEvent(QPaintEvent*) {
     const QRect back = PixelRect(label.Left, label.Top, label.Width, label.Height);
     const QRect rect = TextRect(i);
     const QString text = platform::ToQString(label.Caption);
-    painter.setFont(FittedFont(label.Bold ? bold : plain, rect, text));
+    painter.setFont(FittedFont(label.Bold ? bold : plain, rect, text, MeetsFigureBefore(panel, i)));
     painter.fillRect(back, Bgr(label.BackColor));
     painter.setPen(Bgr(label.ForeColor));
     const int wide = painter.fontMetrics().horizontalAdvance(text);

@@ -134,8 +134,7 @@ TEST_F(LeagueStatCheckTest, ReportOpensWithItsHeadingAndTheBattingAverages) {
   const std::vector<std::string> lines = Run();
   EXPECT_EQ(shown_.shown, 1);
   ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "");
-  EXPECT_EQ(lines[1], "Pinch AB/Team/Game  2024=.68 2015=1.05 1982=1.05 1950=.85 1930=.82 ");
+  EXPECT_EQ(lines[0], "Pinch AB/Team/Game  2024=.68 2015=1.05 1982=1.05 1950=.85 1930=.82 ");
   // Once in the league rates, once in the batting by hand.
   EXPECT_EQ(Count(lines, "Batting Avg .250 .300"), 2);
   EXPECT_EQ(Count(lines, "LH batters .250 .300"), 1);
@@ -176,7 +175,7 @@ TEST_F(LeagueStatCheckTest, WithoutReplayGamesTheRatesUseOneTeamGameAndTheReport
   Edit(1, [](store::PlayerRecord& p) { p.BattingPinch.AB = 7; });
   const std::vector<std::string> lines = Run();
   EXPECT_EQ(shown_.shown, 1);
-  EXPECT_EQ(lines[2], "                  7.00  Tot Pinch AB: 7");
+  EXPECT_EQ(lines[1], "                  7.00  Tot Pinch AB: 7");
   // Pitches per batter faced cannot be formed: left out, and counted.
   EXPECT_FALSE(HasPrefix(lines, "Pitches/Batter: "));
   ASSERT_FALSE(lines.empty());
