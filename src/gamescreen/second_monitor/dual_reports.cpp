@@ -101,7 +101,7 @@ LeaderInputs Inputs() {
   LeaderInputs in;
   in.SelectedLeagues = {false, true, true};
   in.StatSet = LeaderServiceTable().DisplayStatSet();
-  in.ReadPlayer = store::ReadPlayer;
+  in.ReadPlayer = [](int n) { return store::ReadPlayer(n); };
   return in;
 }
 

@@ -48,7 +48,7 @@ LeaderInputs Inputs() {
   const int choice = store::Setup().MainOpeningLeagueChoice;
   in.SelectedLeagues = {false, choice != 2, choice != 1};
   in.StatSet = shell::NewsView().DisplayStatSet;
-  in.ReadPlayer = store::ReadPlayer;
+  in.ReadPlayer = [](int n) { return store::ReadPlayer(n); };
   return in;
 }
 

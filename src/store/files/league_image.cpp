@@ -685,13 +685,15 @@ std::optional<std::string> LeagueImage::FindIgnoringCase(const fs::path& folder,
   return entry->second;
 }
 
-LeagueImageScope::LeagueImageScope(Writes writes) : uncaught_(std::uncaught_exceptions()) {
+LeagueImageScope::LeagueImageScope(Writes writes) : LeagueImageScope(writes, Folders().LeagueFolder) {}
+
+LeagueImageScope::LeagueImageScope(Writes writes, const fs::path& league) : uncaught_(std::uncaught_exceptions()) {
   FileLayer& installed = Files();
   if (dynamic_cast<LeagueImage*>(&installed) != nullptr) return;
   below_ = &installed;
   image_ = std::make_unique<LeagueImage>(installed);
   image_->HoldWrites(writes == Writes::Held);
-  image_->RecordSavesIn({Folders().LeagueFolder, Folders().DataRoot});
+  image_->RecordSavesIn({league, Folders().DataRoot});
   InstallFileLayer(image_.get());
 }
 

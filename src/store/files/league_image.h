@@ -163,11 +163,13 @@ class LeagueImage : public FileLayer {
 // Keeps a league image over the installed layer for its own life, unless
 // one is kept already: the outermost scope owns it. An image that holds its
 // writes sends them below when its scope ends; a failure then is thrown,
-// unless the scope ends on another error.
+// unless the scope ends on another error. Its flush records its saves in
+// the league folder `league` (the open league's when none is given).
 class LeagueImageScope {
  public:
   enum class Writes { Through, Held };
   explicit LeagueImageScope(Writes writes = Writes::Through);
+  LeagueImageScope(Writes writes, const std::filesystem::path& league);
   ~LeagueImageScope() noexcept(false);
   LeagueImageScope(const LeagueImageScope&) = delete;
   LeagueImageScope& operator=(const LeagueImageScope&) = delete;

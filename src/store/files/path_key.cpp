@@ -32,4 +32,10 @@ std::string_view PathKey(const std::filesystem::path& path, std::string& buffer)
   return key;
 }
 
+bool SamePath(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::string bufferA;
+  std::string bufferB;
+  return PathKey(a, bufferA) == PathKey(b, bufferB);
+}
+
 }  // namespace zephra::store

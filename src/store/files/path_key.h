@@ -12,4 +12,7 @@ namespace zephra::store {
 // ordinary path allocates nothing.
 std::string_view PathKey(const std::filesystem::path& path, std::string& buffer);
 
+// Whether two paths name the same place by their keys.
+bool SamePath(const std::filesystem::path& a, const std::filesystem::path& b);
+
 }  // namespace zephra::store

@@ -12,7 +12,9 @@ namespace {
 constexpr std::uint8_t kMarkerSet = 99;
 constexpr int kMemberTeams = 80;
 
-std::filesystem::path AddressBookPath() { return Folders().LeagueFolder / kAddressBookFile; }
+using std::filesystem::path;
+
+path AddressBookPath(const path& folder) { return folder / kAddressBookFile; }
 
 std::size_t TeamOffset(int team) {
   return static_cast<std::size_t>(AddressBookTeamRecord(team) - 1) * kAddressBookTeamRecordLength;
@@ -66,10 +68,10 @@ void SettleLeagueName(AddressBookRecord& book, int firstTeamSeason, bool firstTe
   if (book.LeagueName.Str() == "1999" && !firstTeamInLeague) book.LeagueName.Set("League Name");
 }
 
-std::string TitleOf(const AddressBookRecord& book) {
+std::string TitleOf(const AddressBookRecord& book, const path& league) {
   const std::string name = book.LeagueName.Str();
   if (name.size() >= 3) return name;
-  std::string folder = Folders().LeagueFolder.string();
+  std::string folder = league.string();
   while (!folder.empty() && folder.back() == '/') folder.pop_back();
   return folder.size() > 4 ? folder.substr(folder.size() - 4) : folder;
 }
@@ -77,8 +79,12 @@ std::string TitleOf(const AddressBookRecord& book) {
 }  // namespace
 
 void LoadAddressBook(int firstTeamSeason, bool firstTeamInLeague) {
+  LoadAddressBook(Folders().LeagueFolder, firstTeamSeason, firstTeamInLeague);
+}
+
+void LoadAddressBook(const path& folder, int firstTeamSeason, bool firstTeamInLeague) {
   AddressBookTables& book = AddressBooks();
-  const std::vector<std::uint8_t> bytes = RecordFile(AddressBookPath(), kAddressBookRecordLength).ReadWhole();
+  const std::vector<std::uint8_t> bytes = RecordFile(AddressBookPath(folder), kAddressBookRecordLength).ReadWhole();
   DecodeRecord(bytes.data(), bytes.size(), book.AddressBook);
   for (int team = 1; team <= kAddressBookTeams; ++team) {
     const std::size_t offset = TeamOffset(team);
@@ -87,12 +93,14 @@ void LoadAddressBook(int firstTeamSeason, bool firstTeamInLeague) {
   }
   MoveMembersToTeams(book);
   SettleLeagueName(book.AddressBook, firstTeamSeason, firstTeamInLeague);
-  book.LeagueTitle = TitleOf(book.AddressBook);
+  book.LeagueTitle = TitleOf(book.AddressBook, folder);
 }
 
-void SaveAddressBook() {
+void SaveAddressBook() { SaveAddressBook(Folders().LeagueFolder); }
+
+void SaveAddressBook(const path& folder) {
   const AddressBookTables& book = AddressBooks();
-  RecordFile file(AddressBookPath(), kAddressBookRecordLength);
+  RecordFile file(AddressBookPath(folder), kAddressBookRecordLength);
   const std::vector<std::uint8_t> old = file.ReadWhole();
   std::vector<std::uint8_t> bytes = old;
   const std::size_t end = TeamOffset(kAddressBookTeams) + kAddressBookTeamRecordLength;

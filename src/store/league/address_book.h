@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "store/records/fixed_text.h"
@@ -76,13 +77,16 @@ struct AddressBookTables {
 
 AddressBookTables& AddressBooks();
 
-// Reads the league's address book, moves older member entries to the team
-// entries once, and settles the league's name and title. The league name
-// defaults to team 1's season.
+// Reads the address book of the league folder `folder` (the open league's
+// where none is given), moves older member entries to the team entries
+// once, and settles the league's name and title. The league name defaults to
+// team 1's season.
+void LoadAddressBook(const std::filesystem::path& folder, int firstTeamSeason, bool firstTeamInLeague);
 void LoadAddressBook(int firstTeamSeason, bool firstTeamInLeague);
 
-// Writes the address book and the team entries when that changes the file.
-// Throws FileError on failure.
+// Writes the address book and the team entries into the league folder when
+// that changes the file. Throws FileError on failure.
+void SaveAddressBook(const std::filesystem::path& folder);
 void SaveAddressBook();
 
 }  // namespace zephra::store

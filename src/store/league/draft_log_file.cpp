@@ -9,13 +9,17 @@ namespace zephra::store {
 
 namespace {
 
-RecordFile DraftLogFile() { return RecordFile(Folders().LeagueFolder / kDraftLogFile, kDraftLogRecordLength); }
+RecordFile DraftLogFile(const std::filesystem::path& folder) {
+  return RecordFile(folder / kDraftLogFile, kDraftLogRecordLength);
+}
 
 }  // namespace
 
-void ReadDraftLog() {
+void ReadDraftLog() { ReadDraftLog(Folders().LeagueFolder); }
+
+void ReadDraftLog(const std::filesystem::path& folder) {
   LeagueTables& league = League();
-  const RecordFile file = DraftLogFile();
+  const RecordFile file = DraftLogFile(folder);
   file.Read(1, league.DraftLog);
   file.Read(2, league.DraftPrefs);
   UpgradeDraftLog(league.DraftLog, league.DraftPrefs);
@@ -26,11 +30,13 @@ void StartDraftPreferences() {
   if (preferences.PreferencesMark == 123) return;
   preferences.PreferencesMark = 123;
   for (auto& preference : preferences.Preferences) preference = 0;
-  DraftLogFile().Write(2, preferences);
+  DraftLogFile(Folders().LeagueFolder).Write(2, preferences);
 }
 
-void WriteDraftLog() {
-  RecordFile file = DraftLogFile();
+void WriteDraftLog() { WriteDraftLog(Folders().LeagueFolder); }
+
+void WriteDraftLog(const std::filesystem::path& folder) {
+  RecordFile file = DraftLogFile(folder);
   file.WriteChanged(1, League().DraftLog);
   file.WriteChanged(2, League().DraftPrefs);
 }

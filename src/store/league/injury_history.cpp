@@ -12,8 +12,10 @@ namespace zephra::store {
 
 // Appended through the file layer, so a league image kept over the disk
 // sees the line too.
-void AppendInjuryHistoryLine(std::string_view line) {
-  const std::filesystem::path path = ResolveFileName(Folders().LeagueFolder, kInjuryHistoryFile);
+void AppendInjuryHistoryLine(std::string_view line) { AppendInjuryHistoryLine(Folders().LeagueFolder, line); }
+
+void AppendInjuryHistoryLine(const std::filesystem::path& folder, std::string_view line) {
+  const std::filesystem::path path = ResolveFileName(folder, kInjuryHistoryFile);
   FileLayer& files = Files();
   const std::uint64_t end = files.FileSize(path).value_or(0);
   std::string text(line);

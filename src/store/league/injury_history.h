@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 namespace zephra::store {
@@ -7,8 +8,10 @@ namespace zephra::store {
 // The league's injury history: one text line per injury, appended.
 inline constexpr char kInjuryHistoryFile[] = "BBInjuryHistory.txt";
 
-// Appends line and a line break to the league folder's injury history,
-// creating the file when missing. Throws FileError when it cannot be written.
+// Appends line and a line break to the injury history of the league folder
+// `folder` (the open league's where none is given), creating the file when
+// missing. Throws FileError when it cannot be written.
+void AppendInjuryHistoryLine(const std::filesystem::path& folder, std::string_view line);
 void AppendInjuryHistoryLine(std::string_view line);
 
 }  // namespace zephra::store

@@ -11,7 +11,9 @@ namespace zephra::store {
 
 namespace {
 
-RecordFile PlayerFile() { return RecordFile(Folders().LeagueFolder / kPlayerFile, kPlayerRecordLength); }
+using std::filesystem::path;
+
+RecordFile PlayerFile(const path& folder) { return RecordFile(folder / kPlayerFile, kPlayerRecordLength); }
 
 // Never reset, so a value kept under an old generation never matches again.
 std::uint64_t& Generation() {
@@ -21,39 +23,51 @@ std::uint64_t& Generation() {
 
 }  // namespace
 
-int CountLeaguePlayers() { return PlayerFile().CountRecordsRounded(); }
+int CountLeaguePlayers() { return CountLeaguePlayers(Folders().LeagueFolder); }
+
+int CountLeaguePlayers(const path& folder) { return PlayerFile(folder).CountRecordsRounded(); }
 
 std::uint64_t PlayerWriteGeneration() { return Generation(); }
 
-void ReadLeaguePlayers() {
+void ReadLeaguePlayers() { ReadLeaguePlayers(Folders().LeagueFolder); }
+
+void ReadLeaguePlayers(const path& folder) {
   ++Generation();
   LeaguePlayerTables& tables = PlayerTables();
   tables.Players.clear();
-  const RecordFile file = PlayerFile();
+  const RecordFile file = PlayerFile(folder);
   tables.LeaguePlayerCount = std::min(file.CountRecordsRounded(), kMaxLeaguePlayers);
   file.ReadAll(tables.LeaguePlayerCount, tables.Players);
 }
 
-void ReadLeaguePlayers2() {
+void ReadLeaguePlayers2() { ReadLeaguePlayers2(Folders().LeagueFolder); }
+
+void ReadLeaguePlayers2(const path& folder) {
   LeaguePlayerTables& tables = PlayerTables();
-  const RecordFile file(Folders().LeagueFolder / kPlayerFile2, kPlayerRecord2Length);
+  const RecordFile file(folder / kPlayerFile2, kPlayerRecord2Length);
   file.ReadAll(tables.LeaguePlayerCount, tables.Players2);
 }
 
-void WriteLeaguePlayers() {
+void WriteLeaguePlayers() { WriteLeaguePlayers(Folders().LeagueFolder); }
+
+void WriteLeaguePlayers(const path& folder) {
   const LeaguePlayerTables& tables = PlayerTables();
   const auto count = std::min(static_cast<std::size_t>(std::max(tables.LeaguePlayerCount, 0)), tables.Players.size());
   if (count == 0) return;
   ++Generation();
-  RecordFile file = PlayerFile();
+  RecordFile file = PlayerFile(folder);
   WriteRecordsIfChanged(file, std::span<const PlayerRecord>(tables.Players.data(), count));
 }
 
-PlayerRecord ReadPlayer(int number) { return PlayerFile().Read<PlayerRecord>(number); }
+PlayerRecord ReadPlayer(int number) { return ReadPlayer(Folders().LeagueFolder, number); }
 
-void WritePlayer(int number, const PlayerRecord& record) {
+PlayerRecord ReadPlayer(const path& folder, int number) { return PlayerFile(folder).Read<PlayerRecord>(number); }
+
+void WritePlayer(int number, const PlayerRecord& record) { WritePlayer(Folders().LeagueFolder, number, record); }
+
+void WritePlayer(const path& folder, int number, const PlayerRecord& record) {
   ++Generation();
-  PlayerFile().Write(number, record);
+  PlayerFile(folder).Write(number, record);
 }
 
 }  // namespace zephra::store

@@ -5,6 +5,7 @@
 // and bulk tools.
 
 #include <cstddef>
+#include <filesystem>
 #include <vector>
 
 #include "store/records/players/player_record.h"
@@ -34,27 +35,36 @@ struct LeaguePlayerTables {
 
 LeaguePlayerTables& PlayerTables();
 
+// Each call works on the player files of the league folder `folder`; the
+// forms without a folder work on the open league's.
+
 // Players in the league's "BBPLAYER": its length over the record length,
 // rounded to the nearest whole number, a half to even (1799 bytes give 1,
 // 1800 give 2).
+int CountLeaguePlayers(const std::filesystem::path& folder);
 int CountLeaguePlayers();
 
 // Empties LeaguePlayers, sets LeaguePlayerCount from the file (at most
 // kMaxLeaguePlayers) and reads players 1..count in one sequential read.
 // A short last record reads as zeros past the end of the file.
+void ReadLeaguePlayers(const std::filesystem::path& folder);
 void ReadLeaguePlayers();
 
 // Reads "BBPLAYER2" records 1..LeaguePlayerCount into LeaguePlayers2, in
 // one sequential read; records past the end of the file read as zeros.
+void ReadLeaguePlayers2(const std::filesystem::path& folder);
 void ReadLeaguePlayers2();
 
 // Writes players 1..LeaguePlayerCount back to "BBPLAYER" whole, through a
 // temporary file; nothing when there are none. Throws FileError on failure.
+void WriteLeaguePlayers(const std::filesystem::path& folder);
 void WriteLeaguePlayers();
 
 // One player of "BBPLAYER" by number; a number past the end reads as zeros.
+PlayerRecord ReadPlayer(const std::filesystem::path& folder, int number);
 PlayerRecord ReadPlayer(int number);
 // Writes one player back at his number; throws FileError on failure.
+void WritePlayer(const std::filesystem::path& folder, int number, const PlayerRecord& record);
 void WritePlayer(int number, const PlayerRecord& record);
 
 }  // namespace zephra::store

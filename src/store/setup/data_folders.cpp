@@ -10,6 +10,7 @@
 #include "store/files/file_layer.h"
 #include "store/files/read_only_folder.h"
 #include "store/files/file_names.h"
+#include "store/files/path_key.h"
 #include "store/basics/numbers.h"
 #include "store/state/state.h"
 #include "store/setup/text_items.h"
@@ -157,6 +158,8 @@ bool CheckLeagueFolder() {
   }
   return false;
 }
+
+bool IsOpenLeagueFolder(const fs::path& folder) { return SamePath(folder, Folders().LeagueFolder); }
 
 void SetPlayerPhotoFolder(bool privatePhotoFolder) {
   LeagueFolders& folders = Folders();

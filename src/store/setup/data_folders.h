@@ -52,6 +52,9 @@ std::filesystem::path WithTrailingSeparator(const std::filesystem::path& folder)
 // was not usable.
 bool CheckLeagueFolder();
 
+// Whether `folder` is the open league's folder, `LeagueFolder`.
+bool IsOpenLeagueFolder(const std::filesystem::path& folder);
+
 // Sets `PhotoFolder`: the PlayerPhotos folder, or the league's own sub-folder
 // of it when the league keeps its photos apart.
 void SetPlayerPhotoFolder(bool privatePhotoFolder);

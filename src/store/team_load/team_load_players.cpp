@@ -24,12 +24,6 @@ namespace zephra::store {
 
 namespace {
 
-bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::string keyA;
-  std::string keyB;
-  return PathKey(a, keyA) == PathKey(b, keyB);
-}
-
 void ZeroNegativeRosterEntries(TeamRecord& team) {
   for (int slot = 1; slot <= kRosterSlots; ++slot) {
     if (team.Roster[slot] < 1) team.Roster[slot] = 0;
@@ -188,7 +182,7 @@ void ReadRosterPlayers3(const TeamRecord& team, const std::filesystem::path& fol
 }
 
 void MarkTeamPlayedDates(int team, const std::filesystem::path& folder) {
-  if (SameFolder(folder, Folders().LeagueFolder)) {
+  if (SamePath(folder, Folders().LeagueFolder)) {
     RefreshGameScores();
     MarkPlayedDates(team, League().GameScores);
   } else {

@@ -153,7 +153,7 @@ TEST_F(LeagueTeamLoaderTest, LoadingTwiceGivesTheSameTablesAndFiles) {
 
 // The whole table, or each team alone as a fuzz target loads it.
 TEST_F(LeagueTeamLoaderTest, UpgradesManagerAndLineupRecordsOnce) {
-  const std::function<void()> loads[] = {LoadLeagueTeams, [] {
+  const std::function<void()> loads[] = {[] { LoadLeagueTeams(); }, [] {
                                            for (int t : {5, 6, 240}) {
                                              LoadLeagueTeam(t);
                                              LoadLeagueManager(t);

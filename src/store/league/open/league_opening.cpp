@@ -36,16 +36,16 @@ std::string LastFolderName(const fs::path& folder) {
 
 fs::path DataRoot() { return Folders().DataRoot; }
 
-void ReadAndRewriteDraftLog() {
-  ReadDraftLog();
+void ReadAndRewriteDraftLog(const fs::path& folder) {
+  ReadDraftLog(folder);
   SetDraftWindowSetupDefaults();
-  WriteDraftLog();
+  WriteDraftLog(folder);
 }
 
-void SetPhotoFolder() {
+void SetPhotoFolder(const fs::path& folder) {
   LeagueTables& league = League();
   fs::path photos = DataRoot() / "PlayerPhotos";
-  const std::string own = CleanFileName(LastFolderName(Folders().LeagueFolder));
+  const std::string own = CleanFileName(LastFolderName(folder));
   if (league.LeagueRules.PrivatePhotoFolder == 1 && !own.empty()) {
     photos /= own;
     MakeFolder(photos);
@@ -55,7 +55,7 @@ void SetPhotoFolder() {
 
 // Steps of the rules that live beside the record: the encyclopedia choice
 // shared with the setup file, and the values derived from the rules.
-void ApplyOpeningDefaults(const LeagueTeamsView& teams) {
+void ApplyOpeningDefaults(const fs::path& folder, const LeagueTeamsView& teams) {
   LeagueTables& league = League();
   LeagueRulesRecord& rules = league.LeagueRules;
   if (rules.EncyclopediaMarker != 199) {
@@ -65,7 +65,7 @@ void ApplyOpeningDefaults(const LeagueTeamsView& teams) {
     LoadSetupFile();
     Folders() = opening;
   }
-  ApplyRuleDefaults(rules, RulesContextFor(teams));
+  ApplyRuleDefaults(rules, RulesContextFor(folder, teams));
   league.PhotoHeightRatio = PhotoHeightRatioOf(rules.PhotoHeightChoice, league.PhotoHeightRatio);
   if (SetupCurrentEncyclopedia() != rules.LeagueEncyclopedia) {
     ForgetEncyclopediaCaches();
@@ -80,25 +80,29 @@ void ApplyOpeningDefaults(const LeagueTeamsView& teams) {
   SetScheduleFileName();
 }
 
-void OpenFolder(const LeagueTeamsView& teams) {
+void OpenFolder(const fs::path& folder, const LeagueTeamsView& teams) {
   LeagueTables& league = League();
-  league.LeagueFolderName = LastFolderName(Folders().LeagueFolder);
-  if (!FolderExists(Folders().LeagueFolder)) {
-    throw std::runtime_error("the folder " + Folders().LeagueFolder.string() + " does not exist");
+  league.LeagueFolderName = LastFolderName(folder);
+  if (!FolderExists(folder)) {
+    throw std::runtime_error("the folder " + folder.string() + " does not exist");
   }
-  ReadAndRewriteDraftLog();
-  ReadLeagueRules(teams);
+  ReadAndRewriteDraftLog(folder);
+  ReadLeagueRules(folder, teams);
 }
 
 }  // namespace
 
-void ReadLeagueRules(const LeagueTeamsView& teams) {
-  RecordFile(Folders().LeagueFolder / kRulesFile, kRulesRecordLength).Read(1, League().LeagueRules);
-  ApplyOpeningDefaults(teams);
-  SetPhotoFolder();
+void ReadLeagueRules(const LeagueTeamsView& teams) { ReadLeagueRules(Folders().LeagueFolder, teams); }
+
+void ReadLeagueRules(const fs::path& folder, const LeagueTeamsView& teams) {
+  RecordFile(folder / kRulesFile, kRulesRecordLength).Read(1, League().LeagueRules);
+  ApplyOpeningDefaults(folder, teams);
+  SetPhotoFolder(folder);
 }
 
-RulesContext RulesContextFor(const LeagueTeamsView& teams) {
+RulesContext RulesContextFor(const LeagueTeamsView& teams) { return RulesContextFor(Folders().LeagueFolder, teams); }
+
+RulesContext RulesContextFor(const fs::path& folder, const LeagueTeamsView& teams) {
   RulesContext context;
   context.SeasonOfTeam1 = teams.Season(1);
   context.SeasonOfSide1 = teams.Season(teams.SideOneTeam);
@@ -108,11 +112,29 @@ RulesContext RulesContextFor(const LeagueTeamsView& teams) {
   }
   context.CurrentEncyclopedia = SetupCurrentEncyclopedia();
   context.EditionYear = EditionYear;
-  context.LeagueFolder = Folders().LeagueFolder.string();
+  context.LeagueFolder = folder.string();
   return context;
 }
 
 void OpenLeague() { OpenLeague(GatherLeagueTeams()); }
+
+void OpenLeague(const fs::path& folder) { OpenLeague(folder, GatherLeagueTeams()); }
+
+void OpenLeague(const fs::path& folder, const LeagueTeamsView& teams) {
+  if (CurrentGameFacts().IsInternetClient) return;
+  if (IsOpenLeagueFolder(folder)) {
+    OpenLeague(teams);
+    return;
+  }
+  // Another league than the open one is read into the league tables and
+  // brought up to date; the checks, the read-only keeping and the fallback
+  // of the open league stay the open league's.
+  if (!FolderExists(folder)) throw FileError(folder, "The league folder does not exist");
+  SaveJournal journal;
+  OpenFolder(folder, teams);
+  CheckDerivedPlayerRatings(folder);
+  journal.Keep();
+}
 
 void OpenLeague(const LeagueTeamsView& teams) {
   if (CurrentGameFacts().IsInternetClient) return;
@@ -153,7 +175,7 @@ void OpenLeague(const LeagueTeamsView& teams) {
   try {
     // An open that fails part way leaves the league's files as they were.
     SaveJournal journal;
-    OpenFolder(teams);
+    OpenFolder(folder, teams);
     journal.Keep();
   } catch (const std::exception& failure) {
     EndReadOnlyFolder();
@@ -165,7 +187,7 @@ void OpenLeague(const LeagueTeamsView& teams) {
     std::string message = "The league in " + wanted.string() + " could not be opened (" +
                           failure.what() + ").";
     try {
-      OpenFolder(teams);
+      OpenFolder(Folders().LeagueFolder, teams);
       SaveLeagueRules();
       message += " The league in " + Folders().LeagueFolder.string() + " is open instead.";
     } catch (const std::exception& second) {
@@ -184,16 +206,18 @@ void OpenLeague(const LeagueTeamsView& teams) {
                                                ". It is open read-only: nothing is saved into its folder.",
                                            "Open League");
   }
-  CheckDerivedPlayerRatings();
+  CheckDerivedPlayerRatings(folder);
 }
 
-void SaveLeagueRules() {
+void SaveLeagueRules() { SaveLeagueRules(Folders().LeagueFolder); }
+
+void SaveLeagueRules(const fs::path& folder) {
   if (CurrentGameFacts().IsInternetClient) return;
   LeagueRulesRecord& rules = League().LeagueRules;
   if (rules.UseDailyLineups == 1) rules.Suspensions = 0;
   ClearEmptySlots(rules);
   // Saved at every open and many a command: written only when it changes.
-  RecordFile(Folders().LeagueFolder / kRulesFile, kRulesRecordLength).WriteChanged(1, rules);
+  RecordFile(folder / kRulesFile, kRulesRecordLength).WriteChanged(1, rules);
   SetRosterLimits();
 }
 

@@ -17,20 +17,33 @@ namespace zephra::store {
 // and kept read-only until another league is opened.
 void OpenLeague();
 void OpenLeague(const LeagueTeamsView& teams);
+// The league of `folder` opened into the league tables: the open league's
+// folder as OpenLeague above; another folder has its draft log, rules and
+// derived ratings read and brought up to date the same way, and stays
+// another league than the open one (the open league's checks and fallback
+// are not run for it; a missing folder throws FileError).
+void OpenLeague(const std::filesystem::path& folder);
+void OpenLeague(const std::filesystem::path& folder, const LeagueTeamsView& teams);
 
-// The rules part of OpenLeague: "BBRULES" read and brought up to date, the
-// schedule file name, photo folder and roster limits set from it.
+// The rules part of OpenLeague: "BBRULES" of the league folder read and
+// brought up to date, the schedule file name, photo folder and roster limits
+// set from it.
+void ReadLeagueRules(const std::filesystem::path& folder, const LeagueTeamsView& teams);
 void ReadLeagueRules(const LeagueTeamsView& teams);
 
-// Writes the open league's rules to record 1 of "BBRULES" and sets the
-// roster limits again. Throws FileError when the write fails.
+// Writes the rules in memory to record 1 of "BBRULES" of the league folder
+// (the open league's where none is given) and sets the roster limits again.
+// Throws FileError when the write fails.
+void SaveLeagueRules(const std::filesystem::path& folder);
 void SaveLeagueRules();
 
 // Asks once per edition whether to go on with a roster change that may
 // affect league-file exchange. True to go on.
 bool WarnRosterChange();
 
-// What the rule defaults of the open league read besides the rules.
+// What the rule defaults of the league in `folder` (the open league where
+// none is given) read besides the rules.
+RulesContext RulesContextFor(const std::filesystem::path& folder, const LeagueTeamsView& teams);
 RulesContext RulesContextFor(const LeagueTeamsView& teams);
 
 // The host's rules as received by the remote side of an internet game

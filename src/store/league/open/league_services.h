@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 // Services of the setup record, the era table and the player file that the
 // league opener calls.
 namespace zephra::store {
@@ -12,7 +14,9 @@ void SetDraftWindowSetupDefaults();
 // Games per season of a league (1..20) and season in the era table; 0 when unknown.
 int EraSeasonGames(int season, int league);
 // Re-derives the bunting, steal-jump, ground/fly and hit-and-run ratings of
-// the league's players when a sample of the player file lacks them.
+// the players of the league folder `folder` (the open league's where none is
+// given) when a sample of its player file lacks them.
+void CheckDerivedPlayerRatings(const std::filesystem::path& folder);
 void CheckDerivedPlayerRatings();
 
 }  // namespace zephra::store

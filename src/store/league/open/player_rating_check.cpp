@@ -40,10 +40,10 @@ void DecodeCheckedFields(std::span<const std::uint8_t> bytes, PlayerRecord& p) {
 
 // Whether the league's players lack the ratings derived from their statistics,
 // judged by every third record of a league of moderate size, read in one go.
-bool DerivedRatingsMissing(int count) {
+bool DerivedRatingsMissing(const std::filesystem::path& folder, int count) {
   if (count < 4 || count > kMostSampledPlayers) return false;
   if (count < kFewestSampledPlayers) return true;
-  const RecordFile file(Folders().LeagueFolder / kPlayerFile, kPlayerRecordLength);
+  const RecordFile file(folder / kPlayerFile, kPlayerRecordLength);
   std::vector<long> sampled;
   for (int n = 1; n <= count; n += 3) sampled.push_back(n);
   std::vector<std::uint8_t> buffer;
@@ -57,12 +57,14 @@ bool DerivedRatingsMissing(int count) {
 
 }  // namespace
 
-void CheckDerivedPlayerRatings() {
-  if (!DerivedRatingsMissing(CountLeaguePlayers())) return;
-  ReadLeaguePlayers();
+void CheckDerivedPlayerRatings() { CheckDerivedPlayerRatings(Folders().LeagueFolder); }
+
+void CheckDerivedPlayerRatings(const std::filesystem::path& folder) {
+  if (!DerivedRatingsMissing(folder, CountLeaguePlayers(folder))) return;
+  ReadLeaguePlayers(folder);
   LoadEraTable();
   LoadServiceTable().DefaultDerivedRatings();
-  WriteLeaguePlayers();
+  WriteLeaguePlayers(folder);
 }
 
 }  // namespace zephra::store

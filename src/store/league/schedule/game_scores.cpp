@@ -69,10 +69,12 @@ void MarkPlayoffGames() {
 
 void LoadGameScores() { LoadGameScores(GatherLeagueTeams()); }
 
-void LoadGameScores(const LeagueTeamsView& teams) {
+void LoadGameScores(const LeagueTeamsView& teams) { LoadGameScores(Folders().LeagueFolder, teams); }
+
+void LoadGameScores(const std::filesystem::path& folder, const LeagueTeamsView& teams) {
   LeagueTables& league = League();
   const int leagueYear = teams.FirstInLeagueSeason(240);
-  RecordFile file(Folders().LeagueFolder / kGameScoresFile, kGameScoreRecordLength);
+  RecordFile file(folder / kGameScoresFile, kGameScoreRecordLength);
   const std::vector<std::uint8_t> stored = file.ReadWhole();
   const std::size_t length = kGameScoreRecordLength;
   league.GameScoreCount = static_cast<int>((stored.size() + length - 1) / length);
@@ -84,7 +86,7 @@ void LoadGameScores(const LeagueTeamsView& teams) {
     if (score.Game.Year == 0) score.Game.Year = static_cast<std::int16_t>(leagueYear);
     ClearOldFields(score);
   }
-  LoadPlayoffs(teams);
+  LoadPlayoffs(folder, teams);
   league.PlayoffsActive = AnyBracketStarted();
   if (league.PlayoffsActive) MarkPlayoffGames();
 

@@ -11,7 +11,8 @@ namespace zephra::store {
 // Reads the played games of "BBSCORES" into `GameScores`, clears the fields
 // of records written by older editions, loads the playoff brackets, marks
 // which played games belong to the playoffs, and writes back the records
-// that changed.
+// that changed. The forms without a folder work on the open league's.
+void LoadGameScores(const std::filesystem::path& folder, const LeagueTeamsView& teams);
 void LoadGameScores();
 void LoadGameScores(const LeagueTeamsView& teams);
 

@@ -235,10 +235,12 @@ void RepairBracket(PlayoffsRecord& b, const LeagueTeamsView& teams, int latestGa
 
 void LoadPlayoffs() { LoadPlayoffs(GatherLeagueTeams()); }
 
-void LoadPlayoffs(const LeagueTeamsView& teams) {
+void LoadPlayoffs(const LeagueTeamsView& teams) { LoadPlayoffs(Folders().LeagueFolder, teams); }
+
+void LoadPlayoffs(const std::filesystem::path& folder, const LeagueTeamsView& teams) {
   LeagueTables& league = League();
   if (league.PlayoffsLoadSuspended) return;
-  RecordFile file(Folders().LeagueFolder / kPlayoffsFile, kPlayoffsRecordLength);
+  RecordFile file(folder / kPlayoffsFile, kPlayoffsRecordLength);
   // Only the brackets' own bytes are read, not the slack of their slots.
   std::vector<std::pair<long, PlayoffsRecord*>> reads;
   std::vector<std::pair<long, const PlayoffsRecord*>> writes;
@@ -258,9 +260,11 @@ void SavePlayoffs() {
   for (int b = 1; b <= kBracketCount; ++b) file.Write(b, League().Playoffs[b]);
 }
 
-void SavePlayoffBracket(int b) {
+void SavePlayoffBracket(int b) { SavePlayoffBracket(Folders().LeagueFolder, b); }
+
+void SavePlayoffBracket(const std::filesystem::path& folder, int b) {
   if (b < 1 || b > kBracketCount) return;
-  RecordFile file(Folders().LeagueFolder / kPlayoffsFile, kPlayoffsRecordLength);
+  RecordFile file(folder / kPlayoffsFile, kPlayoffsRecordLength);
   file.Write(b, League().Playoffs[b]);
 }
 

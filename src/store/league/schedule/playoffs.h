@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "store/league/teams/league_teams_view.h"
 #include "store/records/league/playoffs_record.h"
 
@@ -9,13 +11,16 @@ namespace zephra::store {
 // defaults, moves winners on, repairs a second round holding a team twice,
 // assigns default game dates once and re-seeds where a bracket asks for it;
 // writes back the brackets that changed. Does nothing while a playoff game
-// is being played by the computer.
+// is being played by the computer. The forms without a folder work on the
+// open league's.
+void LoadPlayoffs(const std::filesystem::path& folder, const LeagueTeamsView& teams);
 void LoadPlayoffs();
 void LoadPlayoffs(const LeagueTeamsView& teams);
 
 // Writes the five brackets as records 1..5 of "BBPLAYOFFS".
 void SavePlayoffs();
 // Writes bracket b (1..5) alone, as record b.
+void SavePlayoffBracket(const std::filesystem::path& folder, int b);
 void SavePlayoffBracket(int b);
 
 // The repairs and defaults of one bracket; latestGame is the month * 1000 +

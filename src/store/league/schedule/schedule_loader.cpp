@@ -43,9 +43,9 @@ void ForEachGameGroup(Visit visit) {
   }
 }
 
-void ReadScheduleFile() {
+void ReadScheduleFile(const std::filesystem::path& folder) {
   LeagueTables& league = League();
-  RecordFile file(Folders().LeagueFolder / league.ScheduleFileName, kScheduleRecordLength);
+  RecordFile file(folder / league.ScheduleFileName, kScheduleRecordLength);
   int count = file.CountRecordsRounded();
   if (count > kScheduleCapacity) {
     platform::CurrentDialogs().ShowMessage(
@@ -106,7 +106,7 @@ void NumberDoubleheaders() {
   });
 }
 
-void RestoreResults() {
+void RestoreResults(const std::filesystem::path& folder) {
   LeagueTables& league = League();
   int played = 0;
   for (int g = 1; g <= league.ScheduleCount; ++g) played += HasStatus(league.Schedule[g], 'P');
@@ -141,17 +141,17 @@ void RestoreResults() {
     game.BoxFile = s.BoxFile;
     game.GameOfDay = s.GameOfDay;
   }
-  SaveScheduleRecord();
+  SaveScheduleRecord(folder);
 }
 
 // Before night baseball the first game of a doubleheader was a day game,
 // and the second was played in the same light as the first.
-void ConvertEarlyDoubleheaders() {
+void ConvertEarlyDoubleheaders(const std::filesystem::path& folder) {
   LeagueTables& league = League();
   LeagueRulesRecord& rules = league.LeagueRules;
   if (rules.ScheduleConvertMarker == 199 || league.ScheduleCount == 0 || league.Schedule[1].Year >= 1970) return;
   rules.ScheduleConvertMarker = 199;
-  SaveLeagueRules();
+  SaveLeagueRules(folder);
   const bool early = league.Schedule[1].Year <= 1940;
   bool found = false;
   ForEachGameGroup([&](std::span<const int> games) {
@@ -165,10 +165,10 @@ void ConvertEarlyDoubleheaders() {
       }
     }
   });
-  if (found) SaveScheduleRecord();
+  if (found) SaveScheduleRecord(folder);
 }
 
-void MakeChicagoDayGames(const LeagueTeamsView& teams) {
+void MakeChicagoDayGames(const std::filesystem::path& folder, const LeagueTeamsView& teams) {
   LeagueTables& league = League();
   LeagueRulesRecord& rules = league.LeagueRules;
   if (rules.ChicagoDayGamesMarker == 99) return;
@@ -183,8 +183,8 @@ void MakeChicagoDayGames(const LeagueTeamsView& teams) {
     SetDayNight(game, 'D');
   }
   if (changed) {
-    SaveScheduleRecord();
-    SaveLeagueRules();
+    SaveScheduleRecord(folder);
+    SaveLeagueRules(folder);
   }
 }
 
@@ -236,20 +236,26 @@ void LoadSchedule() {
   LoadSchedule(teams);
 }
 
-void LoadSchedule(const LeagueTeamsView& givenTeams) {
+void LoadSchedule(const LeagueTeamsView& teams) {
+  CheckLeagueFolder();
+  LoadSchedule(Folders().LeagueFolder, teams);
+}
+
+void LoadSchedule(const std::filesystem::path& folder) { LoadSchedule(folder, GatherLeagueTeams()); }
+
+void LoadSchedule(const std::filesystem::path& folder, const LeagueTeamsView& givenTeams) {
   LeagueTeamsView teams = givenTeams;
   LeagueTables& league = League();
   for (int pass = 1; pass <= 2; ++pass) {
-    CheckLeagueFolder();
     SetScheduleFileName();
     league.LeagueRules.ScheduleSeasonYear = static_cast<std::int16_t>(teams.FirstInLeagueSeason(80));
-    ReadScheduleFile();
+    ReadScheduleFile(folder);
     RepairSchedule2012(teams);
     const bool repaired = RepairParks();
     NumberDoubleheaders();
     ConvertDayNight(teams);
     if (!repaired || pass == 2) break;
-    SaveScheduleRecord();
+    SaveScheduleRecord(folder);
   }
   for (int g = 1; g <= kScheduleCapacity; ++g) {
     league.Schedule[g].LoadedStatus = g <= league.ScheduleCount ? league.Schedule[g].Status : FixedText<1>{};
@@ -257,14 +263,14 @@ void LoadSchedule(const LeagueTeamsView& givenTeams) {
     league.ScheduleDisplaySlot[g] = 0;
     league.DoubleheaderMark[g] = 0;
   }
-  LoadGameScores(teams);
-  RestoreResults();
+  LoadGameScores(folder, teams);
+  RestoreResults(folder);
   for (int g = 1; g <= league.ScheduleCount; ++g) {
     std::uint8_t& gameOfDay = league.Schedule[g].GameOfDay;
     if (gameOfDay == 0 || gameOfDay > 3) gameOfDay = 1;
   }
-  ConvertEarlyDoubleheaders();
-  MakeChicagoDayGames(teams);
+  ConvertEarlyDoubleheaders(folder);
+  MakeChicagoDayGames(folder, teams);
   SeparateSameNumberedGames();
   SetDisplaySlots(teams);
 }

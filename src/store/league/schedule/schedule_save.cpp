@@ -7,7 +7,9 @@
 
 namespace zephra::store {
 
-void SaveScheduleRecord() {
+void SaveScheduleRecord() { SaveScheduleRecord(Folders().LeagueFolder); }
+
+void SaveScheduleRecord(const std::filesystem::path& folder) {
   LeagueTables& league = League();
   league.ScheduleFileName = ChooseScheduleFile(league.ScheduleFileName).Name;
   std::vector<ScheduleRecord> kept;
@@ -20,8 +22,7 @@ void SaveScheduleRecord() {
     kept.push_back(game);
     from.push_back(g);
   }
-  RecordFile(Folders().LeagueFolder / league.ScheduleFileName, kScheduleRecordLength)
-      .RewriteAll<ScheduleRecord>(kept);
+  RecordFile(folder / league.ScheduleFileName, kScheduleRecordLength).RewriteAll<ScheduleRecord>(kept);
 
   // Game n in memory stays record n of the file, so a later single-record
   // write lands on the right game.
@@ -40,11 +41,13 @@ void SaveScheduleRecord() {
   league.ScheduleCount = count;
 }
 
-void SaveScheduleGame(int n) {
+void SaveScheduleGame(int n) { SaveScheduleGame(Folders().LeagueFolder, n); }
+
+void SaveScheduleGame(const std::filesystem::path& folder, int n) {
   LeagueTables& league = League();
   if (n < 1 || n > kScheduleCapacity) return;
   const std::string name = ChooseScheduleFile(league.ScheduleFileName).Name;
-  RecordFile(Folders().LeagueFolder / name, kScheduleRecordLength).Write(n, league.Schedule[n]);
+  RecordFile(folder / name, kScheduleRecordLength).Write(n, league.Schedule[n]);
 }
 
 }  // namespace zephra::store

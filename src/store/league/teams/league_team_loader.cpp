@@ -21,6 +21,8 @@
 
 namespace zephra::store {
 
+namespace fs = std::filesystem;
+
 namespace {
 
 // Colours above this are not RGB values.
@@ -30,8 +32,8 @@ constexpr std::int32_t kThirdColorLimit = 168000000;
 constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::int32_t kBlack = 0;
 
-RecordFile TeamFile() { return RecordFile(Folders().LeagueFolder / kTeamFile, kTeamRecordLength); }
-RecordFile ManagerFile() { return RecordFile(Folders().LeagueFolder / kManagerFile, kManagerRecordLength); }
+RecordFile TeamFile(const fs::path& folder) { return RecordFile(folder / kTeamFile, kTeamRecordLength); }
+RecordFile ManagerFile(const fs::path& folder) { return RecordFile(folder / kManagerFile, kManagerRecordLength); }
 
 // Repairs one team read from the file; true when the record must be written back at once.
 bool RepairTeam(int t, TeamRecord& team) {
@@ -60,8 +62,8 @@ bool RepairTeam(int t, TeamRecord& team) {
   return writeBack;
 }
 
-void ReadAndRepairTeams() {
-  RecordFile file = TeamFile();
+void ReadAndRepairTeams(const fs::path& folder) {
+  RecordFile file = TeamFile(folder);
   std::vector<TeamRecord> records;
   file.ReadAll(kMaxTeamNumber, records);
   for (int t : kTeamNumbers) {
@@ -127,9 +129,9 @@ void ReadAndUpgradeManager(int t, RecordFile& file, bool useDailyLineups) {
 
 bool UseDailyLineups() { return League().LeagueRules.UseDailyLineups == 1; }
 
-void ReadAndUpgradeManagers() {
+void ReadAndUpgradeManagers(const fs::path& folder) {
   const bool useDailyLineups = UseDailyLineups();
-  RecordFile file = ManagerFile();
+  RecordFile file = ManagerFile(folder);
   for (int t : kTeamNumbers) ReadAndUpgradeManager(t, file, useDailyLineups);
 }
 
@@ -137,7 +139,7 @@ void ReadAndUpgradeManagers() {
 
 void LoadLeagueTeam(int t) {
   if (!IsTeamNumber(t)) return;
-  RecordFile file = TeamFile();
+  RecordFile file = TeamFile(Folders().LeagueFolder);
   Cursor().TeamNumber = t;
   TeamRecord& team = Teams(t);
   file.Read(t, team);
@@ -150,7 +152,7 @@ void LoadLeagueTeam(int t) {
 
 void LoadLeagueManager(int team) {
   if (!IsTeamNumber(team)) return;
-  RecordFile file = ManagerFile();
+  RecordFile file = ManagerFile(Folders().LeagueFolder);
   ReadAndUpgradeManager(team, file, UseDailyLineups());
 }
 
@@ -194,8 +196,10 @@ int LeagueTeamCount() {
   return std::accumulate(tables.DivisionTeamCount.begin(), tables.DivisionTeamCount.end(), 0);
 }
 
-void SaveTeamRecord() {
-  RecordFile file = TeamFile();
+void SaveTeamRecord() { SaveTeamRecord(Folders().LeagueFolder); }
+
+void SaveTeamRecord(const fs::path& folder) {
+  RecordFile file = TeamFile(folder);
   const std::vector<std::uint8_t> stored = file.ReadWhole();
   std::vector<std::uint8_t> bytes(PackedSize<TeamRecord>());
   for (int t : kTeamNumbers) {
@@ -210,27 +214,42 @@ void SaveTeamRecord() {
   }
 }
 
-void LoadLeagueTeams() {
+namespace {
+
+// A saved game being written, an exhibition or a game on screen keeps the
+// team table as it is.
+bool MayLoadLeagueTeams() {
   const GameFacts& game = CurrentGameFacts();
-  if (game.AutoSaveInProgress) return;
-  if (game.GameInProgress && (game.GameType == GameKind::Exhibition || game.GameWindowVisible)) return;
+  if (game.AutoSaveInProgress) return false;
+  return !game.GameInProgress || (game.GameType != GameKind::Exhibition && !game.GameWindowVisible);
+}
+
+}  // namespace
+
+void LoadLeagueTeams() {
+  if (!MayLoadLeagueTeams()) return;
+  CheckLeagueFolder();
+  LoadLeagueTeams(Folders().LeagueFolder);
+}
+
+void LoadLeagueTeams(const fs::path& folder) {
+  if (!MayLoadLeagueTeams()) return;
   // The repaired records go out together: a file that cannot be written
   // leaves the others as they were. The journal outlives the image, whose
   // held writes reach the files as it ends.
   SaveJournal journal;
   {
-    const LeagueImageScope image(LeagueImageScope::Writes::Held);
+    const LeagueImageScope image(LeagueImageScope::Writes::Held, folder);
 
-    CheckLeagueFolder();
-    ReadAndRepairTeams();
+    ReadAndRepairTeams(folder);
     LoadEraTable();
     ComputeTeamUsageFactors();
     ReplaceTrailingStar();
-    ReadAndUpgradeManagers();
+    ReadAndUpgradeManagers(folder);
     ReplaceCitySlashes();
-    SaveTeamRecord();
+    SaveTeamRecord(folder);
     CountDivisionTeams();
-    LoadPlayoffs();
+    LoadPlayoffs(folder, GatherLeagueTeams());
   }
   journal.Keep();
 }
