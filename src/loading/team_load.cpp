@@ -89,10 +89,15 @@ void LoadTeam(const std::filesystem::path& leagueFolder, int team, int side) {
 }
 
 void SaveTeam(int side) {
+  store::CheckLeagueFolder();
+  SaveTeam(store::Folders().LeagueFolder, side);
+}
+
+void SaveTeam(const std::filesystem::path& leagueFolder, int side) {
   if (!IsSide(side)) return;
   const int team = store::Sides().SideTeam[side];
   const store::TeamSideScope working(team, side);
-  if (!store::MaySaveSide()) return;
+  if (!store::SideMayBeWritten()) return;
   // The team's files, and a posted game's, change together or not at all.
   store::SaveJournal journal;
   store::PrepareSideForSave();
@@ -103,7 +108,7 @@ void SaveTeam(int side) {
     postgame::UpdateTopPerformances();
     postgame::UpdatePlayerPostGameStats();
   }
-  WriteSide(store::Folders().LeagueFolder, team, side);
+  WriteSide(leagueFolder, team, side);
   journal.Keep();
 }
 

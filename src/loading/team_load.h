@@ -17,9 +17,11 @@ void LoadTeam(const std::filesystem::path& leagueFolder, int team, int side);
 // The same from the open league's folder, checked first.
 void LoadTeam(int team, int side);
 
-// Writes the team side `side` holds back to the league files: team and
-// sound records, the five player records of every roster slot and both
-// manager records. A finished league game is posted first.
+// Writes the team side `side` holds back to the files of a league folder:
+// team and sound records, the five player records of every roster slot and
+// both manager records. A finished league game is posted first.
+void SaveTeam(const std::filesystem::path& leagueFolder, int side);
+// The same into the open league's folder.
 void SaveTeam(int side);
 
 }  // namespace zephra::loading

@@ -8,7 +8,6 @@
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_files.h"
 #include "store/team_load/roster_records.h"
-#include "store/setup/data_folders.h"
 #include "store/state/sides.h"
 #include "store/setup/screen_state.h"
 #include "store/state/state.h"
@@ -62,12 +61,6 @@ bool ExhibitionInProgress() {
 }
 
 }  // namespace
-
-bool MaySaveSide() {
-  if (ExhibitionInProgress()) return false;
-  CheckLeagueFolder();
-  return SideMayBeWritten();
-}
 
 bool SideMayBeWritten() {
   if (ExhibitionInProgress()) return false;

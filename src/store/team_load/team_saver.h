@@ -9,11 +9,7 @@ namespace zephra::store {
 // given.
 
 // Whether the side may be written now: never during an exhibition or once
-// the game is over on screen, and only for the team the side holds. The
-// open league's folder is checked first (CheckLeagueFolder).
-bool MaySaveSide();
-// The same without the folder check, for a save during a load, whose
-// folder the load has checked.
+// the game is over on screen, and only for the team the side holds.
 bool SideMayBeWritten();
 // A trailing "*" of the city made "x", the game's earned runs capped, the
 // save stamp set.
