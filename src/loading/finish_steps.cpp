@@ -253,7 +253,7 @@ bool ReadyMadeLeague(const TeamRecord& team, const std::filesystem::path& folder
 
 void LateManagerSteps(TeamRecord& team, ManagerRecord& manager, const std::filesystem::path& folder, bool gameSide) {
   if (team.Season == 2020) StampOnce(manager.UsageLimits2020Stamp, 99, manager::SetUsageLimitsToActual);
-  if (manager.PinchRunStamp != 99) SetPinchRunTendency();
+  if (manager.PinchRunStamp != 99) SetPinchRunTendency(folder);
   if ((team.Season == 1948 || team.Season == 1949) && manager.NicknameRepairStamp != 99) {
     manager.NicknameRepairStamp = 99;
     team.Nickname = team.City.Raw();
@@ -335,7 +335,7 @@ void FinishTeamLoad(const std::filesystem::path& folder, int teamNumber, int sid
   SwapEarlyStrikeouts(team, manager);
   SetPitchRatings();
   GenerateAlternateReality(side);
-  UpdateManagerSeasonDate();
+  UpdateManagerSeasonDate(folder);
   SetFormFactors(side);
   DrawVelocityForm(side);
   DerivePullForCloser(manager);

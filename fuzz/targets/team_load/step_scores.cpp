@@ -21,7 +21,7 @@ const Registration kTarget(__FILE__, {.From = Start::Settled,
                                         RestoreTeamRecords();
                                         store::MarkTeamPlayedDates(kLoadedTeam, store::Folders().LeagueFolder);
                                         store::ReadRosterPitchCounts(store::Teams(kLoadedTeam), store::Folders().LeagueFolder);
-                                        store::UpdateManagerSeasonDate();
+                                        store::UpdateManagerSeasonDate(store::Folders().LeagueFolder);
                                       },
                                       .MoreSeeds = [] {
                                         return std::vector<Bytes>{

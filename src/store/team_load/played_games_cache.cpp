@@ -5,6 +5,7 @@
 #include "store/league/schedule/game_scores.h"
 #include "store/records/league/playoffs_record.h"
 #include "store/records/record_file.h"
+#include "store/setup/data_folders.h"
 #include "store/state/state.h"
 
 namespace zephra::store {
@@ -41,5 +42,15 @@ bool GameScoresCurrent() {
 }
 
 void NoteGameScoresCurrent() { LoadFlags().PlayedGames = CurrentStamp(); }
+
+const std::vector<GameScoreRecord>& PlayedGamesOf(const std::filesystem::path& folder,
+                                                  std::vector<GameScoreRecord>& other) {
+  if (IsOpenLeagueFolder(folder)) {
+    RefreshGameScores();
+    return League().GameScores;
+  }
+  other = ReadPlayedGames(folder);
+  return other;
+}
 
 }  // namespace zephra::store

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <filesystem>
+#include <vector>
+
+#include "store/records/league/game_score_record.h"
+
 namespace zephra::store {
 
 // Brings `GameScores` and `Playoffs` up to date with "BBSCORES" and
@@ -14,5 +19,12 @@ bool GameScoresCurrent();
 // writer that changed a file and the tables alike, so the next load does
 // not read the whole file again.
 void NoteGameScoresCurrent();
+
+// The played games of the league in `folder` for a team's load: the open
+// league's `GameScores`, brought up to date as RefreshGameScores does, or
+// another league's games read into `other` alone, so the open league's
+// tables stay its own.
+const std::vector<GameScoreRecord>& PlayedGamesOf(const std::filesystem::path& folder,
+                                                  std::vector<GameScoreRecord>& other);
 
 }  // namespace zephra::store

@@ -11,7 +11,6 @@
 #include "store/formulas/usage/usage_values.h"
 #include "store/state/game_facts.h"
 #include "store/league/schedule/game_scores.h"
-#include "store/files/path_key.h"
 #include "store/setup/picture_names.h"
 #include "store/state/state.h"
 #include "store/team_load/played_games_cache.h"
@@ -182,14 +181,8 @@ void ReadRosterPlayers3(const TeamRecord& team, const std::filesystem::path& fol
 }
 
 void MarkTeamPlayedDates(int team, const std::filesystem::path& folder) {
-  if (SamePath(folder, Folders().LeagueFolder)) {
-    RefreshGameScores();
-    MarkPlayedDates(team, League().GameScores);
-  } else {
-    // Another league's team: its played games are read for the dates alone,
-    // and the open league's tables stay its own.
-    MarkPlayedDates(team, ReadPlayedGames(folder));
-  }
+  std::vector<GameScoreRecord> other;
+  MarkPlayedDates(team, PlayedGamesOf(folder, other));
 }
 
 void ReadRosterPitchCounts(const TeamRecord& team, const std::filesystem::path& folder) {

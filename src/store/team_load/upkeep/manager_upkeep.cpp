@@ -32,7 +32,7 @@ bool Plays(const ScheduleRecord& game, int team) { return game.VisitorTeam == te
 
 }  // namespace
 
-void SetPinchRunTendency() {
+void SetPinchRunTendency(const std::filesystem::path& folder) {
   const int team = Cursor().CurrentTeam;
   ManagerRecord& manager = Managers(team);
   manager.PinchRunStamp = 99;
@@ -46,10 +46,10 @@ void SetPinchRunTendency() {
   });
   if (steals >= 200) manager.Tendencies[9] = 3;
   if (specialist) manager.Tendencies[9] = 4;
-  SaveManagerRecords(team);
+  SaveManagerRecords(team, folder);
 }
 
-void UpdateManagerSeasonDate() {
+void UpdateManagerSeasonDate(const std::filesystem::path& folder) {
   const int teamNumber = Cursor().CurrentTeam;
   const TeamRecord& team = Teams(teamNumber);
   ManagerRecord& manager = Managers(teamNumber);
@@ -68,9 +68,9 @@ void UpdateManagerSeasonDate() {
     if (first.Month >= 1 && first.Month <= 12 && first.Day >= 1 && first.Day <= 31) SetTeamDate(manager, first);
   }
   if (!played) return;
-  RefreshGameScores();
+  std::vector<GameScoreRecord> other;
   int latest = 0;
-  for (const GameScoreRecord& score : league.GameScores) {
+  for (const GameScoreRecord& score : PlayedGamesOf(folder, other)) {
     if (Plays(score.Game, teamNumber)) latest = std::max(latest, score.Game.Month * 100 + score.Game.Day);
   }
   if (latest == 0) return;
