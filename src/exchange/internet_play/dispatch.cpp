@@ -63,6 +63,7 @@ PassStep HostName(Message m) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
   }
   Connection().CallerName = platform::Trimmed(name);
+  Connection().CallerNamed = true;
   InternetServiceTable().ShowCall(Connection().CallerName, Connection().CallerAddress);
   return PassStep::Next;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exchange/internet/connection_state.h"
+#include "exchange/internet/connection_steps.h"
 #include "exchange/internet/dispatch.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/internet_services.h"
@@ -280,6 +281,35 @@ TEST_F(ReceivePassTest, ACallIsTakenWithItsAddressOrRefusedDuringAGame) {
   EXPECT_EQ(peer.accepted, 1);
   EXPECT_TRUE(peer.connected);
   EXPECT_EQ(peer.sent.size(), 1u);
+}
+
+// A call waits for the host's answer once its caller has sent his name:
+// a second call meanwhile is refused quietly and changes neither the
+// waiting caller nor what "Accept Call" takes. A connection that sent no
+// name is no call yet: "Accept Call" takes nothing, and the next call
+// takes its place.
+TEST_F(ReceivePassTest, AWaitingCallIsItsCallers) {
+  test::FakeTcpPeer& peer = UseFakePeer(HostLink());
+  peer.connected = false;
+  peer.Call();
+  AcceptCall();
+  EXPECT_FALSE(game::Game().IsInternetHost);
+  EXPECT_EQ(peer.sent, (std::vector<std::string>{"ID-REQUEST          "}));
+
+  peer.Call();
+  EXPECT_EQ(peer.accepted, 2);
+  peer.Deliver(WireMessage("HERE IS MY NAME", "     MyName", 45));
+  for (int stranger = 1; stranger <= 2; ++stranger) peer.Call();
+  EXPECT_EQ(peer.refused, 2);
+  EXPECT_EQ(peer.accepted, 2);
+  EXPECT_TRUE(peer.connected);
+  EXPECT_EQ(Connection().CallerName, "MyName");
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"call MyName 10.0.0.7"}));
+
+  AcceptCall();
+  EXPECT_TRUE(game::Game().IsInternetHost);
+  EXPECT_EQ(peer.sent,
+            (std::vector<std::string>{"ID-REQUEST          ", "ID-REQUEST          ", "CALLACCEPTED        "}));
 }
 
 TEST_F(ReceivePassTest, TheRemoteAnswersWithItsScreenName) {
