@@ -36,8 +36,11 @@ struct ConnectionState {
   bool PlayCallTaken = false;
   // Host: the address of the call last taken, shown with the caller's name.
   std::string CallerAddress;
-  // Host: the caller's screen name as shown, its control bytes replaced.
+  // Host: the caller's screen name as shown, its control bytes replaced,
+  // and whether the caller of the connection held has sent it: only such a
+  // call waits for the host's answer and can be accepted.
   std::string CallerName;
+  bool CallerNamed = false;
   // Chat: the text still to send, the two managers' first names, typing.
   std::string ChatOutText;
   std::array<std::string, 3> ChatManagerNames{};

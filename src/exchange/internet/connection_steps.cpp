@@ -28,6 +28,7 @@ bool ListenForCalls(int port) {
 }
 
 void AcceptCall() {
+  if (!HostLink().CallWaits()) return;
   game::GameState& g = game::Game();
   g.IsInternetHost = true;
   g.IsInternetClient = false;

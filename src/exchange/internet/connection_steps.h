@@ -13,7 +13,8 @@ inline constexpr std::string_view kNoNetworkMessage =
 
 // Host: listens for a call; the user is told when it cannot.
 bool ListenForCalls(int port = kInternetPort);
-// "Accept Call": this machine hosts the game; the remote is told.
+// "Accept Call": this machine hosts the game; the remote is told. Only a
+// caller who sent his name is accepted; with none nothing happens.
 void AcceptCall();
 // "Decline Call": the caller's connection ends; listening goes on.
 void DeclineCall();

@@ -69,14 +69,19 @@ bool InternetLink::AcceptCall() {
 
 std::string InternetLink::CallerAddress() const { return peer_ != nullptr ? peer_->CallerAddress() : std::string(); }
 
+bool InternetLink::CallWaits() const { return role_ == Role::Host && IsConnected() && Connection().CallerNamed; }
+
 void InternetLink::ConnectionRequested() {
-  // During a game a second call is refused; the game's connection stays.
-  if (game::Game().IsInternetHost) {
+  // During a game, and while a caller who sent his name waits for the
+  // host's answer, a second call is refused quietly: the connection held
+  // stays, and so does the call "Accept Call" takes.
+  if (game::Game().IsInternetHost || CallWaits()) {
     RefuseCall();
     return;
   }
   Connection().CallerAddress = CallerAddress();
   Connection().CallerName.clear();
+  Connection().CallerNamed = false;
   if (!AcceptCall()) return;
   platform::CurrentOneShotSound().Play((store::Folders().SoundFolder / kKnockSound).string());
   Send(kIdRequest);
@@ -97,6 +102,7 @@ void InternetLink::SendCompleted() {
 void InternetLink::Closed() {
   buffer_.Clear();
   ++Connection().ConnectionEnds;
+  Connection().CallerNamed = false;
   const bool caller = role_ == Role::Host && !game::Game().IsInternetHost;
   ClearConnection(false);
   InternetServices& s = InternetServiceTable();

@@ -40,6 +40,9 @@ class InternetLink : public platform::TcpEvents {
   // Host: refuses or takes the waiting call.
   void RefuseCall();
   bool AcceptCall();
+  // Host: the connection held is a caller's who sent his name and waits
+  // for the host's answer.
+  bool CallWaits() const;
   std::string CallerAddress() const;
 
   // Puts a peer in place of the platform's (tests); the link owns it.

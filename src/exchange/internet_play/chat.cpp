@@ -6,8 +6,10 @@
 
 #include "engine/turns/play_box.h"
 #include "exchange/internet/connection_state.h"
+#include "exchange/internet/control_layouts.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/internet_services.h"
+#include "exchange/internet/wire_fields.h"
 #include "game/state.h"
 #include "gamescreen/sounds/game_sounds.h"
 #include "platform/text_helpers.h"
@@ -20,8 +22,6 @@
 namespace zephra::exchange {
 
 namespace {
-
-constexpr std::size_t kChatMessage = 85;
 
 std::string_view FirstWord(std::string_view text) { return text.substr(0, text.find(' ')); }
 
@@ -85,16 +85,15 @@ void SendChat() {
   ConnectionState& c = Connection();
   const std::string name = LocalName();
   const bool host = game::Game().IsInternetHost;
-  std::array<char, kChatMessage> message{};
+  MessageBuffer<kChatMessage.Length> message;
   std::string_view text = c.ChatOutText;
   while (!text.empty()) {
     const ChatSegment next = NextChatSegment(text);
     if (!next.Segment.empty()) {
       ShowLine(name, next.Segment, false);
-      message.fill(' ');
-      std::string_view("CHAT").copy(message.data(), 4);
-      next.Segment.copy(message.data() + kTagWidth, kChatSegmentWidth);
-      if (!(host ? SendFromHost(message) : SendFromRemote(message))) break;
+      message.Start(kChatMessage.Message, ' ');
+      FieldWriter(message.Payload(), kChatMessage).Text(ChatField::Text, next.Segment);
+      if (!(host ? SendFromHost(message.View()) : SendFromRemote(message.View()))) break;
     }
     text = next.Rest;
   }
@@ -109,8 +108,7 @@ void SendExitNotice() {
 }
 
 PassStep ReceiveChat(std::span<const char> message, bool host) {
-  const std::string_view text =
-      platform::Trimmed(std::string_view(message.data(), message.size()).substr(kTagWidth, kChatSegmentWidth));
+  const std::string_view text = platform::Trimmed(FieldReader(message, kChatMessage).Text(ChatField::Text));
   ConnectionState& c = Connection();
   game::GameState& g = game::Game();
   if (host && text.starts_with(kExitNotice)) {

@@ -5,13 +5,14 @@
 #include <span>
 #include <string_view>
 
+#include "exchange/internet/control_layouts.h"
 #include "exchange/internet/dispatch.h"
 
 // Chat lines between the two machines: "CHAT", 16 blanks and a segment of at
 // most 65 characters. A longer text goes in segments broken at a blank.
 namespace zephra::exchange {
 
-inline constexpr std::size_t kChatSegmentWidth = 65;
+inline constexpr std::size_t kChatSegmentWidth = kChatMessage[ChatField::Text].Width;
 inline constexpr std::string_view kExitNotice = "Your opponent has exited the program!";
 
 struct ChatSegment {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "exchange/internet/coach_layouts.h"
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/wire_fields.h"
@@ -18,49 +19,24 @@ namespace zephra::exchange {
 
 namespace {
 
-constexpr std::size_t kBaseCoachMessage = 126;
-constexpr std::size_t kChanceGridMessage = 220;
-constexpr std::size_t kQuickPrintMessage = 520;
+using Coach = BaseCoachField;
+using Grid = ChanceGridField;
+using Print = QuickPrintField;
 constexpr std::string_view kViewed = "CLIENT-VIEWED-PBP   ";
-
-std::size_t At(int value) { return static_cast<std::size_t>(value); }
-
-char Digit(int value) { return static_cast<char>('0' + std::clamp(value, 0, 9)); }
-
-// The digits at the start of `text`; -1 when it starts with none.
-int LeadingNumber(std::string_view text) {
-  int n = -1;
-  for (const char c : text) {
-    if (c < '0' || c > '9' || n > 999) break;
-    n = (n < 0 ? 0 : n * 10) + (c - '0');
-  }
-  return n;
-}
-
-void PutLong(char* at, int value) {
-  const auto v = static_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-int LongAt(const std::uint8_t* at) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(at[0]) | (static_cast<std::uint32_t>(at[1]) << 8) |
-                                   (static_cast<std::uint32_t>(at[2]) << 16) |
-                                   (static_cast<std::uint32_t>(at[3]) << 24));
-}
 
 template <class Io>
 void ChanceFields(Io& io) {
   game::GameState& g = game::Game();
   game::ChanceTable& t = g.Outcome.Chances;
-  io.Double(0, t.HomeRunChance);
-  io.Double(8, t.TripleChance);
-  io.Double(16, t.DoubleChance);
-  io.Double(24, t.HitChance);
-  io.Double(32, t.WalkChance);
-  io.Double(40, t.StrikeoutChance);
-  io.Double(48, t.HitByPitchChance);
-  io.Double(64, g.Outcome.Pitch.StrikeChance);
-  io.Byte(72, g.PitchByPitchMode, 0, 1);
+  io.Double(Grid::HomeRunChance, t.HomeRunChance);
+  io.Double(Grid::TripleChance, t.TripleChance);
+  io.Double(Grid::DoubleChance, t.DoubleChance);
+  io.Double(Grid::HitChance, t.HitChance);
+  io.Double(Grid::WalkChance, t.WalkChance);
+  io.Double(Grid::StrikeoutChance, t.StrikeoutChance);
+  io.Double(Grid::HitByPitchChance, t.HitByPitchChance);
+  io.Double(Grid::StrikeChance, g.Outcome.Pitch.StrikeChance);
+  io.Number(Grid::PitchByPitchMode, g.PitchByPitchMode);
 }
 
 void SendViewed() { SendFromRemote(std::span<const char>(kViewed.data(), kViewed.size())); }
@@ -77,33 +53,39 @@ void OwnSide() {
 
 void SendBaseCoachQuery() {
   const game::GameState& g = game::Game();
-  static MessageBuffer<kBaseCoachMessage> m;
-  m.Start(Tag::BaseCoach, ' ');
-  char* out = m.Payload();
-  FieldWriter w(out);
-  w.Text(0, 50, g.Play.Advance.BaseCoachQuestion.View());
-  out[50] = Digit(g.Play.Advance.DecidingSide);
-  out[51] = std::to_string(std::max(0, g.Play.FielderPosition))[0];
-  w.Text(52, 3, std::to_string(std::clamp(g.Play.Advance.DecisionRunnerSlot, 0, 999)));
-  w.Text(55, 50, g.Records.HitLabelText.View());
-  out[105] = '0';
+  static MessageBuffer<kBaseCoachMessage.Length> m;
+  m.Start(kBaseCoachMessage.Message, ' ');
+  FieldWriter w(m.Payload(), kBaseCoachMessage);
+  w.Line(Coach::BaseCoachQuestion, g.Play.Advance.BaseCoachQuestion);
+  w.Number(Coach::DecidingSide, std::clamp(g.Play.Advance.DecidingSide, 0, 9));
+  // The first digit of the position.
+  w.Number(Coach::FielderPosition, std::max(0, g.Play.FielderPosition));
+  w.Number(Coach::BaseCoachRunnerSlot, std::clamp(g.Play.Advance.DecisionRunnerSlot, 0, 999));
+  w.Line(Coach::HitLabelText, g.Records.HitLabelText);
+  w.Number(Coach::FirstAndThirdBothGo, 0);
   SendFromHost(m.View());
 }
 
+// A number that does not arrive stays -1, which names no side, fielder or
+// runner.
 void ReceiveBaseCoachQuery(std::span<const char> message) {
-  FieldReader r(PayloadOf(message));
-  const int side = LeadingNumber(r.Text(50, 1));
-  const int fielder = LeadingNumber(r.Text(51, 1));
-  const int runner = LeadingNumber(r.Text(52, 3));
-  PeerWindowTable().ReceiveBaseCoachQuestion(r.Text(0, 50), side, fielder, runner, platform::RightTrimmed(r.Text(55, 50)));
+  const FieldReader r(message, kBaseCoachMessage);
+  if (!r.Whole()) return;
+  int side = -1;
+  int fielder = -1;
+  int runner = -1;
+  r.Number(Coach::DecidingSide, side);
+  r.Number(Coach::FielderPosition, fielder);
+  r.Number(Coach::BaseCoachRunnerSlot, runner);
+  PeerWindowTable().ReceiveBaseCoachQuestion(r.Text(Coach::BaseCoachQuestion), side, fielder, runner,
+                                             platform::RightTrimmed(r.Text(Coach::HitLabelText)));
 }
 
 void SendBaseCoachChoice(bool yes) {
-  std::array<char, 21> m{};
-  m.fill(' ');
-  std::string_view("BASECOACHCHOICE").copy(m.data(), 15);
-  m[20] = yes ? 'Y' : 'N';
-  SendFromRemote(m);
+  static MessageBuffer<kBaseCoachChoiceMessage.Length> m;
+  m.Start(kBaseCoachChoiceMessage.Message, ' ');
+  FieldWriter(m.Payload(), kBaseCoachChoiceMessage).Text(BaseCoachChoiceField::BaseCoachAsked, yes ? "Y" : "N");
+  SendFromRemote(m.View());
 }
 
 void SendCloseBaseChoice() {
@@ -113,15 +95,15 @@ void SendCloseBaseChoice() {
 
 void SendChanceGrid() {
   if (game::Game().IsInternetClient) return;
-  static MessageBuffer<kChanceGridMessage> m;
-  m.Start(Tag::ChanceGrid, '\0');
-  FieldWriter w(m.Payload());
+  static MessageBuffer<kNetChanceGridRecord.Length> m;
+  m.Start(kNetChanceGridRecord.Message, '\0');
+  FieldWriter w(m.Payload(), kNetChanceGridRecord);
   ChanceFields(w);
   SendFromHost(m.View());
 }
 
 void ReceiveChanceGrid(std::span<const char> message) {
-  FieldReader r(PayloadOf(message));
+  const FieldReader r(message, kNetChanceGridRecord);
   ChanceFields(r);
   const store::Cursors kept = store::Cursor();
   OwnSide();
@@ -137,62 +119,70 @@ bool SendQuickPrint() {
   const int line = std::min(g.Play.PlayLineCount, kLinesSent);
   if (line < 1) return false;
   const game::CurrentPlay& p = g.Play;
-  static MessageBuffer<kQuickPrintMessage> m;
-  m.Start(Tag::QuickPrint, '\0');
-  char* out = m.Payload();
-  std::fill(out + 169, out + (kQuickPrintMessage - kTagWidth), '*');
-  FieldWriter w(out);
-  out[0] = static_cast<char>(line);
-  w.Text(1, 40, p.PlayLines[line].View());
-  w.Text(41, 1, " ");
-  PutShort(out + 43, p.Cues.PlayMarkerCode[line]);
-  PutShort(out + 45, p.PlayEffectSounds[line]);
-  PutShort(out + 47, p.PlayCrowdSounds[line]);
-  PutShort(out + 49, p.PlayExtraSounds[line]);
+  static MessageBuffer<kNetQuickPrintRecord.Length> m;
+  m.Start(kNetQuickPrintRecord.Message, '\0');
+  FieldWriter w(m.Payload(), kNetQuickPrintRecord);
+  std::fill_n(w.At(Print::Padding), kNetQuickPrintRecord[Print::Padding].Width, '*');
+  w.Number(Print::PlayLineCount, line);
+  w.Line(Print::PlayLine, p.PlayLines[line]);
+  w.Text(Print::StretchSafeFlag, " ");
+  w.Number(Print::PlayMarkerCode, p.Cues.PlayMarkerCode[line]);
+  w.Number(Print::PlayEffectSounds, p.PlayEffectSounds[line]);
+  w.Number(Print::PlayCrowdSounds, p.PlayCrowdSounds[line]);
+  w.Number(Print::PlayExtraSounds, p.PlayExtraSounds[line]);
   for (int j = 1; j <= 3; ++j) {
-    PutLong(out + 63 + 4 * At(j - 1), SpotCode(p.Cues.PlayPathTop(line, j)));
-    PutLong(out + 83 + 4 * At(j - 1), p.Steal.RunnerTargetBase[j]);
+    w.Number(Print::PlayPathTop, j - 1, SpotCode(p.Cues.PlayPathTop(line, j)));
+    w.Number(Print::RunnerTargetBase, j - 1, p.Steal.RunnerTargetBase[j]);
   }
-  PutLong(out + 79, SpotCode(p.Cues.PlayBallTop[line]));
-  for (int j = 1; j <= 9; ++j) PutLong(out + 131 + 4 * At(j - 1), SpotCode(p.Cues.PlayThrowTop(line, j)));
-  out[167] = static_cast<char>(ClampedByte(g.Step.ThrowTargetBase));
-  out[168] = static_cast<char>(static_cast<std::int8_t>(std::clamp(p.Cues.PlayFieldingGrade[line], -9, 9)));
+  w.Number(Print::PlayBallTop, SpotCode(p.Cues.PlayBallTop[line]));
+  for (int j = 1; j <= kThrowPointsSent; ++j) {
+    w.Number(Print::PlayThrowTop, j - 1, SpotCode(p.Cues.PlayThrowTop(line, j)));
+  }
+  w.Number(Print::ThrowTargetBase, g.Step.ThrowTargetBase);
+  w.Number(Print::PlayFieldingGrade, std::clamp(p.Cues.PlayFieldingGrade[line], -9, 9));
   Connection().PeerViewedPlayFlag = false;
   if (SendFromHost(m.View())) return true;
   Connection().PeerViewedPlayFlag = true;
   return false;
 }
 
+// Where the spot code of element `k` puts its point on this machine's
+// picture; false for a code that names no spot.
+bool SpotAt(const FieldReader<QuickPrintField>& r, Print field, int k, int& left, int& top) {
+  int code = 0;
+  r.Number(field, k, code);
+  return SpotOf(code, left, top);
+}
+
 void ReceiveQuickPrint(std::span<const char> message) {
   game::GameState& g = game::Game();
-  const std::uint8_t* in = PayloadOf(message);
-  const int line = std::min<int>(in[0], kLinesSent);
+  const FieldReader r(message, kNetQuickPrintRecord);
+  const int line = std::min(r.Value(Print::PlayLineCount), kLinesSent);
   if (line >= 1) {
     game::CurrentPlay& p = g.Play;
-    FieldReader r(in);
     p.PlayLineCount = line;
-    p.PlayLines[line] = platform::Trimmed(r.Text(1, 40));
-    r.Short(43, p.Cues.PlayMarkerCode[line], 0, 999);
-    r.Short(45, p.PlayEffectSounds[line], 0, 255);
-    r.Short(47, p.PlayCrowdSounds[line], 0, 255);
-    r.Short(49, p.PlayExtraSounds[line], 0, 255);
-    r.Byte(167, g.Step.ThrowTargetBase, 0, 4);
-    p.Cues.PlayFieldingGrade[line] = std::clamp<int>(static_cast<std::int8_t>(in[168]), -9, 9);
+    p.PlayLines[line] = platform::Trimmed(r.Text(Print::PlayLine));
+    r.Number(Print::PlayMarkerCode, p.Cues.PlayMarkerCode[line]);
+    r.Number(Print::PlayEffectSounds, p.PlayEffectSounds[line]);
+    r.Number(Print::PlayCrowdSounds, p.PlayCrowdSounds[line]);
+    r.Number(Print::PlayExtraSounds, p.PlayExtraSounds[line]);
+    r.Number(Print::ThrowTargetBase, g.Step.ThrowTargetBase);
+    p.Cues.PlayFieldingGrade[line] = std::clamp(r.Value(Print::PlayFieldingGrade), -9, 9);
     int left = 0;
     int top = 0;
     for (int j = 1; j <= 3; ++j) {
-      const int target = LongAt(in + 83 + 4 * At(j - 1));
+      const int target = r.Value(Print::RunnerTargetBase, j - 1);
       p.Steal.RunnerTargetBase[j] = target >= 0 && target <= 4 ? target : 0;
-      if (!SpotOf(LongAt(in + 63 + 4 * At(j - 1)), left, top)) continue;
+      if (!SpotAt(r, Print::PlayPathTop, j - 1, left, top)) continue;
       p.Cues.PlayPathTop(line, j) = top;
       p.Cues.PlayPathLeft(line, j) = left;
     }
-    if (SpotOf(LongAt(in + 79), left, top)) {
+    if (SpotAt(r, Print::PlayBallTop, 0, left, top)) {
       p.Cues.PlayBallTop[line] = top;
       p.Cues.PlayBallLeft[line] = left;
     }
-    for (int j = 1; j <= 9; ++j) {
-      if (!SpotOf(LongAt(in + 131 + 4 * At(j - 1)), left, top)) continue;
+    for (int j = 1; j <= kThrowPointsSent; ++j) {
+      if (!SpotAt(r, Print::PlayThrowTop, j - 1, left, top)) continue;
       p.Cues.PlayThrowTop(line, j) = top;
       p.Cues.PlayThrowLeft(line, j) = left - 100;
     }

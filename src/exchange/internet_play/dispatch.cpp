@@ -7,9 +7,12 @@
 
 #include "engine/start/initialize_game.h"
 #include "engine/turns/game_over.h"
+#include "exchange/internet/coach_layouts.h"
 #include "exchange/internet/connection_state.h"
+#include "exchange/internet/control_layouts.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/internet_services.h"
+#include "exchange/internet/wire_fields.h"
 #include "exchange/internet_play/chat.h"
 #include "exchange/internet_play/game_start_messages.h"
 #include "exchange/internet_play/game_state_message.h"
@@ -24,7 +27,6 @@
 #include "gamescreen/sounds/game_sounds.h"
 #include "platform/text_helpers.h"
 #include "store/setup/setup_state.h"
-#include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "teams/lineup_card/card_state.h"
 
@@ -35,11 +37,6 @@ namespace {
 using Message = std::span<const char>;
 constexpr std::size_t kTagCount = 38;
 using HandlerTable = std::array<MessageHandler, kTagCount>;
-
-// Characters `from`..`to` of the message, counted from 1.
-std::string_view Chars(Message m, std::size_t from, std::size_t to) {
-  return std::string_view(m.data(), m.size()).substr(from - 1, to - from + 1);
-}
 
 template <void (*Receive)(Message)>
 PassStep Run(Message m) {
@@ -61,11 +58,12 @@ void OpponentReady() {
 // A caller's name is shown on one line as text: its control bytes (a line
 // break among them) become blanks.
 PassStep HostName(Message m) {
-  std::string name(Chars(m, 21, 45));
+  std::string name(FieldReader(m, kCallerNameMessage).Text(CallerNameField::MyScreenName));
   for (char& c : name) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
   }
   Connection().CallerName = platform::Trimmed(name);
+  Connection().CallerNamed = true;
   InternetServiceTable().ShowCall(Connection().CallerName, Connection().CallerAddress);
   return PassStep::Next;
 }
@@ -90,16 +88,18 @@ PassStep HostGotReplay(Message) {
 }
 
 PassStep HostChallenge(Message m) {
-  const char answer = m[20];
-  if (answer == 'Y' || answer == 'N') PeerWindowTable().ReceiveReplayDecision(answer == 'Y');
+  const std::string_view answer = FieldReader(m, kChallengeMessage).Text(ChallengeField::Challenge);
+  if (answer == "Y" || answer == "N") PeerWindowTable().ReceiveReplayDecision(answer == "Y");
   return PassStep::Next;
 }
 
 // The answer is one letter, taken in either case.
 PassStep HostBaseCoachChoice(Message m) {
-  std::array<char, 21> answer{};
+  if (m.size() < kBaseCoachChoiceMessage.Length) return PassStep::Next;
+  std::array<char, kBaseCoachChoiceMessage.Length> answer{};
   std::copy_n(m.begin(), answer.size(), answer.begin());
-  if (answer.back() >= 'a' && answer.back() <= 'z') answer.back() = static_cast<char>(answer.back() - 'a' + 'A');
+  char& letter = answer[kTagWidth + kBaseCoachChoiceMessage[BaseCoachChoiceField::BaseCoachAsked].Offset];
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
   PeerWindowTable().ReceiveBaseCoachChoice(std::string_view(answer.data(), answer.size()));
   return PassStep::Next;
 }
@@ -114,11 +114,11 @@ PassStep HostChat(Message m) { return ReceiveChat(m, true); }
 // The remote's table: the host's messages.
 
 PassStep RemoteIdRequest(Message) {
-  std::array<char, 45> reply{};
-  reply.fill(' ');
-  std::string_view("HERE IS MY NAME").copy(reply.data(), 15);
-  store::Setup().ScreenName.Raw().copy(reply.data() + 20, 20);
-  SendFromRemote(reply);
+  MessageBuffer<kCallerNameMessage.Length> reply;
+  reply.Start(kCallerNameMessage.Message, ' ');
+  FieldWriter w(reply.Payload(), kCallerNameMessage);
+  w.Text(CallerNameField::MyScreenName, store::Setup().ScreenName.Raw());
+  SendFromRemote(reply.View());
   return PassStep::Next;
 }
 
@@ -160,10 +160,11 @@ PassStep RemoteGameData(Message m) {
   return PassStep::Next;
 }
 
+// The tag's last digit names the side.
+template <int Side>
 PassStep RemoteManager(Message m) {
   LoadingBanner();
-  store::Cursor().CurrentSide = m[8] == '2' ? 2 : 1;
-  ReceiveManagerRecord(m);
+  ReceiveManagerRecord(m, Side);
   return PassStep::Next;
 }
 
@@ -201,22 +202,24 @@ PassStep RemoteCloseBaseChoice(Message) {
   return PassStep::Next;
 }
 
+// A number that does not arrive names no chance, side or outcome: the
+// review window refuses it.
 PassStep RemoteReplay(Message m) {
-  const std::string code(platform::Trimmed(Chars(m, 21, 70)));
-  const std::string_view chance = platform::Trimmed(Chars(m, 71, 72));
-  int percent = 0;
-  for (const char c : chance) {
-    if (c < '0' || c > '9') break;
-    percent = percent * 10 + (c - '0');
-  }
-  const int side = m[72] - '0';
-  const std::string name(platform::Trimmed(Chars(m, 76, 90)));
-  PeerWindowTable().ReceiveReplayReview(code, percent, side, m[73] == '1', m[74] == '1', name);
+  const FieldReader r(m, kReplayMessage);
+  if (!r.Whole()) return PassStep::Next;
+  const std::string code(platform::Trimmed(r.Text(ReplayField::ReviewPlayCode)));
+  const int percent = r.Value(ReplayField::ReviewReversalChance);
+  const int side = r.Value(ReplayField::ChallengeSide);
+  const bool crewChief = r.Value(ReplayField::CrewChiefReview) == 1;
+  const bool booth = r.Value(ReplayField::ReplayBoothReview) == 1;
+  const std::string name(platform::Trimmed(r.Text(ReplayField::RunnerNameText)));
+  PeerWindowTable().ReceiveReplayReview(code, percent, side, crewChief, booth, name);
   return PassStep::Next;
 }
 
 PassStep RemoteCloseChallenge(Message m) {
-  const int result = m[20] - '0';
+  int result = -1;
+  FieldReader(m, kCloseChallengeMessage).Number(CloseChallengeField::ReviewResultCode, result);
   PeerWindowTable().ReceiveReplayOutcome(result);
   return PassStep::Next;
 }
@@ -257,8 +260,8 @@ constexpr HandlerTable MakeRemoteTable() {
   t[At(Tag::TeamGameData)] = Loading<ReceiveTeamGameData>;
   t[At(Tag::PlayerGameData)] = Loading<ReceivePlayerGameData>;
   t[At(Tag::PlayerPlayoffData)] = Loading<ReceivePlayerPlayoffData>;
-  t[At(Tag::Manager1)] = RemoteManager;
-  t[At(Tag::Manager2)] = RemoteManager;
+  t[At(Tag::Manager1)] = RemoteManager<1>;
+  t[At(Tag::Manager2)] = RemoteManager<2>;
   t[At(Tag::Tired)] = RemoteTired;
   t[At(Tag::PreGamePbpLines)] = Run<ReceivePreGamePbpLines>;
   t[At(Tag::AbText)] = Run<ReceiveAtBatText>;

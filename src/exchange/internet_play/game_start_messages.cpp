@@ -4,6 +4,7 @@
 
 #include "engine/turns/play_box.h"
 #include "exchange/internet/connection_state.h"
+#include "exchange/internet/game_start_layouts.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/wire_fields.h"
 #include "exchange/internet_play/internet_receives.h"
@@ -33,22 +34,9 @@ namespace {
 
 using store::Sides;
 
-constexpr std::size_t kRulesMessage = 10020;
-constexpr std::size_t kGameDataMessage = 1020;
-constexpr std::size_t kTeamsMessage = 2020;
-constexpr std::size_t kPlayerMessage = 6226;
-constexpr std::size_t kPlayoffMessage = 100020;
-constexpr std::size_t kManagerMessage = 20020;
-constexpr std::size_t kPbpMessage = 32020;
-constexpr std::size_t kAtBatMessage = 32020;
-constexpr std::size_t kPlayerSideAt = 6200;  // payload offset of the side digits
-constexpr int kPitchLogSent = 220;
-constexpr std::size_t kPitchLogImage = 143;
+using Data = GameDataField;
 constexpr int kLastPitcherSent = 20;
 constexpr int kLastSlot = store::kRosterSlots;
-constexpr int kLastInning = 50;
-
-std::size_t At(int value) { return static_cast<std::size_t>(value); }
 
 bool IsTeamNumber(int team) { return team >= 1 && team <= store::kMaxTeamNumber; }
 
@@ -57,6 +45,9 @@ MessageBuffer<N>& Buffer() {
   static MessageBuffer<N> buffer;
   return buffer;
 }
+
+// Side s's slot p in the tables of both sides' slots.
+int Packed(int side, int slot) { return 100 * (side - 1) + slot - 1; }
 
 // "GAMEDATA": the fields both sides walk. The reader drops what its table
 // cannot take; the runners and the park have their own repairs.
@@ -67,77 +58,78 @@ void GameDataFields(Io& io) {
   store::LoadedSides& sides = Sides();
   ConnectionState& link = Connection();
   for (int s = 1; s <= 2; ++s) {
-    io.Byte(At(s - 1), sides.SideTeam[s], 1, store::kMaxTeamNumber);
-    io.Byte(47 + At(s), g.Lineup.DesignatedHitterSpot[s], 1, game::kLineupSpots);
-    io.Byte(361 + At(s), g.PitchersUsedCount[s], 0, kLastPitcherSent);
-    io.Byte(366 + At(s), c.BattingSpot[s], 1, game::kLineupSpots);
+    io.Number(Data::SideTeam, s - 1, sides.SideTeam[s]);
+    io.Number(Data::DesignatedHitterSpot, s - 1, g.Lineup.DesignatedHitterSpot[s]);
+    io.Number(Data::PitchersUsedCount, s - 1, g.PitchersUsedCount[s]);
+    io.Number(Data::BattingSpot, s - 1, c.BattingSpot[s]);
     for (int k = 1; k <= game::kLineupSpots; ++k) {
-      const std::size_t e = At(10 * (s - 1) + k - 1);
-      io.Byte(50 + e, c.BattingOrder(s, k), 0, kLastSlot);
-      io.Byte(70 + e, c.BattingOrderPosition(s, k), 0, 12);
-      io.Byte(90 + e, c.Fielders(s, k), 0, kLastSlot);
+      const int e = 10 * (s - 1) + k - 1;
+      io.Number(Data::BattingOrder, e, c.BattingOrder(s, k));
+      io.Number(Data::BattingOrderPosition, e, c.BattingOrderPosition(s, k));
+      io.Number(Data::Fielders, e, c.Fielders(s, k));
     }
-    for (int n = 1; n <= kLastPitcherSent; ++n) io.Byte(120 + At(21 * (s - 1) + n), g.PitchersUsed(s, n), 0, kLastSlot);
+    for (int n = 1; n <= kLastPitcherSent; ++n) io.Number(Data::PitchersUsed, 21 * (s - 1) + n, g.PitchersUsed(s, n));
     for (int p = 1; p <= kLastSlot; ++p) {
-      const std::size_t e = At(100 * (s - 1) + p - 1);
-      io.Byte(162 + e, g.Players.GameEntryCodes(s, p));
-      io.Byte(372 + e, sides.UsedInGame(s, p), 0, 1);
+      io.Number(Data::GameEntryCodes, Packed(s, p), g.Players.GameEntryCodes(s, p));
+      io.Number(Data::UsedInGame, Packed(s, p), sides.UsedInGame(s, p));
     }
   }
-  io.Byte(2, link.RemoteSide, 1, 2);
-  io.Byte(3, link.HostSide, 1, 2);
-  io.Flag(4, g.Lineup.UseDHThisGame);
-  io.Byte(9, g.CurrentMonth, 1, 12);
-  io.Byte(10, g.CurrentDay, 1, 31);
-  io.Byte(11, c.Inning, 1, kLastInning);
-  io.Byte(12, c.Outs, 0, 3);
-  io.Flag(13, g.RestoringGame);
-  io.Short(14, g.Weather.Temperature);
-  io.Byte(16, g.Weather.WindSpeed);
-  io.Code(17, 15, g.Weather.Wind, static_cast<int>(game::WindDirection::RightToLeft) + 1);
-  io.Line(32, 15, g.Weather.Precipitation);
-  io.Short(118, g.Records.CurrentYear, 1800, 2200);
-  io.Byte(364, c.BattingSide, 1, 2);
-  io.Byte(365, c.FieldingSide, 1, 2);
+  io.Number(Data::RemoteSide, link.RemoteSide);
+  io.Number(Data::HostSide, link.HostSide);
+  io.Flag(Data::UseDHThisGame, g.Lineup.UseDHThisGame);
+  io.Number(Data::CurrentMonth, g.CurrentMonth);
+  io.Number(Data::CurrentDay, g.CurrentDay);
+  io.Number(Data::Inning, c.Inning);
+  io.Number(Data::Outs, c.Outs);
+  io.Flag(Data::RestoringGame, g.RestoringGame);
+  io.Number(Data::Temperature, g.Weather.Temperature);
+  io.Number(Data::WindSpeed, g.Weather.WindSpeed);
+  io.Code(Data::WindDirection, g.Weather.Wind, static_cast<int>(game::WindDirection::RightToLeft) + 1);
+  io.Line(Data::Precipitation, g.Weather.Precipitation);
+  io.Number(Data::CurrentYear, g.Records.CurrentYear);
+  io.Number(Data::BattingSide, c.BattingSide);
+  io.Number(Data::FieldingSide, c.FieldingSide);
 }
 
 void PutGameData(char* out) {
   const game::GameState& g = game::Game();
-  FieldWriter w(out);
+  FieldWriter w(out, kNetGameDataRecord);
   GameDataFields(w);
-  w.Short(5, store::Ballparks().CurrentPark);
-  w.Byte(7, static_cast<int>(store::Ballparks().ParkImageKind));
-  w.Byte(8, store::Ballparks().ParkImageEra);
-  w.Text(47, 1, g.GameType == store::GameKind::Exhibition ? "E" : "L");
-  out[366] = 2;
-  for (int b = 1; b <= 3; ++b) w.Byte(368 + At(b), g.Counts.RunnerOnBase[b]);
-  w.Text(575, 1, std::string_view(&g.Records.DayNight, 1));
-  w.Byte(574, store::League().LeagueRules.ShowEstimatedPitchCounts);
-  w.Byte(576, store::League().LeagueRules.HideRealStats);
+  w.Number(Data::CurrentPark, store::Ballparks().CurrentPark);
+  w.Number(Data::ParkImageKind, static_cast<int>(store::Ballparks().ParkImageKind));
+  w.Number(Data::ParkImageEra, store::Ballparks().ParkImageEra);
+  w.Text(Data::GameType, g.GameType == store::GameKind::Exhibition ? "E" : "L");
+  w.Number(Data::SideMarker, 2);
+  for (int b = 1; b <= 3; ++b) w.Number(Data::RunnerOnBase, b - 1, g.Counts.RunnerOnBase[b]);
+  w.Text(Data::DayNight, std::string_view(&g.Records.DayNight, 1));
+  w.Number(Data::ShowEstimatedPitchCounts, store::League().LeagueRules.ShowEstimatedPitchCounts);
+  w.Number(Data::HideRealStats, store::League().LeagueRules.HideRealStats);
 }
 
-void TakeGameData(const std::uint8_t* in) {
+void TakeGameData(const FieldReader<GameDataField>& r) {
   game::GameState& g = game::Game();
-  FieldReader r(in);
   GameDataFields(r);
   store::ParkTables& parks = store::Ballparks();
-  const int park = ShortAt(in + 5);
+  const int park = r.Value(Data::CurrentPark);
   parks.CurrentPark = park >= 1 && park <= store::kParkCount ? park : 1;
-  if (in[7] <= 2) parks.ParkImageKind = static_cast<store::ParkPhotoKind>(in[7]);
+  int kind = -1;
+  r.Number(Data::ParkImageKind, kind);
+  if (kind >= 0) parks.ParkImageKind = static_cast<store::ParkPhotoKind>(kind);
   // The remote draws the host's park: its picture of the home season's era
   // (the era sent is the one the season gives).
   const int home = Sides().SideTeam[2];
   store::SelectParkConfiguration(IsTeamNumber(home) ? store::Teams(home).Season : 0);
   parks.ParkImageFile = store::EraPhoto(store::Parks(parks.CurrentPark), parks.ParkImageEra, parks.ParkImageKind).Str();
   gamescreen::LoadParkImage();
-  g.GameType = in[47] == 'E' ? store::GameKind::Exhibition : store::GameKind::League;
+  g.GameType = r.Text(Data::GameType) == "E" ? store::GameKind::Exhibition : store::GameKind::League;
   for (int b = 1; b <= 3; ++b) {
-    const int slot = in[368 + At(b)];
+    const int slot = r.Value(Data::RunnerOnBase, b - 1);
     g.Counts.RunnerOnBase[b] = slot >= 1 && slot <= kLastSlot ? slot : 0;
   }
-  if (in[575] == 'D' || in[575] == 'N') g.Records.DayNight = static_cast<char>(in[575]);
-  if (in[574] <= 1) store::League().LeagueRules.ShowEstimatedPitchCounts = in[574];
-  if (in[576] <= 1) store::League().LeagueRules.HideRealStats = in[576];
+  const std::string_view dayNight = r.Text(Data::DayNight);
+  if (dayNight == "D" || dayNight == "N") g.Records.DayNight = dayNight.front();
+  r.Number(Data::ShowEstimatedPitchCounts, store::League().LeagueRules.ShowEstimatedPitchCounts);
+  r.Number(Data::HideRealStats, store::League().LeagueRules.HideRealStats);
 }
 
 // The rules' file names are names on the remote's own machine.
@@ -152,12 +144,6 @@ void KeepOwnFileNames(store::LeagueRulesRecord& sent, const store::LeagueRulesRe
 template <class Text>
 void PlainNameOnly(Text& name) {
   if (!store::IsPlainFileName(name.Str())) name = std::string_view();
-}
-
-void PutPitchLogEntry(char* at, const game::PitchLogEntry& e) {
-  game::PitchLogEntry sent = e;
-  sent.Spare = store::SpareBytes<10>{};
-  PutRecord(at, sent);
 }
 
 // Catcher rest is known only once the players are in: the same rule as a
@@ -200,9 +186,9 @@ void DeriveFieldingValues() {
 
 void SendRules() {
   if (game::Game().IsInternetClient) return;
-  MessageBuffer<kRulesMessage>& m = Buffer<kRulesMessage>();
-  m.Start(Tag::Rules, '\0');
-  PutRecord(m.Payload(), store::League().LeagueRules);
+  MessageBuffer<kRulesMessage.Length>& m = Buffer<kRulesMessage.Length>();
+  m.Start(kRulesMessage.Message, '\0');
+  FieldWriter(m.Payload(), kRulesMessage).Image(RulesField::Rules, 0, store::League().LeagueRules);
   SendFromHost(m.View());
 }
 
@@ -212,7 +198,7 @@ void ReceiveRules(std::span<const char> message) {
   g.GameInProgress = true;
   store::LeagueRulesRecord& own = store::League().LeagueRules;
   store::LeagueRulesRecord sent = own;
-  TakeRecord(PayloadOf(message), kRulesMessage - kTagWidth, sent);
+  FieldReader(message, kRulesMessage).Image(RulesField::Rules, 0, sent);
   store::RulesContext context;
   context.EditionYear = store::EditionYear;
   context.LeagueFolder = store::Folders().LeagueFolder.string();
@@ -225,8 +211,8 @@ void ReceiveRules(std::span<const char> message) {
 
 void SendGameData() {
   game::GameState& g = game::Game();
-  MessageBuffer<kGameDataMessage>& m = Buffer<kGameDataMessage>();
-  m.Start(Tag::GameData, '\0');
+  MessageBuffer<kNetGameDataRecord.Length>& m = Buffer<kNetGameDataRecord.Length>();
+  m.Start(kNetGameDataRecord.Message, '\0');
   PutGameData(m.Payload());
   g.LocalInternetSide = Connection().HostSide;
   SendFromHost(m.View());
@@ -235,12 +221,14 @@ void SendGameData() {
 void ReceiveGameData(std::span<const char> message) {
   game::GameState& g = game::Game();
   ConnectionState& link = Connection();
+  const FieldReader r(message, kNetGameDataRecord);
+  if (!r.Whole()) return;
   g.Play.Calls = {};
   g.PitchersUsed = {};
   g.PitchesThrown = {};
   g.GameUnderWay = false;
   g.GameInProgress = true;
-  TakeGameData(PayloadOf(message));
+  TakeGameData(r);
   link.CallTurnSide = g.Counts.FieldingSide;
   g.Turns.SideToCall = g.Counts.FieldingSide;
   link.HostSide = link.RemoteSide == 1 ? 2 : 1;
@@ -250,51 +238,48 @@ void ReceiveGameData(std::span<const char> message) {
 }
 
 void SendTeamGameData() {
-  MessageBuffer<kTeamsMessage>& m = Buffer<kTeamsMessage>();
-  m.Start(Tag::TeamGameData, '\0');
+  MessageBuffer<kTeamGameDataMessage.Length>& m = Buffer<kTeamGameDataMessage.Length>();
+  m.Start(kTeamGameDataMessage.Message, '\0');
+  FieldWriter w(m.Payload(), kTeamGameDataMessage);
   for (int s = 1; s <= 2; ++s) {
     const int team = Sides().SideTeam[s];
-    if (IsTeamNumber(team)) PutRecord(m.Payload() + At(s - 1) * store::kTeamRecordLength, store::Teams(team));
+    if (IsTeamNumber(team)) w.Image(TeamGameDataField::Teams, s - 1, store::Teams(team));
   }
   SendFromHost(m.View());
 }
 
 void ReceiveTeamGameData(std::span<const char> message) {
+  const FieldReader r(message, kTeamGameDataMessage);
   for (int s = 1; s <= 2; ++s) {
     const int team = Sides().SideTeam[s];
-    if (!IsTeamNumber(team)) continue;
-    TakeRecord(PayloadOf(message) + At(s - 1) * store::kTeamRecordLength, store::kTeamRecordLength, store::Teams(team));
+    if (IsTeamNumber(team)) r.Image(TeamGameDataField::Teams, s - 1, store::Teams(team));
   }
 }
 
 // Every slot goes, an empty one with its empty records, because the remote
 // counts on all 200.
-void SendPlayerGameData() {
-  const int side = store::Cursor().CurrentSide;
-  const int slot = store::Cursor().PlayerSlot;
+void SendPlayerGameData(int side, int slot) {
   if (side < 1 || side > 2 || slot < 1 || slot > kLastSlot) return;
-  MessageBuffer<kPlayerMessage>& m = Buffer<kPlayerMessage>();
-  m.Start(Tag::PlayerGameData, '\0');
-  PutRecord(m.Payload(), Sides().SidePlayers(side, slot));
-  PutRecord(m.Payload() + store::kPlayerRecordLength, Sides().SidePlayers2(side, slot));
-  FieldWriter w(m.Payload());
-  w.Text(kPlayerSideAt, 3, std::to_string(side));
-  w.Text(kPlayerSideAt + 3, 3, std::to_string(slot));
+  MessageBuffer<kPlayerGameDataMessage.Length>& m = Buffer<kPlayerGameDataMessage.Length>();
+  m.Start(kPlayerGameDataMessage.Message, '\0');
+  FieldWriter w(m.Payload(), kPlayerGameDataMessage);
+  w.Image(PlayerGameDataField::Player, 0, Sides().SidePlayers(side, slot));
+  w.Image(PlayerGameDataField::Player2, 0, Sides().SidePlayers2(side, slot));
+  w.Number(PlayerGameDataField::Side, side);
+  w.Number(PlayerGameDataField::Slot, slot);
   SendFromHost(m.View());
 }
 
 void ReceivePlayerGameData(std::span<const char> message) {
-  const std::uint8_t* in = PayloadOf(message);
-  FieldReader r(in);
-  const std::string_view sideText = platform::Trimmed(r.Text(kPlayerSideAt, 3));
-  const std::string_view slotText = platform::Trimmed(r.Text(kPlayerSideAt + 3, 3));
-  const int side = sideText == "1" ? 1 : sideText == "2" ? 2 : 0;
+  const FieldReader r(message, kPlayerGameDataMessage);
+  int side = 0;
   int slot = 0;
-  for (const char ch : slotText) slot = ch >= '0' && ch <= '9' && slot <= kLastSlot ? slot * 10 + (ch - '0') : kLastSlot + 1;
-  if (side == 0 || slot < 1 || slot > kLastSlot) return;
+  r.Number(PlayerGameDataField::Side, side);
+  r.Number(PlayerGameDataField::Slot, slot);
+  if (side == 0 || slot == 0) return;
   store::PlayerRecord& player = Sides().SidePlayers(side, slot);
-  TakeRecord(in, store::kPlayerRecordLength, player);
-  TakeRecord(in + store::kPlayerRecordLength, store::kPlayerRecord2Length, Sides().SidePlayers2(side, slot));
+  r.Image(PlayerGameDataField::Player, 0, player);
+  r.Image(PlayerGameDataField::Player2, 0, Sides().SidePlayers2(side, slot));
   PlainNameOnly(player.PhotoFile);
   const game::GameState& g = game::Game();
   Sides().PlayerAvailability(side, slot) = 0;
@@ -311,39 +296,39 @@ void ReceivePlayerGameData(std::span<const char> message) {
 }
 
 void SendPlayerPlayoffData() {
-  MessageBuffer<kPlayoffMessage>& m = Buffer<kPlayoffMessage>();
-  m.Start(Tag::PlayerPlayoffData, '\0');
+  MessageBuffer<kPlayerPlayoffDataMessage.Length>& m = Buffer<kPlayerPlayoffDataMessage.Length>();
+  m.Start(kPlayerPlayoffDataMessage.Message, '\0');
+  FieldWriter w(m.Payload(), kPlayerPlayoffDataMessage);
   for (int s = 1; s <= 2; ++s) {
     for (int p = 1; p <= kLastSlot; ++p) {
-      PutRecord(m.Payload() + At(100 * (s - 1) + p - 1) * store::kPlayoffStatsRecordLength, Sides().SidePlayoffStats(s, p));
+      w.Image(PlayerPlayoffDataField::PlayoffStats, Packed(s, p), Sides().SidePlayoffStats(s, p));
     }
   }
   SendFromHost(m.View());
 }
 
 void ReceivePlayerPlayoffData(std::span<const char> message) {
+  const FieldReader r(message, kPlayerPlayoffDataMessage);
   for (int s = 1; s <= 2; ++s) {
     for (int p = 1; p <= kLastSlot; ++p) {
-      TakeRecord(PayloadOf(message) + At(100 * (s - 1) + p - 1) * store::kPlayoffStatsRecordLength,
-                 store::kPlayoffStatsRecordLength, Sides().SidePlayoffStats(s, p));
+      r.Image(PlayerPlayoffDataField::PlayoffStats, Packed(s, p), Sides().SidePlayoffStats(s, p));
     }
   }
 }
 
-void SendManagerRecord() {
-  const int side = store::Cursor().CurrentSide;
+void SendManagerRecord(int side) {
   if (side < 1 || side > 2 || !IsTeamNumber(Sides().SideTeam[side])) return;
-  MessageBuffer<kManagerMessage>& m = Buffer<kManagerMessage>();
-  m.Start(side == 1 ? Tag::Manager1 : Tag::Manager2, '\0');
-  PutRecord(m.Payload(), store::Managers(Sides().SideTeam[side]));
+  const WireLayout<ManagerField>& layout = side == 1 ? kManager1Message : kManager2Message;
+  MessageBuffer<kManager1Message.Length>& m = Buffer<kManager1Message.Length>();
+  m.Start(layout.Message, '\0');
+  FieldWriter(m.Payload(), layout).Image(ManagerField::Manager, 0, store::Managers(Sides().SideTeam[side]));
   SendFromHost(m.View());
 }
 
-void ReceiveManagerRecord(std::span<const char> message) {
-  const int side = store::Cursor().CurrentSide;
+void ReceiveManagerRecord(std::span<const char> message, int side) {
   if (side < 1 || side > 2 || !IsTeamNumber(Sides().SideTeam[side])) return;
   store::ManagerRecord& manager = store::Managers(Sides().SideTeam[side]);
-  TakeRecord(PayloadOf(message), store::kManagerRecordLength, manager);
+  FieldReader(message, side == 1 ? kManager1Message : kManager2Message).Image(ManagerField::Manager, 0, manager);
   PlainNameOnly(manager.VictorySong);
   PlainNameOnly(manager.ManagerPhoto);
 }
@@ -351,45 +336,51 @@ void ReceiveManagerRecord(std::span<const char> message) {
 // The count travels whole; only the first 220 entries go with it.
 void SendPreGamePbpLines() {
   const game::CurrentPlay& play = game::Game().Play;
-  MessageBuffer<kPbpMessage>& m = Buffer<kPbpMessage>();
-  m.Start(Tag::PreGamePbpLines, '\0');
-  PutShort(m.Payload(), play.PitchLogCount);
+  MessageBuffer<kNetPreGameLinesRecord.Length>& m = Buffer<kNetPreGameLinesRecord.Length>();
+  m.Start(kNetPreGameLinesRecord.Message, '\0');
+  FieldWriter w(m.Payload(), kNetPreGameLinesRecord);
+  w.Number(PreGameLinesField::PitchLogCount, play.PitchLogCount);
   for (int k = 1; k <= kPitchLogSent; ++k) {
-    PutPitchLogEntry(m.Payload() + 2 + At(k - 1) * kPitchLogImage, play.PitchLog[k]);
+    game::PitchLogEntry sent = play.PitchLog[k];
+    sent.Spare = store::SpareBytes<10>{};
+    w.Image(PreGameLinesField::PitchLog, k - 1, sent);
   }
   SendFromHost(m.View());
 }
 
 void ReceivePreGamePbpLines(std::span<const char> message) {
   game::CurrentPlay& play = game::Game().Play;
-  const int count = ShortAt(PayloadOf(message));
-  play.PitchLogCount = std::clamp(count, 0, game::kPitchLogCapacity);
-  for (int k = 1; k <= kPitchLogSent; ++k) {
-    TakeRecord(PayloadOf(message) + 2 + At(k - 1) * kPitchLogImage, kPitchLogImage, play.PitchLog[k]);
-  }
+  const FieldReader r(message, kNetPreGameLinesRecord);
+  if (!r.Whole()) return;
+  play.PitchLogCount = std::clamp(r.Value(PreGameLinesField::PitchLogCount), 0, game::kPitchLogCapacity);
+  for (int k = 1; k <= kPitchLogSent; ++k) r.Image(PreGameLinesField::PitchLog, k - 1, play.PitchLog[k]);
 }
 
 void SendAtBatText(int side) {
   if (side < 1 || side > 2) return;
   const game::Scoresheet& sheet = game::Game().Sheet;
-  MessageBuffer<kAtBatMessage>& m = Buffer<kAtBatMessage>();
-  m.Start(Tag::AbText, ' ');
-  m.Payload()[0] = static_cast<char>(side);
-  FieldWriter w(m.Payload() + 1);
+  MessageBuffer<kNetAtBatTextRecord.Length>& m = Buffer<kNetAtBatTextRecord.Length>();
+  m.Start(kNetAtBatTextRecord.Message, ' ');
+  FieldWriter w(m.Payload(), kNetAtBatTextRecord);
+  w.Number(AtBatTextField::Side, side);
   for (int k = 1; k <= game::kScoresheetColumns; ++k) {
-    for (int s = 1; s <= kLastSlot; ++s) w.Text(At(100 * (k - 1) + s - 1) * 20, 20, sheet.ScoresheetCells(side, k)[s].View());
+    for (int s = 1; s <= kLastSlot; ++s) {
+      w.Line(AtBatTextField::ScoresheetCells, 100 * (k - 1) + s - 1, sheet.ScoresheetCells(side, k)[s]);
+    }
   }
   SendFromHost(m.View());
 }
 
 void ReceiveAtBatText(std::span<const char> message) {
-  const std::uint8_t* in = PayloadOf(message);
-  const int side = in[0];
-  if (side < 1 || side > 2) return;
+  const FieldReader r(message, kNetAtBatTextRecord);
+  int side = 0;
+  r.Number(AtBatTextField::Side, side);
+  if (side == 0) return;
   game::Scoresheet& sheet = game::Game().Sheet;
-  FieldReader r(in + 1);
   for (int k = 1; k <= game::kScoresheetColumns; ++k) {
-    for (int s = 1; s <= kLastSlot; ++s) r.Line(At(100 * (k - 1) + s - 1) * 20, 20, sheet.ScoresheetCells(side, k)[s]);
+    for (int s = 1; s <= kLastSlot; ++s) {
+      r.Line(AtBatTextField::ScoresheetCells, 100 * (k - 1) + s - 1, sheet.ScoresheetCells(side, k)[s]);
+    }
   }
 }
 

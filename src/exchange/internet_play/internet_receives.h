@@ -12,8 +12,8 @@ void ReceiveGameData(std::span<const char> message);
 void ReceiveTeamGameData(std::span<const char> message);
 void ReceivePlayerGameData(std::span<const char> message);
 void ReceivePlayerPlayoffData(std::span<const char> message);
-// "MANAGER-1" / "MANAGER-2": the manager of `CurrentSide`, which the tag set.
-void ReceiveManagerRecord(std::span<const char> message);
+// "MANAGER-1" / "MANAGER-2": the manager of `side`, the tag's last digit.
+void ReceiveManagerRecord(std::span<const char> message, int side);
 void ReceivePreGamePbpLines(std::span<const char> message);
 void ReceiveAtBatText(std::span<const char> message);
 void ReceivePlayByPlay(std::span<const char> message);

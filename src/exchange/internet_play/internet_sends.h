@@ -46,14 +46,14 @@ void SendPlayCall(const char* call);
 // "RULES": the league rules of the game.
 void SendRules();
 // The whole game at an internet host's start, in this order: the game's
-// state, the teams, the player at `CurrentSide` and `PlayerSlot`, the
-// playoff lines, the manager of `CurrentSide`, the pre-game play-by-play,
-// at-bat text block 1 or 2 and the pitchers' tiredness.
+// state, the teams, the player of `side` at roster slot `slot`, the playoff
+// lines, the manager of `side`, the pre-game play-by-play, at-bat text
+// block 1 or 2 and the pitchers' tiredness.
 void SendGameData();
 void SendTeamGameData();
-void SendPlayerGameData();
+void SendPlayerGameData(int side, int slot);
 void SendPlayerPlayoffData();
-void SendManagerRecord();
+void SendManagerRecord(int side);
 void SendPreGamePbpLines();
 void SendAtBatText(int block);
 void SendTiredData();

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/turns/play_box.h"
+#include "exchange/internet/call_layouts.h"
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/wire_fields.h"
@@ -24,7 +25,8 @@ namespace {
 
 using store::Sides;
 
-constexpr std::size_t kLineupMessage = 670;
+using F = LineupField;
+constexpr const WireLayout<LineupField>& kLayout = kNetLineupRecord;
 constexpr int kLastSlot = store::kRosterSlots;
 constexpr int kLastPitcherSent = 20;
 constexpr int kNewPitcher = 91;
@@ -61,7 +63,7 @@ void LogEntry(const std::string& text) {
 }
 
 // The lineup a peer sends may not bring back a player who has left the game.
-bool RevivesRemovedPlayer(const std::uint8_t* in, int side) {
+bool RevivesRemovedPlayer(const FieldReader<LineupField>& r, int side) {
   const game::GameCounts& c = game::Game().Counts;
   const auto inLineup = [&](int slot) {
     for (int k = 1; k <= game::kLineupSpots; ++k) {
@@ -69,20 +71,22 @@ bool RevivesRemovedPlayer(const std::uint8_t* in, int side) {
     }
     return false;
   };
-  for (int k = 0; k < 30; ++k) {
-    if (k >= 10 && k < 20) continue;
-    const int slot = in[k];
-    if (IsSlot(slot) && Sides().UsedInGame(side, slot) == 1 && !inLineup(slot)) return true;
+  for (const F field : {F::BattingOrder, F::Fielders}) {
+    for (int k = 0; k < game::kLineupSpots; ++k) {
+      const int slot = r.Value(field, k);
+      if (IsSlot(slot) && Sides().UsedInGame(side, slot) == 1 && !inLineup(slot)) return true;
+    }
   }
   return false;
 }
 
-void TakeLineup(const std::uint8_t* in, int side) {
+void TakeLineup(const FieldReader<LineupField>& r, int side) {
   game::GameCounts& c = game::Game().Counts;
   for (int k = 1; k <= game::kLineupSpots; ++k) {
-    c.BattingOrder(side, k) = SlotOrZero(in[At(k - 1)]);
-    c.BattingOrderPosition(side, k) = in[At(9 + k)] <= 12 ? in[At(9 + k)] : 0;
-    c.Fielders(side, k) = SlotOrZero(in[At(19 + k)]);
+    c.BattingOrder(side, k) = SlotOrZero(r.Value(F::BattingOrder, k - 1));
+    const int position = r.Value(F::BattingOrderPosition, k - 1);
+    c.BattingOrderPosition(side, k) = position <= 12 ? position : 0;
+    c.Fielders(side, k) = SlotOrZero(r.Value(F::Fielders, k - 1));
   }
 }
 
@@ -135,37 +139,42 @@ void SendLineup() {
   if (c.Inning > 1 || c.Outs > 0) g.GameUnderWay = true;
   int& dh = g.Lineup.DesignatedHitterSpot[s];
   if (dh > 10 || dh <= 0) dh = 10;
-  static MessageBuffer<kLineupMessage> m;
-  m.Start(Tag::Lineup, '\0');
-  char* out = m.Payload();
+  static MessageBuffer<kLayout.Length> m;
+  m.Start(kLayout.Message, '\0');
+  FieldWriter w(m.Payload(), kLayout);
   for (int k = 1; k <= game::kLineupSpots; ++k) {
-    out[k - 1] = static_cast<char>(SlotOrZero(c.BattingOrder(s, k)));
-    out[9 + k] = static_cast<char>(c.BattingOrderPosition(s, k) >= 1 && c.BattingOrderPosition(s, k) <= 12 ? c.BattingOrderPosition(s, k) : 0);
-    out[19 + k] = static_cast<char>(SlotOrZero(c.Fielders(s, k)));
-    if (k <= 9 && c.BattingOrderPosition(s, k) == 1) {
+    const int position = c.BattingOrderPosition(s, k);
+    w.Number(F::BattingOrder, k - 1, SlotOrZero(c.BattingOrder(s, k)));
+    w.Number(F::BattingOrderPosition, k - 1, position >= 1 && position <= 12 ? position : 0);
+    w.Number(F::Fielders, k - 1, SlotOrZero(c.Fielders(s, k)));
+    if (k <= 9 && position == 1) {
       g.Rules.SideUsesDH[s] = false;
       g.Lineup.PitcherDHSpot[s] = 0;
     }
   }
   for (int p = 1; p <= kLastSlot; ++p) {
-    out[30 + 101 * (s - 1) + p] = static_cast<char>(ClampedByte(g.Players.BullpenStatus(s, p)));
-    out[487 + p - 1] = static_cast<char>(ClampedByte(Sides().UsedInGame(s, p)));
+    w.Number(F::BullpenStatus, 101 * (s - 1) + p, g.Players.BullpenStatus(s, p));
+    w.Number(F::UsedInGame, p - 1, Sides().UsedInGame(s, p));
   }
   if (g.IsInternetHost) {
     for (int side = 1; side <= 2; ++side) {
-      for (int p = 1; p <= kLastSlot; ++p) out[232 + 100 * (side - 1) + p - 1] = static_cast<char>(ClampedByte(g.Players.GameEntryCodes(side, p)));
-      out[432 + side - 1] = static_cast<char>(ClampedByte(g.PitchersUsedCount[side]));
-      for (int n = 1; n <= kLastPitcherSent; ++n) out[434 + 20 * (side - 1) + n - 1] = static_cast<char>(SlotOrZero(g.PitchersUsed(side, n)));
+      for (int p = 1; p <= kLastSlot; ++p) {
+        w.Number(F::GameEntryCodes, 100 * (side - 1) + p - 1, g.Players.GameEntryCodes(side, p));
+      }
+      w.Number(F::PitchersUsedCount, side - 1, g.PitchersUsedCount[side]);
+      for (int n = 1; n <= kLastPitcherSent; ++n) {
+        w.Number(F::PitchersUsed, 20 * (side - 1) + n - 1, SlotOrZero(g.PitchersUsed(side, n)));
+      }
     }
   }
-  out[474] = static_cast<char>(dh);
-  for (int b = 1; b <= 3; ++b) out[474 + b] = static_cast<char>(SlotOrZero(c.RunnerOnBase[b]));
-  out[477 + s] = g.Rules.SideUsesDH[s] ? 'Y' : 'N';
-  out[480] = static_cast<char>(ClampedByte(g.Records.PendingEntryCode));
-  out[481 + s] = static_cast<char>(ClampedByte(g.Lineup.PitcherDHSpot[s]));
-  out[484] = static_cast<char>(ClampedByte(g.Lineup.PinchRunnerSpot));
-  out[485] = static_cast<char>(g.PlateAppearance.PinchHitterIn ? 1 : 0);
-  out[486] = static_cast<char>(kUsedBlockMarker);
+  w.Number(F::DesignatedHitterSpot, dh);
+  for (int b = 1; b <= 3; ++b) w.Number(F::RunnerOnBase, b - 1, SlotOrZero(c.RunnerOnBase[b]));
+  w.Flag(F::CancelLineupMarker, s - 1, g.Rules.SideUsesDH[s]);
+  w.Number(F::PendingEntryCode, g.Records.PendingEntryCode);
+  w.Number(F::PitcherDHSpot, s - 1, g.Lineup.PitcherDHSpot[s]);
+  w.Number(F::PinchRunnerSpot, g.Lineup.PinchRunnerSpot);
+  w.Bit(F::PinchHitterIn, g.PlateAppearance.PinchHitterIn);
+  w.Number(F::UsedBlockMarker, kUsedBlockMarker);
   if (g.IsInternetClient) {
     SendFromRemote(m.View());
     store::Cursor().CurrentSide = s;
@@ -182,32 +191,33 @@ void ReceiveLineup(std::span<const char> message) {
   if (o < 1 || o > 2) return;
   const bool host = !g.IsInternetClient;
   const store::Cursors kept = store::Cursor();
-  const std::uint8_t* in = PayloadOf(message);
+  const FieldReader r(message, kLayout);
+  if (!r.Whole()) return;
   game::GameCounts& c = g.Counts;
-  if (in[474] >= 1 && in[474] <= 10) g.Lineup.DesignatedHitterSpot[o] = in[474];
-  g.PlateAppearance.PinchHitterIn = in[485] != 0;
-  if (in[484] <= 10) g.Lineup.PinchRunnerSpot = in[484];
-  g.Rules.SideUsesDH[o] = in[477 + o] == 'Y';
-  if (in[481 + o] <= 10) g.Lineup.PitcherDHSpot[o] = in[481 + o];
-  if (!host || !RevivesRemovedPlayer(in, o)) TakeLineup(in, o);
+  r.Number(F::DesignatedHitterSpot, g.Lineup.DesignatedHitterSpot[o]);
+  g.PlateAppearance.PinchHitterIn = r.Value(F::PinchHitterIn) != 0;
+  r.Number(F::PinchRunnerSpot, g.Lineup.PinchRunnerSpot);
+  r.Flag(F::CancelLineupMarker, o - 1, g.Rules.SideUsesDH[o]);
+  r.Number(F::PitcherDHSpot, o - 1, g.Lineup.PitcherDHSpot[o]);
+  if (!host || !RevivesRemovedPlayer(r, o)) TakeLineup(r, o);
   for (int k = 1; k <= 9; ++k) {
     if (c.BattingOrderPosition(o, k) == 1) g.Lineup.PitcherDHSpot[o] = 0;
   }
-  const int code = in[480];
+  const int code = r.Value(F::PendingEntryCode);
   const int pitcher = c.Fielders(o, 1);
   if (code == kNewPitcher && store::League().LeagueRules.BullpenWarmUp != 0 && IsSlot(pitcher) &&
       g.Players.BullpenStatus(o, pitcher) != 2) {
     g.Players.ColdRelieverLevel[o] = 2 - g.Players.BullpenStatus(o, pitcher);
   }
-  if (in[486] == kUsedBlockMarker) {
+  if (r.Value(F::UsedBlockMarker) == kUsedBlockMarker) {
     for (int p = 1; p <= kLastSlot; ++p) {
-      const int used = in[487 + p - 1] != 0 ? 1 : 0;
+      const int used = r.Value(F::UsedInGame, p - 1) != 0 ? 1 : 0;
       // The host never lets a peer put a player back into the game.
       if (!host || used == 1) Sides().UsedInGame(o, p) = used;
     }
   }
   for (int p = 1; p <= kLastSlot; ++p) {
-    const int status = in[30 + 101 * (o - 1) + p];
+    const int status = r.Value(F::BullpenStatus, 101 * (o - 1) + p);
     if (status > 2) continue;
     g.Players.BullpenStatus(o, p) = status;
     if (status == 0) g.Players.WarmUpCount(o, p) = 0;
@@ -221,12 +231,16 @@ void ReceiveLineup(std::span<const char> message) {
       g.PitchersUsed(o, next) = pitcher;
     }
   } else {
-    for (int b = 1; b <= 3; ++b) c.RunnerOnBase[b] = SlotOrZero(in[474 + b]);
+    for (int b = 1; b <= 3; ++b) c.RunnerOnBase[b] = SlotOrZero(r.Value(F::RunnerOnBase, b - 1));
     for (int side = 1; side <= 2; ++side) {
-      for (int p = 1; p <= kLastSlot; ++p) g.Players.GameEntryCodes(side, p) = in[232 + 100 * (side - 1) + p - 1];
-      const int count = std::min<int>(in[432 + side - 1], kLastPitcherSent);
+      for (int p = 1; p <= kLastSlot; ++p) {
+        g.Players.GameEntryCodes(side, p) = r.Value(F::GameEntryCodes, 100 * (side - 1) + p - 1);
+      }
+      const int count = std::min(r.Value(F::PitchersUsedCount, side - 1), kLastPitcherSent);
       g.PitchersUsedCount[side] = count;
-      for (int n = 1; n <= count; ++n) g.PitchersUsed(side, n) = SlotOrZero(in[434 + 20 * (side - 1) + n - 1]);
+      for (int n = 1; n <= count; ++n) {
+        g.PitchersUsed(side, n) = SlotOrZero(r.Value(F::PitchersUsed, 20 * (side - 1) + n - 1));
+      }
     }
   }
   game::GameView& view = game::CurrentGameView();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/turns/play_box.h"
+#include "exchange/internet/call_layouts.h"
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/wire_fields.h"
@@ -18,11 +19,9 @@ namespace zephra::exchange {
 
 namespace {
 
-constexpr std::size_t kPlayCallMessage = 321;
-constexpr std::size_t kPlayBoxMessage = 337;
+using Call = PlayCallField;
+using Box = PlayBoxField;
 constexpr int kHoldStep = 15;
-
-std::size_t At(int value) { return static_cast<std::size_t>(value); }
 
 constexpr int kInfieldCodes = static_cast<int>(game::InfieldAlignment::InThird) + 1;
 constexpr int kOutfieldCodes = static_cast<int>(game::OutfieldAlignment::NoDoubles) + 1;
@@ -63,38 +62,37 @@ void ChangeHold(game::FirstBaseHold previous) {
 void SendPlayCall(const char* call) {
   const game::GameState& g = game::Game();
   if (call == nullptr || *call == '\0') return;
-  static MessageBuffer<kPlayCallMessage> m;
-  m.Start(Tag::PlayCall, '\0');
-  FieldWriter w(m.Payload());
+  static MessageBuffer<kNetPlayCallRecord.Length> m;
+  m.Start(kNetPlayCallRecord.Message, '\0');
+  FieldWriter w(m.Payload(), kNetPlayCallRecord);
   const game::PitchCalls& calls = g.Play.Calls;
-  w.Text(0, 20, call);
-  w.Text(20, 15, game::Text(calls.Infield));
-  w.Byte(235, calls.PickoffTargetBase);
-  w.Text(236, 1, game::Text(calls.FirstBaseHoldMode));
-  w.Bit(237, calls.NoThrowOn);
-  w.Text(238, 8, game::Text(calls.Squeeze));
-  w.Text(246, 10, game::Text(calls.Outfield));
+  w.Text(Call::PlayCall, call);
+  w.Code(Call::InfieldAlignment, calls.Infield, kInfieldCodes);
+  w.Number(Call::PickoffBase, calls.PickoffTargetBase);
+  w.Code(Call::FirstBaseHoldMode, calls.FirstBaseHoldMode, kHoldCodes);
+  w.Bit(Call::NoThrow, calls.NoThrowOn);
+  w.Code(Call::SqueezeKind, calls.Squeeze, kSqueezeCodes);
+  w.Code(Call::OutfieldAlignment, calls.Outfield, kOutfieldCodes);
   SendFromRemote(m.View());
   game::CurrentGameView().ShowTurnLights(false);
 }
 
 bool ReceivePlayCall(std::span<const char> message) {
   game::GameState& g = game::Game();
-  const std::uint8_t* in = PayloadOf(message);
-  FieldReader r(in);
-  std::string_view call = platform::RightTrimmed(r.Text(0, 20));
+  const FieldReader r(message, kNetPlayCallRecord);
+  std::string_view call = platform::RightTrimmed(r.Text(Call::PlayCall));
   if (call.empty() || g.Turns.SideToCall != Connection().RemoteSide || !PlayBoxOffers(call)) {
     return false;
   }
   game::PitchCalls& calls = g.Play.Calls;
   const game::FirstBaseHold previous = calls.FirstBaseHoldMode;
-  r.Code(236, 1, calls.FirstBaseHoldMode, kHoldCodes);
-  r.Code(238, 8, calls.Squeeze, kSqueezeCodes);
+  r.Code(Call::FirstBaseHoldMode, calls.FirstBaseHoldMode, kHoldCodes);
+  r.Code(Call::SqueezeKind, calls.Squeeze, kSqueezeCodes);
   ChangeHold(previous);
   if (g.Step.Calling == game::CallingSide::Defense) {
-    r.Code(20, 15, calls.Infield, kInfieldCodes);
-    r.Code(246, 10, calls.Outfield, kOutfieldCodes);
-    r.Byte(235, calls.PickoffTargetBase, 0, 3);
+    r.Code(Call::InfieldAlignment, calls.Infield, kInfieldCodes);
+    r.Code(Call::OutfieldAlignment, calls.Outfield, kOutfieldCodes);
+    r.Number(Call::PickoffBase, calls.PickoffTargetBase);
     if (call == "6-PitchOut" && g.Counts.Balls > 2) call = "1 Pitch";
     if (call == "4 Int BB") calls.IntentionalWalkOn = true;
   }
@@ -108,78 +106,82 @@ void SendPlayBox() {
   if (g.IsInternetClient) return;
   const game::GameCounts& c = g.Counts;
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
-  static MessageBuffer<kPlayBoxMessage> m;
-  m.Start(Tag::PlayBox, ' ');
+  static MessageBuffer<kNetPlayBoxRecord.Length> m;
+  m.Start(kNetPlayBoxRecord.Message, ' ');
   char* out = m.Payload();
-  std::fill_n(out, 84, '\0');
-  FieldWriter w(out);
-  w.Text(0, 20, g.Step.Calling == game::CallingSide::Defense ? "DEFENSE" : "OFFENSE");
-  w.Byte(20, c.BattingSide);
-  w.Byte(21, c.FieldingSide);
-  w.Text(22, 10, game::Text(g.Play.Calls.Infield));
+  std::fill_n(out, kNetPlayBoxRecord[Box::Reserved].Offset, '\0');
+  FieldWriter w(out, kNetPlayBoxRecord);
+  w.Text(Box::CallingSide, g.Step.Calling == game::CallingSide::Defense ? "DEFENSE" : "OFFENSE");
+  w.Number(Box::BattingSide, c.BattingSide);
+  w.Number(Box::FieldingSide, c.FieldingSide);
+  w.Code(Box::InfieldAlignment, g.Play.Calls.Infield, kInfieldCodes);
   for (int s = 1; s <= 2; ++s) {
     const int p = Pitcher(s);
     const bool valid = p >= 0 && p <= store::kRosterSlots + 1;
-    w.Byte(31 + At(s), valid ? g.PitchesThrown(s, p) : 0);
-    w.Byte(33 + At(s), valid ? g.PitcherBallsThrown(s, p) : 0);
-    for (int k = 1; k <= 9; ++k) w.Byte(49 + At(9 * (s - 1) + k - 1), g.Records.DoubleSwitchMarks(s, k));
+    w.Number(Box::PitchesThrown, s - 1, valid ? g.PitchesThrown(s, p) : 0);
+    w.Number(Box::PitcherBallsThrown, s - 1, valid ? g.PitcherBallsThrown(s, p) : 0);
+    for (int k = 1; k <= 9; ++k) {
+      w.Number(Box::DoubleSwitchMarks, 9 * (s - 1) + k - 1, g.Records.DoubleSwitchMarks(s, k));
+    }
   }
-  for (int b = 1; b <= 3; ++b) w.Byte(35 + At(b), std::max(0, g.Records.BasePercent[b]));
-  w.Text(39, 1, game::Text(g.Play.Calls.FirstBaseHoldMode));
-  w.Byte(40, rules.BullpenWarmUp);
-  w.Byte(41, rules.RosterLimitChoice);
-  w.Byte(42, rules.SeptemberRosterLimitChoice);
-  w.Byte(43, rules.PlayoffRosterLimitChoice);
-  w.Byte(44, g.PitchByPitchMode);
-  w.Byte(45, c.PickoffThrowCount);
-  w.Text(46, 1, g.PlayoffGame ? "Y" : "N");
-  w.Byte(47, c.Balls);
-  w.Byte(48, c.Strikes);
-  w.Text(67, 10, game::Text(g.Play.Calls.Outfield));
-  w.Byte(77, rules.MoundTrips);
-  w.Byte(78, rules.MinimumBattersFaced);
-  w.Byte(82, g.Weather.RainChance);
-  w.Byte(83, rules.HideRealStats);
+  for (int b = 1; b <= 3; ++b) w.Number(Box::BasePercent, b - 1, std::max(0, g.Records.BasePercent[b]));
+  w.Code(Box::FirstBaseHoldMode, g.Play.Calls.FirstBaseHoldMode, kHoldCodes);
+  w.Number(Box::BullpenWarmUp, rules.BullpenWarmUp);
+  w.Number(Box::RosterLimit, rules.RosterLimitChoice);
+  w.Number(Box::SeptemberRosterLimit, rules.SeptemberRosterLimitChoice);
+  w.Number(Box::PlayoffRosterLimit, rules.PlayoffRosterLimitChoice);
+  w.Number(Box::PitchByPitchMode, g.PitchByPitchMode);
+  w.Number(Box::PickoffThrowCount, c.PickoffThrowCount);
+  w.Flag(Box::PlayoffGame, g.PlayoffGame);
+  w.Number(Box::Balls, c.Balls);
+  w.Number(Box::Strikes, c.Strikes);
+  w.Code(Box::OutfieldAlignment, g.Play.Calls.Outfield, kOutfieldCodes);
+  w.Number(Box::MoundTrips, rules.MoundTrips);
+  w.Number(Box::MinimumBattersFaced, rules.MinimumBattersFaced);
+  w.Number(Box::RainChance, g.Weather.RainChance);
+  w.Number(Box::HideRealStats, rules.HideRealStats);
   SendFromHost(m.View());
 }
 
 void ReceivePlayBox(std::span<const char> message) {
   game::GameState& g = game::Game();
-  const std::uint8_t* in = PayloadOf(message);
-  FieldReader r(in);
+  const FieldReader r(message, kNetPlayBoxRecord);
+  if (!r.Whole()) return;
   const int kept = store::Cursor().CurrentSide;
-  const std::string_view calling = platform::RightTrimmed(r.Text(0, 20));
+  const std::string_view calling = platform::RightTrimmed(r.Text(Box::CallingSide));
   g.Step.Calling = calling == "OFFENSE" ? game::CallingSide::Offense : game::CallingSide::Defense;
   game::GameCounts& c = g.Counts;
-  r.Byte(20, c.BattingSide, 1, 2);
-  r.Byte(21, c.FieldingSide, 1, 2);
-  r.Byte(47, c.Balls, 0, 3);
-  r.Byte(48, c.Strikes, 0, 2);
-  r.Code(22, 10, g.Play.Calls.Infield, kInfieldCodes);
-  r.Code(67, 10, g.Play.Calls.Outfield, kOutfieldCodes);
-  r.Code(39, 1, g.Play.Calls.FirstBaseHoldMode, kHoldCodes);
-  r.Byte(44, g.PitchByPitchMode, 0, 1);
-  r.Byte(45, c.PickoffThrowCount);
-  g.PlayoffGame = in[46] == 'Y';
-  r.Byte(82, g.Weather.RainChance, 0, 100);
+  r.Number(Box::BattingSide, c.BattingSide);
+  r.Number(Box::FieldingSide, c.FieldingSide);
+  r.Number(Box::Balls, c.Balls);
+  r.Number(Box::Strikes, c.Strikes);
+  r.Code(Box::InfieldAlignment, g.Play.Calls.Infield, kInfieldCodes);
+  r.Code(Box::OutfieldAlignment, g.Play.Calls.Outfield, kOutfieldCodes);
+  r.Code(Box::FirstBaseHoldMode, g.Play.Calls.FirstBaseHoldMode, kHoldCodes);
+  r.Number(Box::PitchByPitchMode, g.PitchByPitchMode);
+  r.Number(Box::PickoffThrowCount, c.PickoffThrowCount);
+  r.Flag(Box::PlayoffGame, g.PlayoffGame);
+  r.Number(Box::RainChance, g.Weather.RainChance);
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
-  rules.BullpenWarmUp = in[40];
-  rules.MoundTrips = in[77];
-  rules.MinimumBattersFaced = in[78];
-  rules.HideRealStats = in[83] == 1 ? 1 : 0;
-  const auto limit = [&](std::uint8_t& own, std::uint8_t sent) {
-    if (own != 0 && own <= 50) own = sent;
+  r.Number(Box::BullpenWarmUp, rules.BullpenWarmUp);
+  r.Number(Box::MoundTrips, rules.MoundTrips);
+  r.Number(Box::MinimumBattersFaced, rules.MinimumBattersFaced);
+  rules.HideRealStats = r.Value(Box::HideRealStats) == 1 ? 1 : 0;
+  const auto limit = [&](std::uint8_t& own, Box field) {
+    if (own != 0 && own <= 50) r.Number(field, own);
   };
-  limit(rules.RosterLimitChoice, in[41]);
-  limit(rules.SeptemberRosterLimitChoice, in[42]);
-  limit(rules.PlayoffRosterLimitChoice, in[43]);
-  for (int b = 1; b <= 3; ++b) r.Byte(35 + At(b), g.Records.BasePercent[b], 0, 100);
+  limit(rules.RosterLimitChoice, Box::RosterLimit);
+  limit(rules.SeptemberRosterLimitChoice, Box::SeptemberRosterLimit);
+  limit(rules.PlayoffRosterLimitChoice, Box::PlayoffRosterLimit);
+  for (int b = 1; b <= 3; ++b) r.Number(Box::BasePercent, b - 1, g.Records.BasePercent[b]);
   for (int side = 1; side <= 2; ++side) {
-    for (int k = 1; k <= 9; ++k) r.Byte(49 + At(9 * (side - 1) + k - 1), g.Records.DoubleSwitchMarks(side, k), 0, 12);
+    for (int k = 1; k <= 9; ++k) {
+      r.Number(Box::DoubleSwitchMarks, 9 * (side - 1) + k - 1, g.Records.DoubleSwitchMarks(side, k));
+    }
     const int p = Pitcher(side);
     if (p < 1 || p > store::kRosterSlots) continue;
-    r.Byte(31 + At(side), g.PitchesThrown(side, p));
-    r.Byte(33 + At(side), g.PitcherBallsThrown(side, p));
+    r.Number(Box::PitchesThrown, side - 1, g.PitchesThrown(side, p));
+    r.Number(Box::PitcherBallsThrown, side - 1, g.PitcherBallsThrown(side, p));
   }
   game::CurrentGameView().RefreshGameScreen();
   store::Cursor().CurrentSide = kept;

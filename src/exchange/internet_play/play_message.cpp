@@ -10,6 +10,7 @@
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/peer_wait.h"
+#include "exchange/internet/play_layout.h"
 #include "exchange/internet/wire_fields.h"
 #include "exchange/internet_play/internet_receives.h"
 #include "exchange/internet_play/internet_sends.h"
@@ -27,196 +28,182 @@ namespace zephra::exchange {
 
 namespace {
 
-constexpr std::size_t kPlayMessage = 6980;
-constexpr std::size_t kImage = 6627;
-constexpr std::size_t kCountAt = 15;
-constexpr std::size_t kLinesAt = 16;
-constexpr std::size_t kMarkerAt = 2442;
-constexpr std::size_t kThrowLeftAt = 2522;
-constexpr std::size_t kThrowTopAt = 3242;
-constexpr std::size_t kPathLeftAt = 3962;
-constexpr std::size_t kPathTopAt = 4282;
-constexpr std::size_t kEffectAt = 4757;
-constexpr std::size_t kCrowdAt = 4808;
-constexpr std::size_t kExtraAt = 4859;
-constexpr std::size_t kCrowdVolumeAt = 4910;
-constexpr std::size_t kBallLeftAt = 5791;
-constexpr std::size_t kBallTopAt = 5871;
-constexpr std::size_t kMarkerFlagsAt = 6032;
-constexpr std::size_t kGradeAt = 6161;
-constexpr std::size_t kDoubleKindAt = 4700;
-constexpr int kPathPointsSent = 4;
-constexpr int kLastSlot = 100;
-constexpr int kLastPosition = 10;
-
-std::size_t At(int value) { return static_cast<std::size_t>(value); }
+using F = PlayField;
+using Writer = FieldWriter<PlayField>;
+using Reader = FieldReader<PlayField>;
+constexpr const WireLayout<PlayField>& kLayout = kNetPlayRecord;
 
 constexpr std::array<std::string_view, 8> kDoubleKindTexts = {
     "", "HUSTLE", "LINEDRIVE", "GROUND", "FLY", "GR-FLY", "GR-INTERFERENCE", "IF-COLLISION"};
 
 // The single values of the record, walked alike by the host's writer and
-// the remote's reader; the ranges are those a remote table can take.
+// the remote's reader; the ranges the remote takes are the table's.
 template <class Io>
 void SingleFields(Io& io) {
   game::GameState& g = game::Game();
   game::CurrentPlay& p = g.Play;
   game::GameCounts& c = g.Counts;
-  io.Code(2416, 20, p.Continuation, static_cast<int>(game::ContinuationCode::StretchTriple) + 1);
-  io.Byte(2436, p.Advance.DecidingSide, 0, 2);
-  io.Byte(2437, g.Step.BallsBeforePitch, 0, 4);
-  io.Byte(2438, g.Step.StrikesBeforePitch, 0, 3);
-  io.Byte(2439, g.Step.PitchSpeed);
-  io.Byte(2440, c.Balls, 0, 4);
-  io.Byte(2441, c.Strikes, 0, 3);
-  io.Byte(4602, g.Outcome.BatterHand, 1, 2);
-  io.Byte(4603, p.FielderPosition, 0, kLastPosition);
-  io.Code(4604, 30, p.ChanceResult, static_cast<int>(game::ResultCode::Unhandled) + 1);
-  io.Code(4634, 30, p.Result, static_cast<int>(game::ResultCode::Unhandled) + 1);
-  io.Short(4664, p.HitLocation, 0, 999);
-  io.Flag(4666, p.ThrowToCoverFlag);
-  io.Flag(4667, p.FielderCoversBase);
-  io.Code(4680, 2, p.HitDepthDetail, static_cast<int>(game::BallDepth::LongPlusPlus) + 1);
-  io.Code(4682, 2, p.HitDepth, static_cast<int>(game::BallDepth::LongPlusPlus) + 1);
-  io.Byte(4684, p.BuntPhraseFlag);
-  io.Code(4685, 15, p.BattedBallType, static_cast<int>(game::BattedBall::InfieldCollision) + 1);
-  io.Line(4755, 2, g.Step.ErrorCodeText);
-  io.Flag(5789, p.Calls.BuntOn);
-  io.Flag(5790, p.Calls.PickoffAttempt);
-  io.Bit(5954, g.Records.RainDelayOccurred);
-  io.Line(5957, 1, p.RunnerSafe);
-  io.Short(5958, g.Scoring.HitDistance, 0, 999);
+  io.Code(F::ContinuationCode, p.Continuation, static_cast<int>(game::ContinuationCode::StretchTriple) + 1);
+  io.Number(F::DecidingSide, p.Advance.DecidingSide);
+  io.Number(F::BallsBeforePitch, g.Step.BallsBeforePitch);
+  io.Number(F::StrikesBeforePitch, g.Step.StrikesBeforePitch);
+  io.Number(F::PitchSpeed, g.Step.PitchSpeed);
+  io.Number(F::Balls, c.Balls);
+  io.Number(F::Strikes, c.Strikes);
+  io.Number(F::BatterHand, g.Outcome.BatterHand);
+  io.Number(F::FielderPosition, p.FielderPosition);
+  io.Code(F::ChanceResultCode, p.ChanceResult, static_cast<int>(game::ResultCode::Unhandled) + 1);
+  io.Code(F::ResultCode, p.Result, static_cast<int>(game::ResultCode::Unhandled) + 1);
+  io.Number(F::HitLocation, p.HitLocation);
+  io.Flag(F::ThrowToCoverFlag, p.ThrowToCoverFlag);
+  io.Flag(F::FielderCoversBase, p.FielderCoversBase);
+  io.Code(F::HitDepthDetail, p.HitDepthDetail, static_cast<int>(game::BallDepth::LongPlusPlus) + 1);
+  io.Code(F::HitDepth, p.HitDepth, static_cast<int>(game::BallDepth::LongPlusPlus) + 1);
+  io.Number(F::BuntPhraseFlag, p.BuntPhraseFlag);
+  io.Code(F::BattedBallType, p.BattedBallType, static_cast<int>(game::BattedBall::InfieldCollision) + 1);
+  io.Line(F::ErrorCodeText, g.Step.ErrorCodeText);
+  io.Flag(F::BuntOn, p.Calls.BuntOn);
+  io.Flag(F::PickoffAttempt, p.Calls.PickoffAttempt);
+  io.Bit(F::RainDelayOccurred, g.Records.RainDelayOccurred);
+  io.Line(F::RunnerSafe, p.RunnerSafe);
+  io.Number(F::HitDistance, g.Scoring.HitDistance);
   for (int k = 1; k <= 3; ++k) {
-    io.Byte(5960 + At(k), p.Steal.RunnerTargetBase[k], 0, 4);
-    io.Byte(5965 + At(k), p.MarkedLines[k], 0, kLinesSent);
-    io.Flag(6017 + At(k), p.Calls.RunnerGoing[k]);
+    io.Number(F::RunnerTargetBase, k, p.Steal.RunnerTargetBase[k]);
+    io.Number(F::MarkedLines, k - 1, p.MarkedLines[k]);
+    io.Flag(F::RunnerGoing, k - 1, p.Calls.RunnerGoing[k]);
   }
-  io.Byte(5970, p.HomeRunPlayLine, 0, kLinesSent);
-  io.Byte(5996, p.BootFlag);
-  io.Code(6007, 10, p.Calls.Strategy, static_cast<int>(game::PitchStrategy::Aggressive) + 1);
-  io.Flag(6017, p.Calls.RunnersGoing);
-  io.Flag(6023, g.Scoring.DoublePlayRecorded);
-  io.Byte(6028, p.PopUpCode);
-  io.Byte(6074, p.FoulErrorFlag);
+  io.Number(F::HomeRunPlayLine, p.HomeRunPlayLine);
+  io.Number(F::BootFlag, p.BootFlag);
+  io.Code(F::PitchStrategy, p.Calls.Strategy, static_cast<int>(game::PitchStrategy::Aggressive) + 1);
+  io.Flag(F::RunnersGoing, p.Calls.RunnersGoing);
+  io.Flag(F::DoublePlayRecorded, g.Scoring.DoublePlayRecorded);
+  io.Number(F::PopUpCode, p.PopUpCode);
+  io.Number(F::FoulErrorFlag, p.FoulErrorFlag);
   // The game's time so far, which only the host works out: the remote's
   // box shows the host's.
-  io.Byte(6136, g.Records.GameTimeHours, 0, 99);
-  io.Byte(6137, g.Records.GameTimeMinutes, 0, 59);
-  io.Line(6138, 4, g.Records.GameTimeMinutesText);
-  io.Byte(6142, p.PitchIncidentFlag1);
-  io.Byte(6143, p.PitchIncidentFlag2);
-  io.Byte(6144, p.PitchIncidentFlag3);
-  io.Byte(6157, p.SlideKind);
-  io.Code(6263, 15, p.Calls.Outfield, static_cast<int>(game::OutfieldAlignment::NoDoubles) + 1);
-  io.Code(6278, 15, p.Calls.Infield, static_cast<int>(game::InfieldAlignment::InThird) + 1);
-  io.Byte(6396, p.OutsBeforePlay, 0, 3);
-  io.Byte(6443, g.Records.ForcedPitchingChange, 0, 2);
-  io.Byte(6495, p.GrounderPhraseDone);
-  io.Byte(6540, g.Step.ThrowTargetBase, 0, 4);
-  io.Byte(6548, p.UnassistedFlag);
-  io.Byte(6549, p.NoDoublesPhraseFlag);
-  io.Byte(6550, p.WallCatchChance);
-  io.Flag(6551, p.CollisionFlag);
-  io.Byte(6553, p.ErrorFielderSlot, 0, kLastSlot);
-  io.Byte(6618, p.InjuredPlayerSlot, 0, kLastSlot);
-  io.Byte(6619, p.InjuredPlayerSide, 0, 2);
-  io.Byte(6620, p.StealRunnerSlot, 0, kLastSlot);
-  io.Byte(6621, p.PlayEventFlagB);
-  io.Byte(6622, p.WeakGrounderFlag);
-  io.Byte(6623, p.FlyPhraseFlag);
-  io.Byte(6624, p.PlayEventFlagA);
+  io.Number(F::GameTimeHours, g.Records.GameTimeHours);
+  io.Number(F::GameTimeMinutes, g.Records.GameTimeMinutes);
+  io.Line(F::GameTimeMinutesText, g.Records.GameTimeMinutesText);
+  io.Number(F::PitchIncidentFlag1, p.PitchIncidentFlag1);
+  io.Number(F::PitchIncidentFlag2, p.PitchIncidentFlag2);
+  io.Number(F::PitchIncidentFlag3, p.PitchIncidentFlag3);
+  io.Number(F::SlideKind, p.SlideKind);
+  io.Code(F::OutfieldAlignment, p.Calls.Outfield, static_cast<int>(game::OutfieldAlignment::NoDoubles) + 1);
+  io.Code(F::InfieldAlignment, p.Calls.Infield, static_cast<int>(game::InfieldAlignment::InThird) + 1);
+  io.Number(F::OutsBeforePlay, p.OutsBeforePlay);
+  io.Number(F::ForcedPitchingChange, g.Records.ForcedPitchingChange);
+  io.Number(F::GrounderPhraseDone, p.GrounderPhraseDone);
+  io.Number(F::ThrowTargetBase, g.Step.ThrowTargetBase);
+  io.Number(F::UnassistedFlag, p.UnassistedFlag);
+  io.Number(F::NoDoublesPhraseFlag, p.NoDoublesPhraseFlag);
+  io.Number(F::WallCatchChance, p.WallCatchChance);
+  io.Flag(F::CollisionFlag, p.CollisionFlag);
+  io.Number(F::ErrorFielderSlot, p.ErrorFielderSlot);
+  io.Number(F::InjuredPlayerSlot, p.InjuredPlayerSlot);
+  io.Number(F::InjuredPlayerSide, p.InjuredPlayerSide);
+  io.Number(F::StealRunnerSlot, p.StealRunnerSlot);
+  io.Number(F::PlayEventFlagB, p.PlayEventFlagB);
+  io.Number(F::WeakGrounderFlag, p.WeakGrounderFlag);
+  io.Number(F::FlyPhraseFlag, p.FlyPhraseFlag);
+  io.Number(F::PlayEventFlagA, p.PlayEventFlagA);
 }
 
 // The tables of each play line 1..40.
 template <class Io>
 void LineFields(Io& io, int line) {
   game::CurrentPlay& p = game::Game().Play;
-  const std::size_t k = At(line);
-  io.Byte(kEffectAt + k, p.PlayEffectSounds[line]);
-  io.Byte(kCrowdAt + k, p.PlayCrowdSounds[line]);
-  io.Byte(kExtraAt + k, p.PlayExtraSounds[line]);
-  io.Double(kCrowdVolumeAt + 8 * k, p.PlayCrowdVolumes[line]);
-  io.Short(kGradeAt + 2 * k, p.Cues.PlayFieldingGrade[line], -9, 9);
+  io.Number(F::PlayEffectSounds, line, p.PlayEffectSounds[line]);
+  io.Number(F::PlayCrowdSounds, line, p.PlayCrowdSounds[line]);
+  io.Number(F::PlayExtraSounds, line, p.PlayExtraSounds[line]);
+  io.Double(F::PlayCrowdVolumes, line, p.PlayCrowdVolumes[line]);
+  io.Number(F::PlayFieldingGrade, line, p.Cues.PlayFieldingGrade[line]);
 }
 
 template <class Io>
 void LineMarks(Io& io, int line) {
   game::PlayLineCues& cues = game::Game().Play.Cues;
-  io.Short(kMarkerAt + 2 * At(line - 1), cues.PlayMarkerCode[line], 0, 999);
-  io.Byte(kMarkerFlagsAt + At(line), cues.PlayMarkerFlags[line]);
+  io.Number(F::PlayMarkerCode, line - 1, cues.PlayMarkerCode[line]);
+  io.Number(F::PlayMarkerFlags, line, cues.PlayMarkerFlags[line]);
 }
 
-void SetTop(char* at, int top) { PutShort(at, SpotCode(top)); }
+// Element `j` of line `line`'s points, `per` points a line.
+int PointAt(int line, int j, int per) { return per * (line - 1) + (j - 1); }
 
-void PutPoints(char* out) {
+void PutPoints(Writer& w) {
   const game::PlayLineCues& cues = game::Game().Play.Cues;
   for (int line = 1; line <= kLinesSent; ++line) {
-    const std::size_t l = At(line - 1);
-    for (int j = 1; j <= 9; ++j) {
-      PutShort(out + kThrowLeftAt + 2 * (9 * l + At(j - 1)), cues.PlayThrowLeft(line, j));
-      SetTop(out + kThrowTopAt + 2 * (9 * l + At(j - 1)), cues.PlayThrowTop(line, j));
+    for (int j = 1; j <= kThrowPointsSent; ++j) {
+      w.Number(F::PlayThrowLeft, PointAt(line, j, kThrowPointsSent), cues.PlayThrowLeft(line, j));
+      w.Number(F::PlayThrowTop, PointAt(line, j, kThrowPointsSent), SpotCode(cues.PlayThrowTop(line, j)));
     }
     for (int j = 1; j <= 3; ++j) {
-      PutShort(out + kPathLeftAt + 2 * (kPathPointsSent * l + At(j - 1)), cues.PlayPathLeft(line, j));
-      SetTop(out + kPathTopAt + 2 * (kPathPointsSent * l + At(j - 1)), cues.PlayPathTop(line, j));
+      w.Number(F::PlayPathLeft, PointAt(line, j, kPathPointsSent), cues.PlayPathLeft(line, j));
+      w.Number(F::PlayPathTop, PointAt(line, j, kPathPointsSent), SpotCode(cues.PlayPathTop(line, j)));
     }
-    PutShort(out + kBallLeftAt + 2 * l, cues.PlayBallLeft[line]);
-    SetTop(out + kBallTopAt + 2 * l, cues.PlayBallTop[line]);
+    w.Number(F::PlayBallLeft, line - 1, cues.PlayBallLeft[line]);
+    w.Number(F::PlayBallTop, line - 1, SpotCode(cues.PlayBallTop[line]));
   }
 }
 
+// Where the spot code of element `k` puts its point on this machine's
+// picture; false for a code that names no spot.
+bool SpotAt(Reader& r, F field, int k, int& left, int& top) {
+  int code = 0;
+  r.Number(field, k, code);
+  return SpotOf(code, left, top);
+}
+
 // Each point whose code names a spot is put on this machine's spot.
-void TakePoints(const std::uint8_t* in) {
+void TakePoints(Reader& r) {
   game::PlayLineCues& cues = game::Game().Play.Cues;
   int left = 0;
   int top = 0;
   for (int line = 1; line <= kLinesSent; ++line) {
-    const std::size_t l = At(line - 1);
-    for (int j = 1; j <= 9; ++j) {
-      if (!SpotOf(ShortAt(in + kThrowTopAt + 2 * (9 * l + At(j - 1))), left, top)) continue;
+    for (int j = 1; j <= kThrowPointsSent; ++j) {
+      if (!SpotAt(r, F::PlayThrowTop, PointAt(line, j, kThrowPointsSent), left, top)) continue;
       cues.PlayThrowTop(line, j) = top;
       cues.PlayThrowLeft(line, j) = left - 100;
     }
     for (int j = 1; j <= 3; ++j) {
-      if (!SpotOf(ShortAt(in + kPathTopAt + 2 * (kPathPointsSent * l + At(j - 1))), left, top)) continue;
+      if (!SpotAt(r, F::PlayPathTop, PointAt(line, j, kPathPointsSent), left, top)) continue;
       cues.PlayPathTop(line, j) = top;
       cues.PlayPathLeft(line, j) = left;
     }
-    if (SpotOf(ShortAt(in + kBallTopAt + 2 * l), left, top)) {
+    if (SpotAt(r, F::PlayBallTop, line - 1, left, top)) {
       cues.PlayBallTop[line] = top;
       cues.PlayBallLeft[line] = left;
     }
   }
 }
 
-void PutRunnersAndBases(char* out) {
+void PutRunnersAndBases(Writer& w) {
   const game::GameState& g = game::Game();
   for (int base = 1; base <= 7; ++base) {
-    const int slot = base <= 3 ? g.Counts.RunnerOnBase[base] : 0;
-    out[4668 + At(base - 1)] = static_cast<char>(ClampedByte(slot));
+    w.Number(F::RunnerOnBase, base - 1, base <= 3 ? g.Counts.RunnerOnBase[base] : 0);
   }
-  FieldWriter(out).Text(5951, 3, game::Text(g.Counts.BaseSituation));
-  FieldWriter(out).Text(kDoubleKindAt, 15, kDoubleKindTexts[static_cast<std::size_t>(g.Play.Double)]);
-  FieldWriter(out).Double(5988, g.Play.BallHangTime);
-  out[5733] = static_cast<char>(ClampedByte(store::Setup().DisplayVideoChalkboard));
+  w.Text(F::BaseSituation, game::Text(g.Counts.BaseSituation));
+  w.Text(F::DoubleKind, kDoubleKindTexts[static_cast<std::size_t>(g.Play.Double)]);
+  w.Double(F::BallHangTime, g.Play.BallHangTime);
+  w.Number(F::DisplayVideoChalkboard, store::Setup().DisplayVideoChalkboard);
 }
 
 // The bases are the remote's own: rebuilt from the runners that arrive.
-void TakeRunnersAndBases(const std::uint8_t* in) {
+void TakeRunnersAndBases(Reader& r) {
   game::GameState& g = game::Game();
   g.Play.BasesBeforePlay = g.Counts.BaseSituation;
   int bits = 0;
   for (int base = 1; base <= 3; ++base) {
-    const int slot = in[4668 + At(base - 1)];
-    g.Counts.RunnerOnBase[base] = slot >= 1 && slot <= kLastSlot ? slot : 0;
+    const int slot = r.Value(F::RunnerOnBase, base - 1);
+    g.Counts.RunnerOnBase[base] = slot >= 1 && slot <= store::kRosterSlots ? slot : 0;
     if (g.Counts.RunnerOnBase[base] != 0) bits |= 1 << (base - 1);
   }
   g.Counts.BaseSituation = static_cast<game::BaseState>(bits);
-  const std::string_view kind = platform::Trimmed(FieldReader(in).Text(kDoubleKindAt, 15));
+  const std::string_view kind = platform::Trimmed(r.Text(F::DoubleKind));
   for (std::size_t i = 0; i < kDoubleKindTexts.size(); ++i) {
     if (kDoubleKindTexts[i] == kind) g.Play.Double = static_cast<game::DoubleKind>(i);
   }
   double hang = 0;
-  FieldReader(in).Double(5988, hang);
+  r.Double(F::BallHangTime, hang);
   if (std::abs(hang) < 1e6) g.Play.BallHangTime = static_cast<int>(std::lround(hang));
 }
 
@@ -316,22 +303,21 @@ bool SendPlayByPlay() {
   c.PlaySendComplete = false;
   c.PlaySendPending = true;
   c.PeerViewedPlayFlag = false;
-  static MessageBuffer<kPlayMessage> m;
-  m.Start(Tag::PlayByPlay, '\0');
-  char* out = m.Payload();
-  std::fill(out + kImage, out + (kPlayMessage - kTagWidth), '*');
-  PutShort(out, store::EditionYear);
-  out[kCountAt] = static_cast<char>(ClampedByte(g.Play.PlayLineCount));
+  static MessageBuffer<kLayout.Length> m;
+  m.Start(kLayout.Message, '\0');
+  Writer w(m.Payload(), kLayout);
+  std::fill_n(w.At(F::Padding), kLayout[F::Padding].Width, '*');
+  w.Number(F::EditionYear, store::EditionYear);
+  w.Number(F::PlayLineCount, g.Play.PlayLineCount);
   const int lines = std::min(g.Play.PlayLineCount, kLinesSent);
-  FieldWriter writer(out);
   for (int line = 1; line <= lines; ++line) {
-    writer.Text(kLinesAt + 60 * At(line - 1), 60, g.Play.PlayLines[line].View());
-    LineFields(writer, line);
+    w.Text(F::PlayLines, line - 1, g.Play.PlayLines[line].View());
+    LineFields(w, line);
   }
-  for (int line = 1; line <= kLinesSent; ++line) LineMarks(writer, line);
-  SingleFields(writer);
-  PutPoints(out);
-  PutRunnersAndBases(out);
+  for (int line = 1; line <= kLinesSent; ++line) LineMarks(w, line);
+  SingleFields(w);
+  PutPoints(w);
+  PutRunnersAndBases(w);
   if (SendFromHost(m.View())) return true;
   c.PlaySendPending = false;
   c.PeerViewedPlayFlag = true;
@@ -356,26 +342,27 @@ void ShowLineToRemote() {
 
 bool TakePlayByPlay(std::span<const char> message) {
   game::GameState& g = game::Game();
-  if (message.size() < kPlayMessage) return false;
-  const std::uint8_t* in = PayloadOf(message);
-  ClearPoints();
-  FieldReader reader(in);
-  SingleFields(reader);
-  TakeRunnersAndBases(in);
-  g.Play.CutoffPosition = RemoteCutoffPosition();
-  const int lines = std::min<int>(in[kCountAt], kLinesSent);
-  g.Play.PlayLineCount = lines;
-  for (int line = 1; line <= kLinesSent; ++line) LineMarks(reader, line);
-  for (int line = 1; line <= lines; ++line) {
-    g.Play.PlayLines[line] = platform::Trimmed(reader.Text(kLinesAt + 60 * At(line - 1), 60));
-    LineFields(reader, line);
-  }
-  TakePoints(in);
-  g.ZoomTarget = std::string_view("N");
-  if (ShortAt(in) != store::EditionYear) {
+  Reader r(message, kLayout);
+  if (!r.Whole()) return false;
+  // A play from another edition is laid out by another program: none of
+  // its fields is taken.
+  if (r.Value(F::EditionYear) != store::EditionYear) {
     RefuseEdition();
     return false;
   }
+  ClearPoints();
+  SingleFields(r);
+  TakeRunnersAndBases(r);
+  g.Play.CutoffPosition = RemoteCutoffPosition();
+  const int lines = std::min(r.Value(F::PlayLineCount), kLinesSent);
+  g.Play.PlayLineCount = lines;
+  for (int line = 1; line <= kLinesSent; ++line) LineMarks(r, line);
+  for (int line = 1; line <= lines; ++line) {
+    g.Play.PlayLines[line] = platform::Trimmed(r.Text(F::PlayLines, line - 1));
+    LineFields(r, line);
+  }
+  TakePoints(r);
+  g.ZoomTarget = std::string_view("N");
   return true;
 }
 

@@ -2,13 +2,13 @@
 
 #include <span>
 
+#include "exchange/internet/play_layout.h"
+
 // "PLAYBYPLAY": the play the host has shown, with its lines, cues and
 // codes, for the remote to show the same way. The animation points travel
 // as spot codes so that each machine puts them on its own picture.
 namespace zephra::exchange {
 
-// At most this many play lines travel; the host keeps its own count.
-inline constexpr int kLinesSent = 40;
 // The longest the host waits for the peer to take or show a play.
 inline constexpr double kPlayWaitSeconds = 120;
 
@@ -30,7 +30,8 @@ void AwaitPlayViewed();
 void ShowLineToRemote();
 
 // Remote: the play taken into the game state; false when the message is
-// short, or from another edition (the user told, the game screen closed).
+// short, or from another edition (nothing taken, the user told, the game
+// screen closed).
 // "PLAYBYPLAY" then shows it as the host did.
 bool TakePlayByPlay(std::span<const char> message);
 

@@ -5,6 +5,8 @@
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/message_bytes.h"
+#include "exchange/internet/player_layouts.h"
+#include "exchange/internet/wire_fields.h"
 #include "game/state.h"
 #include "ratings/ratings.h"
 #include "store/basics/numbers.h"
@@ -21,10 +23,7 @@ namespace {
 
 using store::Sides;
 
-constexpr std::size_t kRecordMessage = 6220;
-constexpr std::size_t kPlayoffMessage = 520;
-constexpr std::size_t kStatMessage = 6320;
-constexpr std::size_t kTiredMessage = 1020;
+using Stat = FieldBaseRunField;
 
 bool InGameSlot(int slot) { return slot >= 1 && slot <= 100; }
 bool GameSide(int side) { return side == 1 || side == 2; }
@@ -59,12 +58,13 @@ Who HostPitcher() {
 
 bool Valid(Who w) { return GameSide(w.Side) && InGameSlot(w.Slot); }
 
-void SendRecords(Tag tag, Who w) {
+void SendRecords(const WireLayout<PlayerRecordsField>& layout, Who w) {
   if (!Valid(w)) return;
-  static MessageBuffer<kRecordMessage> m;
-  m.Start(tag, '\0');
-  PutRecord(m.Payload(), Sides().SidePlayers(w.Side, w.Slot));
-  PutRecord(m.Payload() + store::kPlayerRecordLength, Sides().SidePlayers2(w.Side, w.Slot));
+  static MessageBuffer<kBatterMessage.Length> m;
+  m.Start(layout.Message, '\0');
+  FieldWriter out(m.Payload(), layout);
+  out.Image(PlayerRecordsField::Player, 0, Sides().SidePlayers(w.Side, w.Slot));
+  out.Image(PlayerRecordsField::Player2, 0, Sides().SidePlayers2(w.Side, w.Slot));
   SendFromHost(m.View());
 }
 
@@ -90,28 +90,29 @@ Who HolderOf(const store::PlayerRecord& sent, Who named) {
   return {};
 }
 
-Who TakeRecords(std::span<const char> message, Who named) {
-  const std::uint8_t* payload = PayloadOf(message);
+Who TakeRecords(std::span<const char> message, const WireLayout<PlayerRecordsField>& layout, Who named) {
+  const FieldReader r(message, layout);
+  if (!r.Whole()) return {};
   store::PlayerRecord sent;
-  TakeRecord(payload, store::kPlayerRecordLength, sent);
+  r.Image(PlayerRecordsField::Player, 0, sent);
   const Who w = HolderOf(sent, named);
   if (!Valid(w)) return {};
   Sides().SidePlayers(w.Side, w.Slot) = sent;
-  TakeRecord(payload + store::kPlayerRecordLength, store::kPlayerRecord2Length, Sides().SidePlayers2(w.Side, w.Slot));
+  r.Image(PlayerRecordsField::Player2, 0, Sides().SidePlayers2(w.Side, w.Slot));
   return w;
 }
 
-void SendPlayoff(Tag tag, Who w) {
+void SendPlayoff(const WireLayout<PlayoffLineField>& layout, Who w) {
   if (!Valid(w)) return;
-  static MessageBuffer<kPlayoffMessage> m;
-  m.Start(tag, '\0');
-  PutRecord(m.Payload(), Sides().SidePlayoffStats(w.Side, w.Slot));
+  static MessageBuffer<kBatterPlayoffMessage.Length> m;
+  m.Start(layout.Message, '\0');
+  FieldWriter(m.Payload(), layout).Image(PlayoffLineField::PlayoffStats, 0, Sides().SidePlayoffStats(w.Side, w.Slot));
   SendFromHost(m.View());
 }
 
-void TakePlayoff(std::span<const char> message, Who w) {
+void TakePlayoff(std::span<const char> message, const WireLayout<PlayoffLineField>& layout, Who w) {
   if (!Valid(w)) return;
-  TakeRecord(PayloadOf(message), store::kPlayoffStatsRecordLength, Sides().SidePlayoffStats(w.Side, w.Slot));
+  FieldReader(message, layout).Image(PlayoffLineField::PlayoffStats, 0, Sides().SidePlayoffStats(w.Side, w.Slot));
 }
 
 // The counters "FIELDBASERUN" carries of one player, in a stat set 2..3;
@@ -138,92 +139,83 @@ StatCounters Playoff(int side, int slot, int, int position) {
 
 using CountersOf = StatCounters (*)(int side, int slot, int set, int position);
 
-constexpr std::size_t kRunsAt = 200;
-constexpr std::size_t kRbiAt = 600;
-constexpr std::size_t kSidesAt = 1400;
-constexpr std::size_t kEarnedAt = 1402;
-constexpr std::size_t kAllowedAt = 1502;
+int FieldingEntry(int set, int position) { return 10 * (set - 2) + position - 1; }
+int PlayerElement(int set, int side, int slot) { return 200 * (set - 2) + 100 * (side - 1) + slot - 1; }
+int RbiElement(int split, int set, int side, int slot) { return 400 * (split - 1) + PlayerElement(set, side, slot); }
 
-std::size_t FieldingEntry(int set, int position) { return static_cast<std::size_t>(10 * (set - 2) + position - 1) * 10; }
-std::size_t PlayerElement(int set, int side, int slot) {
-  return static_cast<std::size_t>(200 * (set - 2) + 100 * (side - 1) + slot - 1);
-}
-
-void SendStats(Tag tag, CountersOf of) {
+void SendStats(const WireLayout<FieldBaseRunField>& layout, CountersOf of) {
   const game::GameCounts& c = game::Game().Counts;
   if (!GameSide(c.BattingSide) || !GameSide(c.FieldingSide)) return;
-  static MessageBuffer<kStatMessage> m;
-  m.Start(tag, '*');
+  static MessageBuffer<kNetFieldBaseRunRecord.Length> m;
+  m.Start(layout.Message, '*');
   char* out = m.Payload();
-  std::fill_n(out, kAllowedAt + 100, '\0');
-  out[kSidesAt] = static_cast<char>(c.BattingSide);
-  out[kSidesAt + 1] = static_cast<char>(c.FieldingSide);
+  std::fill_n(out, layout[Stat::Padding].Offset, '\0');
+  FieldWriter w(out, layout);
+  w.Number(Stat::BattingSide, c.BattingSide);
+  w.Number(Stat::FieldingSide, c.FieldingSide);
   for (int set = 2; set <= 3; ++set) {
     for (int position = 1; position <= 9; ++position) {
       const int slot = c.Fielders(c.FieldingSide, position);
       if (!InGameSlot(slot)) continue;
       const store::FieldingStatLine& f = *of(c.FieldingSide, slot, set, position).Fielding;
-      char* e = out + FieldingEntry(set, position);
-      e[0] = static_cast<char>(f.G);
-      PutShort(e + 1, f.PO);
-      PutShort(e + 3, f.A);
-      e[5] = static_cast<char>(f.E);
-      e[6] = static_cast<char>(f.DP);
-      e[7] = static_cast<char>(f.TP);
-      e[8] = static_cast<char>(f.Great);
+      char* e = w.At(Stat::FieldingLines, FieldingEntry(set, position));
+      e[fielding_line::kGames] = static_cast<char>(f.G);
+      PutShort(e + fielding_line::kPutouts, f.PO);
+      PutShort(e + fielding_line::kAssists, f.A);
+      e[fielding_line::kErrors] = static_cast<char>(f.E);
+      e[fielding_line::kDoublePlays] = static_cast<char>(f.DP);
+      e[fielding_line::kTriplePlays] = static_cast<char>(f.TP);
+      e[fielding_line::kGreatPlays] = static_cast<char>(f.Great);
     }
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= 100; ++slot) {
         const StatCounters s = of(side, slot, set, 1);
-        out[kRunsAt + PlayerElement(set, side, slot)] = static_cast<char>(*s.Runs);
-        for (int h = 1; h <= 2; ++h) {
-          out[kRbiAt + 400 * static_cast<std::size_t>(h - 1) + PlayerElement(set, side, slot)] =
-              static_cast<char>(ClampedByte(*s.Rbi[h - 1]));
-        }
+        w.Number(Stat::Runs, PlayerElement(set, side, slot), *s.Runs);
+        for (int h = 1; h <= 2; ++h) w.Number(Stat::RunsBattedIn, RbiElement(h, set, side, slot), *s.Rbi[h - 1]);
       }
     }
   }
   for (int slot = 1; slot <= 100; ++slot) {
     const StatCounters s = of(c.FieldingSide, slot, 3, 1);
-    out[kEarnedAt + static_cast<std::size_t>(slot - 1)] = static_cast<char>(ClampedByte(*s.EarnedRuns));
-    out[kAllowedAt + static_cast<std::size_t>(slot - 1)] = static_cast<char>(ClampedByte(*s.RunsAllowed));
+    w.Number(Stat::EarnedRuns, slot - 1, *s.EarnedRuns);
+    w.Number(Stat::RunsAllowed, slot - 1, *s.RunsAllowed);
   }
   SendFromHost(m.View());
 }
 
-void TakeStats(std::span<const char> message, CountersOf of) {
-  const std::uint8_t* in = PayloadOf(message);
+void TakeStats(std::span<const char> message, const WireLayout<FieldBaseRunField>& layout, CountersOf of) {
+  const FieldReader r(message, layout);
+  if (!r.Whole()) return;
   const game::GameCounts& c = game::Game().Counts;
-  const int fieldSide = in[kSidesAt + 1];
+  int fieldSide = 0;
+  r.Number(Stat::FieldingSide, fieldSide);
   for (int set = 2; set <= 3; ++set) {
-    for (int position = 1; position <= 9 && GameSide(fieldSide); ++position) {
+    for (int position = 1; position <= 9 && fieldSide != 0; ++position) {
       const int slot = c.Fielders(fieldSide, position);
       if (!InGameSlot(slot)) continue;
       store::FieldingStatLine& f = *of(fieldSide, slot, set, position).Fielding;
-      const std::uint8_t* e = in + FieldingEntry(set, position);
-      f.G = e[0];
-      f.PO = static_cast<std::int16_t>(ShortAt(e + 1));
-      f.A = static_cast<std::int16_t>(ShortAt(e + 3));
-      f.E = e[5];
-      f.DP = e[6];
-      f.TP = e[7];
-      f.Great = e[8];
+      const std::uint8_t* e = r.At(Stat::FieldingLines, FieldingEntry(set, position));
+      f.G = e[fielding_line::kGames];
+      f.PO = static_cast<std::int16_t>(ShortAt(e + fielding_line::kPutouts));
+      f.A = static_cast<std::int16_t>(ShortAt(e + fielding_line::kAssists));
+      f.E = e[fielding_line::kErrors];
+      f.DP = e[fielding_line::kDoublePlays];
+      f.TP = e[fielding_line::kTriplePlays];
+      f.Great = e[fielding_line::kGreatPlays];
     }
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= 100; ++slot) {
         const StatCounters s = of(side, slot, set, 1);
-        *s.Runs = in[kRunsAt + PlayerElement(set, side, slot)];
-        for (int h = 1; h <= 2; ++h) *s.Rbi[h - 1] = in[kRbiAt + 400 * static_cast<std::size_t>(h - 1) + PlayerElement(set, side, slot)];
+        r.Number(Stat::Runs, PlayerElement(set, side, slot), *s.Runs);
+        for (int h = 1; h <= 2; ++h) r.Number(Stat::RunsBattedIn, RbiElement(h, set, side, slot), *s.Rbi[h - 1]);
       }
     }
   }
   if (!GameSide(c.FieldingSide)) return;
   for (int slot = 1; slot <= 100; ++slot) {
     const StatCounters s = of(c.FieldingSide, slot, 3, 1);
-    const std::uint8_t earned = in[kEarnedAt + static_cast<std::size_t>(slot - 1)];
-    const std::uint8_t allowed = in[kAllowedAt + static_cast<std::size_t>(slot - 1)];
-    if (earned < 20) *s.EarnedRuns = earned;
-    if (allowed < 20) *s.RunsAllowed = allowed;
+    r.Number(Stat::EarnedRuns, slot - 1, *s.EarnedRuns);
+    r.Number(Stat::RunsAllowed, slot - 1, *s.RunsAllowed);
   }
 }
 
@@ -285,12 +277,12 @@ void ValueLoadedPlayer(int side, int slot) {
 
 }  // namespace
 
-void SendBatterRecord() { SendRecords(Tag::Batter, HostBatter()); }
-void SendPitcherRecord() { SendRecords(Tag::Pitcher, HostPitcher()); }
-void SendBatterPlayoffStats() { SendPlayoff(Tag::BatterPlayoff, HostBatter()); }
-void SendPitcherPlayoffStats() { SendPlayoff(Tag::PitcherPlayoff, HostPitcher()); }
-void SendFieldBaseRun() { SendStats(Tag::FieldBaseRun, Regular); }
-void SendFieldBaseRunPlayoff() { SendStats(Tag::FieldBaseRunPlayoff, Playoff); }
+void SendBatterRecord() { SendRecords(kBatterMessage, HostBatter()); }
+void SendPitcherRecord() { SendRecords(kPitcherMessage, HostPitcher()); }
+void SendBatterPlayoffStats() { SendPlayoff(kBatterPlayoffMessage, HostBatter()); }
+void SendPitcherPlayoffStats() { SendPlayoff(kPitcherPlayoffMessage, HostPitcher()); }
+void SendFieldBaseRun() { SendStats(kNetFieldBaseRunRecord, Regular); }
+void SendFieldBaseRunPlayoff() { SendStats(kNetFieldBaseRunPlayoffRecord, Playoff); }
 
 void NoteUpdatedPlayers() {
   ConnectionState& c = Connection();
@@ -299,48 +291,53 @@ void NoteUpdatedPlayers() {
 }
 
 void ReceiveBatterRecord(std::span<const char> message) {
-  Connection().ReceivedBatter = TakeRecords(message, UpdateBatter());
+  Connection().ReceivedBatter = TakeRecords(message, kBatterMessage, UpdateBatter());
   game::Game().GameUnderWay = true;
 }
 
 void ReceivePitcherRecord(std::span<const char> message) {
-  Connection().ReceivedPitcher = TakeRecords(message, Pitcher());
+  Connection().ReceivedPitcher = TakeRecords(message, kPitcherMessage, Pitcher());
 }
 
 void ReceiveBatterPlayoffStats(std::span<const char> message) {
-  TakePlayoff(message, Connection().ReceivedBatter);
+  TakePlayoff(message, kBatterPlayoffMessage, Connection().ReceivedBatter);
   game::Game().GameUnderWay = true;
 }
 
-void ReceivePitcherPlayoffStats(std::span<const char> message) { TakePlayoff(message, Connection().ReceivedPitcher); }
-void ReceiveFieldBaseRun(std::span<const char> message) { TakeStats(message, Regular); }
-void ReceiveFieldBaseRunPlayoff(std::span<const char> message) { TakeStats(message, Playoff); }
+void ReceivePitcherPlayoffStats(std::span<const char> message) {
+  TakePlayoff(message, kPitcherPlayoffMessage, Connection().ReceivedPitcher);
+}
+void ReceiveFieldBaseRun(std::span<const char> message) { TakeStats(message, kNetFieldBaseRunRecord, Regular); }
+void ReceiveFieldBaseRunPlayoff(std::span<const char> message) {
+  TakeStats(message, kNetFieldBaseRunPlayoffRecord, Playoff);
+}
 
 void SendTiredData() {
-  static MessageBuffer<kTiredMessage> m;
-  m.Start(Tag::Tired, ' ');
-  char* out = m.Payload();
+  static MessageBuffer<kTiredMessage.Length> m;
+  m.Start(kTiredMessage.Message, ' ');
+  FieldWriter w(m.Payload(), kTiredMessage);
   store::SideFatigueTables& f = store::FatigueTables();
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 100; ++slot) {
-      const std::size_t at = static_cast<std::size_t>(100 * (side - 1) + slot - 1);
-      PutShort(out + 2 * at, f.EstimatedPitchCount(side, slot));
-      PutShort(out + 400 + 2 * at, f.PitchLimitToday(side, slot));
-      out[800 + at] = static_cast<char>(ClampedByte(f.EstimatedPitchCountFlag(side, slot)));
+      const int at = 100 * (side - 1) + slot - 1;
+      w.Number(TiredField::EstimatedPitchCount, at, f.EstimatedPitchCount(side, slot));
+      w.Number(TiredField::PitchLimitToday, at, f.PitchLimitToday(side, slot));
+      w.Number(TiredField::EstimatedPitchCountFlag, at, f.EstimatedPitchCountFlag(side, slot));
     }
   }
   SendFromHost(m.View());
 }
 
 void ReceiveTiredData(std::span<const char> message) {
-  const std::uint8_t* in = PayloadOf(message);
+  const FieldReader r(message, kTiredMessage);
+  if (!r.Whole()) return;
   store::SideFatigueTables& f = store::FatigueTables();
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 100; ++slot) {
-      const std::size_t at = static_cast<std::size_t>(100 * (side - 1) + slot - 1);
-      f.EstimatedPitchCount(side, slot) = ShortAt(in + 2 * at);
-      f.PitchLimitToday(side, slot) = ShortAt(in + 400 + 2 * at);
-      f.EstimatedPitchCountFlag(side, slot) = in[800 + at];
+      const int at = 100 * (side - 1) + slot - 1;
+      r.Number(TiredField::EstimatedPitchCount, at, f.EstimatedPitchCount(side, slot));
+      r.Number(TiredField::PitchLimitToday, at, f.PitchLimitToday(side, slot));
+      r.Number(TiredField::EstimatedPitchCountFlag, at, f.EstimatedPitchCountFlag(side, slot));
     }
   }
   const int side = Connection().RemoteSide;

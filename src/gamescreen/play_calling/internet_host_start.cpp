@@ -2,7 +2,6 @@
 
 #include "game/game_view.h"
 #include "game/state.h"
-#include "store/state/cursors.h"
 #include "store/state/sides.h"
 
 namespace zephra::gamescreen {
@@ -31,29 +30,19 @@ bool StartInternetHost(int remoteSide) {
   c.FieldingSide = 3 - c.BattingSide;
   s.ShowInternetStatus(" Sending game data, please wait.. ");
   g.Turns.SideToCall = kHostCallingSide;
-  const store::Cursors kept = store::Cursor();
-  store::Cursors& cursor = store::Cursor();
   s.SendRules();
   s.SendGameData();
   s.SendTeamGameData();
   for (int side = 1; side <= 2; ++side) {
-    cursor.CurrentSide = side;
-    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-      cursor.PlayerSlot = slot;
-      s.SendPlayerGameData();
-    }
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) s.SendPlayerGameData(side, slot);
   }
   s.SendPlayerPlayoffData();
-  for (int side = 1; side <= 2; ++side) {
-    cursor.CurrentSide = side;
-    s.SendManagerRecord();
-  }
+  for (int side = 1; side <= 2; ++side) s.SendManagerRecord(side);
   s.SendPreGamePbpLines();
   s.SendAtBatText(1);
   s.SendAtBatText(2);
   s.SendTiredData();
   s.SendGameUpdate();
-  store::Cursor() = kept;
   s.ShowInternetHost();
   return true;
 }

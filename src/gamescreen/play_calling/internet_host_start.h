@@ -11,11 +11,11 @@ struct HostStartServices {
   void (*SendRules)() = [] {};
   void (*SendGameData)() = [] {};
   void (*SendTeamGameData)() = [] {};
-  // The player at `CurrentSide` and `PlayerSlot`.
-  void (*SendPlayerGameData)() = [] {};
+  // The player of `side` at roster slot `slot`.
+  void (*SendPlayerGameData)(int side, int slot) = [](int, int) {};
   void (*SendPlayerPlayoffData)() = [] {};
-  // The manager of `CurrentSide`.
-  void (*SendManagerRecord)() = [] {};
+  // The manager of `side`.
+  void (*SendManagerRecord)(int side) = [](int) {};
   void (*SendPreGamePbpLines)() = [] {};
   void (*SendAtBatText)(int block) = [](int) {};
   void (*SendTiredData)() = [] {};
@@ -33,7 +33,7 @@ HostStartServices& HostStartServiceTable();
 // `remoteSide` is the side the person chose for the remote machine (0 when
 // none was chosen: a beep, nothing sent, false). The visitors bat first,
 // or the side saved with a restored game (a saved side other than 1 or 2
-// reads as the visitors); the cursors are kept.
+// reads as the visitors).
 bool StartInternetHost(int remoteSide);
 
 }  // namespace zephra::gamescreen

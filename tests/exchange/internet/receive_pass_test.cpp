@@ -6,17 +6,21 @@
 #include <vector>
 
 #include "exchange/internet/connection_state.h"
+#include "exchange/internet/connection_steps.h"
 #include "exchange/internet/dispatch.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/internet_services.h"
 #include "exchange/internet/message_tags.h"
+#include "exchange/internet_play/internet_sends.h"
 #include "exchange/internet_play/peer_windows.h"
 #include "game/state.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/screen_table.h"
 #include "platform/playback/one_shot_sound.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "store/state/cursors.h"
+#include "store/state/sides.h"
 #include "support/fake_tcp_peer.h"
 #include "support/play_view_recorder.h"
 #include "support/recording_dialogs.h"
@@ -279,6 +283,35 @@ TEST_F(ReceivePassTest, ACallIsTakenWithItsAddressOrRefusedDuringAGame) {
   EXPECT_EQ(peer.sent.size(), 1u);
 }
 
+// A call waits for the host's answer once its caller has sent his name:
+// a second call meanwhile is refused quietly and changes neither the
+// waiting caller nor what "Accept Call" takes. A connection that sent no
+// name is no call yet: "Accept Call" takes nothing, and the next call
+// takes its place.
+TEST_F(ReceivePassTest, AWaitingCallIsItsCallers) {
+  test::FakeTcpPeer& peer = UseFakePeer(HostLink());
+  peer.connected = false;
+  peer.Call();
+  AcceptCall();
+  EXPECT_FALSE(game::Game().IsInternetHost);
+  EXPECT_EQ(peer.sent, (std::vector<std::string>{"ID-REQUEST          "}));
+
+  peer.Call();
+  EXPECT_EQ(peer.accepted, 2);
+  peer.Deliver(WireMessage("HERE IS MY NAME", "     MyName", 45));
+  for (int stranger = 1; stranger <= 2; ++stranger) peer.Call();
+  EXPECT_EQ(peer.refused, 2);
+  EXPECT_EQ(peer.accepted, 2);
+  EXPECT_TRUE(peer.connected);
+  EXPECT_EQ(Connection().CallerName, "MyName");
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"call MyName 10.0.0.7"}));
+
+  AcceptCall();
+  EXPECT_TRUE(game::Game().IsInternetHost);
+  EXPECT_EQ(peer.sent,
+            (std::vector<std::string>{"ID-REQUEST          ", "ID-REQUEST          ", "CALLACCEPTED        "}));
+}
+
 TEST_F(ReceivePassTest, TheRemoteAnswersWithItsScreenName) {
   store::Setup().ScreenName.Set("Slugger");
   test::FakeTcpPeer& peer = UseFakePeer(RemoteLink());
@@ -287,11 +320,26 @@ TEST_F(ReceivePassTest, TheRemoteAnswersWithItsScreenName) {
   EXPECT_EQ(peer.sent[0], "HERE IS MY NAME     Slugger                  ");
 }
 
+// The tag's last character picks the side whose manager the record is; the
+// side reaches the record's reader as it is, no cursor moved.
 TEST_F(ReceivePassTest, ManagerMessagesPickTheSideByTheirLastCharacter) {
-  test::FakeTcpPeer& peer = UseFakePeer(RemoteLink());
-  peer.Deliver(WireMessage("MANAGER-2", "", 20020));
-  EXPECT_EQ(store::Cursor().CurrentSide, 2);
-  peer.Deliver(WireMessage("MANAGER-1", "", 20020));
+  store::Sides().SideTeam[1] = 3;
+  store::Sides().SideTeam[2] = 4;
+  store::Managers(3).ManagerPhoto.Set("visitors.jpg");
+  store::Managers(4).ManagerPhoto.Set("home.jpg");
+  test::FakeTcpPeer& host = UseFakePeer(HostLink());
+  SendManagerRecord(2);
+  SendManagerRecord(1);
+  ASSERT_EQ(host.sent.size(), 2u);
+  store::Managers(3) = {};
+  store::Managers(4) = {};
+  store::Cursor().CurrentSide = 1;
+  test::FakeTcpPeer& remote = UseFakePeer(RemoteLink());
+  remote.Deliver(host.sent[0]);
+  EXPECT_EQ(store::Managers(4).ManagerPhoto.Str(), "home.jpg");
+  EXPECT_EQ(store::Managers(3).ManagerPhoto.Str(), "");
+  remote.Deliver(host.sent[1]);
+  EXPECT_EQ(store::Managers(3).ManagerPhoto.Str(), "visitors.jpg");
   EXPECT_EQ(store::Cursor().CurrentSide, 1);
 }
 

@@ -103,12 +103,8 @@ TEST_F(GameStartMessagesTest, ATeamNumberOutsideTheLeagueIsDropped) {
 // as left-aligned digits at its end.
 TEST_F(GameStartMessagesTest, EachPlayerTravelsWithHisSideAndSlot) {
   store::Sides().SidePlayers(2, 15).LastName.Set("Gehrig");
-  store::Cursor().CurrentSide = 2;
-  store::Cursor().PlayerSlot = 15;
-  SendPlayerGameData();
-  store::Cursor().CurrentSide = 1;
-  store::Cursor().PlayerSlot = 3;
-  SendPlayerGameData();
+  SendPlayerGameData(2, 15);
+  SendPlayerGameData(1, 3);
   ASSERT_EQ(host_->sent.size(), 2u);
   EXPECT_EQ(host_->sent[0].size(), 6226u);
   EXPECT_EQ(host_->sent[0].substr(6220, 6), "2  15 ");
@@ -171,8 +167,7 @@ TEST_F(GameStartMessagesTest, AManagersSongAndPhotoArePlainNamesOnly) {
   store::Sides().SideTeam[2] = 45;
   store::Managers(45).VictorySong.Set("..\\win.wav");
   store::Managers(45).ManagerPhoto.Set("boss.jpg");
-  store::Cursor().CurrentSide = 2;
-  SendManagerRecord();
+  SendManagerRecord(2);
   ASSERT_EQ(host_->sent.size(), 1u);
   EXPECT_EQ(host_->sent[0].substr(0, 9), "MANAGER-2");
   store::Managers(45) = {};
@@ -201,12 +196,8 @@ TEST_F(GameStartMessagesTest, TiredCatchersAreMarkedAfterTheLastPlayerArrives) {
   catcher.Team = 5;
   catcher.LastName.Set("Bench");
   catcher.ConsecutiveGamesCaught = 400;
-  store::Cursor().CurrentSide = 1;
-  store::Cursor().PlayerSlot = 2;
-  SendPlayerGameData();
-  store::Cursor().CurrentSide = 2;
-  store::Cursor().PlayerSlot = 100;
-  SendPlayerGameData();
+  SendPlayerGameData(1, 2);
+  SendPlayerGameData(2, 100);
   store::Sides().SidePlayers(1, 2) = {};
   ToRemote();
   EXPECT_EQ(store::Sides().SidePlayers(1, 2).LastName.Str(), "Bench");
@@ -227,11 +218,8 @@ TEST_F(GameStartMessagesTest, FieldingValuesAreWorkedOutOnceBothRostersAreIn) {
   shortstop.Fielding(6, 1).E = 12;
   const store::FieldingByPosition expected = store::FieldingValuesOf(shortstop);
   ASSERT_GT(expected.Value[6], 0);
-  store::Cursor().CurrentSide = 2;
-  store::Cursor().PlayerSlot = 6;
-  SendPlayerGameData();
-  store::Cursor().PlayerSlot = 100;
-  SendPlayerGameData();
+  SendPlayerGameData(2, 6);
+  SendPlayerGameData(2, 100);
   ToRemote();
   EXPECT_EQ(store::FieldingTables().FieldingValues(2, 6)[6], expected.Value[6]);
 }

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "exchange/internet/play_layout.h"
 #include "exchange/internet_play/peer_windows.h"
 #include "exchange/internet_play/play_message.h"
 #include "exchange/internet_play/internet_receives.h"
@@ -11,6 +18,7 @@
 #include "game/state.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/setup_state.h"
 #include "support/allocation_counter.h"
 #include "support/internet_pair.h"
 #include "support/play_view_recorder.h"
@@ -146,8 +154,10 @@ TEST_F(PlayMessageTest, AnimationPointsTravelAsSpotCodes) {
   EXPECT_EQ(cues.PlayBallTop[1], 55);
 }
 
-// A remote of another edition hides its game window and ends the
-// connection, so the host does not wait for a play never shown.
+// A play of another edition is laid out by another program: the remote
+// takes none of its fields, tells the user, marks its status file closed,
+// hides its game window and ends the connection, so the host does not wait
+// for a play never shown.
 TEST_F(PlayMessageTest, AHostOfAnotherEditionClosesTheRemotesGame) {
   test::TempFolder root;
   store::Folders().DataRoot = root.Path() / "oqsports-data" / "baseball";
@@ -161,6 +171,8 @@ TEST_F(PlayMessageTest, AHostOfAnotherEditionClosesTheRemotesGame) {
   m[21] = static_cast<char>(2025 >> 8);
   host_->sent[0] = m;
   game::Game().Counts.Balls = 0;
+  game::Game().Play.PlayLines = {};
+  game::Game().Play.PlayLineCount = 0;
   ToRemote();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].title, "Incompatible Game Editions!");
@@ -168,10 +180,148 @@ TEST_F(PlayMessageTest, AHostOfAnotherEditionClosesTheRemotesGame) {
                                    "Game screen will be closed.");
   EXPECT_TRUE(view_.hidden);
   EXPECT_EQ(view_.playsShown, 0);
-  EXPECT_EQ(game::Game().Counts.Balls, 3);  // the state was taken before the check
+  EXPECT_EQ(game::Game().Counts.Balls, 0);
+  EXPECT_EQ(game::Game().Play.PlayLineCount, 0);
+  EXPECT_EQ(game::PlayLineText(1), "");
   EXPECT_TRUE(remote_->sent.empty());
   EXPECT_EQ(remote_->closes, 1);
-  EXPECT_TRUE(std::filesystem::exists(root.Path() / "oqsports-data" / "Baseball-status.txt"));
+  std::ifstream status(root.Path() / "oqsports-data" / "Baseball-status.txt");
+  std::string line;
+  ASSERT_TRUE(std::getline(status, line));
+  EXPECT_EQ(line, "\"Closed\"");
+}
+
+// A message of the play's table: every field holds a value the remote can
+// take (numbers inside their ranges, the code fields one of their codes, a
+// text in each line), none the remote's own after a reset.
+std::string RichPlay() {
+  using F = PlayField;
+  const std::map<F, std::string> texts = {
+      {F::ContinuationCode, std::string(game::Text(game::ContinuationCode::DoubleContinue))},
+      {F::ChanceResultCode, std::string(game::Text(game::ResultCode::Strike))},
+      {F::ResultCode, std::string(game::Text(game::ResultCode::Foul))},
+      {F::HitDepthDetail, std::string(game::Text(game::BallDepth::LongPlus))},
+      {F::HitDepth, std::string(game::Text(game::BallDepth::Long))},
+      {F::BattedBallType, std::string(game::Text(game::BattedBall::InfieldCollision))},
+      {F::DoubleKind, "GROUND"},
+      {F::PitchStrategy, std::string(game::Text(game::PitchStrategy::Aggressive))},
+      {F::OutfieldAlignment, std::string(game::Text(game::OutfieldAlignment::NoDoubles))},
+      {F::InfieldAlignment, std::string(game::Text(game::InfieldAlignment::Corners))},
+      {F::ErrorCodeText, "E6"},
+      {F::RunnerSafe, "S"},
+      {F::GameTimeMinutesText, "07"},
+  };
+  std::string m(kNetPlayRecord.Length, '\0');
+  std::string("PLAYBYPLAY          ").copy(m.data(), 20);
+  char* out = m.data() + 20;
+  for (const WireField& f : kNetPlayRecord.Fields) {
+    for (std::size_t e = 0; e < f.Count; ++e) {
+      char* at = out + f.Offset + f.Width * e;
+      const int n = std::clamp(f.Low + 1 + static_cast<int>(e % 3), f.Low, f.High);
+      switch (f.Kind) {
+        case WireKind::Byte:
+          *at = static_cast<char>(n);
+          break;
+        case WireKind::Short:
+          at[0] = static_cast<char>(n & 0xFF);
+          at[1] = static_cast<char>((n >> 8) & 0xFF);
+          break;
+        case WireKind::Double: {
+          const double d = 2.0 + static_cast<double>(e);
+          std::memcpy(at, &d, sizeof d);
+          break;
+        }
+        case WireKind::Text: {
+          const auto text = texts.find(static_cast<F>(f.Id));
+          std::string value = text != texts.end() ? text->second : f.Width == 1 ? "Y" : "line " + std::to_string(e + 1);
+          value.resize(f.Width, ' ');
+          value.copy(at, f.Width);
+          break;
+        }
+        default:
+          break;
+      }
+    }
+  }
+  const auto put = [&](F field, int value) {
+    out[kNetPlayRecord[field].Offset] = static_cast<char>(value & 0xFF);
+    if (kNetPlayRecord[field].Width == 2) out[kNetPlayRecord[field].Offset + 1] = static_cast<char>(value >> 8);
+  };
+  put(F::EditionYear, store::EditionYear);
+  put(F::PlayLineCount, kLinesSent);
+  return m;
+}
+
+// The fields of two messages of the play's table that differ, by name.
+std::vector<std::string> FieldsThatDiffer(const std::string& a, const std::string& b) {
+  std::vector<std::string> differ;
+  for (const WireField& f : kNetPlayRecord.Fields) {
+    if (a.compare(20 + f.Offset, f.Width * f.Count, b, 20 + f.Offset, f.Width * f.Count) != 0) {
+      differ.emplace_back(f.Name);
+    }
+  }
+  return differ;
+}
+
+// A field the remote cannot take, a number outside its range or a text
+// that names no code, is skipped: the remote keeps its own value there and
+// takes every other field of the play. A runner's slot outside the roster
+// is no runner.
+TEST_F(PlayMessageTest, AFieldOutOfRangeIsSkippedAndEveryOtherFieldTaken) {
+  using F = PlayField;
+  struct Case {
+    const char* name;
+    F field;
+    int element;
+    std::string bytes;                // what the field's element holds in the message
+    std::function<void()> own;        // the remote's own value
+    std::function<bool()> kept;       // the remote's value after the play
+    std::vector<std::string> differ;  // the fields the remote sends on otherwise
+  };
+  // Each reset makes the game state anew: the steps look it up each time.
+  const Case cases[] = {
+      {"balls", F::Balls, 0, std::string(1, '\x09'), [] { game::Game().Counts.Balls = 3; },
+       [] { return game::Game().Counts.Balls == 3; }, {"Balls"}},
+      {"a side", F::InjuredPlayerSide, 0, std::string(1, '\x07'), [] { game::Game().Play.InjuredPlayerSide = 2; },
+       [] { return game::Game().Play.InjuredPlayerSide == 2; }, {"InjuredPlayerSide"}},
+      {"a location", F::HitLocation, 0, std::string("\xe8\x03", 2), [] { game::Game().Play.HitLocation = 78; },
+       [] { return game::Game().Play.HitLocation == 78; }, {"HitLocation"}},
+      {"a line's grade", F::PlayFieldingGrade, 5, std::string("\x14\x00", 2),
+       [] { game::Game().Play.Cues.PlayFieldingGrade[5] = -4; },
+       [] { return game::Game().Play.Cues.PlayFieldingGrade[5] == -4; }, {"PlayFieldingGrade"}},
+      {"a result", F::ResultCode, 0, "NO SUCH RESULT" + std::string(16, ' '),
+       [] { game::Game().Play.Result = game::ResultCode::HomeRun; },
+       [] { return game::Game().Play.Result == game::ResultCode::HomeRun; }, {"ResultCode"}},
+      {"a runner", F::RunnerOnBase, 0, std::string(1, '\x96'), [] { game::Game().Counts.RunnerOnBase[1] = 7; },
+       [] { return game::Game().Counts.RunnerOnBase[1] == 0; }, {"RunnerOnBase", "BaseSituation"}},
+  };
+  // The remote takes a rich play and sends it on as a host would: that is
+  // the whole play as a remote holds it.
+  store::Setup().DisplayVideoChalkboard = 1;
+  BeRemote();
+  ASSERT_TRUE(TakePlayByPlay(RichPlay()));
+  BeHost();
+  SendPlayByPlay();
+  const std::string whole = host_->sent.back();
+  EXPECT_EQ(FieldsThatDiffer(whole, std::string(whole.size(), '\0')).size(), kNetPlayRecord.Fields.size())
+      << "every field holds something";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WireField& field = kNetPlayRecord[c.field];
+    std::string bad = whole;
+    bad.replace(20 + field.Offset + field.Width * static_cast<std::size_t>(c.element), c.bytes.size(), c.bytes);
+    test::ResetProgramState();
+    PlaceSpots(0);
+    store::Setup().DisplayVideoChalkboard = 1;
+    c.own();
+    BeRemote();
+    ASSERT_TRUE(TakePlayByPlay(bad));
+    EXPECT_TRUE(c.kept());
+    BeHost();
+    host_->sent.clear();
+    SendPlayByPlay();
+    EXPECT_EQ(FieldsThatDiffer(whole, host_->sent.back()), c.differ);
+  }
 }
 
 // What indexes a table on the remote is dropped when out of range; the

@@ -20,7 +20,7 @@ std::vector<std::string>& Sent() {
 void Note(std::string what) { Sent().push_back(std::move(what)); }
 
 // Everything the start sends or shows, in order; a player or manager with
-// the side (and slot) the cursors point at.
+// the side (and slot) it is sent for.
 class InternetHostStartTest : public PlayCallingTest {
  protected:
   void SetUp() override {
@@ -30,12 +30,11 @@ class InternetHostStartTest : public PlayCallingTest {
     s.SendRules = [] { Note("rules"); };
     s.SendGameData = [] { Note("game"); };
     s.SendTeamGameData = [] { Note("teams"); };
-    s.SendPlayerGameData = [] {
-      const store::Cursors& c = store::Cursor();
-      Note("player " + std::to_string(c.CurrentSide) + "/" + std::to_string(c.PlayerSlot));
+    s.SendPlayerGameData = [](int side, int slot) {
+      Note("player " + std::to_string(side) + "/" + std::to_string(slot));
     };
     s.SendPlayerPlayoffData = [] { Note("playoffs"); };
-    s.SendManagerRecord = [] { Note("manager " + std::to_string(store::Cursor().CurrentSide)); };
+    s.SendManagerRecord = [](int side) { Note("manager " + std::to_string(side)); };
     s.SendPreGamePbpLines = [] { Note("pre-game"); };
     s.SendAtBatText = [](int block) { Note("at-bat text " + std::to_string(block)); };
     s.SendTiredData = [] { Note("tired"); };
@@ -72,7 +71,7 @@ TEST_F(InternetHostStartTest, TheWholeGameGoesToTheRemoteInItsOrder) {
   EXPECT_EQ(g.Counts.BattingSide, 1) << "a new game starts with the visitors at bat";
   EXPECT_EQ(g.Counts.FieldingSide, 2);
   EXPECT_EQ(g.Turns.SideToCall, 2);
-  EXPECT_EQ(store::Cursor().CurrentSide, 1) << "the cursors are kept";
+  EXPECT_EQ(store::Cursor().CurrentSide, 1) << "the start moves no cursor";
   EXPECT_EQ(store::Cursor().PlayerSlot, 42);
 }
 
