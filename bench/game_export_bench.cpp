@@ -70,7 +70,7 @@ void BM_ExportSeason(benchmark::State& state) {
   for (auto _ : state) {
     ClearExportMarks();
     ChooseAllListed();
-    const ExportResult result = ExportGames(talk, out, "Season");
+    const ExportResult result = ExportGames(store::Folders().LeagueFolder, talk, out, "Season");
     if (result.Written != kSeasonGames) state.SkipWithError("not every game was written");
   }
   state.counters["games/s"] =

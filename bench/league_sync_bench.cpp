@@ -47,7 +47,7 @@ void BM_SynchronizeAutoplayedSeason(benchmark::State& state) {
   const int games = store::League().GameScoreCount;
   long synchronised = 0;
   for (auto _ : state) {
-    if (SynchronizeLeague(talk) != SyncOutcome::Complete) state.SkipWithError("the synchronisation stopped");
+    if (SynchronizeLeague(store::Folders().LeagueFolder, talk) != SyncOutcome::Complete) state.SkipWithError("the synchronisation stopped");
     synchronised += games;
   }
   rusage usage{};

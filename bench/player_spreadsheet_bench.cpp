@@ -51,7 +51,7 @@ void BM_ImportSheetOf5000Rows(benchmark::State& state) {
   for (auto _ : state) {
     store::ReadLeaguePlayers();
     const ReadSpreadsheet sheet = ReadPlayerSpreadsheet(text);
-    benchmark::DoNotOptimize(ImportPlayerSpreadsheet(sheet, 1));
+    benchmark::DoNotOptimize(ImportPlayerSpreadsheet(store::Folders().LeagueFolder, sheet, 1));
   }
   test::ResetProgramState();
 }

@@ -32,7 +32,7 @@ void Import() {
   RestoreTables();
   const std::optional<std::string> text = store::ReadTextFile(store::Folders().LeagueFolder / kSheet);
   const exchange::files::ReadSpreadsheet sheet = exchange::files::ReadPlayerSpreadsheet(text.value_or(""));
-  if (sheet.Refusal.empty()) exchange::files::ImportPlayerSpreadsheet(sheet, 1);
+  if (sheet.Refusal.empty()) exchange::files::ImportPlayerSpreadsheet(store::Folders().LeagueFolder, sheet, 1);
 }
 
 Bytes SeedOf(const std::string& text) { return Bytes(text.begin(), text.end()); }

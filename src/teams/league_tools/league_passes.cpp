@@ -56,6 +56,11 @@ void LoadTeamIntoSideOne(int team) {
   store::PointCursorAt(team, 1);
 }
 
+void LoadTeamIntoSideOne(const fs::path& folder, int team) {
+  loading::LoadTeam(folder, team, 1);
+  store::PointCursorAt(team, 1);
+}
+
 void ForEachLeagueTeamLoaded(const std::function<void(int team)>& change) {
   const CursorsKept cursors;
   for (int team : store::kTeamNumbers) {
@@ -63,6 +68,16 @@ void ForEachLeagueTeamLoaded(const std::function<void(int team)>& change) {
     LoadTeamIntoSideOne(team);
     change(team);
     loading::SaveTeam(1);
+  }
+}
+
+void ForEachLeagueTeamLoaded(const fs::path& folder, const std::function<void(int team)>& change) {
+  const CursorsKept cursors;
+  for (int team : store::kTeamNumbers) {
+    if (store::Teams(team).InLeague != 1) continue;
+    LoadTeamIntoSideOne(folder, team);
+    change(team);
+    loading::SaveTeam(folder, 1);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "store/records/players/player_record.h"
@@ -22,10 +23,13 @@ void ForEachPlayerRecordPair(
 // Each team of the open league that plays in it (1..80, 201..240), loaded
 // into side 1, handed to change and saved.
 void ForEachLeagueTeamLoaded(const std::function<void(int team)>& change);
+// The same over the teams of the league folder `folder`, whose team table is read.
+void ForEachLeagueTeamLoaded(const std::filesystem::path& folder, const std::function<void(int team)>& change);
 // Every daily-lineup entry of a team's two manager records emptied.
 void ClearDailyLineupEntries(store::ManagerRecord& manager, store::TeamLineupRecord& lineups);
 
 // Loads team into side 1 as the current team.
 void LoadTeamIntoSideOne(int team);
+void LoadTeamIntoSideOne(const std::filesystem::path& folder, int team);
 
 }  // namespace zephra::teams

@@ -45,7 +45,7 @@ constexpr std::array<FormButton, 6> kButtons{{
     {"CorrectPitching", "CORRECT: 1924 Pitching From The Newer Pitching File", "Corrections",
      [](const Path&, Talk& talk) { data::CorrectNegroPitching(talk); }},
     {"NegroLeagueScheduleOnlyCommand", "Schedule Only", "Schedule", data::ImportNegroScheduleOnly},
-    {"Command1", "Correct Schedule IF NEEDED! Flips Home\\Road Teams.", "Schedule", [](const Path&, Talk& talk) { data::FlipNegroSchedule(talk); }},
+    {"Command1", "Correct Schedule IF NEEDED! Flips Home\\Road Teams.", "Schedule", data::FlipNegroSchedule},
     {"CreateSwitchHitterListCommand", "Create Switch Hitter TEXT List ", "Lists", [](const Path&, Talk& talk) { data::CreateSwitchHitterList(talk); }},
 }};
 

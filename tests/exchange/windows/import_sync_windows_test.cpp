@@ -194,7 +194,7 @@ TEST_F(ImportSyncWindowsTest, BeginImportWithNothingMarkedSaysSo) {
 
 TEST_F(ImportSyncWindowsTest, BeginStepsThroughTheSynchronisation) {
   const fs::path files[] = {WriteExport("Two.BBX", 2)};
-  ASSERT_EQ(files::ImportGames(talk_, files).Imported, 2);
+  ASSERT_EQ(files::ImportGames(LeagueFolder(), talk_, files).Imported, 2);
   FromTheMenu("SYNCHRONIZEMENU", "BBSYNCHRONIZE", [&](QWidget* window) {
     EXPECT_EQ(window->windowTitle(), "Synchronize League Statistic Files");
     EXPECT_EQ(window->findChild<QLabel*>("Label1")->text().toStdString(),

@@ -79,10 +79,10 @@ void SetAutoReport(int entry, bool ticked) {
   if (IsEntry(entry)) Entry(entry).SendGameReports = ticked ? 1 : 0;
 }
 
-bool SaveAddressBookChanges(std::string_view leagueName) {
+bool SaveAddressBookChanges(const std::filesystem::path& league, std::string_view leagueName) {
   store::AddressBooks().AddressBook.LeagueName.Set(platform::RightTrimmed(leagueName));
   try {
-    store::SaveAddressBook();
+    store::SaveAddressBook(league);
   } catch (const store::FileError& failure) {
     store::ShowFileError(failure, "League Address Book");
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +38,8 @@ bool IsStatistician(int entry);
 void SetAutoReport(int entry, bool ticked);
 
 // "&Save Changes": the league name (right-trimmed, cut to 40) and the whole
-// book written. False, told, when it cannot be written.
-bool SaveAddressBookChanges(std::string_view leagueName);
+// book written into the league folder `league`. False, told, when it
+// cannot be written.
+bool SaveAddressBookChanges(const std::filesystem::path& league, std::string_view leagueName);
 
 }  // namespace zephra::exchange::files

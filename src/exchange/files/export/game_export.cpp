@@ -80,7 +80,7 @@ std::string DefaultExportName(std::string_view leagueFolderName, std::string_vie
   return std::string(leagueFolderName) + " " + std::string(platform::Trimmed(screenName)) + " " + date;
 }
 
-ExportPlan PlanExport() {
+ExportPlan PlanExport(const fs::path& folder) {
   ExportPlan plan;
   std::vector<PlannedGame>& games = plan.Games;
   const store::LeagueTables& league = store::League();
@@ -94,7 +94,7 @@ ExportPlan PlanExport() {
       plan.Missing += MissingLine(game, played);
       continue;
     }
-    PlannedGame chosen{0, 0, game, store::ResolveFileName(store::Folders().LeagueFolder, boxName + ".BOX")};
+    PlannedGame chosen{0, 0, game, store::ResolveFileName(folder, boxName + ".BOX")};
     // A box that cannot be read is missing as much as one never written.
     if (!ReadBoxDate(chosen.Box, chosen.Month, chosen.Day) || chosen.Month < 1 || chosen.Month > 12 ||
         chosen.Day < 1 || chosen.Day > 31) {
@@ -110,7 +110,7 @@ ExportPlan PlanExport() {
   return plan;
 }
 
-ExportResult ExportGames(platform::Talk& talk, const fs::path& folder, std::string_view nameText) {
+ExportResult ExportGames(const fs::path& league, platform::Talk& talk, const fs::path& folder, std::string_view nameText) {
   ExportResult result;
   // The typed name is one file name in the chosen folder, never a path out of it.
   const std::string name(platform::Trimmed(store::CleanFileName(platform::Trimmed(nameText))));
@@ -122,7 +122,7 @@ ExportResult ExportGames(platform::Talk& talk, const fs::path& folder, std::stri
   const fs::path path = folder / (name + ".BBX");
   ExchangeFiles().ExportFilePath = path;
 
-  ExportPlan plan = PlanExport();
+  ExportPlan plan = PlanExport(league);
   result.GameChosen = plan.GameChosen;
   result.Missing = std::move(plan.Missing);
   const std::vector<PlannedGame>& games = plan.Games;
@@ -140,8 +140,8 @@ ExportResult ExportGames(platform::Talk& talk, const fs::path& folder, std::stri
   return result;
 }
 
-bool BeginExport(platform::Talk& talk, const fs::path& folder, std::string_view nameText) {
-  return TellExportOutcome(talk, ExportGames(talk, folder, nameText));
+bool BeginExport(const fs::path& league, platform::Talk& talk, const fs::path& folder, std::string_view nameText) {
+  return TellExportOutcome(talk, ExportGames(league, talk, folder, nameText));
 }
 
 bool TellExportOutcome(platform::Talk& talk, const ExportResult& result) {

@@ -43,20 +43,22 @@ struct PlannedGame {
 
 // The chosen games in the order of their box dates (within a date, the
 // played-game order), and the list of those without a box file or a valid
-// box date, one line a game.
+// box date, one line a game. The box files are those of the league folder
+// `league`.
 struct ExportPlan {
   std::vector<PlannedGame> Games;
   std::string Missing;
   bool GameChosen = false;
 };
-ExportPlan PlanExport();
+ExportPlan PlanExport(const std::filesystem::path& league);
 
 // Writes the games' box files into the export file at `path`, one game at a
 // time into a temporary file that replaces the old one only when it is
 // whole. Throws store::FileError; the old file then stays as it was.
 void WriteExportFile(const std::filesystem::path& path, const std::vector<PlannedGame>& games);
 
-// `BBEXPORTGAMES.EXPORTGAMES`: writes the chosen games (mark 1) with a box
+// `BBEXPORTGAMES.EXPORTGAMES`: writes the chosen games (mark 1) of the
+// league folder `league` with a box
 // file and a valid box date into the trimmed name, made one plain file
 // name, + ".BBX" in `folder`
 // (`ExportFilePath`), their marks becoming 2. The file is streamed, one game
@@ -65,7 +67,8 @@ void WriteExportFile(const std::filesystem::path& path, const std::vector<Planne
 // under "Games Missing Box Files Not Exported!" and keeps its mark, as is
 // one whose box file cannot be read. A failed write is reported and no
 // mark changes.
-ExportResult ExportGames(platform::Talk& talk, const std::filesystem::path& folder, std::string_view nameText);
+ExportResult ExportGames(const std::filesystem::path& league, platform::Talk& talk, const std::filesystem::path& folder,
+                         std::string_view nameText);
 
 // What "Begin Export" tells after the export: nothing more after an empty
 // name, a failed write or no game written, "You have not selected any
@@ -74,6 +77,7 @@ ExportResult ExportGames(platform::Talk& talk, const std::filesystem::path& fold
 bool TellExportOutcome(platform::Talk& talk, const ExportResult& result);
 
 // "Begin Export": runs the export and tells its outcome.
-bool BeginExport(platform::Talk& talk, const std::filesystem::path& folder, std::string_view nameText);
+bool BeginExport(const std::filesystem::path& league, platform::Talk& talk, const std::filesystem::path& folder,
+                 std::string_view nameText);
 
 }  // namespace zephra::exchange::files

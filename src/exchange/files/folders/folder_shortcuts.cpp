@@ -48,10 +48,10 @@ fs::path ExportFolderForChoice(int choice, const fs::path& current) {
   return current;
 }
 
-void RememberExportChoice(int choice, bool quiet) {
+void RememberExportChoice(const std::filesystem::path& league, int choice, bool quiet) {
   store::League().LeagueRules.ExportNameOption = static_cast<std::uint8_t>(choice);
   try {
-    store::SaveLeagueRules();
+    store::SaveLeagueRules(league);
   } catch (const store::FileError& error) {
     if (!quiet) store::ShowFileError(error, "Export Games");
   }

@@ -66,8 +66,9 @@ inline constexpr std::array<ImportShortcut, 4> kImportShortcuts{{
 // other value keeps `current`.
 std::filesystem::path ExportFolderForChoice(int choice, const std::filesystem::path& current);
 
-// Stores the choice in the league rules and saves them; a failed save is
-// reported unless `quiet` (the Downloads shortcut ignores its errors).
-void RememberExportChoice(int choice, bool quiet);
+// Stores the choice in the league rules and saves them into the league
+// folder `league`; a failed save is reported unless `quiet` (the Downloads
+// shortcut ignores its errors).
+void RememberExportChoice(const std::filesystem::path& league, int choice, bool quiet);
 
 }  // namespace zephra::exchange::files

@@ -28,6 +28,8 @@
 #include "store/league/schedule/schedule.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
+#include "store/league/teams/league_teams_view.h"
+#include "store/setup/active_league_scope.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
 #include "store/state/cursors.h"
@@ -77,22 +79,22 @@ void WriteNews(const postgame::BoxScoreRecord& box, int number) {
 }
 
 // Everything the game writes, once it is found to belong to the league.
-void PostGame(platform::Talk& talk, postgame::BoxScoreState& state, int scheduleGame, const ImportOptions& options) {
+void PostGame(const fs::path& league, platform::Talk& talk, postgame::BoxScoreState& state, int scheduleGame, const ImportOptions& options) {
   postgame::BoxScoreRecord& box = state.CurrentBoxScore;
   const int number = postgame::AppendGameScore(ImportedGameScore(box, postgame::NextPlayedGameNumber()));
   const int month = box.Header.Month;
-  const ImportedGameSetting setting{ScheduledInningsOf(scheduleGame), std::clamp(month - 3, 1, 6), false};
+  const ImportedGameSetting setting{ScheduledInningsOf(scheduleGame), std::clamp(month - 3, 1, 6), false, league};
   game::Game().CurrentScheduleGame = scheduleGame;
   UpdateTeamAndPlayerData(talk, state, setting);
   const bool playoff = game::Game().PlayoffGame;
   if (!playoff) WriteNews(box, number);
-  if (scheduleGame > 0) MarkScheduleEntryPlayed(scheduleGame, box, number);
+  if (scheduleGame > 0) MarkScheduleEntryPlayed(league, scheduleGame, box, number);
   if (playoff) {
     const int winning = box.Header.TeamRuns[2] > box.Header.TeamRuns[1] ? 2 : 1;
-    UpdateImportedSeries(box, winning, number,
+    UpdateImportedSeries(league, box, winning, number,
                          options.Synchronizing ? SeriesCredit::BoxNameOnly : SeriesCredit::Win);
   }
-  postgame::WriteBoxFile(store::Folders().LeagueFolder / (ImportedBoxName(number) + ".BOX"), state);
+  postgame::WriteBoxFile(league / (ImportedBoxName(number) + ".BOX"), state);
 }
 
 std::string City(int team) {
@@ -112,7 +114,7 @@ std::string CutGameText(const fs::path& file, int j, const postgame::BoxScoreRec
          " bytes. It is not imported.";
 }
 
-GameOutcome ImportGame(platform::Talk& talk, const fs::path& file, int j, int firstPlayoffDate, const ImportOptions& options) {
+GameOutcome ImportGame(const fs::path& league, platform::Talk& talk, const fs::path& file, int j, int firstPlayoffDate, const ImportOptions& options) {
   if (options.Progress) options.Progress(" Please wait. Importing Game " + std::to_string(j) + ".. ");
   postgame::BoxScoreState& state = postgame::Box();
   if (!ReadExportedGame(file, j, state)) {
@@ -141,13 +143,13 @@ GameOutcome ImportGame(platform::Talk& talk, const fs::path& file, int j, int fi
   box.Header.ScheduleGame = static_cast<std::int16_t>(match.ScheduleGame);
   // The game's files change together or not at all.
   store::SaveJournal journal;
-  PostGame(talk, state, match.ScheduleGame, options);
+  PostGame(league, talk, state, match.ScheduleGame, options);
   journal.Keep();
   return GameOutcome::Imported;
 }
 
 // Imports the games of one file; true when every one was imported.
-bool ImportFile(platform::Talk& talk, const fs::path& file, int firstPlayoffDate, const ImportOptions& options, ImportOutcome& outcome) {
+bool ImportFile(const fs::path& league, platform::Talk& talk, const fs::path& file, int firstPlayoffDate, const ImportOptions& options, ImportOutcome& outcome) {
   // The game start's set-up, with nothing to show: no game is played.
   game::GameState& g = game::Game();
   g.PlayWithoutScreen = true;
@@ -157,7 +159,7 @@ bool ImportFile(platform::Talk& talk, const fs::path& file, int firstPlayoffDate
   const int count = ExportedGameCount(file);
   bool whole = true;
   for (int j = 1; j <= count; ++j) {
-    switch (ImportGame(talk, file, j, firstPlayoffDate, options)) {
+    switch (ImportGame(league, talk, file, j, firstPlayoffDate, options)) {
       case GameOutcome::Imported:
         ++outcome.Imported;
         break;
@@ -175,7 +177,7 @@ bool ImportFile(platform::Talk& talk, const fs::path& file, int firstPlayoffDate
 
 }  // namespace
 
-ImportOutcome ImportGames(platform::Talk& talk, std::span<const fs::path> files, const ImportOptions& options) {
+ImportOutcome ImportGames(const fs::path& league, platform::Talk& talk, std::span<const fs::path> files, const ImportOptions& options) {
   ImportOutcome outcome;
   if (files.empty()) {
     talk.Message("There are no games marked for import!");
@@ -187,12 +189,15 @@ ImportOutcome ImportGames(platform::Talk& talk, std::span<const fs::path> files,
   store::Screen().RefreshSkipOnce = false;
   game::Game().GameInProgress = false;
   std::size_t next = 0;
+  // The game's posting (its news, books, logs and leaders) writes the active
+  // league's files: the handed league is the active one while it runs.
+  const store::ActiveLeagueScope active(league);
   try {
     const store::LeagueImageScope image(store::LeagueImageScope::Writes::Held);
-    store::LoadPlayoffs();
+    store::LoadPlayoffs(league, store::GatherLeagueTeams());
     const int firstPlayoffDate = FirstPlayoffDate();
     for (; next < files.size(); ++next) {
-      const bool whole = ImportFile(talk, files[next], firstPlayoffDate, options, outcome);
+      const bool whole = ImportFile(league, talk, files[next], firstPlayoffDate, options, outcome);
       // The file goes only once its games are on the disk.
       store::FlushLeagueImage();
       if (whole) {
@@ -201,7 +206,7 @@ ImportOutcome ImportGames(platform::Talk& talk, std::span<const fs::path> files,
         outcome.Kept.push_back(files[next]);
       }
     }
-    store::LoadGameScores();
+    store::LoadGameScores(league, store::GatherLeagueTeams());
   } catch (const store::FileError& failure) {
     outcome.Failed = true;
     store::ShowFileError(failure, kImportTitle);

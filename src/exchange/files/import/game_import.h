@@ -36,8 +36,9 @@ struct ImportOutcome {
 
 // Imports every game of the files, in order. Each game is posted whole or,
 // when a write fails, not at all. A file is deleted once all its games were
-// imported. With no file: "There are no games marked for import!".
-ImportOutcome ImportGames(platform::Talk& talk, std::span<const std::filesystem::path> files, const ImportOptions& options = {});
+// imported. With no file: "There are no games marked for import!". The games
+// are posted into the league folder `league`, whose tables are read.
+ImportOutcome ImportGames(const std::filesystem::path& league, platform::Talk& talk, std::span<const std::filesystem::path> files, const ImportOptions& options = {});
 
 // "Import Complete!" with the games imported and refused.
 std::string ImportCompleteText(const ImportOutcome& outcome);

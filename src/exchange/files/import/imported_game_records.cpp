@@ -128,7 +128,7 @@ store::GameScoreRecord ImportedGameScore(const postgame::BoxScoreRecord& box, in
   return r;
 }
 
-void MarkScheduleEntryPlayed(int entry, const postgame::BoxScoreRecord& box, int number) {
+void MarkScheduleEntryPlayed(const std::filesystem::path& league, int entry, const postgame::BoxScoreRecord& box, int number) {
   store::ScheduleRecord& e = store::League().Schedule[entry];
   store::SetStatus(e, 'P');
   for (int side = 1; side <= 2; ++side) {
@@ -143,10 +143,11 @@ void MarkScheduleEntryPlayed(int entry, const postgame::BoxScoreRecord& box, int
   e.ResultFormatYear = kRecordMark;
   e.InningsPlayed = box.Game.Inning;
   e.RainShortened = box.CalledForRain == 1 ? "Y" : "N";
-  store::SaveScheduleGame(entry);
+  store::SaveScheduleGame(league, entry);
 }
 
-void UpdateImportedSeries(const postgame::BoxScoreRecord& box, int winningSide, int number, SeriesCredit credit) {
+void UpdateImportedSeries(const std::filesystem::path& league, const postgame::BoxScoreRecord& box, int winningSide, int number,
+                          SeriesCredit credit) {
   int bracket = 0;
   int s = 0;
   if (!FindSeries(box.Header.SideTeam[1], box.Header.SideTeam[2], bracket, s)) return;
@@ -155,7 +156,7 @@ void UpdateImportedSeries(const postgame::BoxScoreRecord& box, int winningSide, 
   if (credit == SeriesCredit::BoxNameOnly) {
     if (const int e = RecordedGame(p, s, box, boxName); e > 0) {
       p.GameBoxFiles[e] = boxName;
-      store::SavePlayoffBracket(bracket);
+      store::SavePlayoffBracket(league, bracket);
     }
     return;
   }
@@ -179,7 +180,7 @@ void UpdateImportedSeries(const postgame::BoxScoreRecord& box, int winningSide, 
     p.PlayedMonth[e] = box.Header.Month;
     p.PlayedDay[e] = box.Header.Day;
   }
-  store::SavePlayoffBracket(bracket);
+  store::SavePlayoffBracket(league, bracket);
 }
 
 }  // namespace zephra::exchange::files

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "postgame/box_file/box_score_record.h"
@@ -17,8 +18,8 @@ store::GameScoreRecord ImportedGameScore(const postgame::BoxScoreRecord& box, in
 
 // The schedule entry `entry` played by the box: status "P", the runs, the
 // title, the decisions, the teams' records, the box name, the innings and
-// the rain mark; written to the schedule file.
-void MarkScheduleEntryPlayed(int entry, const postgame::BoxScoreRecord& box, int number);
+// the rain mark; written to the schedule file of the league folder `league`.
+void MarkScheduleEntryPlayed(const std::filesystem::path& league, int entry, const postgame::BoxScoreRecord& box, int number);
 
 // How a playoff game's series takes it.
 enum class SeriesCredit {
@@ -28,7 +29,8 @@ enum class SeriesCredit {
 
 // The series of the two teams, in either order (the last one of brackets
 // 1..5, series 1..15), records the game and is written; no series matches:
-// nothing changes. `winningSide` is the box's winning side.
-void UpdateImportedSeries(const postgame::BoxScoreRecord& box, int winningSide, int number, SeriesCredit credit);
+// nothing changes. `winningSide` is the box's winning side. The brackets are
+// written into the league folder `league`.
+void UpdateImportedSeries(const std::filesystem::path& league, const postgame::BoxScoreRecord& box, int winningSide, int number, SeriesCredit credit);
 
 }  // namespace zephra::exchange::files

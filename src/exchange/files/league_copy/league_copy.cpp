@@ -11,6 +11,7 @@
 #include "store/league/schedule/playoffs.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
+#include "store/league/teams/league_teams_view.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
@@ -90,7 +91,7 @@ bool StandsInBracket(const store::PlayoffsRecord& bracket, int team) {
 
 // The copy's replay season starts again as a synchronisation starts it, so
 // the brackets it is made for stay; then only their clubs stay in the league.
-void MakePlayoffLeague() {
+void MakePlayoffLeague(const fs::path& copy) {
   store::Cursor().StatSet = 2;
   teams::LeagueOps().SynchronizeInProgress = true;
   struct SyncEnd {
@@ -98,8 +99,8 @@ void MakePlayoffLeague() {
   } syncEnd;
   teams::ZeroStats();
   store::Screen().RefreshBlocked = false;
-  store::LoadPlayoffs();
-  store::LoadLeagueTeams();
+  store::LoadPlayoffs(copy, store::GatherLeagueTeams());
+  store::LoadLeagueTeams(copy);
   const store::LeagueTables& league = store::League();
   const int b = league.CurrentBracket;
   if (b >= 1 && b <= store::kBracketCount) {
@@ -109,7 +110,7 @@ void MakePlayoffLeague() {
       store::Teams(t).InLeague = 0;
     }
   }
-  store::SaveTeamRecord();
+  store::SaveTeamRecord(copy);
 }
 
 }  // namespace
@@ -120,7 +121,7 @@ std::string ProposedCopyFolder(const fs::path& league) {
   return text + "Backup" + static_cast<char>(fs::path::preferred_separator);
 }
 
-CopyOutcome CopyCurrentDatabase(platform::Talk& talk, std::string_view targetText, std::string_view mode,
+CopyOutcome CopyCurrentDatabase(const fs::path& league, platform::Talk& talk, std::string_view targetText, std::string_view mode,
                                 const std::function<void()>& copying) {
   CopyOutcome outcome;
   const std::string typed(platform::RightTrimmed(targetText));
@@ -129,7 +130,7 @@ CopyOutcome CopyCurrentDatabase(platform::Talk& talk, std::string_view targetTex
     return outcome;
   }
   outcome.Target = EndsWithSeparator(typed) ? typed : typed + static_cast<char>(fs::path::preferred_separator);
-  const fs::path source = store::WithTrailingSeparator(store::Folders().LeagueFolder);
+  const fs::path source = store::WithTrailingSeparator(league);
   const fs::path target(outcome.Target);
   if (typed.empty() || InsideFolder(target, source)) {
     talk.Message("Choose a folder outside the league's folder!", kCopyTitle);
@@ -158,7 +159,7 @@ CopyOutcome CopyCurrentDatabase(platform::Talk& talk, std::string_view targetTex
   try {
     store::PutFirstInRecentLeagues(outcome.Target);
     store::CheckLeagueFolder();
-    if (playoff) MakePlayoffLeague();
+    if (playoff) MakePlayoffLeague(target);
     store::SaveSetupFile();
   } catch (const store::FileError& failure) {
     store::ShowFileError(failure, kCopyTitle);

@@ -28,7 +28,8 @@ struct CopyOutcome {
   bool Made = false;
 };
 
-// Copies the active league's files (not its folders; in "PLAYOFF" mode not
+// Copies the files of the league folder `league`, the active league's (not
+// its folders; in "PLAYOFF" mode not
 // its box-score files) into the folder `targetText` names, after the
 // checks and questions of the copy, and makes the copy the active league,
 // first in the recent leagues. A target inside the league folder, or a copy
@@ -37,7 +38,7 @@ struct CopyOutcome {
 // it (the brackets kept) and only the clubs of the current bracket stay in
 // its league. `copying` runs once the questions are answered, as the long
 // work starts.
-CopyOutcome CopyCurrentDatabase(platform::Talk& talk, std::string_view targetText, std::string_view mode,
+CopyOutcome CopyCurrentDatabase(const std::filesystem::path& league, platform::Talk& talk, std::string_view targetText, std::string_view mode,
                                 const std::function<void()>& copying = {});
 
 }  // namespace zephra::exchange::files

@@ -130,19 +130,19 @@ std::string WithSeparator(const fs::path& folder) {
 
 // Every zip resets the warning about roster changes of a league that
 // exchanges files, so it is given again.
-void ResetRosterWarning() {
+void ResetRosterWarning(const fs::path& league) {
   try {
-    store::OpenLeague();
+    store::OpenLeague(league);
     store::League().LeagueRules.RosterWarningSeason = 0;
-    store::SaveLeagueRules();
+    store::SaveLeagueRules(league);
   } catch (const store::FileError& failure) {
     store::ShowFileError(failure, "Zip League Files");
   }
 }
 
-void SaveZipRules() {
+void SaveZipRules(const fs::path& league) {
   try {
-    store::SaveLeagueRules();
+    store::SaveLeagueRules(league);
   } catch (const store::FileError& failure) {
     store::ShowFileError(failure, "Zip League Files");
   }
@@ -150,19 +150,19 @@ void SaveZipRules() {
 
 }  // namespace
 
-void RememberZipFolderChoice(int choice) {
+void RememberZipFolderChoice(const fs::path& league, int choice) {
   store::League().LeagueRules.ZipNameOption = static_cast<std::uint8_t>(choice);
-  SaveZipRules();
+  SaveZipRules(league);
 }
 
-void RememberZipDateInName(bool withDate) {
+void RememberZipDateInName(const fs::path& league, bool withDate) {
   store::League().LeagueRules.ZipDateInName = withDate ? 1 : 0;
-  SaveZipRules();
+  SaveZipRules(league);
 }
 
-void RememberLeagueZipName(std::string_view name) {
+void RememberLeagueZipName(const fs::path& league, std::string_view name) {
   store::League().LeagueRules.LeagueZipName.Set(platform::Trimmed(name));
-  SaveZipRules();
+  SaveZipRules(league);
 }
 
 std::string PlayedGameFilmName(int month, int day, std::string_view visitorCity, std::string_view homeCity,
@@ -238,7 +238,7 @@ std::string LeagueZipNameText(std::string_view leagueFolderName, bool withDate, 
 std::vector<fs::path> LeagueZipFiles(const LeagueZipChoice& choice, bool& logosFound) {
   std::vector<fs::path> files;
   FileList list(files);
-  const fs::path& league = store::Folders().LeagueFolder;
+  const fs::path& league = choice.League;
   for (ZipGroup group : {ZipGroup::Players, ZipGroup::Schedule, ZipGroup::Managers}) {
     if (Chosen(choice, group)) AddGroup(list, league, group);
   }
@@ -278,7 +278,7 @@ bool BeginLeagueZip(platform::Talk& talk, const LeagueZipChoice& choice) {
   if (size >= kReplaceQuietlyBelow && !talk.YesNo(archive.string() + " already exists!\r\rOverwrite?", "Overwrite")) {
     return false;
   }
-  ResetRosterWarning();
+  ResetRosterWarning(choice.League);
   bool logosFound = false;
   const std::vector<fs::path> files = LeagueZipFiles(choice, logosFound);
   if (Chosen(choice, ZipGroup::TeamLogos) && !logosFound) talk.Message("No team logo files were found.", "Team Logos");

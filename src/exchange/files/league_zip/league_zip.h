@@ -69,6 +69,7 @@ std::vector<std::string> MostRecentChoices(int gameCount);
 std::string LeagueZipNameText(std::string_view leagueFolderName, bool withDate, const platform::CalendarDate& today);
 
 struct LeagueZipChoice {
+  std::filesystem::path League;  // the league folder whose files are zipped
   std::filesystem::path Folder;
   std::string NameText;
   std::array<bool, kZipGroupBoxes.size()> Groups{};
@@ -81,10 +82,11 @@ struct LeagueZipChoice {
 std::vector<std::filesystem::path> LeagueZipFiles(const LeagueZipChoice& choice, bool& logosFound);
 
 // The window's remembered settings in the league rules (`ZipNameOption`,
-// `ZipDateInName`, `LeagueZipName`), saved at once; a failed save is told.
-void RememberZipFolderChoice(int choice);
-void RememberZipDateInName(bool withDate);
-void RememberLeagueZipName(std::string_view name);
+// `ZipDateInName`, `LeagueZipName`), saved at once into the rules of the
+// league folder `league`; a failed save is told.
+void RememberZipFolderChoice(const std::filesystem::path& league, int choice);
+void RememberZipDateInName(const std::filesystem::path& league, bool withDate);
+void RememberLeagueZipName(const std::filesystem::path& league, std::string_view name);
 
 // "Begin Zip": the checks, the question before an archive is replaced, the
 // archive written and the outcome told. True once the archive is saved.

@@ -61,14 +61,14 @@ void KeepTeamCompleteGames(int side, int team) {
   if (sum > cg) cg = static_cast<std::int16_t>(std::min(sum, 32767));
 }
 
-void PostSide(int side, postgame::BoxScoreState& state, const ImportedResult& r) {
+void PostSide(const std::filesystem::path& league, int side, postgame::BoxScoreState& state, const ImportedResult& r) {
   postgame::BoxScoreRecord& box = state.CurrentBoxScore;
   postgame::BoxScoreText& text = state.CurrentBoxScoreText;
   const int team = r.Teams[side];
   const bool playoff = r.Game.Playoff;
   // The posting's steps read the team and side at the cursor.
   const store::TeamSideScope posting(team, side);
-  loading::LoadTeam(team, side);
+  loading::LoadTeam(league, team, side);
   PostUsageBeforeEntries(side, box);
   const SideCredits credits = CreditSidePlayers(side, box, text, r.Game);
   for (int entry = 1; entry <= postgame::kBoxEntriesPerSide; ++entry) {
@@ -95,14 +95,14 @@ void PostSide(int side, postgame::BoxScoreState& state, const ImportedResult& r)
   }
   KeepTeamCompleteGames(side, team);
   ApplyUsageTargets(side);
-  loading::SaveTeam(side);
+  loading::SaveTeam(league, side);
 }
 
-void AppendInjuryLines(const postgame::BoxScoreText& text) {
+void AppendInjuryLines(const std::filesystem::path& league, const postgame::BoxScoreText& text) {
   const int count = text.GameInjuryCount;
   if (count < 1 || count > kMostInjuryLines) return;
   for (int n = 1; n <= count; ++n) {
-    store::AppendInjuryHistoryLine(platform::RightTrimmedText(text.GameInjuryTexts[n].Raw()));
+    store::AppendInjuryHistoryLine(league, platform::RightTrimmedText(text.GameInjuryTexts[n].Raw()));
   }
 }
 
@@ -148,7 +148,7 @@ bool UpdateTeamAndPlayerData(platform::Talk& talk, postgame::BoxScoreState& stat
   }
   const ImportedResult r = ResultOfBox(box, setting.ScheduledInnings, setting.SeasonMonthIndex);
   SetGameState(box, r);
-  for (int side = 1; side <= 2; ++side) PostSide(side, state, r);
+  for (int side = 1; side <= 2; ++side) PostSide(setting.League, side, state, r);
   for (int side = 1; side <= 2; ++side) {
     store::Sides().SideTeam[side] = r.Teams[side];
     // The leaders read the team and side at the cursor.
@@ -156,7 +156,7 @@ bool UpdateTeamAndPlayerData(platform::Talk& talk, postgame::BoxScoreState& stat
     ImportRecordsCheck(side, box, r.Game.Playoff);
     postgame::UpdateLeaders();
   }
-  AppendInjuryLines(state.CurrentBoxScoreText);
+  AppendInjuryLines(setting.League, state.CurrentBoxScoreText);
   if (!setting.Exhibition && !r.Game.Playoff) postgame::AppendWinLossRecords(box.Header.Month, box.Header.Day);
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/talk.h"
@@ -17,6 +18,7 @@ struct ImportedGameSetting {
   int ScheduledInnings = 9;
   int SeasonMonthIndex = 1;  // April = 1, held to 1..6
   bool Exhibition = false;   // writes no win-loss log
+  std::filesystem::path League;  // the league folder the game is posted into
 };
 
 // Why a box cannot be posted: a team number that is no team of a league,

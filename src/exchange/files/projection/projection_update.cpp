@@ -90,13 +90,13 @@ void CopyProjectedValues(const store::PlayerRecord& k, store::PlayerRecord& j) {
 }
 
 // Appends k to "BBPLAYER" as a new player; his number is the new count.
-int AppendPlayer(store::PlayerRecord k) {
+int AppendPlayer(const fs::path& league, store::PlayerRecord k) {
   store::LeaguePlayerTables& tables = store::PlayerTables();
   const int number = ++tables.LeaguePlayerCount;
   k.PlayerId = static_cast<std::int16_t>(number);
   tables.Players.push_back(k);
   tables.Players2.emplace_back();
-  store::WritePlayer(number, k);
+  store::WritePlayer(league, number, k);
   return number;
 }
 
@@ -109,12 +109,12 @@ int EmptySideSlot() {
 }
 
 // Puts the new player into slot s of the team loaded in side 1 and saves it.
-void Roster(int team, int slot, int number) {
+void Roster(const fs::path& league, int team, int slot, int number) {
   if (slot > 0) {
     store::Teams(team).Roster[slot] = static_cast<std::int16_t>(number);
     store::Sides().SidePlayers(1, slot) = store::PlayerTables().LeaguePlayers(number);
   }
-  loading::SaveTeam(1);
+  loading::SaveTeam(league, 1);
 }
 
 }  // namespace
@@ -148,10 +148,10 @@ std::string ProjectionQuestion(const fs::path& league, const std::string& file, 
   return "Update " + league.string() + " with data from " + file + " (" + std::to_string(records) + " players)?";
 }
 
-void UpdateFromProjection(const std::vector<store::PlayerRecord>& projection) {
+void UpdateFromProjection(const fs::path& league, const std::vector<store::PlayerRecord>& projection) {
   const teams::CursorsKept cursors;
   std::vector<bool> rostered;
-  store::ReadLeaguePlayers();
+  store::ReadLeaguePlayers(league);
   store::LeaguePlayerTables& tables = store::PlayerTables();
   rostered.assign(static_cast<std::size_t>(tables.LeaguePlayerCount) + 1, false);
   for (const int t : store::kTeamNumbers) {
@@ -184,7 +184,7 @@ void UpdateFromProjection(const std::vector<store::PlayerRecord>& projection) {
       if (q.Team == p.Team) used[k] = true;
     }
   }
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
 
   // Pass 2: players whose team changed leave a former-team record behind and
   // join their new team as new records.
@@ -199,38 +199,38 @@ void UpdateFromProjection(const std::vector<store::PlayerRecord>& projection) {
       const int t = p.Team;
       const int u = q.Team;
       if (t != store::kFreeAgentTeam) {
-        teams::LoadTeamIntoSideOne(t);
+        teams::LoadTeamIntoSideOne(league, t);
         for (int s = 1; s <= store::kRosterSlots; ++s) {
           store::PlayerRecord& slot = store::Sides().SidePlayers(1, s);
           if (store::IsTeamPlayer(1, s) && SamePerson(slot, q)) slot.Team = static_cast<std::int16_t>(t + 100);
         }
         tables.LeaguePlayers(i).Team = static_cast<std::int16_t>(t + 100);
-        loading::SaveTeam(1);
+        loading::SaveTeam(league, 1);
       }
       int slot = 0;
       if (u != store::kFreeAgentTeam) {
-        teams::LoadTeamIntoSideOne(u);
+        teams::LoadTeamIntoSideOne(league, u);
         slot = EmptySideSlot();
         for (int s = 1; s <= store::kRosterSlots; ++s) {
           if (store::Teams(u).Roster[s] == q.PlayerId) slot = s;
         }
       }
-      const int number = AppendPlayer(q);
-      if (u != store::kFreeAgentTeam && slot > 0) Roster(u, slot, number);
+      const int number = AppendPlayer(league, q);
+      if (u != store::kFreeAgentTeam && slot > 0) Roster(league, u, slot, number);
     }
   }
-  store::ReadLeaguePlayers();
+  store::ReadLeaguePlayers(league);
 
   // Pass 3: players the league lacks.
   for (std::size_t k = 0; k < projection.size(); ++k) {
     const int u = projection[k].Team;
     if (used[k] || !((u >= 1 && u <= 80) || u == store::kFreeAgentTeam)) continue;
-    const int number = AppendPlayer(projection[k]);
+    const int number = AppendPlayer(league, projection[k]);
     if (u == store::kFreeAgentTeam) continue;
-    teams::LoadTeamIntoSideOne(u);
-    Roster(u, EmptySideSlot(), number);
+    teams::LoadTeamIntoSideOne(league, u);
+    Roster(league, u, EmptySideSlot(), number);
   }
-  store::ReadLeaguePlayers();
+  store::ReadLeaguePlayers(league);
 
   // Pass 4: a free agent who is also on a team's roster is deleted.
   std::unordered_map<std::string, std::vector<int>> onTeams;
@@ -250,11 +250,11 @@ void UpdateFromProjection(const std::vector<store::PlayerRecord>& projection) {
       }
     }
   }
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
 }
 
-void ResetManagerDefaults() {
-  teams::ForEachLeagueTeamLoaded([](int) {
+void ResetManagerDefaults(const fs::path& league) {
+  teams::ForEachLeagueTeamLoaded(league, [](int) {
     manager::SetDefaultPositionDepthCharts();
     manager::SetDefaultPitchingDepthChart();
     manager::SetDefaultPinchHitLists();

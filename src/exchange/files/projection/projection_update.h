@@ -24,13 +24,14 @@ ProjectionFile ReadProjectionFile(const std::filesystem::path& path);
 // "Update <league> with data from <file> (<n> players)?"
 std::string ProjectionQuestion(const std::filesystem::path& league, const std::string& file, int records);
 
-// The four passes over the open league (its `Teams` read): the matching
-// players updated, team changes made, new players added, free agents who
-// duplicate a rostered player deleted. Failed writes throw FileError.
-void UpdateFromProjection(const std::vector<store::PlayerRecord>& projection);
+// The four passes over the league of the folder `league` (its `Teams`
+// read): the matching players updated, team changes made, new players
+// added, free agents who duplicate a rostered player deleted. Failed writes
+// throw FileError.
+void UpdateFromProjection(const std::filesystem::path& league, const std::vector<store::PlayerRecord>& projection);
 
-// Every league team's batting orders, depth charts and pinch-hit lists
-// back to the computer manager's defaults.
-void ResetManagerDefaults();
+// The batting orders, depth charts and pinch-hit lists of every team of the
+// league folder `league` back to the computer manager's defaults.
+void ResetManagerDefaults(const std::filesystem::path& league);
 
 }  // namespace zephra::exchange::files

@@ -95,24 +95,24 @@ std::string MoveInto(const fs::path& staging, const fs::path& target) {
   return ec ? staging.string() : std::string();
 }
 
-void LoadAndSaveEveryTeam() {
+void LoadAndSaveEveryTeam(const fs::path& league) {
   for (int team = 1; team <= store::kMaxTeamNumber; ++team) {
     if (store::Teams(team).InLeague != 1) continue;
-    loading::LoadTeam(team, 1);
-    loading::SaveTeam(1);
+    loading::LoadTeam(league, team, 1);
+    loading::SaveTeam(league, 1);
   }
 }
 
 // Every player's photo is named "First_Last.jpg" from his names.
-void NamePlayerPhotos() {
-  store::ReadLeaguePlayers();
+void NamePlayerPhotos(const fs::path& league) {
+  store::ReadLeaguePlayers(league);
   store::LeaguePlayerTables& players = store::PlayerTables();
   for (int n = 1; n <= players.LeaguePlayerCount; ++n) {
     store::PlayerRecord& player = players.LeaguePlayers(n);
     player.PhotoFile.Set(store::CleanFileName(std::string(platform::Trimmed(player.FirstName.Str())) + "_" +
                                               std::string(platform::Trimmed(player.LastName.Str())) + ".jpg"));
   }
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
 }
 
 void OpenInstalledLeague(const fs::path& target) {
@@ -120,13 +120,15 @@ void OpenInstalledLeague(const fs::path& target) {
   store::CheckLeagueFolder();
   store::SaveSetupFile();
   narration::LoadNameTables();
-  store::LoadLeagueTeams();
-  store::OpenLeague();
+  // The installed league is the open one from here on.
+  const fs::path league = store::Folders().LeagueFolder;
+  store::LoadLeagueTeams(league);
+  store::OpenLeague(league);
   store::League().LeagueRules.RosterWarningSeason = 0;
-  store::SaveLeagueRules();
-  store::OpenLeague();
-  LoadAndSaveEveryTeam();
-  NamePlayerPhotos();
+  store::SaveLeagueRules(league);
+  store::OpenLeague(league);
+  LoadAndSaveEveryTeam(league);
+  NamePlayerPhotos(league);
 }
 
 }  // namespace

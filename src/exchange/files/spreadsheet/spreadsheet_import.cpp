@@ -15,7 +15,6 @@
 #include "store/league/teams/team_files.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
-#include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/state/cursors.h"
 
@@ -218,7 +217,7 @@ ReadSpreadsheet ReadPlayerSpreadsheet(std::string_view text) {
   return sheet;
 }
 
-SpreadsheetImportCounts ImportPlayerSpreadsheet(const ReadSpreadsheet& sheet, int statSet) {
+SpreadsheetImportCounts ImportPlayerSpreadsheet(const std::filesystem::path& league, const ReadSpreadsheet& sheet, int statSet) {
   store::LeaguePlayerTables& tables = store::PlayerTables();
   store::Cursor().StatSet = statSet;
   std::vector<std::string> teamKeys(static_cast<std::size_t>(tables.LeaguePlayerCount) + 1);
@@ -227,7 +226,7 @@ SpreadsheetImportCounts ImportPlayerSpreadsheet(const ReadSpreadsheet& sheet, in
     teamKeys[static_cast<std::size_t>(j)] = TeamKeyOf(tables.LeaguePlayers(j).Team);
     index.Add(j, tables.LeaguePlayers(j));
   }
-  store::RecordFile extendedFile(store::Folders().LeagueFolder / store::kPlayerFile2, store::kPlayerRecord2Length);
+  store::RecordFile extendedFile(league / store::kPlayerFile2, store::kPlayerRecord2Length);
 
   SpreadsheetImportCounts counts;
   counts.Rows = static_cast<int>(sheet.Rows.size());
@@ -262,7 +261,7 @@ SpreadsheetImportCounts ImportPlayerSpreadsheet(const ReadSpreadsheet& sheet, in
       tables.Players.push_back(p);
       teamKeys.push_back(TeamKeyOf(p.Team));
       index.Add(number, p);
-      store::WritePlayer(number, p);
+      store::WritePlayer(league, number, p);
       extendedFile.Write(number, x);
       ++counts.NewPlayers;
     } else {
@@ -289,11 +288,11 @@ SpreadsheetImportCounts ImportPlayerSpreadsheet(const ReadSpreadsheet& sheet, in
         } else {
           p.Team = store::kFreeAgentTeam;
         }
-        store::WriteTeamRecord(t);
+        store::WriteTeamRecord(t, league);
       }
       teamKeys[static_cast<std::size_t>(number)] = TeamKeyOf(p.Team);
     }
-    store::WritePlayer(number, p);
+    store::WritePlayer(league, number, p);
     extendedFile.Write(number, x);
   }
   return counts;

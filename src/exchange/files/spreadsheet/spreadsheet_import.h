@@ -47,12 +47,13 @@ struct SpreadsheetImportCounts {
   int FreeAgents = 0;
 };
 
-// Posts a checked sheet into the open league's player files with stat set
+// Posts a checked sheet into the player files of the league folder `league`
+// (the league whose teams and players are read) with stat set
 // `statSet` (1 real, 2 replay), rostering new players of a team in its
 // first empty slot. Needs `Teams` and `LeaguePlayers` read, as the checks
 // of the sheet used them; leaves `LeaguePlayers` current and
 // `LeaguePlayers2` as it was. A failed write throws FileError.
-SpreadsheetImportCounts ImportPlayerSpreadsheet(const ReadSpreadsheet& sheet, int statSet);
+SpreadsheetImportCounts ImportPlayerSpreadsheet(const std::filesystem::path& league, const ReadSpreadsheet& sheet, int statSet);
 
 // "Import Complete:" and the counts, as the closing message shows them.
 std::string SpreadsheetImportMessage(const SpreadsheetImportCounts& counts);

@@ -10,6 +10,7 @@
 #include "store/files/file_error.h"
 #include "store/files/file_layer.h"
 #include "store/league/league_tables.h"
+#include "store/setup/active_league_scope.h"
 #include "store/setup/folders_state.h"
 #include "store/state/cursors.h"
 #include "teams/league_tools/player_upkeep.h"
@@ -45,10 +46,10 @@ bool StopBeforeReset(platform::Talk& talk, const std::string& why) {
 
 // Every played game into the synchronisation file, checked; false when the
 // run is to stop before any reset.
-bool ExportEveryGame(platform::Talk& talk, const fs::path& file, SyncOutcome& outcome) {
+bool ExportEveryGame(const fs::path& league, platform::Talk& talk, const fs::path& file, SyncOutcome& outcome) {
   ClearExportMarks();
   for (int game = 1; game <= store::League().GameScoreCount; ++game) SetExportMark(game, kChosen);
-  const ExportPlan plan = PlanExport();
+  const ExportPlan plan = PlanExport(league);
   outcome = SyncOutcome::ExportFailed;
   if (!plan.Missing.empty()) {
     const std::string question = plan.Missing +
@@ -84,11 +85,14 @@ bool ExportEveryGame(platform::Talk& talk, const fs::path& file, SyncOutcome& ou
 
 fs::path SyncFilePath() { return store::Folders().ProgramFolder / kSyncFileName; }
 
-SyncOutcome SynchronizeLeague(platform::Talk& talk, const SyncHooks& hooks) {
+SyncOutcome SynchronizeLeague(const fs::path& league, platform::Talk& talk, const SyncHooks& hooks) {
   const fs::path file = SyncFilePath();
+  // The reset of the statistics, rest and injuries works on the active
+  // league: the handed league is the active one while it runs.
+  const store::ActiveLeagueScope active(league);
   Show(hooks, "Exporting games...");
   SyncOutcome outcome = SyncOutcome::Complete;
-  if (!ExportEveryGame(talk, file, outcome)) {
+  if (!ExportEveryGame(league, talk, file, outcome)) {
     Show(hooks, "");
     return outcome;
   }
@@ -115,7 +119,7 @@ SyncOutcome SynchronizeLeague(platform::Talk& talk, const SyncHooks& hooks) {
     ImportOptions options;
     options.Synchronizing = true;
     const fs::path files[] = {file};
-    imported = ImportGames(talk, files, options);
+    imported = ImportGames(league, talk, files, options);
   }
   Show(hooks, "");
   if (imported.Failed) return SyncOutcome::ImportStopped;

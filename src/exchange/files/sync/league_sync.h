@@ -33,7 +33,8 @@ std::filesystem::path SyncFilePath();
 // The run of "&Begin". The export is written and checked (its game count and
 // length, and room for it) before anything is reset; games without a box file
 // are listed and dropped only when the user agrees. Ends with "Synchronize
-// complete!" unless it stopped.
-SyncOutcome SynchronizeLeague(platform::Talk& talk, const SyncHooks& hooks = {});
+// complete!" unless it stopped. Works on the league folder `league`, whose
+// tables are read.
+SyncOutcome SynchronizeLeague(const std::filesystem::path& league, platform::Talk& talk, const SyncHooks& hooks = {});
 
 }  // namespace zephra::exchange::files

@@ -104,8 +104,8 @@ void WriteTeamMod(const fs::path& file, const TeamModRecord& mod) {
   store::RecordFile(file, kTeamModRecordLength).Write(1, mod);
 }
 
-TeamModRecord BuildTeamMod(int team, const ModYears& years) {
-  loading::LoadTeam(team, 1);
+TeamModRecord BuildTeamMod(const fs::path& league, int team, const ModYears& years) {
+  loading::LoadTeam(league, team, 1);
   const store::TeamRecord& record = store::Teams(team);
   const store::ManagerRecord& manager = store::Managers(team);
   TeamModRecord mod;
@@ -133,7 +133,7 @@ TeamModRecord BuildTeamMod(int team, const ModYears& years) {
   return mod;
 }
 
-std::vector<std::string> CreateTeamMods(platform::Talk& talk, const fs::path& folder, const std::vector<int>& teams, const ModYears& years,
+std::vector<std::string> CreateTeamMods(platform::Talk& talk, const fs::path& league, const fs::path& folder, const std::vector<int>& teams, const ModYears& years,
                                         std::string_view description) {
   if (teams.empty()) {
     talk.Message("No Teams Selected!");
@@ -142,7 +142,7 @@ std::vector<std::string> CreateTeamMods(platform::Talk& talk, const fs::path& fo
   std::vector<std::string> written;
   try {
     for (const int team : teams) {
-      const TeamModRecord mod = BuildTeamMod(team, years);
+      const TeamModRecord mod = BuildTeamMod(league, team, years);
       const std::string name = ModFileName(mod, description);
       WriteTeamMod(folder / name, mod);
       written.push_back(name);
@@ -160,8 +160,8 @@ bool TestModFont(TeamModRecord& mod) {
   return false;
 }
 
-void ApplyTeamMod(TeamModRecord mod, int team, std::string& missing) {
-  loading::LoadTeam(team, 1);
+void ApplyTeamMod(const fs::path& league, TeamModRecord mod, int team, std::string& missing) {
+  loading::LoadTeam(league, team, 1);
   store::TeamRecord& record = store::Teams(team);
   store::ManagerRecord& manager = store::Managers(team);
   const store::LeagueFolders& folders = store::Folders();
@@ -186,15 +186,15 @@ void ApplyTeamMod(TeamModRecord mod, int team, std::string& missing) {
   if (TestModFont(mod)) manager.TeamFont.Set(font); else NoteMissing(missing, font);
   const std::string photo = Text(mod.ManagerPhoto.Raw());
   if (Present(folders.PhotoFolder, photo, true)) manager.ManagerPhoto.Set(photo); else missing += " *Manager* ";
-  loading::SaveTeam(1);
+  loading::SaveTeam(league, 1);
 }
 
-std::vector<std::string> ImportTeamMods(const fs::path& folder, const std::vector<int>& teams,
+std::vector<std::string> ImportTeamMods(const fs::path& league, const fs::path& folder, const std::vector<int>& teams,
                                         const MustMatch& match) {
   std::vector<std::string> lines{"BBM MOD Import Summary", ""};
   const std::vector<std::string> files = ModFilesIn(folder);
   for (const int team : teams) {
-    loading::LoadTeam(team, 1);
+    loading::LoadTeam(league, team, 1);
     const std::string city = Text(store::Teams(team).City.Raw());
     int found = 0;
     std::string missing;
@@ -203,13 +203,13 @@ std::vector<std::string> ImportTeamMods(const fs::path& folder, const std::vecto
       const TeamModRecord mod = ReadTeamMod(folder / file);
       if (Passes(mod, team, match)) {
         ++found;
-        ApplyTeamMod(mod, team, missing);
+        ApplyTeamMod(league, mod, team, missing);
       }
       lines.emplace_back();
       lines.push_back(FoundLine(city, found));
     }
     if (!missing.empty()) lines.push_back(city + " missing files: " + missing);
-    loading::SaveTeam(1);
+    loading::SaveTeam(league, 1);
   }
   return lines;
 }

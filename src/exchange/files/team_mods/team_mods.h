@@ -37,23 +37,26 @@ struct ModYears {
   std::string LastText = "9999";
 };
 
-// Loads the team into side 1 and fills a mod from its records.
-TeamModRecord BuildTeamMod(int team, const ModYears& years);
+// Loads the team of the league folder `league` into side 1 and fills a mod
+// from its records.
+TeamModRecord BuildTeamMod(const std::filesystem::path& league, int team, const ModYears& years);
 
-// Creates one mod file per team in `folder`; "No Teams Selected!" without
-// teams. The names written, or nothing after a failure, which is told.
-std::vector<std::string> CreateTeamMods(platform::Talk& talk, const std::filesystem::path& folder, const std::vector<int>& teams,
+// Creates one mod file per team of the league folder `league` in `folder`;
+// "No Teams Selected!" without teams. The names written, or nothing after a
+// failure, which is told.
+std::vector<std::string> CreateTeamMods(platform::Talk& talk, const std::filesystem::path& league, const std::filesystem::path& folder, const std::vector<int>& teams,
                                         const ModYears& years, std::string_view description);
 
 // The font test: a font this machine lacks becomes "Arial" in the mod.
 // True when the mod's own font is usable.
 bool TestModFont(TeamModRecord& mod);
 
-// Applies the mod to the team, loaded into side 1 and saved: colours,
+// Applies the mod to the team of the league folder `league`, loaded into
+// side 1 and saved there: colours,
 // nickname, alternate nickname and abbreviations at once, each named file
 // only when it is a plain name of a file present in its folder, the font
 // only when usable. Names of what is missing are appended to `missing`.
-void ApplyTeamMod(TeamModRecord mod, int team, std::string& missing);
+void ApplyTeamMod(const std::filesystem::path& league, TeamModRecord mod, int team, std::string& missing);
 
 struct MustMatch {
   bool Abbreviation = false;
@@ -62,8 +65,9 @@ struct MustMatch {
 };
 
 // Applies every mod file of `folder` whose name starts with a team's city
-// and passes the tests to each team, in order; the summary report's lines.
-std::vector<std::string> ImportTeamMods(const std::filesystem::path& folder, const std::vector<int>& teams,
+// and passes the tests to each team of the league folder `league`, in
+// order; the summary report's lines.
+std::vector<std::string> ImportTeamMods(const std::filesystem::path& league, const std::filesystem::path& folder, const std::vector<int>& teams,
                                         const MustMatch& match);
 
 }  // namespace zephra::exchange::files

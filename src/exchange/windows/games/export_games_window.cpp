@@ -29,6 +29,7 @@
 #include "platform/talk.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule/game_scores.h"
+#include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 
@@ -271,7 +272,7 @@ void BBEXPORTGAMES::BeginExport() {
   pleaseWait_->repaint();
   platform::DialogTalk talk;
   const files::ExportResult result =
-      files::ExportGames(talk, folders_->Path(), platform::FromQString(name_->text()));
+      files::ExportGames(store::Folders().LeagueFolder, talk, folders_->Path(), platform::FromQString(name_->text()));
   QApplication::restoreOverrideCursor();
   pleaseWait_->hide();
   DisplayGames();
@@ -282,7 +283,7 @@ void BBEXPORTGAMES::Shortcut(int index) {
   const files::ExportShortcut& shortcut = files::kExportShortcuts[static_cast<std::size_t>(index)];
   folders_->SetPath(files::FollowShortcut(shortcut.Folders(), folders_->Path()));
   const bool downloads = shortcut.Choice == files::kDownloadsChoice;
-  files::RememberExportChoice(shortcut.Choice, downloads);
+  files::RememberExportChoice(store::Folders().LeagueFolder, shortcut.Choice, downloads);
   ShowFolder();
 }
 

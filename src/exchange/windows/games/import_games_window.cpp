@@ -142,7 +142,7 @@ void BBIMPORTGAMES::BeginImport() {
     pleaseWait_->repaint();
   };
   platform::DialogTalk talk;
-  const files::ImportOutcome outcome = files::ImportGames(talk, model_->MarkedFiles(folders_->Path()), options);
+  const files::ImportOutcome outcome = files::ImportGames(store::Folders().LeagueFolder, talk, model_->MarkedFiles(folders_->Path()), options);
   QApplication::restoreOverrideCursor();
   pleaseWait_->hide();
   pleaseWait_->setText(" Importing games, please wait.. ");

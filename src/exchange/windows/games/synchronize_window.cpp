@@ -12,6 +12,7 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "platform/talk.h"
+#include "store/setup/folders_state.h"
 
 namespace zephra::exchange {
 
@@ -75,7 +76,7 @@ void BBSYNCHRONIZE::Begin() {
     progress_->repaint();
   };
   platform::DialogTalk talk;
-  const files::SyncOutcome outcome = files::SynchronizeLeague(talk, hooks);
+  const files::SyncOutcome outcome = files::SynchronizeLeague(store::Folders().LeagueFolder, talk, hooks);
   QApplication::restoreOverrideCursor();
   if (outcome == files::SyncOutcome::Complete) hide();
 }

@@ -106,7 +106,7 @@ class BBLEAGUEADDRESSBOOK : public QDialog {
       ShowMember();
     });
     connect(save, &QPushButton::clicked, this, [this] {
-      if (files::SaveAddressBookChanges(platform::FromQString(leagueName_->text()))) hide();
+      if (files::SaveAddressBookChanges(store::Folders().LeagueFolder, platform::FromQString(leagueName_->text()))) hide();
     });
     connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
     resize(620, 420);

@@ -62,7 +62,7 @@ void BBCOPYDATABASE::Copy() {
   bool busy = false;
   platform::DialogTalk talk;
   const files::CopyOutcome outcome =
-      files::CopyCurrentDatabase(talk, platform::FromQString(target_->text()), mode_, [&busy] {
+      files::CopyCurrentDatabase(store::Folders().LeagueFolder, talk, platform::FromQString(target_->text()), mode_, [&busy] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         busy = true;
       });

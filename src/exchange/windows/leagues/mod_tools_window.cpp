@@ -351,7 +351,7 @@ class BBModTools : public QDialog {
                                 platform::FromQString(last_->text())};
     QApplication::setOverrideCursor(Qt::WaitCursor);
     platform::DialogTalk talk;
-    files::CreateTeamMods(talk, folders_->Path(), SelectedModTeams(teams_), years,
+    files::CreateTeamMods(talk, store::Folders().LeagueFolder, folders_->Path(), SelectedModTeams(teams_), years,
                           platform::FromQString(description_->text()));
     QApplication::restoreOverrideCursor();
     ReadFiles();
@@ -371,7 +371,7 @@ class BBModTools : public QDialog {
                                  store::Teams(currentTeam_).City.Str() + "?";
     if (!platform::Ask(question)) return;
     std::string missing;
-    files::ApplyTeamMod(mod_, currentTeam_, missing);
+    files::ApplyTeamMod(store::Folders().LeagueFolder, mod_, currentTeam_, missing);
   }
 
   void Import() {
@@ -387,7 +387,7 @@ class BBModTools : public QDialog {
     const files::MustMatch match{matchAbbreviation_->isChecked(), matchNickname_->isChecked(),
                                  matchYear_->isChecked()};
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::vector<std::string> lines = files::ImportTeamMods(folders_->Path(), teams, match);
+    const std::vector<std::string> lines = files::ImportTeamMods(store::Folders().LeagueFolder, folders_->Path(), teams, match);
     QApplication::restoreOverrideCursor();
     reports::Report().ReportKind = "DATABASE";
     reports::WriteReportFile(lines);

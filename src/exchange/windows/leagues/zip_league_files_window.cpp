@@ -26,6 +26,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/schedule/game_scores.h"
 #include "store/league/teams/league_teams.h"
+#include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 
 namespace zephra::exchange {
@@ -166,16 +167,16 @@ class BBZIPLEAGUEFILES : public QDialog {
     });
     connect(withDate_, &QCheckBox::clicked, this, [this](bool ticked) {
       ShowName();
-      files::RememberZipDateInName(ticked);
+      files::RememberZipDateInName(store::Folders().LeagueFolder, ticked);
     });
     connect(name_, &QLineEdit::textEdited, this,
-            [](const QString& text) { files::RememberLeagueZipName(platform::FromQString(text)); });
+            [](const QString& text) { files::RememberLeagueZipName(store::Folders().LeagueFolder, platform::FromQString(text)); });
     connect(begin, &QPushButton::clicked, this, [this] { BeginZip(); });
     connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
     folders_->OnShortcut = [this](int index) {
       const files::ExportShortcut& shortcut = files::kExportShortcuts[static_cast<std::size_t>(index)];
       folders_->SetPath(files::FollowShortcut(shortcut.Folders(), folders_->Path()));
-      files::RememberZipFolderChoice(shortcut.Choice);
+      files::RememberZipFolderChoice(store::Folders().LeagueFolder, shortcut.Choice);
     };
     folders_->OnFolderChange = [this] { folderLabel_->setText(platform::ToQString(folders_->Path().string() + " ")); };
     resize(940, 620);
@@ -241,6 +242,7 @@ class BBZIPLEAGUEFILES : public QDialog {
 
   void BeginZip() {
     files::LeagueZipChoice choice;
+    choice.League = store::Folders().LeagueFolder;
     choice.Folder = folders_->Path();
     choice.NameText = platform::FromQString(name_->text());
     for (std::size_t i = 0; i < groups_.size(); ++i) choice.Groups[i] = groups_[i]->isChecked();

@@ -225,7 +225,7 @@ void BbImportPlayerSpreadsheet::Import(const QString& item) {
       platform::Tell(sheet.Refusal, sheet.RefusalTitle);
       return;
     }
-    const files::SpreadsheetImportCounts counts = files::ImportPlayerSpreadsheet(sheet, replay_->isChecked() ? 2 : 1);
+    const files::SpreadsheetImportCounts counts = files::ImportPlayerSpreadsheet(store::Folders().LeagueFolder, sheet, replay_->isChecked() ? 2 : 1);
     QApplication::restoreOverrideCursor();
     platform::Tell(files::SpreadsheetImportMessage(counts), "Import Complete!");
   } catch (const store::FileError& failure) {

@@ -106,8 +106,8 @@ void BBProjectionUpdate::Update() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     store::LoadLeagueTeams();
-    files::UpdateFromProjection(projection.Records);
-    if (platform::Ask(kResetQuestion)) files::ResetManagerDefaults();
+    files::UpdateFromProjection(store::Folders().LeagueFolder, projection.Records);
+    if (platform::Ask(kResetQuestion)) files::ResetManagerDefaults(store::Folders().LeagueFolder);
   } catch (const store::FileError& failure) {
     QApplication::restoreOverrideCursor();
     store::ShowFileError(failure, kConfirmTitle);

@@ -89,7 +89,7 @@ void ImportCaughtStealing(const std::filesystem::path& league, platform::Talk& t
       throw ToolStop("NOT FOUND IN OQS SEASON: " + CaughtStealingItem(rows->Item(1)));
     }
   }
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
   TellDone(talk, store::Str(read));
 }
 

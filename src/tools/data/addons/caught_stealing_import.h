@@ -5,7 +5,7 @@
 
 #include "platform/talk.h"
 
-// `CSImportCommand`: the active league's players' times caught stealing
+// `CSImportCommand`: the league's players' times caught stealing
 // from the season's caught-stealing file, matched by name and club.
 namespace zephra::tools::data {
 

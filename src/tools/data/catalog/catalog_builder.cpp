@@ -13,8 +13,8 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
+#include "store/setup/active_league_scope.h"
 #include "store/setup/edition.h"
-#include "store/setup/folders_state.h"
 #include "store/state/sides.h"
 #include "store/team_load/repairs/player_record_repairs.h"
 #include "teams/cursors_kept.h"
@@ -37,20 +37,6 @@ constexpr char kPackageTeams[] = "Teamdata";
 // The skipped packages named in the closing message; a tree without packages
 // would otherwise name every year.
 constexpr std::size_t kSkippedShown = 12;
-
-// The league folder pointed at the unpacked package for one package's clubs.
-class LeagueFolderAt {
- public:
-  explicit LeagueFolderAt(const fs::path& folder) : kept_(store::Folders().LeagueFolder) {
-    store::Folders().LeagueFolder = folder;
-  }
-  ~LeagueFolderAt() { store::Folders().LeagueFolder = kept_; }
-  LeagueFolderAt(const LeagueFolderAt&) = delete;
-  LeagueFolderAt& operator=(const LeagueFolderAt&) = delete;
-
- private:
-  fs::path kept_;
-};
 
 void EmptyFolder(const fs::path& folder) {
   std::error_code ignored;
@@ -83,9 +69,11 @@ struct PackageClub {
 store::Array1<PackageClub, 1, store::kMaxTeamNumber> StampClubs(const fs::path& folder, int season,
                                                                 std::vector<std::string>& lines) {
   store::Array1<PackageClub, 1, store::kMaxTeamNumber> clubs{};
-  const LeagueFolderAt at(folder);
+  // The package is the active league while its clubs are stamped; the open
+  // league is active again afterwards.
+  const store::ActiveLeagueScope active(folder);
   const teams::CursorsKept cursors;
-  store::LoadLeagueTeams();
+  store::LoadLeagueTeams(folder);
   for (const int team : InLeagueClubs()) {
     loading::LoadTeam(folder, team, 1);
     store::TeamRecord& record = store::Teams(team);
@@ -97,7 +85,7 @@ store::Array1<PackageClub, 1, store::kMaxTeamNumber> StampClubs(const fs::path& 
       p.OriginalTeam.Set(abbreviation);
       p.OriginalTeamMarker = kOriginalTeamMarker;
     }
-    loading::SaveTeam(1);
+    loading::SaveTeam(folder, 1);
     clubs[team] = {true, abbreviation, record.HomePark};
     if (team <= 80) lines.push_back(platform::Padded(abbreviation, 3) + " " + platform::Padded(record.City.Str(), 15));
   }
@@ -163,7 +151,7 @@ CatalogBuilt BuildPlayerCatalog(const std::filesystem::path& league, const fs::p
   }
   store::WriteFileAtomically(catalogFolder / kCatalogAbbreviationsFile, Joined(abbreviations));
   // The open league's clubs again in the team table, as before the packages.
-  if (!league.empty()) store::LoadLeagueTeams();
+  if (!league.empty()) store::LoadLeagueTeams(league);
   return built;
 }
 

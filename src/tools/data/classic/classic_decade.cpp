@@ -342,7 +342,7 @@ double ClassicValue(const store::PlayerRecord& r) {
 
 void CreateClassicDecade(const std::filesystem::path& league, platform::Talk& talk, std::string_view yearText) {
   const int year = static_cast<int>(store::Val(yearText));
-  store::LoadLeagueTeams();
+  store::LoadLeagueTeams(league);
   if (store::Teams(1).Season != year) {
     talk.Message("Year Must Be" + std::string(yearText) + "!");
     return;
@@ -362,7 +362,7 @@ void CreateClassicDecade(const std::filesystem::path& league, platform::Talk& ta
     store::TeamRecord& club = store::Teams(team);
     club.Abbreviation.Set(NormalClubAbbreviation(club.Abbreviation.Str()));
   });
-  store::SaveTeamRecord();
+  store::SaveTeamRecord(league);
   ForEachDecadeClub(league, [](int team) {
     store::TeamRecord& club = store::Teams(team);
     club.Roster = {};
@@ -385,17 +385,17 @@ void CreateClassicDecade(const std::filesystem::path& league, platform::Talk& ta
   ForEachDecadeClub(league, [](int) {});
   ForEachDecadeClub(league, ReadyForPlay);
 
-  store::OpenLeague();
+  store::OpenLeague(league);
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   rules.UseDailyLineups = 0;
   rules.RosterLimitsMarker = 0;
   rules.PostGameInjuries = 1;
   rules.OneGameInjuries = 1;
   rules.MultiGameInjuries.Set("Y");
-  store::SaveLeagueRules();
-  store::LoadAddressBook(store::Teams(1).Season, store::Teams(1).InLeague == 1);
+  store::SaveLeagueRules(league);
+  store::LoadAddressBook(league, store::Teams(1).Season, store::Teams(1).InLeague == 1);
   store::AddressBooks().AddressBook.LeagueName.Set("Classic " + std::to_string(first) + "s Baseball");
-  store::SaveAddressBook();
+  store::SaveAddressBook(league);
 
   std::string companion = league.string();
   while (!companion.empty() && (companion.back() == '/' || companion.back() == '\\')) companion.pop_back();

@@ -8,7 +8,7 @@
 #include "platform/talk.h"
 #include "store/records/players/player_record.h"
 
-// The classic decade league: the active league, a copy of a decade's last
+// The classic decade league: the league folder handed, a copy of a decade's last
 // season, refilled with each franchise's best players of the whole decade
 // from the player catalog.
 namespace zephra::tools::data {

@@ -4,7 +4,7 @@
 
 #include "platform/talk.h"
 
-// Tidying the active league's players after seasons and free-agent pools
+// Tidying the league's players after seasons and free-agent pools
 // are built.
 namespace zephra::tools::data {
 
@@ -24,9 +24,10 @@ void RemoveFreeAgentsOrPlayersNotOnTeamClick(const std::filesystem::path& league
 // 0. Every pair of in-league clubs is compared. Ends with "DONE!".
 void DeleteDuplicateFranchisePlayersCommandClick(const std::filesystem::path& league, platform::Talk& talk);
 
-// One pair of the franchise tool: club a loaded in side 1, club b in side 2.
-// A player on both (names and hands) leaves the club paying him less, b on
-// equal pay (PlayerSalaries of the loaded sides).
-void KeepBetterPaidFranchisePlayers(int a, int b);
+// One pair of the franchise tool: club a loaded in side 1, club b in side 2,
+// from the league folder `league`. A player on both (names and hands) leaves
+// the club paying him less, b on equal pay (PlayerSalaries of the loaded
+// sides).
+void KeepBetterPaidFranchisePlayers(const std::filesystem::path& league, int a, int b);
 
 }  // namespace zephra::tools::data

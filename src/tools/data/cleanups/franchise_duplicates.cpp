@@ -21,18 +21,18 @@ bool OnClub(int side, int slot, int team) {
   return store::Teams(team).Roster[slot] > 0 && store::Sides().SidePlayers(side, slot).Team == team;
 }
 
-// The player leaves the club loaded in side: his record keeps team 0 and
-// the club's roster entry is emptied.
-void TakeOff(int side, int slot, int team) {
+// The player leaves the club loaded in side: his record in the league
+// folder keeps team 0 and the club's roster entry is emptied.
+void TakeOff(const std::filesystem::path& league, int side, int slot, int team) {
   store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   p.Team = store::kNoTeam;
-  store::WritePlayer(store::Teams(team).Roster[slot], p);
+  store::WritePlayer(league, store::Teams(team).Roster[slot], p);
   store::Teams(team).Roster[slot] = 0;
 }
 
 }  // namespace
 
-void KeepBetterPaidFranchisePlayers(int a, int b) {
+void KeepBetterPaidFranchisePlayers(const std::filesystem::path& league, int a, int b) {
   const store::SideValueTables& values = store::ValueTables();
   for (int slotA = 1; slotA <= store::kRosterSlots; ++slotA) {
     for (int slotB = 1; slotB <= store::kRosterSlots; ++slotB) {
@@ -41,9 +41,9 @@ void KeepBetterPaidFranchisePlayers(int a, int b) {
         continue;
       }
       if (values.PlayerSalaries(1, slotA) < values.PlayerSalaries(2, slotB)) {
-        TakeOff(1, slotA, a);
+        TakeOff(league, 1, slotA, a);
       } else {
-        TakeOff(2, slotB, b);
+        TakeOff(league, 2, slotB, b);
       }
     }
   }
@@ -59,10 +59,10 @@ void DeleteDuplicateFranchisePlayersCommandClick(const std::filesystem::path& le
       loading::LoadTeam(league, clubs[i], 1);
       for (std::size_t j = i + 1; j < clubs.size(); ++j) {
         loading::LoadTeam(league, clubs[j], 2);
-        KeepBetterPaidFranchisePlayers(clubs[i], clubs[j]);
-        loading::SaveTeam(2);
+        KeepBetterPaidFranchisePlayers(league, clubs[i], clubs[j]);
+        loading::SaveTeam(league, 2);
       }
-      loading::SaveTeam(1);
+      loading::SaveTeam(league, 1);
     }
   });
   if (finished) TellDone(talk);

@@ -28,7 +28,7 @@ int Games(const store::PlayerRecord& p) { return p.BattingExtra[1].G + p.Pitchin
 
 void CorrectFreeAgentBaseTeamCommandClick(const std::filesystem::path& league, platform::Talk& talk) {
   RunTool(talk, [&league] {
-    store::LoadLeagueTeams();
+    store::LoadLeagueTeams(league);
     const std::filesystem::path& folder = league;
     const int count = ReadToolPlayers(folder);
     store::LeaguePlayerTables& all = store::PlayerTables();

@@ -16,6 +16,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/records/players/player_record2.h"
 #include "store/records/record_file.h"
+#include "store/setup/active_league_scope.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "tools/data/kit/club_walk.h"
@@ -149,7 +150,7 @@ bool ImportSalaryHeightWeight(const std::filesystem::path& league, platform::Tal
         x.Weight = store::ClampToInt16(store::Int(row.Weight));
       },
       [](const PlayerRecord2& x) { return x.Weight == 0; });
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
   WriteExtendedRecords(league);
   TellDone(talk, "Done!");
   return true;
@@ -182,7 +183,11 @@ bool ImportRealSalaries(const std::filesystem::path& league, platform::Talk& tal
     x.Stamp4316 = kPhysicalDataSet;
   }
   WriteExtendedRecords(league);
-  reports::WriteReportFile(raised);
+  {
+    // The report lies in the league's folder, where the report viewer reads it.
+    const store::ActiveLeagueScope active(league);
+    reports::WriteReportFile(raised);
+  }
   reports::Report().ReportKind = "DATA";
   TellDone(talk);
   return true;
@@ -265,7 +270,7 @@ void CorrectHeights(const std::filesystem::path& league, platform::Talk& talk) {
       p.Bats = row.Bats;
     }
   }
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
   WriteExtendedRecords(league);
   TellDone(talk);
 }

@@ -4,8 +4,8 @@
 
 #include "platform/talk.h"
 
-// The imports of facts that are not statistics into the open league's
-// players: real salaries and their corrections, nicknames, heights and
+// The imports of facts that are not statistics into the players of the
+// league folder each is handed: real salaries and their corrections, nicknames, heights and
 // bats, and the player notes. Each matches its file's rows to players by
 // name; the season is team 1's. Each needs `Teams` read.
 namespace zephra::tools::data {

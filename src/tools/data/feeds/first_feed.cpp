@@ -46,7 +46,7 @@ void ResetTeams(const fs::path& league) {
     t.LogoFile.Set("");
     t.Roster = {};
   });
-  store::SaveTeamRecord();
+  store::SaveTeamRecord(league);
 }
 
 // A code as the club match compares it: upper-cased, blanks to 3 characters.
@@ -86,13 +86,13 @@ std::vector<store::PlayerRecord> ReadPlayers(platform::Talk& talk, CsvRows& rows
 
 // Every club player on his club's roster; a full roster leaves him off and
 // names him.
-std::vector<std::string> PlacePlayers(const std::vector<store::PlayerRecord>& players) {
+std::vector<std::string> PlacePlayers(const fs::path& league, const std::vector<store::PlayerRecord>& players) {
   std::vector<std::string> offRoster;
   for (std::size_t i = 0; i < players.size(); ++i) {
     const store::PlayerRecord& p = players[i];
     if (!store::IsTeamNumber(p.Team)) continue;
     if (PlaceOnRoster(p.Team, static_cast<int>(i + 1))) {
-      store::WriteTeamRecord(p.Team);
+      store::WriteTeamRecord(p.Team, league);
     } else {
       offRoster.push_back(p.FirstName.Str() + " " + p.LastName.Str() + " (" + p.FranchiseCode.Str() + ")");
     }
@@ -165,21 +165,21 @@ void Convert(const std::filesystem::path& league, platform::Talk& talk) {
   std::optional<CsvRows> rows = CsvRows::Open(store::ResolveFileName(folder, kFirstFeedFile), kFirstFeedItems);
   if (!rows) throw ToolStop("The file " + (folder / kFirstFeedFile).string() + " is missing!");
   store::WriteFileAtomically(folder / store::kPlayerFile, "");
-  store::LoadLeagueTeams();
+  store::LoadLeagueTeams(league);
   ResetTeams(folder);
   std::vector<store::PlayerRecord> players = ReadPlayers(talk, *rows);
-  const std::vector<std::string> offRoster = PlacePlayers(players);
+  const std::vector<std::string> offRoster = PlacePlayers(league, players);
   int freeAgents = 0;
   for (const store::PlayerRecord& p : players) freeAgents += p.Team == store::kFreeAgentTeam ? 1 : 0;
 
   store::LeaguePlayerTables& tables = store::PlayerTables();
   tables.Players = std::move(players);
   tables.LeaguePlayerCount = static_cast<int>(tables.Players.size());
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
   RatePlayers();
   for (store::PlayerRecord& p : tables.Players) SetUsageCopies(p);
   CarryLastSeasonRatings(tables.Players, store::Teams(1).Season);
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
   SetClubDefaults(folder);
   if (!offRoster.empty()) {
     std::string names = "Roster full, left off:";

@@ -258,7 +258,7 @@ void RatePlayers() {
 
 void Import(const std::filesystem::path& league, platform::Talk& talk, int year) {
   const fs::path folder = league;
-  store::LoadLeagueTeams();
+  store::LoadLeagueTeams(league);
   FeedTables feed;
   feed.Players = ReadTable("Players_", year, 9);
   feed.Batting = ReadTable("Batting_", year, 32);
@@ -332,8 +332,8 @@ void Import(const std::filesystem::path& league, platform::Talk& talk, int year)
       offRoster.push_back(p.FirstName.Str() + " " + p.LastName.Str() + " (" + p.FranchiseCode.Str() + ")");
     }
   }
-  store::WriteLeaguePlayers();
-  for (const int team : InLeagueClubs()) store::WriteTeamRecord(team);
+  store::WriteLeaguePlayers(league);
+  for (const int team : InLeagueClubs()) store::WriteTeamRecord(team, league);
   if (!offRoster.empty()) {
     std::string names = "Roster full, left off:";
     for (const std::string& name : offRoster) names += "\n" + name;

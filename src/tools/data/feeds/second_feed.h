@@ -5,7 +5,7 @@
 #include "platform/talk.h"
 
 // The second statistics feed's six yearly exports (players, batting,
-// pitching, both splits, fielding) rebuilt into the open league's player
+// pitching, both splits, fielding) rebuilt into the league's player
 // files: one record per player and team, a season-total record ("TOT") for
 // a traded player, placed with the clubs by team code and rated.
 namespace zephra::tools::data {

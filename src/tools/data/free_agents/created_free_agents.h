@@ -4,7 +4,7 @@
 
 #include "platform/talk.h"
 
-// "Create FREE AGENTS": the active league's free agents built again from
+// "Create FREE AGENTS": the league's free agents built again from
 // scratch, then the league-wide default ratings.
 namespace zephra::tools::data {
 

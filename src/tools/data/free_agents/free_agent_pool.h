@@ -9,7 +9,7 @@
 // summing his stints, with his stint ratings weighted by playing time.
 namespace zephra::tools::data {
 
-// Builds the pool of the open league: migrates one-byte team numbers,
+// Builds the pool of the league folder handed: migrates one-byte team numbers,
 // removes duplicate free agents, appends one copy per multi-club identity
 // and combines each free agent's stints into it. A league of Negro league
 // records gets no pool: the build stops at the first such record. Shows

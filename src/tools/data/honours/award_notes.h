@@ -35,7 +35,7 @@ AwardNotes BuildAwardNotes(std::string_view people, std::string_view hallOfFame,
 // folder written to its "OQSAwards.txt"; a missing table stops the tool.
 void BuildAwardsAndHallOfFameNotes(platform::Talk& talk);
 
-// `BuildHOFCommand`: every player of league 5 in the active league's
+// `BuildHOFCommand`: every player of league 5 in the league's
 // "BBPLAYER" gets his splits estimated by his era, and only those records
 // are written back. No message.
 void BuildHallOfFameSplits(const std::filesystem::path& league);

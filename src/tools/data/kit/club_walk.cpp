@@ -27,7 +27,7 @@ void Walk(const std::filesystem::path& league, int side, const std::vector<int>&
       const store::TeamSideScope club(team, side);
       visit(team, side);
     }
-    if (save) loading::SaveTeam(side);
+    if (save) loading::SaveTeam(league, side);
   }
 }
 

@@ -9,11 +9,15 @@
 #include "tools/data/kit/csv_rows.h"
 
 // A tool's run from its button's click to its closing message. A tool
-// works on the league folder its caller hands it and says and asks
-// everything through the caller's `platform::Talk`. Where the
-// data leave a tool no sound way on, it stops alone, with a message naming
-// the file and row, and the program goes on; each tool checks its data
-// before its first write, so a stop leaves the league as it was.
+// reads and writes the league folder its caller hands it, whose team table
+// and rules the caller has loaded (the tools form hands the open league),
+// and says and asks everything through the caller's `platform::Talk`. A
+// tool that works on files of its own (the program folder, the developer
+// folder's inputs and collections, new season folders) takes no league.
+// Where the data leave a tool no sound way on, it stops alone, with a
+// message naming the file and row, and the program goes on; each tool
+// checks its data before its first write, so a stop leaves the league as it
+// was.
 namespace zephra::tools::data {
 
 class ToolStop : public std::runtime_error {

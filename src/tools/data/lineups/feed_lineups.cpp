@@ -188,7 +188,7 @@ void FillFromSecondFeed(int team, const std::vector<SecondFeedRow>& rows) {
 std::string SecondFeedLineupFileName(int season) { return "Lineups_" + std::to_string(season) + ".csv"; }
 
 void ImportFirstFeedDailyLineups(const std::filesystem::path& league, platform::Talk& talk) {
-  store::LoadLeagueTeams();
+  store::LoadLeagueTeams(league);
   const std::vector<FirstFeedRecord> records = ReadFirstFeedRecords(league);
   ForEachClubLoaded(league, kLineupSide, [&records](int team, int) {
     ClearManagerMonths(team);
@@ -216,7 +216,7 @@ void ImportSecondFeedDailyLineups(const std::filesystem::path& league, platform:
   const std::vector<SecondFeedRow> rows = ReadSecondFeedRows();
   const std::vector<store::ScheduleRecord> games = GamesOf(rows);
   TellDone(talk, "GameCt: " + std::to_string(games.size()));
-  WriteNewSchedule(games);
+  WriteNewSchedule(league, games);
   ForEachClubLoaded(league, kLineupSide, [&rows](int team, int) {
     teams::ClearDailyStore(team, teams::DailyClearKind::All);
     FillFromSecondFeed(team, rows);

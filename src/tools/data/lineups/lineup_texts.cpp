@@ -278,7 +278,7 @@ int ImportOldDailyLineups(const std::filesystem::path& league, platform::Talk& t
   const std::optional<std::string> text = store::ReadTextFile(file);
   if (!text) throw ToolStop(file.filename().string() + " could not be read!");
   const std::vector<LineupGame> games = ReadGames(store::ReadCsvItems(*text));
-  store::LoadSchedule();
+  store::LoadSchedule(league);
 
   // Each club is loaded once and takes its games in the text's order.
   ForEachClubLoaded(league, kLineupSide, [&games](int team, int) {
@@ -293,12 +293,12 @@ int ImportOldDailyLineups(const std::filesystem::path& league, platform::Talk& t
     Progress().Yield();
   });
 
-  store::OpenLeague();
+  store::OpenLeague(league);
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   rules.MultiGameInjuries.Set("N");
   rules.UseDailyLineups = 1;
   rules.UseTransactionDates = 1;
-  store::SaveLeagueRules();
+  store::SaveLeagueRules(league);
   TellDone(talk, "Imported " + std::to_string(games.size()) + " games. Schedule count is: " +
            std::to_string(store::League().ScheduleCount));
   return static_cast<int>(games.size());

@@ -196,9 +196,9 @@ bool ImportResearchDailyLineups(const std::filesystem::path& league, platform::T
   }
   const std::string question = "Update DAILYS For " + std::to_string(season) + "?";
   if (!talk.YesNo(question, question)) return false;
-  store::LoadLeagueTeams();
-  store::OpenLeague();
-  store::LoadLeagueTeams();
+  store::LoadLeagueTeams(league);
+  store::OpenLeague(league);
+  store::LoadLeagueTeams(league);
   CorrectFirstNamesInFile(league);
   ReadToolPlayers(league);
 
@@ -219,7 +219,7 @@ bool ImportResearchDailyLineups(const std::filesystem::path& league, platform::T
   if (answeredNo) return false;
 
   store::League().LeagueRules.UseDailyLineups = 1;
-  store::SaveLeagueRules();
+  store::SaveLeagueRules(league);
   ForEachClubLoaded(league, kLineupSide, [&](int team, int) {
     if (team <= 80) store::Teams(team).Abbreviation.Set(clubs.Of(team));
     teams::ClearDailyStore(team, teams::DailyClearKind::All);

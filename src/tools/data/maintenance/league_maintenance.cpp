@@ -10,6 +10,7 @@
 #include "store/basics/numbers.h"
 #include "store/files/file_names.h"
 #include "store/league/league_tables.h"
+#include "store/setup/active_league_scope.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/text_items.h"
@@ -164,17 +165,19 @@ bool RunLegacyTest(const std::filesystem::path& league, platform::Talk& talk, in
     talk.Message("Not A Legacy League!");
     return false;
   }
-  // The steps work on a roll's new season; run from here, on the active
-  // league. A roll's own folder is put back however the step ends.
-  struct ActiveLeagueAsNewSeason {
+  // The steps work on a roll's new season, which they make the active
+  // league; run from here, on the league handed. A roll's own folder and
+  // the active league are put back however the step ends.
+  struct LeagueAsNewSeason {
     std::filesystem::path kept = teams::Legacy().NewSeasonFolder;
-    explicit ActiveLeagueAsNewSeason(const std::filesystem::path& league) {
+    explicit LeagueAsNewSeason(const std::filesystem::path& league) {
       teams::Legacy().NewSeasonFolder = store::WithTrailingSeparator(league);
     }
-    ~ActiveLeagueAsNewSeason() { teams::Legacy().NewSeasonFolder = kept; }
+    ~LeagueAsNewSeason() { teams::Legacy().NewSeasonFolder = kept; }
   };
   {
-    const ActiveLeagueAsNewSeason active(league);
+    const store::ActiveLeagueScope active(league);
+    const LeagueAsNewSeason newSeason(league);
     kLegacySteps[static_cast<std::size_t>(step)]();
   }
   TellDone(talk);

@@ -7,7 +7,7 @@
 #include "platform/talk.h"
 #include "store/records/players/player_record.h"
 
-// League-wide steps on the open league: the managers reset, one step of the
+// League-wide steps on the league folder handed: the managers reset, one step of the
 // legacy roll, the left/right breakdown, and the WAR weights as data rows.
 namespace zephra::tools::data {
 

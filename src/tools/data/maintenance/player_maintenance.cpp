@@ -110,7 +110,7 @@ void CorrectMissingAges(const std::filesystem::path& league, platform::Talk& tal
     AgeFrom(p, before, 1, SameInitial);
     AgeFrom(p, after, -1, SameInitial);
   }
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
   TellDone(talk);
 }
 
@@ -131,7 +131,7 @@ void CorrectOldSeasonRanges(const std::filesystem::path& league) {
   ReadToolPlayers(league);
   store::LeaguePlayerTables& tables = store::PlayerTables();
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) CapRanges(tables.LeaguePlayers(n));
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
 }
 
 bool ImportPreviousSeasonRatings(const std::filesystem::path& league, platform::Talk& talk) {
@@ -157,10 +157,10 @@ bool ImportPreviousSeasonRatings(const std::filesystem::path& league, platform::
 
 void RewritePlayerAndTeamRecords(const std::filesystem::path& league) {
   ReadToolPlayers(league);
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
   for (const int team : InLeagueClubs()) {
-    store::ReadTeamRecord(team);
-    store::WriteTeamRecord(team);
+    store::ReadTeamRecord(team, league);
+    store::WriteTeamRecord(team, league);
   }
 }
 

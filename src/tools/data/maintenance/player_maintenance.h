@@ -4,7 +4,7 @@
 
 #include "platform/talk.h"
 
-// The tools that correct the open league's player records in place.
+// The tools that correct the league's player records in place.
 namespace zephra::tools::data {
 
 // "Correct Missing Age": a player of age 0 takes his age from the season

@@ -16,6 +16,7 @@
 #include "store/league/schedule/schedule.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/players/player_record.h"
+#include "store/setup/active_league_scope.h"
 #include "store/setup/folders_state.h"
 #include "store/state/game_facts.h"
 #include "store/state/sides.h"
@@ -144,13 +145,15 @@ std::string Joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 std::vector<std::string> CheckTransactions(const std::filesystem::path& folder, platform::Talk& talk) {
-  store::LoadSchedule();
+  store::LoadSchedule(folder);
   store::CurrentGameFacts().GameInProgress = false;
   std::vector<std::string> lines;
   int problemTeams = 0;
   store::LeagueTables& league = store::League();
   const int shownMonth = league.SelectedMonth;
   const int shownDay = league.SelectedDay;
+  // The roster date's availability reads the played games of the active league.
+  const store::ActiveLeagueScope active(folder);
   ForEachClubRead(folder, kSide, [&](int team, int) {
     bool problems = false;
     if (!HasUnplayedGame(team)) return;

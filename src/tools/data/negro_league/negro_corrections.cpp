@@ -16,7 +16,6 @@
 #include "store/league/league_players.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
-#include "store/setup/folders_state.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "tools/data/kit/club_walk.h"
@@ -113,7 +112,6 @@ void CorrectNegroPitching(platform::Talk& talk) {
   const int season = kCorrectedPitchingSeason;
   const std::filesystem::path folder = SeasonFolder(season, kNegroFolderWord);
   ReadSeasonPlayers(folder);
-  store::Folders().LeagueFolder = folder;
   store::LoadEraTable();
   std::unordered_map<std::string, int> personRow;  // person id -> last people row
   for (int row = 1; row <= people.Rows(); ++row) personRow[people.Trimmed(row, 1)] = row;
@@ -130,10 +128,10 @@ void CorrectNegroPitching(platform::Talk& talk) {
       if (p.Fielding(1, 1).G != 0 && NameKey(p) == name) SetPitching(p, pitching, row, sacrificeFlyRate);
     }
   }
-  store::LoadLeagueTeams();
+  store::LoadLeagueTeams(folder);
   ratings::DefaultHoldRatings();
   ratings::DefaultPitcherTypeRatings();
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(folder);
   ForEachClubLoaded(folder, kSide, [](int team, int) {
     RemoveDuplicateEntries(team);
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {

@@ -11,7 +11,8 @@ inline constexpr int kCorrectedPitchingSeason = 1924;
 
 // `CorrectPitching`: the 1924 season's pitching taken anew from the newer
 // pitching set, onto the players of that name who pitched; duplicate
-// entries removed from each club, splits estimated, depth charts rebuilt.
+// entries removed from each club, splits estimated, depth charts rebuilt,
+// all in that season's folder, which does not become the active league.
 // "Done!".
 void CorrectNegroPitching(platform::Talk& talk);
 
@@ -22,7 +23,7 @@ void CorrectNegroPitching(platform::Talk& talk);
 // at-bats. A removed entry takes team 0 and no longer counts as a namesake.
 void RemoveDuplicateEntries(int team);
 
-// `CorrectHandsAndGenericSplits`: the active league's players take their
+// `CorrectHandsAndGenericSplits`: the league's players take their
 // bats and throws letters from "Negro-League-Master.csv" by name ("B" is
 // stored "S"), and each club is finished anew. "DONE!".
 void CorrectNegroHandsAndSplits(const std::filesystem::path& league, platform::Talk& talk);

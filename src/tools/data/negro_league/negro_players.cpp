@@ -226,7 +226,7 @@ void MakeNegroPlayers(const NegroSeasonFiles& files, int season) {
   build.Fielders();
 }
 
-void PlaceNegroPlayers(std::vector<std::string>& offRoster) {
+void PlaceNegroPlayers(const std::filesystem::path& folder, std::vector<std::string>& offRoster) {
   store::LeaguePlayerTables& all = store::PlayerTables();
   for (int n = 1; n <= all.LeaguePlayerCount; ++n) {
     store::PlayerRecord& p = all.LeaguePlayers(n);
@@ -255,7 +255,7 @@ void PlaceNegroPlayers(std::vector<std::string>& offRoster) {
     changed[static_cast<std::size_t>(team)] = true;
   }
   for (int team = 1; team <= kLastClub; ++team) {
-    if (changed[static_cast<std::size_t>(team)]) store::WriteTeamRecord(team);
+    if (changed[static_cast<std::size_t>(team)]) store::WriteTeamRecord(team, folder);
   }
 }
 

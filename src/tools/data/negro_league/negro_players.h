@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,8 @@ void SetNegroPitchingCounts(store::PlayerRecord& p, const NegroTable& pitching, 
 // Each player on the in-league club of his team code (1..80), in the lowest
 // empty slot of its roster; a code no club carries leaves him team 99, and
 // so does a full roster, which names him in offRoster. The team records are
-// written to "Teamdata".
-void PlaceNegroPlayers(std::vector<std::string>& offRoster);
+// written to "Teamdata" of the league folder `folder`.
+void PlaceNegroPlayers(const std::filesystem::path& folder, std::vector<std::string>& offRoster);
 
 // Active all year without inactive periods, the season totals as the lines
 // against left-handers, usage targets at the totals.

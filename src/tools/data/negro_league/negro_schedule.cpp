@@ -85,26 +85,26 @@ int AppendNegroSchedule(const NegroTable& schedule, int season) {
 
 void SaveNegroSchedule(const std::filesystem::path& league) {
   store::WriteFileAtomically(league / store::League().ScheduleFileName, "");
-  store::SaveScheduleRecord();
+  store::SaveScheduleRecord(league);
 }
 
 void ImportNegroScheduleOnly(const std::filesystem::path& league, platform::Talk& talk) {
   const int season = SeasonOfActiveLeague();
   if (!talk.YesNo("Input" + store::Str(season) + " Schedule?")) return;
   const NegroTable schedule = ReadNegroSchedule();
-  store::LoadSchedule();
+  store::LoadSchedule(league);
   AppendNegroSchedule(schedule, season);
   SaveNegroSchedule(league);
 }
 
-void FlipNegroSchedule(platform::Talk& talk) {
-  store::LoadSchedule();
+void FlipNegroSchedule(const std::filesystem::path& folder, platform::Talk& talk) {
+  store::LoadSchedule(folder);
   store::LeagueTables& league = store::League();
   for (int game = 1; game <= league.ScheduleCount; ++game) {
     store::ScheduleRecord& g = league.Schedule[game];
     std::swap(g.VisitorTeam, g.HomeTeam);
   }
-  store::SaveScheduleRecord();
+  store::SaveScheduleRecord(folder);
   TellDone(talk, "DONE");
 }
 

@@ -33,11 +33,11 @@ int AppendNegroSchedule(const NegroTable& schedule, int season);
 void SaveNegroSchedule(const std::filesystem::path& league);
 
 // "Schedule Only": asks "Input <season> Schedule?" and appends the season's
-// games of the file to the active league's schedule; no closing message.
+// games of the file to the league's schedule; no closing message.
 void ImportNegroScheduleOnly(const std::filesystem::path& league, platform::Talk& talk);
 
-// Exchanges the visitors and the home team of every game of the active
-// league's schedule; "DONE".
-void FlipNegroSchedule(platform::Talk& talk);
+// Exchanges the visitors and the home team of every game of the schedule of
+// the league in `league`; "DONE".
+void FlipNegroSchedule(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data

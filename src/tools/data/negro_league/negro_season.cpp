@@ -26,10 +26,7 @@
 #include "store/records/record_file.h"
 #include "store/records/teams/manager_record.h"
 #include "store/records/teams/team_record.h"
-#include "store/setup/data_tree_state.h"
-#include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
-#include "store/setup/setup_file.h"
+#include "store/setup/active_league_scope.h"
 #include "store/state/sides.h"
 #include "teams/cursors_kept.h"
 #include "tools/data/kit/club_walk.h"
@@ -39,7 +36,6 @@
 #include "tools/data/negro_league/negro_players.h"
 #include "tools/data/negro_league/negro_schedule.h"
 #include "tools/data/negro_league/negro_team_finishing.h"
-#include "tools/data/seasons/season_assembly.h"
 
 namespace zephra::tools::data {
 
@@ -98,7 +94,7 @@ std::string ManagerOf(const NegroSeasonFiles& files, int season, const std::stri
   return name;
 }
 
-void CreateNegroTeams(const NegroSeasonFiles& files, int season) {
+void CreateNegroTeams(const fs::path& folder, const NegroSeasonFiles& files, int season) {
   const teams::CursorsKept cursors;
   int count = 0;
   for (const NegroTeamRow& entry : NegroTeamNumbers(files.Teams, season)) {
@@ -120,14 +116,14 @@ void CreateNegroTeams(const NegroSeasonFiles& files, int season) {
     Progress().Show(kFormCaption, "TeamCT:" + store::Str(++count) + "  " + store::Str(team) + "-" +
                                       std::string(platform::TrimmedText(t.City.Str())));
     t.ManagerName.Set(ManagerOf(files, season, rows.Item(entry.Row, 4)));
-    loading::SaveTeam(kSide);
+    loading::SaveTeam(folder, kSide);
   }
 }
 
-void SetNegroRules(int season) {
-  store::OpenLeague();
-  store::SaveLeagueRules();
-  store::OpenLeague();
+void SetNegroRules(const fs::path& folder, int season) {
+  store::OpenLeague(folder);
+  store::SaveLeagueRules(folder);
+  store::OpenLeague(folder);
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   rules.UseDHByLeague = {};
   rules.DHByte214 = 0;
@@ -139,9 +135,9 @@ void SetNegroRules(int season) {
   }
   rules.RulesSeasonGames = static_cast<std::int16_t>(games);
   rules.ApplyAllTimeRecords = 0;
-  store::SaveLeagueRules();
+  store::SaveLeagueRules(folder);
   store::AddressBooks().AddressBook.LeagueName.Set(store::Str(season) + " Negro League");
-  store::SaveAddressBook();
+  store::SaveAddressBook(folder);
 }
 
 // The fifteen rating steps before range, over LeaguePlayers in their order.
@@ -161,7 +157,7 @@ void WritePlayerFiles(const fs::path& folder) {
 }
 
 void BuildNegroSchedule(const std::filesystem::path& league, const NegroTable& schedule, int season) {
-  store::LoadSchedule();
+  store::LoadSchedule(league);
   store::League().ScheduleCount = 0;
   AppendNegroSchedule(schedule, season);
   SaveNegroSchedule(league);
@@ -244,18 +240,19 @@ void BuildNegroLeagueSeason(const NegroSeasonFiles& files, int season, std::vect
   const fs::path folder = SeasonFolder(season, kNegroFolderWord);
   std::error_code ignored;
   fs::create_directories(folder, ignored);
-  store::Folders().LeagueFolder = folder;
-  store::DataTree().ToolsLeagueFolder = folder;
+  // The season is the active league while it is built, and stays so once
+  // it is whole: first in the recent leagues, the user's others after it.
+  store::ActiveLeagueScope active(folder);
   CreateEmptyLeagueFiles(folder);
   ClearLeagueTables();
-  store::LoadLeagueTeams();
-  CreateNegroTeams(files, season);
-  SetNegroRules(season);
-  store::LoadLeagueTeams();
+  store::LoadLeagueTeams(folder);
+  CreateNegroTeams(folder, files, season);
+  SetNegroRules(folder, season);
+  store::LoadLeagueTeams(folder);
   store::LoadEraTable();
   MakeNegroPlayers(files, season);
   Progress().Show(kFormCaption, " 0");
-  PlaceNegroPlayers(offRoster);
+  PlaceNegroPlayers(folder, offRoster);
   RateNegroPlayers();
   SetNegroPlayerLines();
   WritePlayerFiles(folder);
@@ -264,8 +261,7 @@ void BuildNegroLeagueSeason(const NegroSeasonFiles& files, int season, std::vect
   WritePlayerFiles(folder);
   ForEachClubLoaded(folder, kSide, [](int team, int) { FinishNegroTeam(team); });
   BuildNegroSchedule(folder, files.Schedule, season);
-  store::DataTree().RecentLeagues[1] = FolderText(folder);
-  store::WriteRecentLeagues();
+  active.Keep();
 }
 
 void LoadAllNegroLeagueData(platform::Talk& talk) {
@@ -274,7 +270,6 @@ void LoadAllNegroLeagueData(platform::Talk& talk) {
   if (!talk.YesNo("Done Loading Data! Create Seasons?")) return;
   std::vector<std::string> offRoster;
   BuildNegroLeagueSeason(files, kNegroLeagueSeason, offRoster);
-  store::SaveSetupFile();
   if (!offRoster.empty()) {
     std::string names = "Roster full, left off:";
     for (const std::string& name : offRoster) names += "\n" + name;

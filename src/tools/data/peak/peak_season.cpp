@@ -16,6 +16,7 @@
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
+#include "store/setup/active_league_scope.h"
 #include "store/setup/edition.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
@@ -144,14 +145,14 @@ void MakePeakClub(int team, const HistorySnips& master, const MasterNames& names
   SetPeakManagerDefaults();
 }
 
-void ComputerManagesEveryGame() {
-  store::LoadSchedule();
+void ComputerManagesEveryGame(const fs::path& folder) {
+  store::LoadSchedule(folder);
   store::LeagueTables& league = store::League();
   for (int n = 1; n <= league.ScheduleCount; ++n) {
     league.Schedule[n].ManagerType[1].Set("C");
     league.Schedule[n].ManagerType[2].Set("C");
   }
-  store::SaveScheduleRecord();
+  store::SaveScheduleRecord(folder);
 }
 
 }  // namespace
@@ -175,19 +176,23 @@ void CreatePeakSeason(const std::filesystem::path& league, platform::Talk& talk)
     talk.Message("Must Be Peak-Season!");
     return;
   }
-  store::LoadLeagueTeams();
-  // A traded player's combined record joins the club he played most for;
-  // left in the pool he would drop out of the league.
-  teams::DeletePartialPlayersAndPlaceWithMostCommonTeam(true);
-  store::OpenLeague();
+  store::LoadLeagueTeams(league);
+  {
+    // A traded player's combined record joins the club he played most for;
+    // left in the pool he would drop out of the league. That step works on
+    // the active league.
+    const store::ActiveLeagueScope active(league);
+    teams::DeletePartialPlayersAndPlaceWithMostCommonTeam(true);
+  }
+  store::OpenLeague(league);
   SetPeakRules();
-  store::SaveLeagueRules();
-  store::OpenLeague();
+  store::SaveLeagueRules(league);
+  store::OpenLeague(league);
 
   const store::TeamRecord& first = store::Teams(1);
-  store::LoadAddressBook(first.Season, first.InLeague == 1);
+  store::LoadAddressBook(league, first.Season, first.InLeague == 1);
   store::AddressBooks().AddressBook.LeagueName.Set(store::Str(first.Season) + "-" + kPeakSeasonEnd);
-  store::SaveAddressBook();
+  store::SaveAddressBook(league);
 
   const HistorySnips master = LoadHistorySnip(PeakMasterFile());
   const MasterNames names = NamesOf(master);
@@ -195,7 +200,7 @@ void CreatePeakSeason(const std::filesystem::path& league, platform::Talk& talk)
   ForEachClubLoaded(league, kSide, [&](int team, int) { MakePeakClub(team, master, names, masterFile); });
   Progress().Show(kButton, kCaption);
 
-  ComputerManagesEveryGame();
+  ComputerManagesEveryGame(league);
   TellDone(talk, "DONE: " + folder.string());
 }
 

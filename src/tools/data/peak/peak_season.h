@@ -5,7 +5,7 @@
 #include "platform/talk.h"
 #include "tools/data/history/history_snips.h"
 
-// The peak-season league: the active league, a copy of a real season in a
+// The peak-season league: the league folder handed, a copy of a real season in a
 // folder named like "BB1982-Peak-Season", its rostered players replaced by
 // their records of the career master set and every club readied for
 // computer play.

@@ -11,6 +11,7 @@
 #include "reports/state.h"
 #include "store/league/schedule/schedule.h"
 #include "store/league/teams/league_teams.h"
+#include "store/setup/active_league_scope.h"
 #include "store/state/game_facts.h"
 #include "store/state/sides.h"
 #include "teams/daily/daily_lineups.h"
@@ -54,12 +55,16 @@ void CheckClub(int team, std::vector<std::string>& lines) {
 }  // namespace
 
 std::vector<std::string> CheckDailyLineups(const std::filesystem::path& league) {
-  store::LoadSchedule();
+  store::LoadSchedule(league);
   std::vector<std::string> lines;
   ForEachClubRead(league, kSide, [&lines](int team, int) { CheckClub(team, lines); });
-  reports::WriteReportFile(lines);
-  reports::Report().ReportKind = "DATA";
-  reports::StatReportXXX();
+  {
+    // The report lies in the league's folder, where the report viewer reads it.
+    const store::ActiveLeagueScope active(league);
+    reports::WriteReportFile(lines);
+    reports::Report().ReportKind = "DATA";
+    reports::StatReportXXX();
+  }
   return lines;
 }
 

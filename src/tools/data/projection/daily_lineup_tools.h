@@ -7,7 +7,7 @@
 #include "platform/talk.h"
 
 // The tools that check, clear or rebuild the stored lineups of every
-// in-league club of the open league (1..80, then 201..240).
+// in-league club of the league (1..80, then 201..240).
 namespace zephra::tools::data {
 
 // "Check DAILY Lineups": per club and position 1..9, the starts its daily

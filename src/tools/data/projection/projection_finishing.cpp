@@ -158,7 +158,7 @@ void FinishProjectionWithGenericSplitsAndStuff(const std::filesystem::path& leag
     SettleRecord(p);
   }
   for (const auto step : kRatingSteps) step();
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
   store::RecordFile extended(league / store::kPlayerFile2, store::kPlayerRecord2Length);
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) {
     store::PlayerRecord2 x = extended.Read<store::PlayerRecord2>(n);

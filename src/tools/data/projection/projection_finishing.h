@@ -32,7 +32,7 @@ SplitShares PitcherSplitShares(int season, std::string_view throws, double batti
 void DivideIntoSplits(const store::BattingStatLine& total, SplitShares shares, store::BattingStatLine& left,
                       store::BattingStatLine& right);
 
-// Every record of the open league's player files, in place; leaves
+// Every record of the league's player files, in place; leaves
 // `LeaguePlayers` holding the whole player file. Needs `Teams` read. A
 // failed write throws FileError.
 void FinishProjectionWithGenericSplitsAndStuff(const std::filesystem::path& league);

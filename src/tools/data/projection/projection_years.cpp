@@ -71,7 +71,7 @@ bool CorrectProjectionYears(const std::filesystem::path& league, platform::Talk&
       if (p.InningsAtPosition[position] == 0) p.InningsAtPosition[position] = static_cast<std::int16_t>(p.Fielding(position, 1).G * 9);
     }
   }
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
   return true;
 }
 

@@ -135,7 +135,7 @@ bool ExtrapolateTo162Games(const std::filesystem::path& league, platform::Talk& 
     MakeActiveAllYear(p);
     ClearPreviousTeamReferences(p);
   }
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
   ForEachClubLoaded(league, 1, [](int team, int) {
     store::TeamRecord& club = store::Teams(team);
     const int games = RealGames(team);
@@ -144,12 +144,12 @@ bool ExtrapolateTo162Games(const std::filesystem::path& league, platform::Talk& 
     club.RealLosses = static_cast<std::int16_t>(kFullSeason - club.RealWins);
   });
   ClearDailys(league);
-  store::OpenLeague();
+  store::OpenLeague(league);
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   rules.UseDailyLineups = 0;
   rules.UseTransactionDates = 0;
   rules.RulesSeasonGames = kFullSeason;
-  store::SaveLeagueRules();
+  store::SaveLeagueRules(league);
   TellDone(talk, "162 done!");
   return true;
 }
@@ -159,7 +159,7 @@ bool EstimateSacrifices(const std::filesystem::path& league, platform::Talk& tal
   ReadToolPlayers(league);
   store::LeaguePlayerTables& tables = store::PlayerTables();
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) EstimatePlayer(tables.LeaguePlayers(n));
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
   TellDone(talk);
   return true;
 }

@@ -4,7 +4,7 @@
 
 #include "platform/talk.h"
 
-// Two rewrites of the open league's counting statistics: a short season
+// Two rewrites of the league's counting statistics: a short season
 // scaled to 162 games, and sacrifice hits and flies estimated from the
 // other counts.
 namespace zephra::tools::data {

@@ -165,10 +165,10 @@ void CreateMissingPlayers(const SpringEntries& spring) {
 }
 
 // Each in-league club's roster from the players' clubs, in player order.
-void RebuildRosters() {
+void RebuildRosters(const std::filesystem::path& league) {
   store::LeaguePlayerTables& tables = store::PlayerTables();
   for (const int team : InLeagueClubs()) {
-    store::ReadTeamRecord(team);
+    store::ReadTeamRecord(team, league);
     store::TeamRecord& club = store::Teams(team);
     const std::string code = TrimmedUpper(club.Abbreviation.Str());
     int slot = 0;
@@ -179,7 +179,7 @@ void RebuildRosters() {
         club.Roster[++slot] = p.PlayerId;
       }
     }
-    store::WriteTeamRecord(team);
+    store::WriteTeamRecord(team, league);
   }
 }
 
@@ -261,8 +261,8 @@ std::vector<std::string> SpringTrainingAdjustments(const std::filesystem::path& 
   ReadToolPlayers(league);
   MovePlayers(spring);
   CreateMissingPlayers(spring);
-  store::WriteLeaguePlayers();
-  RebuildRosters();
+  store::WriteLeaguePlayers(league);
+  RebuildRosters(league);
   FinishProjectionWithGenericSplitsAndStuff(league);
   const std::vector<std::string> report = ResetManagersAndReport(league, spring);
   std::string text;

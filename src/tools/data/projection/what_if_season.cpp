@@ -18,6 +18,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/open/league_opening.h"
 #include "store/records/record_file.h"
+#include "store/setup/active_league_scope.h"
 #include "store/setup/edition.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/kit/record_count.h"
@@ -214,22 +215,26 @@ bool CreateWhatIfOrProjection(const std::filesystem::path& league, platform::Tal
                        std::string(platform::Trimmed(p.FirstName.Str())));
     }
   }
-  reports::WriteReportFile(review);
-  reports::Report().ReportKind = "DATA";
-  reports::StatReportXXX();
+  {
+    // The report lies in the league's folder, where the report viewer reads it.
+    const store::ActiveLeagueScope active(league);
+    reports::WriteReportFile(review);
+    reports::Report().ReportKind = "DATA";
+    reports::StatReportXXX();
+  }
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) {
     const Averages& a = averages[static_cast<std::size_t>(n - 1)];
     // A player of no earlier record keeps what he has rather than zeros.
     if (a.Found) Apply(tables.LeaguePlayers(n), a, mode);
   }
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
   ClearDailys(league);
-  store::OpenLeague();
+  store::OpenLeague(league);
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   rules.UseDailyLineups = 0;
   rules.UseTransactionDates = 0;
   rules.RulesSeasonGames = 162;
-  store::SaveLeagueRules();
+  store::SaveLeagueRules(league);
   TellDone(talk, "Done with WHAT IF!");
   return true;
 }

@@ -5,7 +5,7 @@
 #include "platform/talk.h"
 #include "store/records/players/player_record.h"
 
-// "Create What If Season or PROJECTION": every player of the open league
+// "Create What If Season or PROJECTION": every player of the league
 // rebuilt as a weighted average of his records in the four seasons before
 // the edition year; a league folder ending "WHAT-IF" replays the short 2020
 // season, any other is a projection of the coming one.

@@ -304,7 +304,7 @@ bool ImportResearchSplits(const std::filesystem::path& league, platform::Talk& t
     TotalsFromSplits(p.SeasonAgainst, p.Against(1, 1), p.Against(1, 2));
   }
   SumTwins();
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
   TellDone(talk, "Splits Complete!");
   return true;
 }

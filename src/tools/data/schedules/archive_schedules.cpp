@@ -49,7 +49,7 @@ std::optional<store::DayGameEntry> DayGameOf(const CsvRows& rows) {
 
 }  // namespace
 
-void BuildArchiveSchedule(platform::Talk& talk) {
+void BuildArchiveSchedule(const std::filesystem::path& league, platform::Talk& talk) {
   CsvRows rows = OpenInputRows(GameLogArchiveFile(OpenSeasonText() + "Sked.txt"), kArchiveItems);
   std::vector<store::ScheduleRecord> games;
   while (rows.Next()) {
@@ -68,7 +68,7 @@ void BuildArchiveSchedule(platform::Talk& talk) {
     }
     games.push_back(game);
   }
-  WriteNewSchedule(games);
+  WriteNewSchedule(league, games);
   TellDone(talk, std::to_string(games.size()) + " Games!");
 }
 
@@ -86,7 +86,7 @@ void CreateDayGameList(platform::Talk& talk) {
   TellDone(talk, std::to_string(list.size()));
 }
 
-bool CorrectDayNight(platform::Talk& talk) {
+bool CorrectDayNight(const std::filesystem::path& folder, platform::Talk& talk) {
   if (!talk.YesNo("Correct schedule day\\night for" + OpenSeasonText())) return false;
   struct DayRow {
     int Month;
@@ -103,7 +103,7 @@ bool CorrectDayNight(platform::Talk& talk) {
     days.push_back({ValueAt(monthDay, 0, 2), ValueAt(monthDay, 2, 2), LeagueCodeOfArchive(rows.Item(4)),
                     LeagueCodeOfArchive(rows.Item(7))});
   }
-  store::LoadSchedule();
+  store::LoadSchedule(folder);
   store::LeagueTables& league = store::League();
   for (int n = 1; n <= league.ScheduleCount; ++n) {
     store::ScheduleRecord& game = league.Schedule[n];
@@ -114,7 +114,7 @@ bool CorrectDayNight(platform::Talk& talk) {
       }
     }
   }
-  store::SaveScheduleRecord();
+  store::SaveScheduleRecord(folder);
   TellDone(talk, "Done!");
   return true;
 }
@@ -123,7 +123,7 @@ std::string AsScheduledFileName(int season) {
   return "BB" + std::to_string(season) + "GameLogArchiveAsScheduled.csv";
 }
 
-void FixDayNightFromAsScheduled(platform::Talk& talk) {
+void FixDayNightFromAsScheduled(const std::filesystem::path& folder, platform::Talk& talk) {
   struct Row {
     int Month;
     int Day;
@@ -148,7 +148,7 @@ void FixDayNightFromAsScheduled(platform::Talk& talk) {
     if (!known) throw ToolStop(row.Visitor + " NOT FOUND!");
     read.push_back(row);
   }
-  store::LoadSchedule();
+  store::LoadSchedule(folder);
   store::LeagueTables& league = store::League();
   for (const Row& row : read) {
     if (!row.DayGame) continue;
@@ -161,7 +161,7 @@ void FixDayNightFromAsScheduled(platform::Talk& talk) {
       break;
     }
   }
-  store::SaveScheduleRecord();
+  store::SaveScheduleRecord(folder);
   TellDone(talk, "Done? " + std::to_string(read.size()));
 }
 

@@ -108,11 +108,11 @@ void BuildScheduleFromFirstFeed(const std::filesystem::path& league, platform::T
     game.VisitorTeam = static_cast<std::uint8_t>(team);
     games.push_back(game);
   }
-  WriteNewSchedule(games);
+  WriteNewSchedule(league, games);
   TellDone(talk, "DONE WITH STATS SCHEDULE");
 }
 
-void ImportProjectionSchedule(platform::Talk& talk) {
+void ImportProjectionSchedule(const std::filesystem::path& league, platform::Talk& talk) {
   CsvRows rows = OpenInputRows(GameLogArchiveFile(ProjectionScheduleFileName(OpenSeason())), kProjectionItems);
   rows.SkipHeader();
   std::vector<store::ScheduleRecord> games;
@@ -140,11 +140,11 @@ void ImportProjectionSchedule(platform::Talk& talk) {
       games.push_back(game);
     }
   }
-  WriteNewSchedule(games);
+  WriteNewSchedule(league, games);
   TellGames(talk, games.size());
 }
 
-void ImportArchiveProjectionSchedule(platform::Talk& talk) {
+void ImportArchiveProjectionSchedule(const std::filesystem::path& league, platform::Talk& talk) {
   const std::filesystem::path file = GameLogArchiveFile(ArchiveProjectionFileName(OpenSeason()));
   const std::optional<std::string> text = store::ReadTextFile(file);
   if (!text) throw ToolStop(file.filename().string() + " could not be read!");
@@ -173,7 +173,7 @@ void ImportArchiveProjectionSchedule(platform::Talk& talk) {
     games.push_back(game);
     i += kArchiveProjectionItems;
   }
-  WriteNewSchedule(games);
+  WriteNewSchedule(league, games);
   TellGames(talk, games.size());
 }
 

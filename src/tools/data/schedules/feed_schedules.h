@@ -20,11 +20,11 @@ void BuildScheduleFromFirstFeed(const std::filesystem::path& league, platform::T
 // "Import 2022 Projection": "BB<year>Schedule-Projection.csv" of the
 // archive's folder, clubs by nickname; "DH" makes two games. Tells
 // " <n> Games!".
-void ImportProjectionSchedule(platform::Talk& talk);
+void ImportProjectionSchedule(const std::filesystem::path& league, platform::Talk& talk);
 
 // The archive-style projection "BB<year> Projection Schedule.csv", clubs by
 // abbreviation or city. Tells " <n> Games!".
-void ImportArchiveProjectionSchedule(platform::Talk& talk);
+void ImportArchiveProjectionSchedule(const std::filesystem::path& league, platform::Talk& talk);
 
 std::string ProjectionScheduleFileName(int season);
 std::string ArchiveProjectionFileName(int season);

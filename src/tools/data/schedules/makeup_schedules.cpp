@@ -176,13 +176,14 @@ std::vector<store::ScheduleRecord> PassGames(const std::filesystem::path& league
   return games;
 }
 
-int WritePass(const std::string& fileName, const std::vector<store::ScheduleRecord>& games) {
+int WritePass(const std::filesystem::path& league, const std::string& fileName,
+              const std::vector<store::ScheduleRecord>& games) {
   store::League().LeagueRules.RulesScheduleName.Set(fileName);
   store::League().ScheduleFileName = std::string(platform::Trimmed(fileName));
-  store::SaveLeagueRules();
-  store::OpenLeague();
-  WriteNewSchedule(games);
-  store::LoadSchedule();
+  store::SaveLeagueRules(league);
+  store::OpenLeague(league);
+  WriteNewSchedule(league, games);
+  store::LoadSchedule(league);
   return store::League().ScheduleCount;
 }
 
@@ -199,8 +200,8 @@ MakeupScheduleCounts WriteOriginalAndAsPlayedSchedules(const std::filesystem::pa
   });
   const std::string year = OpenSeasonText();
   MakeupScheduleCounts counts;
-  counts.Original = WritePass("BB" + year + kOriginalScheduleSuffix, original);
-  counts.AsPlayed = WritePass("BB" + year + kAsPlayedScheduleSuffix, asPlayed);
+  counts.Original = WritePass(league, "BB" + year + kOriginalScheduleSuffix, original);
+  counts.AsPlayed = WritePass(league, "BB" + year + kAsPlayedScheduleSuffix, asPlayed);
   TellDone(talk, "Original: " + std::to_string(counts.Original) + "  As-Played: " + std::to_string(counts.AsPlayed) +
            "\n\nClick As-Played In Schedule!");
   return counts;

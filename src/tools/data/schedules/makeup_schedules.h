@@ -5,7 +5,7 @@
 #include "platform/talk.h"
 
 // "ORIGINAL Schedule With Makeup Info": from the game-log archive's schedule
-// text of the open season, two schedule files of the league: the original,
+// text of the league's season, two schedule files of the league: the original,
 // every game at its first date, and the as-played, a postponed game at its
 // makeup date (the clubs exchanged on a "Site change") and a game never
 // made up left out. Every code is resolved for both before anything is

@@ -87,7 +87,7 @@ store::ScheduleRecord UnplayedGame() {
   return game;
 }
 
-void WriteNewSchedule(const std::vector<store::ScheduleRecord>& games) {
+void WriteNewSchedule(const std::filesystem::path& folder, const std::vector<store::ScheduleRecord>& games) {
   if (games.size() > static_cast<std::size_t>(store::kScheduleCapacity)) {
     throw ToolStop("More than " + std::to_string(store::kScheduleCapacity) + " games: the schedule is unchanged.");
   }
@@ -99,7 +99,7 @@ void WriteNewSchedule(const std::vector<store::ScheduleRecord>& games) {
     league.DoubleheaderMark[n] = 0;
   }
   league.ScheduleCount = count;
-  store::SaveScheduleRecord();
+  store::SaveScheduleRecord(folder);
 }
 
 std::filesystem::path GameLogArchiveFile(const std::string& name) {

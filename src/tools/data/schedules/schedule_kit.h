@@ -44,8 +44,9 @@ std::string CodeOfClub(int team);
 // An unplayed game between computer managers, every other field empty.
 store::ScheduleRecord UnplayedGame();
 
-// `games` become the league's schedule, its file rewritten with them alone.
-void WriteNewSchedule(const std::vector<store::ScheduleRecord>& games);
+// `games` become the schedule of the league in `folder`, its file rewritten
+// with them alone.
+void WriteNewSchedule(const std::filesystem::path& folder, const std::vector<store::ScheduleRecord>& games);
 
 // A file of the game-log archive's folder, its name matched ignoring case.
 std::filesystem::path GameLogArchiveFile(const std::string& name);

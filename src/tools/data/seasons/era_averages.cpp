@@ -54,7 +54,7 @@ void StoreEraAverages(int league, int season, const SeasonCounts& c) {
   row.ErrorRate = PerThousand(c.Errors, c.AB);
 }
 
-void FillMissingStrikeouts(int league, int season) {
+void FillMissingStrikeouts(const std::filesystem::path& folder, int league, int season) {
   const double perAtBat = store::EraTable(league, season).StrikeoutRate / 1000;
   store::LeaguePlayerTables& tables = store::PlayerTables();
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) {
@@ -65,7 +65,7 @@ void FillMissingStrikeouts(int league, int season) {
     left.K = store::ClampToInt16(store::RoundHalfEven(left.AB * perAtBat));
     p.Batting(1, 2).K = static_cast<std::int16_t>(p.SeasonBatting.K - left.K);
   }
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(folder);
 }
 
 }  // namespace zephra::tools::data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 // A built season's league averages from its players (LeaguePlayers), as
 // the era table keeps them: rates per 1000 at-bats.
@@ -32,7 +33,7 @@ void StoreEraAverages(int league, int season, const SeasonCounts& counts);
 
 // Every player of LeaguePlayers without a season strikeout gets his at-bats
 // times the era row's strikeout rate, divided as his at-bats are; the
-// players are written back to the open league's "BBPLAYER".
-void FillMissingStrikeouts(int league, int season);
+// players are written back to "BBPLAYER" of the league folder `folder`.
+void FillMissingStrikeouts(const std::filesystem::path& folder, int league, int season);
 
 }  // namespace zephra::tools::data

@@ -55,7 +55,7 @@ SeasonBuilt BuildSeason(const HistoricalTables& tables, const HistoricalSeason& 
                         std::vector<std::string>& offRoster) {
   const SeasonPlan plan{season.Year, season.FolderWord, season.LongName, season.League};
   SeasonSteps steps;
-  steps.CreateTeams = [&] { CreateHistoricalTeams(tables, season); };
+  steps.CreateTeams = [&](const fs::path& folder) { CreateHistoricalTeams(folder, tables, season); };
   steps.FillTeam = [&](int team, int& players) { FillHistoricalTeam(tables, season, team, players, offRoster); };
   steps.BuildSchedule = [&] {
     const std::optional<std::string> text = store::ReadTextFile(ScheduleText(season.Year));

@@ -212,7 +212,8 @@ const std::vector<Row>* RowsOf(const std::unordered_map<std::string, std::vector
 
 }  // namespace
 
-void CreateHistoricalTeams(const HistoricalTables& tables, const HistoricalSeason& season) {
+void CreateHistoricalTeams(const std::filesystem::path& folder, const HistoricalTables& tables,
+                           const HistoricalSeason& season) {
   const teams::CursorsKept cursors;
   int team = 0;
   for (const HistoricalTeamRow& row : tables.Teams) {
@@ -229,7 +230,7 @@ void CreateHistoricalTeams(const HistoricalTables& tables, const HistoricalSeaso
     t.RealWins = static_cast<std::int16_t>(row.Wins);
     t.RealLosses = static_cast<std::int16_t>(row.Losses);
     t.HomePark = static_cast<std::int16_t>(HomeParkOf(row.Park));
-    loading::SaveTeam(1);
+    loading::SaveTeam(folder, 1);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,10 @@ struct HistoricalSeason {
 };
 
 // Team numbers from 1 upward for the season's rows of "teams.csv" in file
-// order, each filled and saved; the home park is the last park of that
-// name, else park 1.
-void CreateHistoricalTeams(const HistoricalTables& tables, const HistoricalSeason& season);
+// order, each filled and saved into the league folder `folder`; the home
+// park is the last park of that name, else park 1.
+void CreateHistoricalTeams(const std::filesystem::path& folder, const HistoricalTables& tables,
+                           const HistoricalSeason& season);
 
 // Whether the tables hold a batting or pitching row of a club of the season.
 bool SeasonHasPlayers(const HistoricalTables& tables, const HistoricalSeason& season);

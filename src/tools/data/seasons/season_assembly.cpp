@@ -19,9 +19,7 @@
 #include "store/records/league/league_rules_record.h"
 #include "store/records/players/player_record2.h"
 #include "store/records/record_file.h"
-#include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
-#include "store/setup/setup_file.h"
+#include "store/setup/active_league_scope.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "teams/cursors_kept.h"
@@ -66,16 +64,13 @@ void StartLeagueFiles(const fs::path& folder) {
 
 void OpenSeasonLeague(const SeasonPlan& plan, const fs::path& folder) {
   StartLeagueFiles(folder);
-  store::OpenLeague();
+  store::OpenLeague(folder);
   store::League().LeagueRules.League1Name.Set(plan.LongName);
-  store::SaveLeagueRules();
+  store::SaveLeagueRules(folder);
   const store::TeamRecord& first = store::Teams(1);
-  store::LoadAddressBook(first.Season, first.InLeague == 1);
+  store::LoadAddressBook(folder, first.Season, first.InLeague == 1);
   store::AddressBooks().AddressBook.LeagueName.Set("BB" + std::to_string(plan.Season) + plan.FolderWord);
-  store::SaveAddressBook();
-  // First in the recent leagues, the user's other leagues kept after it.
-  store::PutFirstInRecentLeagues(FolderText(folder));
-  store::SaveSetupFile();
+  store::SaveAddressBook(folder);
 }
 
 // The computer manager's defaults of the team in side 1, in the order the
@@ -109,7 +104,7 @@ int FillTeams(const fs::path& folder, const SeasonSteps& steps) {
       steps.FillTeam(team, players);
       SetSeasonManagerDefaults();
     }
-    loading::SaveTeam(1);
+    loading::SaveTeam(folder, 1);
   }
   return players;
 }
@@ -120,7 +115,7 @@ void RateSeasonPlayers(const fs::path& folder) {
   ReadToolPlayers(folder);
   ratings::FillLeagueRangeFactor();
   for (const ratings::DefaultRatingStep& step : ratings::kDefaultRatingSteps) step.Run();
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(folder);
 }
 
 void SaveSeasonSchedule(const SeasonSteps& steps, const fs::path& folder) {
@@ -128,7 +123,7 @@ void SaveSeasonSchedule(const SeasonSteps& steps, const fs::path& folder) {
   store::WriteFileAtomically(folder / league.ScheduleFileName, "");
   league.ScheduleCount = 0;
   steps.BuildSchedule();
-  store::SaveScheduleRecord();
+  store::SaveScheduleRecord(folder);
 }
 
 }  // namespace
@@ -143,24 +138,25 @@ SeasonBuilt AssembleSeasonFolder(const SeasonPlan& plan, const SeasonSteps& step
   const fs::path folder = SeasonFolder(plan.Season, plan.FolderWord);
   std::error_code ignored;
   fs::create_directories(folder, ignored);
-  store::Folders().LeagueFolder = folder;
-  store::LoadLeagueTeams();
+  // The season is the active league while it is built, and stays so once
+  // it is whole: first in the recent leagues, the user's others after it.
+  store::ActiveLeagueScope active(folder);
+  store::LoadLeagueTeams(folder);
   ClearTables();
-  steps.CreateTeams();
+  steps.CreateTeams(folder);
   OpenSeasonLeague(plan, folder);
-  store::LoadLeagueTeams();
-  // The schedule before the clubs: each club's first load dates its roster
-  // on its first game, which no other league's schedule may stand in for.
-  SaveSeasonSchedule(steps, folder);
+  store::LoadLeagueTeams(folder);
   store::WriteFileAtomically(folder / store::kPlayerFile, "");
   store::WriteFileAtomically(folder / store::kPlayerFile2, "");
   const int players = FillTeams(folder, steps);
   RateSeasonPlayers(folder);
+  SaveSeasonSchedule(steps, folder);
   store::LoadEraTable();
   const SeasonCounts counts = SumSeasonCounts();
   StoreEraAverages(plan.League, plan.Season, counts);
   store::SaveEraTable();
-  if (counts.BatterStrikeouts < kFewestSeasonStrikeouts) FillMissingStrikeouts(plan.League, plan.Season);
+  if (counts.BatterStrikeouts < kFewestSeasonStrikeouts) FillMissingStrikeouts(folder, plan.League, plan.Season);
+  active.Keep();
   return {folder, players};
 }
 

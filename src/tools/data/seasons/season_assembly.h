@@ -6,8 +6,8 @@
 
 // The order every tool that builds a season folder follows: the folder and
 // its teams, the league opened with its rules, address book and setup, the
-// schedule, the players club by club with the computer manager's defaults,
-// the ratings and the season's league averages in the era table.
+// players club by club with the computer manager's defaults, the ratings,
+// the schedule and the season's league averages in the era table.
 namespace zephra::tools::data {
 
 struct SeasonPlan {
@@ -19,8 +19,9 @@ struct SeasonPlan {
 
 // What differs between the tools that build a season.
 struct SeasonSteps {
-  // Fills and saves the league's teams (the team table starts empty).
-  std::function<void()> CreateTeams;
+  // Fills the league's teams and saves them into the season folder (the
+  // team table starts empty).
+  std::function<void(const std::filesystem::path& folder)> CreateTeams;
   // Fills the roster of `team`, loaded into side 1, with new players
   // numbered from players + 1, raising players for each.
   std::function<void(int team, int& players)> FillTeam;

@@ -7,7 +7,7 @@
 #include "store/records/players/player_record.h"
 #include "store/records/players/player_record2.h"
 
-// The open league's state teams (clubs abbreviated by a two-letter state)
+// The state teams of the league folder handed (clubs abbreviated by a two-letter state)
 // filled with the best career slices born in their state.
 namespace zephra::tools::data {
 

@@ -264,7 +264,7 @@ void ImportFirstFeedTransactions(const std::filesystem::path& league, platform::
   ReadToolPlayers(league);
   store::LeaguePlayerTables& tables = store::PlayerTables();
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) MakeAvailableAllYear(tables.LeaguePlayers(n));
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
   const KeptRawAvailability kept;
   ForEachClubLoaded(league, kSide, [&moves](int team, int) {
     for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
@@ -279,7 +279,7 @@ void ImportLetterCodeTransactions(const std::filesystem::path& league, platform:
   ReadToolPlayers(league);
   store::LeaguePlayerTables& tables = store::PlayerTables();
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) MakeAvailableAllYear(tables.LeaguePlayers(n));
-  store::WriteLeaguePlayers();
+  store::WriteLeaguePlayers(league);
   const KeptOpenPeriods kept;
   ForEachClubLoaded(league, kSide, [&moves, &talk](int team, int) {
     const std::string code = TrimmedUpper(store::Teams(team).Abbreviation.Str());

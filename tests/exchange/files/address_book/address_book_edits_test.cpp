@@ -70,7 +70,7 @@ TEST_F(AddressBookEditsTest, EditsAreTrimmedAndCutAndASaveReadsBackWithGameRepor
   SetMemberName(200, "  Far Member  ");
   SetMemberAddress(200, " far@example.org " + std::string(60, 'x'));
   SetAutoReport(200, true);
-  ASSERT_TRUE(SaveAddressBookChanges("Valley League   "));
+  ASSERT_TRUE(SaveAddressBookChanges(store::Folders().LeagueFolder, "Valley League   "));
   store::AddressBooks() = {};
   store::LoadAddressBook(2025, true);
   EXPECT_EQ(Entry(200).MemberName.Str(), "Far Member");

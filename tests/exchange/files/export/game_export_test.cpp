@@ -83,7 +83,7 @@ TEST_F(GameExportTest, ChosenGamesGoInDateOrderAndThenPlayedOrder) {
   Play(games);
   for (int game : {7, 9, 4}) SetExportMark(game, kChosen);
 
-  const ExportResult result = ExportGames(talk_, out_, "  East Sam 04-17-2025 ");
+  const ExportResult result = ExportGames(store::Folders().LeagueFolder, talk_, out_, "  East Sam 04-17-2025 ");
   EXPECT_EQ(result.Written, 3);
   EXPECT_TRUE(result.GameChosen);
   const fs::path path = out_ / "East Sam 04-17-2025.BBX";
@@ -123,7 +123,7 @@ TEST_F(GameExportTest, AGameWithoutABoxOrWithAnInvalidBoxDateIsListedOnceAndKeep
   Play({{5, 1, "BOX1"}, {5, 2, ""}, {5, 3, "BOX3"}});
   Play({{5, 4, "BOX4"}}, 13);
   for (int game = 1; game <= 4; ++game) SetExportMark(game, kChosen);
-  const ExportResult result = ExportGames(talk_, out_, "x");
+  const ExportResult result = ExportGames(store::Folders().LeagueFolder, talk_, out_, "x");
   EXPECT_EQ(result.Written, 2);
   ASSERT_EQ(talk_.Said.size(), 1u);
   EXPECT_EQ(talk_.Said[0].Title, "Games Missing Box Files Not Exported!");
@@ -137,7 +137,7 @@ TEST_F(GameExportTest, AChosenGameWhoseBoxFileIsGoneIsListedAndNothingIsSaidExpo
   Play({{5, 1, "BOX1"}});
   fs::remove(store::ResolveFileName(store::Folders().LeagueFolder, "BOX1.BOX"));
   SetExportMark(1, kChosen);
-  EXPECT_FALSE(BeginExport(talk_, out_, "a")) << "the window stays open";
+  EXPECT_FALSE(BeginExport(store::Folders().LeagueFolder, talk_, out_, "a")) << "the window stays open";
   ASSERT_EQ(talk_.Said.size(), 1u);
   EXPECT_EQ(talk_.Said[0].Title, "Games Missing Box Files Not Exported!");
   EXPECT_EQ(ExportMark(1), kChosen);
@@ -166,7 +166,7 @@ TEST_F(GameExportTest, BeginExportTellsEachOutcome) {
     talk_.Said.clear();
     ClearExportMarks();
     if (c.choose) SetExportMark(2, kChosen);
-    EXPECT_EQ(BeginExport(talk_, c.folder, c.name), c.closes) << c.title;
+    EXPECT_EQ(BeginExport(store::Folders().LeagueFolder, talk_, c.folder, c.name), c.closes) << c.title;
     ASSERT_EQ(talk_.Said.size(), 1u) << c.title;
     if (!c.text.empty()) {
       EXPECT_EQ(talk_.Said[0].Text, c.text);
@@ -181,19 +181,19 @@ TEST_F(GameExportTest, BeginExportTellsEachOutcome) {
 TEST_F(GameExportTest, ATypedPathStaysAFileNameInTheChosenFolder) {
   Play({{5, 1, "BOX1"}});
   SetExportMark(1, kChosen);
-  ASSERT_EQ(ExportGames(talk_, out_, "../up/name").Written, 1);
+  ASSERT_EQ(ExportGames(store::Folders().LeagueFolder, talk_, out_, "../up/name").Written, 1);
   EXPECT_EQ(ExchangeFiles().ExportFilePath.parent_path(), out_);
   EXPECT_TRUE(fs::exists(ExchangeFiles().ExportFilePath));
   SetExportMark(1, kChosen);
-  EXPECT_FALSE(ExportGames(talk_, out_, "..").NameGiven);
+  EXPECT_FALSE(ExportGames(store::Folders().LeagueFolder, talk_, out_, "..").NameGiven);
 }
 
 TEST_F(GameExportTest, ASecondExportUnderTheSameNameHoldsOnlyTheGamesChosenAgain) {
   Play({{5, 1, "BOX1"}, {5, 2, "BOX2"}});
   ChooseAllListed();
-  ASSERT_EQ(ExportGames(talk_, out_, "a").Written, 2);
+  ASSERT_EQ(ExportGames(store::Folders().LeagueFolder, talk_, out_, "a").Written, 2);
   SetExportMark(1, kChosen);
-  ASSERT_EQ(ExportGames(talk_, out_, "a").Written, 1);
+  ASSERT_EQ(ExportGames(store::Folders().LeagueFolder, talk_, out_, "a").Written, 1);
   const std::string file = test::ReadRaw(out_ / "a.BBX");
   EXPECT_EQ(file, Box("BOX1"));
   EXPECT_FALSE(fs::exists(out_ / "a.BBX.tmp"));

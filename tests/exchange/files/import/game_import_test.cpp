@@ -94,7 +94,7 @@ class GameImportTest : public test::DataTreeTest {
 };
 
 TEST_F(GameImportTest, NothingMarkedIsToldAndImportsNothing) {
-  const ImportOutcome outcome = ImportGames(talk_, {});
+  const ImportOutcome outcome = ImportGames(LeagueFolder(), talk_, {});
   EXPECT_FALSE(outcome.Processed);
   ASSERT_EQ(talk_.Said.size(), 1u);
   EXPECT_EQ(talk_.Said[0].Text, "There are no games marked for import!");
@@ -116,7 +116,7 @@ TEST_F(GameImportTest, AnAlreadyPlayedGameIsRefusedTheOthersImportedAndTheFileKe
   }
   const int before = store::League().GameScoreCount;
   const fs::path files[] = {file};
-  const ImportOutcome outcome = ImportGames(talk_, files);
+  const ImportOutcome outcome = ImportGames(LeagueFolder(), talk_, files);
   EXPECT_EQ(outcome.Imported, 2);
   EXPECT_EQ(outcome.Refused, 1);
   EXPECT_TRUE(fs::exists(file));
@@ -140,7 +140,7 @@ TEST_F(GameImportTest, AFileWhoseGamesAllImportIsDeleted) {
   const fs::path other = inbox_ / "other.BBX";
   test::WriteRaw(other, "x");
   const fs::path files[] = {file};
-  EXPECT_EQ(ImportGames(talk_, files).Imported, 1);
+  EXPECT_EQ(ImportGames(LeagueFolder(), talk_, files).Imported, 1);
   EXPECT_FALSE(fs::exists(file));
   EXPECT_TRUE(fs::exists(other));
 }
@@ -153,7 +153,7 @@ TEST_F(GameImportTest, ABoxWithBadTeamsIsRefusedBeforeAnythingIsWritten) {
   const int before = store::League().GameScoreCount;
   const auto newsSize = store::Files().FileSize(store::Folders().LeagueFolder / "BBnews").value_or(0);
   const fs::path files[] = {file};
-  const ImportOutcome outcome = ImportGames(talk_, files);
+  const ImportOutcome outcome = ImportGames(LeagueFolder(), talk_, files);
   EXPECT_EQ(outcome.Refused, 1);
   EXPECT_EQ(store::League().GameScoreCount, before);
   EXPECT_TRUE(store::HasStatus(store::League().Schedule[games[0]], 'U'));
@@ -174,7 +174,7 @@ TEST_F(GameImportTest, AFullDiskLeavesTheLeagueAsItWasAndKeepsTheFile) {
   {
     test::FailingDisk disk(1, test::FailingDisk::Mode::Full);
     const fs::path files[] = {file};
-    outcome = ImportGames(talk_, files);
+    outcome = ImportGames(LeagueFolder(), talk_, files);
   }
   EXPECT_TRUE(outcome.Failed);
   EXPECT_TRUE(fs::exists(file));
@@ -197,7 +197,7 @@ TEST_F(GameImportTest, TheDefenceMarkerIsSetForBoxesSavedFromDecember2019) {
   november.CurrentBoxScore.DefenceMarker = 7;
   const int before = store::League().GameScoreCount;
   const fs::path files[] = {WriteExport("dates.BBX", {december, november})};
-  ASSERT_EQ(ImportGames(talk_, files).Imported, 2);
+  ASSERT_EQ(ImportGames(LeagueFolder(), talk_, files).Imported, 2);
   EXPECT_EQ(ReadImportedBox(before + 1).CurrentBoxScore.DefenceMarker, 123);
   EXPECT_EQ(ReadImportedBox(before + 2).CurrentBoxScore.DefenceMarker, 7);
 }
@@ -211,7 +211,7 @@ TEST_F(GameImportTest, AMissingDecisionTakesItsSidesFirstPitcherAndAValidOneStay
   box.CurrentBoxScore.Game.PitchersUsed(1, 2) = 9;
   const int before = store::League().GameScoreCount;
   const fs::path files[] = {WriteExport("decisions.BBX", {box})};
-  ASSERT_EQ(ImportGames(talk_, files).Imported, 1);
+  ASSERT_EQ(ImportGames(LeagueFolder(), talk_, files).Imported, 1);
   const postgame::BoxHeader& h = ReadImportedBox(before + 1).CurrentBoxScore.Header;
   EXPECT_EQ(h.WinningPitcherSlot, 7);
   EXPECT_EQ(h.LosingPitcherSlot, 4);
@@ -236,7 +236,7 @@ TEST_F(GameImportTest, AGameOnOrAfterTheFirstPlayoffDateIsAPlayoffGameWithNoSche
   first.CurrentBoxScore.Header.Month = 10;
   first.CurrentBoxScore.Header.Day = 3;
   const fs::path firstFile[] = {WriteExport("first.BBX", {first})};
-  ASSERT_EQ(ImportGames(talk_, firstFile).Imported, 1);
+  ASSERT_EQ(ImportGames(LeagueFolder(), talk_, firstFile).Imported, 1);
   // That game was the fourth win of the series' first team: it moves on.
   EXPECT_EQ(league.Playoffs[1].SeriesTeamA[11], visitors);
   EXPECT_EQ(league.Playoffs[1].SeriesWinsA[5], 4);
@@ -247,7 +247,7 @@ TEST_F(GameImportTest, AGameOnOrAfterTheFirstPlayoffDateIsAPlayoffGameWithNoSche
   box.CurrentBoxScore.Header.Day = 5;
   const int before = league.GameScoreCount;
   const fs::path files[] = {WriteExport("late.BBX", {box})};
-  ASSERT_EQ(ImportGames(talk_, files).Imported, 1);
+  ASSERT_EQ(ImportGames(LeagueFolder(), talk_, files).Imported, 1);
   ASSERT_EQ(league.GameScoreCount, before + 1);
   EXPECT_EQ(league.GameScores[static_cast<std::size_t>(before)].Game.PlayoffMark.Str(), "P");
   const postgame::BoxScoreRecord imported = ReadImportedBox(before + 1).CurrentBoxScore;
@@ -270,7 +270,7 @@ TEST_F(GameImportTest, AGameCutShortIsRefusedByNameAndTheGamesBeforeItImport) {
   ASSERT_EQ(ExportedGameCount(file), 3);
   const int before = store::League().GameScoreCount;
   const fs::path files[] = {file};
-  const ImportOutcome outcome = ImportGames(talk_, files);
+  const ImportOutcome outcome = ImportGames(LeagueFolder(), talk_, files);
   EXPECT_EQ(outcome.Imported, 2);
   EXPECT_EQ(outcome.Refused, 1);
   EXPECT_EQ(ImportCompleteText(outcome), "Import Complete!\r2 games imported, 1 not imported.");

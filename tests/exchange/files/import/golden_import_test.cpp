@@ -113,13 +113,13 @@ TEST_F(GoldenImportTest, AGamePlayedInOneCopyAndImportedIntoAnotherLeavesBothAli
   SetExportMark(store::League().GameScoreCount, kChosen);
   const fs::path outbox = folder_.Path() / "outbox";
   fs::create_directories(outbox);
-  ASSERT_EQ(ExportGames(talk_, outbox, "golden").Written, 1);
+  ASSERT_EQ(ExportGames(LeagueFolder(), talk_, outbox, "golden").Written, 1);
   const fs::path file = outbox / "golden.BBX";
   ASSERT_TRUE(fs::exists(file));
 
   OpenCopy(drive_ / "b");
   const fs::path files[] = {file};
-  const ImportOutcome outcome = ImportGames(talk_, files);
+  const ImportOutcome outcome = ImportGames(LeagueFolder(), talk_, files);
   EXPECT_EQ(outcome.Imported, 1);
   EXPECT_TRUE(store::HasStatus(store::League().Schedule[n], 'P'));
   const LeagueAfterGame b = Capture(game.VisitorTeam, game.HomeTeam);

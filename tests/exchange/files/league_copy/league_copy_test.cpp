@@ -59,7 +59,7 @@ TEST_F(CopyCurrentDatabaseTest, TheProposedFolderIsTheLeagueFolderWithBackup) {
 
 TEST_F(CopyCurrentDatabaseTest, APlainCopyHoldsEveryFileAndBecomesTheActiveLeague) {
   const std::string target = ProposedCopyFolder(league_);
-  const CopyOutcome outcome = CopyCurrentDatabase(talk_, target, kPlainCopyMode);
+  const CopyOutcome outcome = CopyCurrentDatabase(LeagueFolder(), talk_, target, kPlainCopyMode);
   EXPECT_TRUE(outcome.Made);
   EXPECT_EQ(outcome.Target, target);
   EXPECT_EQ(FileNames(target), before_);
@@ -73,7 +73,7 @@ TEST_F(CopyCurrentDatabaseTest, APlainCopyHoldsEveryFileAndBecomesTheActiveLeagu
 TEST_F(CopyCurrentDatabaseTest, ATargetTypedWithItsSeparatorThatHoldsFilesIsRefused) {
   const std::string target = Seasons("Old/");
   test::WriteRaw(fs::path(target) / "keep.txt", "kept");
-  EXPECT_FALSE(CopyCurrentDatabase(talk_, target, kPlainCopyMode).Made);
+  EXPECT_FALSE(CopyCurrentDatabase(LeagueFolder(), talk_, target, kPlainCopyMode).Made);
   ASSERT_FALSE(talk_.Said.empty());
   EXPECT_EQ(talk_.Said.back().Text, target + " already exists!");
   EXPECT_EQ(talk_.Said.back().Title, "Folder already exists!");
@@ -85,21 +85,21 @@ TEST_F(CopyCurrentDatabaseTest, ATargetTypedWithoutItsSeparatorAsksToOverwrite) 
   test::WriteRaw(fs::path(typed) / "keep.txt", "kept");
   test::WriteRaw(fs::path(typed) / "Teamdata", "stale");
 
-  const CopyOutcome refused = CopyCurrentDatabase(talk_, typed, kPlainCopyMode);
+  const CopyOutcome refused = CopyCurrentDatabase(LeagueFolder(), talk_, typed, kPlainCopyMode);
   EXPECT_FALSE(refused.Made);
   EXPECT_EQ(refused.Target, typed + "/");
   EXPECT_EQ(talk_.Said.back().Text, "Directory already exists, overwrite?");
   EXPECT_EQ(test::ReadRaw(fs::path(typed) / "Teamdata"), "stale");
 
   talk_.Answers = {true};
-  EXPECT_TRUE(CopyCurrentDatabase(talk_, typed, kPlainCopyMode).Made);
+  EXPECT_TRUE(CopyCurrentDatabase(LeagueFolder(), talk_, typed, kPlainCopyMode).Made);
   EXPECT_EQ(test::ReadRaw(fs::path(typed) / "Teamdata"), test::ReadRaw(league_ / "Teamdata"));
   EXPECT_EQ(test::ReadRaw(fs::path(typed) / "keep.txt"), "kept");
 }
 
 TEST_F(CopyCurrentDatabaseTest, ATargetInsideTheLeagueFolderIsRefused) {
   for (const std::string& target : {league_.string(), (league_ / "Inner/").string()}) {
-    EXPECT_FALSE(CopyCurrentDatabase(talk_, target, kPlainCopyMode).Made) << target;
+    EXPECT_FALSE(CopyCurrentDatabase(LeagueFolder(), talk_, target, kPlainCopyMode).Made) << target;
   }
   EXPECT_FALSE(fs::exists(league_ / "Inner"));
   EXPECT_EQ(FileNames(league_), before_);
@@ -108,7 +108,7 @@ TEST_F(CopyCurrentDatabaseTest, ATargetInsideTheLeagueFolderIsRefused) {
 TEST_F(CopyCurrentDatabaseTest, AFailedCopyIsToldAndNotMadeActive) {
   const fs::path target = Seasons("Broken/");
   fs::create_directories(target / "Teamdata");  // a folder where a file must go
-  EXPECT_FALSE(CopyCurrentDatabase(talk_, target.string(), kPlainCopyMode).Made);
+  EXPECT_FALSE(CopyCurrentDatabase(LeagueFolder(), talk_, target.string(), kPlainCopyMode).Made);
   EXPECT_NE(talk_.Said.back().Text.find("Teamdata"), std::string::npos);
   EXPECT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder), league_);
   EXPECT_EQ(store::DataTree().RecentLeagues[1], league_.string());
@@ -128,7 +128,7 @@ TEST_F(CopyCurrentDatabaseTest, APlayoffCopyKeepsTheBracketAndItsClubsAlone) {
   const std::string playoffs = test::ReadRaw(league_ / store::kPlayoffsFile);
 
   const std::string target = Seasons("Playoffs/");
-  ASSERT_TRUE(CopyCurrentDatabase(talk_, target, kPlayoffCopyMode).Made);
+  ASSERT_TRUE(CopyCurrentDatabase(LeagueFolder(), talk_, target, kPlayoffCopyMode).Made);
 
   EXPECT_FALSE(fs::exists(fs::path(target) / "BOX7.BOX"));
   EXPECT_FALSE(fs::exists(fs::path(target) / "Game12.box"));

@@ -68,6 +68,7 @@ class LeagueZipTest : public test::DataTreeTest {
 
   LeagueZipChoice Choice(const std::string& name, ZipGroup group) const {
     LeagueZipChoice choice;
+    choice.League = LeagueFolder();
     choice.Folder = folder_.Path();
     choice.NameText = name;
     for (std::size_t i = 0; i < kZipGroupBoxes.size(); ++i) choice.Groups[i] = kZipGroupBoxes[i].Group == group;

@@ -53,8 +53,9 @@ class ImportedGamePostingTest : public test::DataTreeTest {
     h.LosingPitcherSlot = kLoserSlot;
   }
 
-  bool Post(const ImportedGameSetting& setting = {}) {
+  bool Post(ImportedGameSetting setting = {}) {
     postgame::AppendGameScore(ImportedGameScore(Box(), postgame::NextPlayedGameNumber()));
+    setting.League = store::Folders().LeagueFolder;
     return UpdateTeamAndPlayerData(talk_, postgame::Box(), setting);
   }
 

@@ -40,7 +40,7 @@ class ProjectionUpdateTest : public test::DataTreeTest {
 
   static void Update(const std::vector<store::PlayerRecord>& projection) {
     store::LoadLeagueTeams();
-    UpdateFromProjection(projection);
+    UpdateFromProjection(LeagueFolder(), projection);
   }
 
   static bool OnRoster(int t, int number) {

@@ -103,6 +103,7 @@ TEST_F(ZippedLeagueInstallTest, EveryGroupZippedInstallsIntoANewFolderThatOpensU
   const std::string players = PlayersWithoutPhotos(original);
 
   LeagueZipChoice choice;
+  choice.League = store::Folders().LeagueFolder;
   choice.Folder = folder_.Path();
   choice.NameText = "BBShared";
   choice.Groups.fill(true);

@@ -42,7 +42,7 @@ class SpreadsheetImportTest : public test::DataTreeTest {
   SpreadsheetImportCounts Import(const std::string& text, int statSet = 1) {
     const ReadSpreadsheet sheet = ReadPlayerSpreadsheet(text);
     EXPECT_EQ(sheet.Refusal, "");
-    return ImportPlayerSpreadsheet(sheet, statSet);
+    return ImportPlayerSpreadsheet(LeagueFolder(), sheet, statSet);
   }
 
   void ExpectRefused(const std::string& text, const std::string& refusal) {

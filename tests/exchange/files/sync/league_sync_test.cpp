@@ -57,13 +57,13 @@ class LeagueSyncTest : public test::DataTreeTest {
     }
     const fs::path outbox = folder_.Path() / "outbox";
     fs::create_directories(outbox);
-    EXPECT_GT(ExportGames(talk_, outbox, name).Written, 0);
+    EXPECT_GT(ExportGames(LeagueFolder(), talk_, outbox, name).Written, 0);
     return outbox / (name + ".BBX");
   }
 
   int Import(const fs::path& file) {
     const fs::path files[] = {file};
-    return ImportGames(talk_, files).Imported;
+    return ImportGames(LeagueFolder(), talk_, files).Imported;
   }
 
   static std::vector<int> PlayedDates() {
@@ -100,7 +100,7 @@ TEST_F(LeagueSyncTest, GamesImportedOutOfDateOrderArePostedAgainInDateOrder) {
   test::WriteRaw(other, test::ReadRaw(all));
   talk_.Said.clear();
   std::vector<std::string> steps;
-  EXPECT_EQ(SynchronizeLeague(talk_, {[&steps](const std::string& text) { steps.push_back(text); }}),
+  EXPECT_EQ(SynchronizeLeague(LeagueFolder(), talk_, {[&steps](const std::string& text) { steps.push_back(text); }}),
             SyncOutcome::Complete);
   EXPECT_EQ(steps, (std::vector<std::string>{"Exporting games...", "Reseting statistics...", "Importing games...",
                                              ""}));
@@ -153,7 +153,7 @@ TEST_F(LeagueSyncTest, ASynchronisedLeagueKeepsItsPlayoffSeriesAsTheyWere) {
   postgame::WriteBoxFile(box2, box);
   const store::PlayoffsRecord before = bracket;
 
-  ASSERT_EQ(SynchronizeLeague(talk_), SyncOutcome::Complete);
+  ASSERT_EQ(SynchronizeLeague(LeagueFolder(), talk_), SyncOutcome::Complete);
   store::LoadPlayoffs();
   const store::PlayoffsRecord& after = league.Playoffs[1];
   EXPECT_EQ(after.SeriesTeamA[3], before.SeriesTeamA[3]);
@@ -178,7 +178,7 @@ TEST_F(LeagueSyncTest, GamesWithoutABoxAreDroppedOnlyWhenTheUserAgrees) {
   const std::string before = test::LeagueSeasonLines();
   talk_.Said.clear();
   talk_.Answers = {false};
-  EXPECT_EQ(SynchronizeLeague(talk_), SyncOutcome::Declined);
+  EXPECT_EQ(SynchronizeLeague(LeagueFolder(), talk_), SyncOutcome::Declined);
   EXPECT_EQ(test::LeagueSeasonLines(), before);
   EXPECT_EQ(store::League().GameScoreCount, 3);
   EXPECT_FALSE(fs::exists(SyncFilePath()));
@@ -186,7 +186,7 @@ TEST_F(LeagueSyncTest, GamesWithoutABoxAreDroppedOnlyWhenTheUserAgrees) {
   EXPECT_EQ(talk_.Said[0].Title, "Games Missing Box Files Not Exported!");
 
   talk_.Answers = {true};
-  EXPECT_EQ(SynchronizeLeague(talk_), SyncOutcome::Complete);
+  EXPECT_EQ(SynchronizeLeague(LeagueFolder(), talk_), SyncOutcome::Complete);
   store::LoadGameScores();
   EXPECT_EQ(store::League().GameScoreCount, 2);
 }
@@ -204,7 +204,7 @@ TEST_F(LeagueSyncTest, AnExportThatCannotBeWrittenResetsNothing) {
   SyncOutcome outcome = SyncOutcome::Complete;
   {
     test::FailingDisk disk(1, test::FailingDisk::Mode::Full);
-    outcome = SynchronizeLeague(talk_);
+    outcome = SynchronizeLeague(LeagueFolder(), talk_);
   }
   EXPECT_EQ(outcome, SyncOutcome::ExportFailed);
   EXPECT_EQ(test::LeagueSeasonLines(), before);

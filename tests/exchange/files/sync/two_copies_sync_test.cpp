@@ -76,14 +76,14 @@ class TwoCopiesSyncTest : public test::DataTreeTest {
     for (int game = 1; game <= store::League().GameScoreCount; ++game) SetExportMark(game, kChosen);
     const fs::path outbox = folder_.Path() / ("outbox-" + name);
     fs::create_directories(outbox);
-    EXPECT_GT(ExportGames(talk_, outbox, name).Written, 0);
+    EXPECT_GT(ExportGames(LeagueFolder(), talk_, outbox, name).Written, 0);
     return outbox / (name + ".BBX");
   }
 
   void ImportAndSynchronise(const fs::path& file) {
     const fs::path files[] = {file};
-    EXPECT_GT(ImportGames(talk_, files).Imported, 0);
-    ASSERT_EQ(SynchronizeLeague(talk_), SyncOutcome::Complete);
+    EXPECT_GT(ImportGames(LeagueFolder(), talk_, files).Imported, 0);
+    ASSERT_EQ(SynchronizeLeague(LeagueFolder(), talk_), SyncOutcome::Complete);
   }
 
   static CopyState State() {

@@ -75,7 +75,7 @@ class TeamModsTest : public test::DataTreeTest {
 };
 
 TEST_F(TeamModsTest, ACreatedModImportsBackWithEveryMustMatchAndAppliesItsSettings) {
-  const std::vector<std::string> names = CreateTeamMods(talk_, mods_, {team_}, ModYears{}, "Test");
+  const std::vector<std::string> names = CreateTeamMods(talk_, LeagueFolder(), mods_, {team_}, ModYears{}, "Test");
   ASSERT_EQ(names.size(), 1u);
   EXPECT_TRUE(names[0].starts_with(City()));
   TeamModRecord mod = ReadTeamMod(mods_ / names[0]);
@@ -84,7 +84,7 @@ TEST_F(TeamModsTest, ACreatedModImportsBackWithEveryMustMatchAndAppliesItsSettin
   mod.HomeForeColor = 0x123456;
   mod.Nickname = store::Teams(team_).Nickname;
   WriteTeamMod(mods_ / names[0], mod);
-  const std::vector<std::string> lines = ImportTeamMods(mods_, {team_}, MustMatch{true, true, true});
+  const std::vector<std::string> lines = ImportTeamMods(LeagueFolder(), mods_, {team_}, MustMatch{true, true, true});
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0], "BBM MOD Import Summary");
   EXPECT_EQ(lines[3], City() + ": 1 file found");
@@ -92,7 +92,7 @@ TEST_F(TeamModsTest, ACreatedModImportsBackWithEveryMustMatchAndAppliesItsSettin
   EXPECT_EQ(store::Teams(team_).HomeForeColor, 0x123456);
   mod.Abbreviation = "ZZZ";
   WriteTeamMod(mods_ / names[0], mod);
-  EXPECT_EQ(ImportTeamMods(mods_, {team_}, MustMatch{true, false, false})[3], City() + ": No files found");
+  EXPECT_EQ(ImportTeamMods(LeagueFolder(), mods_, {team_}, MustMatch{true, false, false})[3], City() + ": No files found");
 }
 
 TEST_F(TeamModsTest, NamesThatAreNotPlainOrFilesThatAreMissingAndAnUnknownFontAreListedAndLeftAlone) {
@@ -110,7 +110,7 @@ TEST_F(TeamModsTest, NamesThatAreNotPlainOrFilesThatAreMissingAndAnUnknownFontAr
   mod.FontName = "Nowhere Sans";
   mod.ManagerPhoto = "..";
   std::string missing;
-  ApplyTeamMod(mod, team_, missing);
+  ApplyTeamMod(LeagueFolder(), mod, team_, missing);
   EXPECT_EQ(missing, " *../escape.jpg*  *Road.jpg*  */etc/passwd*  *Nowhere Sans*  *Manager* ");
   loading::LoadTeam(team_, 1);
   EXPECT_EQ(store::Managers(team_).UniformFiles[2].Str(), "Home.jpg");
@@ -120,7 +120,7 @@ TEST_F(TeamModsTest, NamesThatAreNotPlainOrFilesThatAreMissingAndAnUnknownFontAr
   EXPECT_FALSE(TestModFont(mod));
   EXPECT_EQ(mod.FontName.Str(), "Arial");
   missing.clear();
-  ApplyTeamMod(mod, team_, missing);
+  ApplyTeamMod(LeagueFolder(), mod, team_, missing);
   loading::LoadTeam(team_, 1);
   EXPECT_EQ(store::Managers(team_).TeamFont.Str(), "Arial");
 }

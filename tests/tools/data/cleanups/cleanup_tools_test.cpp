@@ -124,7 +124,7 @@ TEST_F(CleanupToolsTest, AFranchisePlayerOnTwoClubsStaysWithTheBetterPaidOrTheEa
     loading::LoadTeam(b, 2);
     store::ValueTables().PlayerSalaries(1, SlotOf(a, star)) = c.salaryOnA;
     store::ValueTables().PlayerSalaries(2, SlotOf(b, copy)) = c.salaryOnB;
-    KeepBetterPaidFranchisePlayers(a, b);
+    KeepBetterPaidFranchisePlayers(LeagueFolder(), a, b);
     EXPECT_EQ(store::Teams(a).Roster[SlotOf(a, star)] != 0, c.keptOnA);
     EXPECT_EQ(store::Teams(b).Roster[SlotOf(b, copy)] != 0, !c.keptOnA);
     EXPECT_EQ(Player(c.keptOnA ? copy : star).Team, 0) << "the record of the one who leaves";

@@ -205,12 +205,12 @@ TEST_F(NegroToolsTest, TheFlipSwapsHomeAndVisitorsAndTwiceLeavesTheSchedule) {
   const std::vector<std::pair<int, int>> before = games();
   ASSERT_EQ(before.size(), 3u);
   talk_.Said.clear();
-  ASSERT_TRUE(RunTool(talk_, [&] { FlipNegroSchedule(talk_); }));
+  ASSERT_TRUE(RunTool(talk_, [&] { FlipNegroSchedule(LeagueFolder(), talk_); }));
   EXPECT_EQ(talk_.Said.back().Text, "DONE");
   store::LoadSchedule();
   EXPECT_EQ(store::League().Schedule[1].HomeTeam, 2);
   EXPECT_EQ(store::League().Schedule[1].VisitorTeam, 1);
-  ASSERT_TRUE(RunTool(talk_, [&] { FlipNegroSchedule(talk_); }));
+  ASSERT_TRUE(RunTool(talk_, [&] { FlipNegroSchedule(LeagueFolder(), talk_); }));
   EXPECT_EQ(games(), before);
 }
 

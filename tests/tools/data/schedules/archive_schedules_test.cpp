@@ -76,7 +76,7 @@ TEST_F(ArchiveSchedulesTest, TheBuilderMakesNightGamesOfOtherLettersAndNumbersDo
         "20190401,0,Mon,SFN,NL,1,SLN,NL,1,,,\n"
         "20190402,1,Tue,SFN,NL,1,SLN,NL,1,U,,\n"
         "20190402,2,Tue,SFN,NL,1,SLN,NL,1,d,,\n");
-  ASSERT_TRUE(RunTool(talk_, [&] { BuildArchiveSchedule(talk_); }));
+  ASSERT_TRUE(RunTool(talk_, [&] { BuildArchiveSchedule(LeagueFolder(), talk_); }));
   EXPECT_EQ(LastShown(), "3 Games!");
   const std::vector<store::ScheduleRecord> games = LeagueScheduleFile();
   ASSERT_EQ(games.size(), 3u);
@@ -117,7 +117,7 @@ TEST_F(ArchiveSchedulesTest, TheArchiveCodesOf2019FindTheirClubs) {
     text += "20190501,0,Wed," + codes[i] + ",NL,1," + codes[(i + 1) % codes.size()] + ",NL,1,N,,\n";
   }
   Write(Archive("2019Sked.txt"), text);
-  ASSERT_TRUE(RunTool(talk_, [&] { BuildArchiveSchedule(talk_); })) << LastShown();
+  ASSERT_TRUE(RunTool(talk_, [&] { BuildArchiveSchedule(LeagueFolder(), talk_); })) << LastShown();
   const std::vector<store::ScheduleRecord> games = LeagueScheduleFile();
   ASSERT_EQ(games.size(), codes.size());
   for (std::size_t i = 0; i < games.size(); ++i) {
@@ -131,7 +131,7 @@ TEST_F(ArchiveSchedulesTest, AnUnknownCodeStopsTheBuilderWithTheScheduleUnchange
   SetSchedule({Game(Club(0), Club(1), 5, 1)});
   Name(Club(0), "SF");
   Write(Archive("2019Sked.txt"), "20190401,0,Mon,SFN,NL,1,XYZ,NL,1,D,,\n");
-  EXPECT_FALSE(RunTool(talk_, [&] { BuildArchiveSchedule(talk_); }));
+  EXPECT_FALSE(RunTool(talk_, [&] { BuildArchiveSchedule(LeagueFolder(), talk_); }));
   EXPECT_EQ(LastShown(), "Unaasigned Import for: XYZ");
   const std::vector<store::ScheduleRecord> games = LeagueScheduleFile();
   ASSERT_EQ(games.size(), 1u);
@@ -147,10 +147,10 @@ TEST_F(ArchiveSchedulesTest, TheDayNightCorrectionMarksTheVisitorsGamesOfADayRow
   Write(Archive("BB2019Schedule.csv"),
         "20190401,0,Mon,SFN,NL,1,SLN,NL,1,N,,\n"
         "20190402,0,Tue,SFN,NL,1,SLN,NL,1,D,,\n");
-  EXPECT_FALSE(CorrectDayNight(talk_));
+  EXPECT_FALSE(CorrectDayNight(LeagueFolder(), talk_));
   EXPECT_EQ(LastShown(), "Correct schedule day\\night for2019");
   talk_.Answers = {true};
-  ASSERT_TRUE(CorrectDayNight(talk_));
+  ASSERT_TRUE(CorrectDayNight(LeagueFolder(), talk_));
   EXPECT_EQ(LastShown(), "Done!");
   const std::vector<store::ScheduleRecord> games = LeagueScheduleFile();
   ASSERT_EQ(games.size(), 3u);
@@ -165,7 +165,7 @@ TEST_F(ArchiveSchedulesTest, TheAsScheduledFixMarksTheFirstGameOfTheClubsAndStop
   SetSchedule({Game(Club(0), Club(1), 4, 2), Game(Club(0), Club(1), 4, 2), Game(Club(0), Club(1), 4, 3)});
   const fs::path file = InputFolder(InputSet::SecondFeed) / AsScheduledFileName(2019);
   Write(file, "Date,Game,Visitor,Home,Day\n20190402,0,SFN,SLN,d\n20190402,0,SFN,SLN,d\n20190403,0,SFN,SLN,n\n");
-  ASSERT_TRUE(RunTool(talk_, [&] { FixDayNightFromAsScheduled(talk_); }));
+  ASSERT_TRUE(RunTool(talk_, [&] { FixDayNightFromAsScheduled(LeagueFolder(), talk_); }));
   EXPECT_EQ(LastShown(), "Done? 3");
   std::vector<store::ScheduleRecord> games = LeagueScheduleFile();
   ASSERT_EQ(games.size(), 3u);
@@ -175,7 +175,7 @@ TEST_F(ArchiveSchedulesTest, TheAsScheduledFixMarksTheFirstGameOfTheClubsAndStop
 
   SetSchedule({Game(Club(0), Club(1), 4, 2)});
   Write(file, "Date,Game,Visitor,Home,Day\n20190402,0,SFN,SLN,d\n20190403,0,QQQ,SLN,d\n");
-  EXPECT_FALSE(RunTool(talk_, [&] { FixDayNightFromAsScheduled(talk_); }));
+  EXPECT_FALSE(RunTool(talk_, [&] { FixDayNightFromAsScheduled(LeagueFolder(), talk_); }));
   EXPECT_EQ(LastShown(), "QQQ NOT FOUND!");
   games = LeagueScheduleFile();
   ASSERT_EQ(games.size(), 1u);

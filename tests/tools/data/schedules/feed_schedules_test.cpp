@@ -67,7 +67,7 @@ TEST_F(FeedSchedulesTest, AProjectionDoubleheaderMakesGamesOneAndTwoAndEachDateR
         "Home,Away,Date,Time,TV,DH\n"
         "Cubs,Astros,4/5/2025,1:20 PM,,DH\n"
         "Astros,Cubs,10/5/2025,7:10 PM,,\n");
-  ASSERT_TRUE(RunTool(talk_, [&] { ImportProjectionSchedule(talk_); }));
+  ASSERT_TRUE(RunTool(talk_, [&] { ImportProjectionSchedule(LeagueFolder(), talk_); }));
   EXPECT_EQ(LastShown(), " 3 Games!");
   const std::vector<store::ScheduleRecord> games = LeagueScheduleFile();
   ASSERT_EQ(games.size(), 3u);
@@ -89,7 +89,7 @@ TEST_F(FeedSchedulesTest, AProjectionDoubleheaderMakesGamesOneAndTwoAndEachDateR
 TEST_F(FeedSchedulesTest, AProjectionClubNoCityNamesStopsWithTheScheduleUnchanged) {
   Write(InputFolder(InputSet::GameLogArchive) / ProjectionScheduleFileName(2019),
         "Home,Away,Date,Time,TV,DH\nCubs,Astros,4/5/2025,1:20 PM,,\nCubs,Padres,4/6/2025,1:20 PM,,\n");
-  EXPECT_FALSE(RunTool(talk_, [&] { ImportProjectionSchedule(talk_); }));
+  EXPECT_FALSE(RunTool(talk_, [&] { ImportProjectionSchedule(LeagueFolder(), talk_); }));
   EXPECT_EQ(LastShown(), "Missing: San Diego");
   ExpectScheduleUnchanged();
 }
@@ -97,7 +97,7 @@ TEST_F(FeedSchedulesTest, AProjectionClubNoCityNamesStopsWithTheScheduleUnchange
 TEST_F(FeedSchedulesTest, TheArchiveStyleProjectionPassesOverAStrayItemAndNamesAMissingClub) {
   const fs::path file = InputFolder(InputSet::GameLogArchive) / ArchiveProjectionFileName(2019);
   Write(file, "Date,Visitor,Home,DN\n20250405,chc,Houston,d\n,20250406,HOUSTON,CHC,n\n");
-  ASSERT_TRUE(RunTool(talk_, [&] { ImportArchiveProjectionSchedule(talk_); }));
+  ASSERT_TRUE(RunTool(talk_, [&] { ImportArchiveProjectionSchedule(LeagueFolder(), talk_); }));
   EXPECT_EQ(LastShown(), " 2 Games!");
   const std::vector<store::ScheduleRecord> games = LeagueScheduleFile();
   ASSERT_EQ(games.size(), 2u);
@@ -109,7 +109,7 @@ TEST_F(FeedSchedulesTest, TheArchiveStyleProjectionPassesOverAStrayItemAndNamesA
 
   SetSchedule({Game(Club(2), Club(3), 9, 9)});
   Write(file, "Date,Visitor,Home,DN\n20250405,CHC,HOU,D\n20250406,QQQ,HOU,N\n");
-  EXPECT_FALSE(RunTool(talk_, [&] { ImportArchiveProjectionSchedule(talk_); }));
+  EXPECT_FALSE(RunTool(talk_, [&] { ImportArchiveProjectionSchedule(LeagueFolder(), talk_); }));
   EXPECT_EQ(LastShown(), "Game: 2 Missing Team Road:QQQ");
   ExpectScheduleUnchanged();
 }
