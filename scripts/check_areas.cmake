@@ -13,7 +13,10 @@
 # - each service table (a struct of function pointers in a `*services*.h`
 #   header, a struct named `...Services`, or any struct with the line below)
 #   declares its number of entries in a line `// entries: N` and holds no
-#   more.
+#   more;
+# - the data tools and the file exchange read or write the open league's
+#   folder (`Folders().LeagueFolder`) no more often than declared below:
+#   they work on the league folder they are handed.
 # The libraries' per-area link check catches calls; this catches includes of
 # headers that declare nothing the linker sees (inline code, records).
 cmake_minimum_required(VERSION 3.25)
@@ -119,6 +122,7 @@ set(table_mark "struct [A-Za-z_0-9]*Services |// entries: ")
 set(folders)
 set(call_sources)
 set(table_sources)
+set(league_folder_sources)
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 foreach(source IN LISTS sources)
   get_filename_component(folder "src/${source}" DIRECTORY)
@@ -131,12 +135,15 @@ foreach(source IN LISTS sources)
   set_property(GLOBAL PROPERTY sources_in_${folder} ${count})
 
   # Plain words: a regular expression with groups here doubles the time.
-  file(STRINGS ${SOURCE_DIR}/src/${source} marks REGEX "^#include \"|Team\\(|Fatigue\\(|Services |// entries: ")
+  file(STRINGS ${SOURCE_DIR}/src/${source} marks REGEX "^#include \"|Team\\(|Fatigue\\(|Services |// entries: |LeagueFolder")
   if("${marks}" MATCHES "${team_call}")
     list(APPEND call_sources ${source})
   endif()
   if(source MATCHES "\\.h$" AND (source MATCHES "services[^/]*$" OR "${marks}" MATCHES "${table_mark}"))
     list(APPEND table_sources ${source})
+  endif()
+  if(source MATCHES "^(tools/data|exchange/files)/" AND "${marks}" MATCHES "\\.LeagueFolder")
+    list(APPEND league_folder_sources ${source})
   endif()
 
   if(source MATCHES "^app/" OR source MATCHES "/windows/")
@@ -237,6 +244,35 @@ foreach(source IN LISTS table_sources)
       math(EXPR entries "${entries} + 1")
     endif()
   endforeach()
+endforeach()
+
+# The open league's folder in the data tools and the file exchange: each
+# read or write of the `LeagueFolder` member outside comments counts
+# against its area's number. The file exchange's four are the open league
+# itself: the "League Folder" shortcut, the found players' refusal of the
+# active league, the installed season once it is opened, and the played
+# dates' cache key of an import, which runs with the handed league active.
+set(kMostLeagueFolderUses_tools_data 0)
+set(kMostLeagueFolderUses_exchange_files 4)
+set(league_folder_uses_tools_data 0)
+set(league_folder_uses_exchange_files 0)
+foreach(source IN LISTS league_folder_sources)
+  string(REGEX REPLACE "^(tools|exchange)/(data|files)/.*" "\\1_\\2" area "${source}")
+  source_lines(${SOURCE_DIR}/src/${source} lines)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*//")
+      continue()
+    endif()
+    string(REGEX MATCHALL "\\.LeagueFolder([^A-Za-z_0-9]|$)" uses "${line}")
+    list(LENGTH uses n)
+    math(EXPR league_folder_uses_${area} "${league_folder_uses_${area}} + ${n}")
+  endforeach()
+endforeach()
+foreach(area IN ITEMS tools_data exchange_files)
+  if(league_folder_uses_${area} GREATER kMostLeagueFolderUses_${area})
+    string(REPLACE "_" "/" folder "${area}")
+    list(APPEND failures "src/${folder} reads or writes `LeagueFolder` ${league_folder_uses_${area}} times, more than the ${kMostLeagueFolderUses_${area}} declared in scripts/check_areas.cmake: pass on the league folder the tool or core was handed")
+  endif()
 endforeach()
 
 if(failures)
