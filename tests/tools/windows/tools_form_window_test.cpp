@@ -173,16 +173,19 @@ TEST_F(ToolsFormWindowTest, TheDailyLineupCheckShowsItsReportAndTheLineupRebuild
 }
 
 // The research park tool and the second feed's transactions run from their
-// buttons; with no input files each stops naming the file it looked for.
+// buttons; with no input files each stops naming the whole path it looked
+// for.
 TEST_F(ToolsFormWindowTest, TheParkToolAndTheSecondFeedsTransactionsStopNamingAMissingFile) {
   ASSERT_TRUE(AltD([](QWidget& form) {
     Click(form, "ResearchParkToolCommand");
     Click(form, "SecondFeedTransactionsCommand");
   }));
   ASSERT_EQ(dialogs_.shown.size(), 2u);
-  EXPECT_EQ(dialogs_.shown[0].text, "Park List.csv could not be read!");
+  EXPECT_EQ(dialogs_.shown[0].title, "Tool Stopped");
+  EXPECT_EQ(dialogs_.shown[0].text, (data::ResearchParkFolder() / "Park List.csv").string() + " could not be read!");
+  const std::string transactions = "Transactions_" + std::to_string(store::Teams(1).Season) + ".csv";
   EXPECT_EQ(dialogs_.shown[1].text,
-            "Transactions_" + std::to_string(store::Teams(1).Season) + ".csv could not be read!");
+            (data::InputFolder(data::InputSet::SecondFeed) / transactions).string() + " could not be read!");
 }
 
 // The legacy test buttons and the park tool, clicked by mouse on their tabs
@@ -238,7 +241,7 @@ TEST_F(ToolsFormWindowTest, TheLegacyTestsAndTheParkToolEndWithTheirMessages) {
   EXPECT_TRUE(std::filesystem::exists(league / "Retirements.txt"));
 
   ASSERT_TRUE(AltD([&](QWidget& form) { clickOnTab(form, "ResearchParkToolCommand"); }));
-  EXPECT_EQ(texts(), std::vector<std::string>{"Park List.csv could not be read!"});
+  EXPECT_EQ(texts(), std::vector<std::string>{(data::ResearchParkFolder() / "Park List.csv").string() + " could not be read!"});
   const int season = store::EditionYear - 1;
   std::filesystem::create_directories(data::ResearchParkFolder());
   const auto write = [](const std::string& name, int items) {

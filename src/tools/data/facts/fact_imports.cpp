@@ -46,8 +46,9 @@ int Season() { return store::Teams(1).Season; }
 
 // The rows of a second-feed file of `items` a row; a missing file stops the tool.
 CsvRows SecondFeedRows(const std::string& name, int items) {
-  std::optional<CsvRows> rows = CsvRows::Open(InputFolder(InputSet::SecondFeed) / name, items);
-  if (!rows) throw ToolStop(name + " could not be read!");
+  const std::filesystem::path file = InputFolder(InputSet::SecondFeed) / name;
+  std::optional<CsvRows> rows = CsvRows::Open(file, items);
+  if (!rows) StopUnread(file);
   return *rows;
 }
 
@@ -81,8 +82,9 @@ struct FeedRow {
 };
 
 CsvRows FirstFeedRows(const std::string& name, int items) {
-  std::optional<CsvRows> rows = CsvRows::Open(InputFolder(InputSet::FirstFeed) / name, items);
-  if (!rows) throw ToolStop(name + " could not be read!");
+  const std::filesystem::path file = InputFolder(InputSet::FirstFeed) / name;
+  std::optional<CsvRows> rows = CsvRows::Open(file, items);
+  if (!rows) StopUnread(file);
   return *rows;
 }
 

@@ -24,6 +24,8 @@ void StopAtRow(const CsvRows& rows, std::string_view problem) {
   throw ToolStop(std::string(problem) + " (row " + std::to_string(rows.RowNumber()) + " of " + rows.Source() + ")");
 }
 
+void StopUnread(const std::filesystem::path& file) { throw ToolStop(file.string() + " could not be read!"); }
+
 bool RunTool(platform::Talk& talk, const std::function<void()>& tool) {
   std::string stopped;
   {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,10 @@ class ToolStop : public std::runtime_error {
 
 // Stops the running tool at the current row of rows: "<problem> (row N of <file>)".
 [[noreturn]] void StopAtRow(const CsvRows& rows, std::string_view problem);
+
+// Stops the running tool on an input it cannot read, naming its whole path:
+// "<path> could not be read!".
+[[noreturn]] void StopUnread(const std::filesystem::path& file);
 
 // Runs a tool under the hourglass pointer. A ToolStop or a failed write
 // (store::FileError) ends it with its message to `talk`, titled "Tool

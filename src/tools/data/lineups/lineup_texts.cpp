@@ -276,7 +276,7 @@ int ImportOldDailyLineups(const std::filesystem::path& league, platform::Talk& t
   const std::filesystem::path file =
       store::ResolveFileName(InputFolder(InputSet::OldLineupTexts), OldLineupFileName(OpenSeason()));
   const std::optional<std::string> text = store::ReadTextFile(file);
-  if (!text) throw ToolStop(file.filename().string() + " could not be read!");
+  if (!text) StopUnread(file);
   const std::vector<LineupGame> games = ReadGames(store::ReadCsvItems(*text));
   store::LoadSchedule(league);
 

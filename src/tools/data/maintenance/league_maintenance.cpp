@@ -224,7 +224,7 @@ std::vector<std::string> WarWeightRows(std::string_view table) {
 void WriteWarWeightRows(platform::Talk& talk) {
   const std::filesystem::path folder = store::Folders().ProgramFolder;
   const std::optional<std::string> table = store::ReadTextFile(folder / kWarTable);
-  if (!table) throw ToolStop(std::string(kWarTable) + " could not be read!");
+  if (!table) StopUnread(folder / kWarTable);
   std::string text;
   for (const std::string& line : WarWeightRows(*table)) text += line + "\r\n";
   store::WriteFileAtomically(folder / kWarRows, text);

@@ -72,9 +72,9 @@ std::optional<int> ClubOfCode(const std::string& code) {
 std::vector<SpringEntry> ReadSpringFile(SpringFile kind, int season) {
   const bool batters = kind == SpringFile::Batters;
   const std::string name = "BB" + std::to_string(season) + (batters ? "SpringBatters.txt" : "SpringPitchers.txt");
-  const std::optional<CsvRows> opened =
-      CsvRows::Open(InputFolder(InputSet::SpringStatistics) / name, batters ? kBatterItems : kPitcherItems);
-  if (!opened) throw ToolStop(name + " could not be read!");
+  const std::filesystem::path file = InputFolder(InputSet::SpringStatistics) / name;
+  const std::optional<CsvRows> opened = CsvRows::Open(file, batters ? kBatterItems : kPitcherItems);
+  if (!opened) StopUnread(file);
   CsvRows rows = *opened;
   std::vector<SpringEntry> entries;
   while (rows.Next()) {

@@ -30,8 +30,9 @@ struct ListedPark {
 std::string Trim(std::string_view text) { return std::string(platform::Trimmed(text)); }
 
 CsvRows OpenParkFile(const std::string& name, int items) {
-  std::optional<CsvRows> rows = CsvRows::Open(ResearchParkFolder() / name, items);
-  if (!rows) throw ToolStop(name + " could not be read!");
+  const std::filesystem::path file = ResearchParkFolder() / name;
+  std::optional<CsvRows> rows = CsvRows::Open(file, items);
+  if (!rows) StopUnread(file);
   rows->SkipHeader();
   return std::move(*rows);
 }

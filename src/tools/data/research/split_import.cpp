@@ -86,8 +86,9 @@ HandCounts HandOf(const CsvRows& rows, int first) {
 }
 
 std::vector<SplitRow> ReadRows(const std::string& name, int season) {
-  std::optional<CsvRows> rows = CsvRows::Open(InputFolder(InputSet::ResearchDatabase) / name, kRowItems);
-  if (!rows) throw ToolStop(name + " could not be read!");
+  const std::filesystem::path file = InputFolder(InputSet::ResearchDatabase) / name;
+  std::optional<CsvRows> rows = CsvRows::Open(file, kRowItems);
+  if (!rows) StopUnread(file);
   std::vector<SplitRow> read;
   while (rows->Next()) {
     if (static_cast<int>(rows->Number(1)) != season) continue;

@@ -147,7 +147,7 @@ void ImportProjectionSchedule(const std::filesystem::path& league, platform::Tal
 void ImportArchiveProjectionSchedule(const std::filesystem::path& league, platform::Talk& talk) {
   const std::filesystem::path file = GameLogArchiveFile(ArchiveProjectionFileName(OpenSeason()));
   const std::optional<std::string> text = store::ReadTextFile(file);
-  if (!text) throw ToolStop(file.filename().string() + " could not be read!");
+  if (!text) StopUnread(file);
   const std::vector<std::string> items = store::ReadCsvItems(*text);
   std::vector<store::ScheduleRecord> games;
   std::size_t i = kArchiveProjectionItems;

@@ -126,7 +126,7 @@ std::string FirstFeedCity(const std::string& name) {
 
 CsvRows OpenInputRows(const std::filesystem::path& file, int itemsPerRow) {
   std::optional<CsvRows> rows = CsvRows::Open(file, itemsPerRow);
-  if (!rows) throw ToolStop(file.filename().string() + " could not be read!");
+  if (!rows) StopUnread(file);
   return std::move(*rows);
 }
 

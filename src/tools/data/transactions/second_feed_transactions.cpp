@@ -61,8 +61,9 @@ SeasonDay DayBeforeInSeason(SeasonDay d) {
 
 std::vector<FeedRow> ReadRows(int season) {
   const std::string name = "Transactions_" + std::to_string(season) + ".csv";
-  std::optional<CsvRows> rows = CsvRows::Open(InputFolder(InputSet::SecondFeed) / name, kItems);
-  if (!rows) throw ToolStop(name + " could not be read!");
+  const std::filesystem::path file = InputFolder(InputSet::SecondFeed) / name;
+  std::optional<CsvRows> rows = CsvRows::Open(file, kItems);
+  if (!rows) StopUnread(file);
   rows->SkipHeader();
   std::vector<FeedRow> read;
   while (rows->Next()) {

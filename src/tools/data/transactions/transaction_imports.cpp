@@ -45,8 +45,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kLetterCo
 std::string Trim(std::string_view text) { return std::string(platform::Trimmed(text)); }
 
 std::string ReadInput(const std::string& name) {
-  const std::optional<std::string> text = store::ReadTextFile(store::Folders().ProgramFolder / name);
-  if (!text) throw ToolStop(name + " could not be read!");
+  const std::filesystem::path file = store::Folders().ProgramFolder / name;
+  const std::optional<std::string> text = store::ReadTextFile(file);
+  if (!text) StopUnread(file);
   return *text;
 }
 
@@ -239,8 +240,9 @@ class KeptRawAvailability {
 }  // namespace
 
 void ImportFirstFeedTransactions(const std::filesystem::path& league, platform::Talk& talk) {
-  const std::optional<std::string> text = store::ReadTextFile(league / "Trans_csv.txt");
-  if (!text) throw ToolStop("Trans_csv.txt could not be read!");
+  const std::filesystem::path file = league / "Trans_csv.txt";
+  const std::optional<std::string> text = store::ReadTextFile(file);
+  if (!text) StopUnread(file);
   std::vector<std::string> lines = Lines(*text);
   if (!lines.empty()) lines.pop_back();
   std::vector<FeedMove> moves;

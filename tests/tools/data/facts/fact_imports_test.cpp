@@ -168,7 +168,7 @@ TEST_F(FactImportsTest, TheFirstFeedsSalariesAndSizesComeByNameOrByThreeLetters)
 
 TEST_F(FactImportsTest, AMissingFileStopsTheToolNamingIt) {
   EXPECT_FALSE(RunTool(talk_, [&] { CorrectHeights(LeagueFolder(), talk_); }));
-  EXPECT_EQ(talk_.Said.back().Text, "Players_2021.csv could not be read!");
+  EXPECT_EQ(talk_.Said.back().Text, (InputFolder(InputSet::SecondFeed) / "Players_2021.csv").string() + " could not be read!");
 }
 
 }  // namespace

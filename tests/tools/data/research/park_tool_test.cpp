@@ -111,7 +111,7 @@ TEST_F(ParkToolTest, AMissingFileStopsTheToolBeforeAnyParkChanges) {
   std::filesystem::remove(ResearchParkFolder() / ResearchParkErrorsFile(kSeason));
   const std::string parks = test::ReadRaw(store::Folders().ProgramFolder / store::kParksFile);
   EXPECT_FALSE(RunTool(talk_, [&] { UpdateParksFromResearch(talk_); }));
-  EXPECT_EQ(talk_.Said.back().Text, ResearchParkErrorsFile(kSeason) + " could not be read!");
+  EXPECT_EQ(talk_.Said.back().Text, (ResearchParkFolder() / ResearchParkErrorsFile(kSeason)).string() + " could not be read!");
   EXPECT_TRUE(test::ReadRaw(store::Folders().ProgramFolder / store::kParksFile) == parks);
 }
 
