@@ -31,13 +31,13 @@ std::string Text(std::string_view raw) { return std::string(platform::Trimmed(ra
 void AddNamed(std::vector<std::string>& names, std::string_view raw) { names.push_back(Text(raw)); }
 
 // The files of the kind that are there, once each.
-std::vector<fs::path> PackageFiles(std::size_t kind, const std::vector<int>& teams) {
+std::vector<fs::path> PackageFiles(const fs::path& league, std::size_t kind, const std::vector<int>& teams) {
   const fs::path folder = PackageFolderPath(kPackageKinds[kind].Folder);
   std::vector<fs::path> files;
   std::set<std::string> seen;
   for (const int team : teams) {
-    loading::LoadTeam(team, 1);
-    for (const std::string& name : PackageFileNames(kind, team)) {
+    loading::LoadTeam(league, team, 1);
+    for (const std::string& name : PackageFileNames(league, kind, team)) {
       if (!store::IsPlainFileName(name) || !seen.insert(platform::UpperCase(name)).second) continue;
       const fs::path path = store::ResolveFileName(folder, name);
       std::error_code ec;
@@ -98,7 +98,7 @@ std::string PackageFileName(std::string_view caption) {
 
 int StadiumSoundPosition(int n) { return 31 * (n % 10) + n / 10; }
 
-std::vector<std::string> PackageFileNames(std::size_t kind, int team) {
+std::vector<std::string> PackageFileNames(const fs::path& league, std::size_t kind, int team) {
   std::vector<std::string> names;
   const store::ManagerRecord& manager = store::Managers(team);
   switch (kind) {
@@ -119,7 +119,7 @@ std::vector<std::string> PackageFileNames(std::size_t kind, int team) {
       AddNamed(names, manager.VictorySong.Raw());
       break;
     default: {
-      store::LoadTeamSounds(team);
+      store::LoadTeamSounds(team, league);
       const store::TeamSoundsRecord& sounds = store::TeamSounds(team);
       for (int n = 1; n <= kStadiumSounds; ++n) {
         const int position = StadiumSoundPosition(n);
@@ -130,8 +130,9 @@ std::vector<std::string> PackageFileNames(std::size_t kind, int team) {
   return names;
 }
 
-bool CreatePackages(platform::Talk& talk, const fs::path& folder, const std::array<bool, 6>& ticked,
-                    const std::array<std::string, 6>& captions, const std::vector<int>& teams) {
+bool CreatePackages(platform::Talk& talk, const fs::path& league, const fs::path& folder,
+                    const std::array<bool, 6>& ticked, const std::array<std::string, 6>& captions,
+                    const std::vector<int>& teams) {
   if (teams.empty()) {
     talk.Message("Please select one or more teams!");
     return false;
@@ -145,7 +146,7 @@ bool CreatePackages(platform::Talk& talk, const fs::path& folder, const std::arr
   for (std::size_t kind = 0; kind < kPackageKinds.size(); ++kind) {
     if (!ticked[kind]) continue;
     const std::string name = store::CleanFileName(PackageFileName(captions[kind]));
-    if (WritePackage(folder / name, PackageFiles(kind, teams))) {
+    if (WritePackage(folder / name, PackageFiles(league, kind, teams))) {
       ++created;
     } else {
       failed.push_back(name);

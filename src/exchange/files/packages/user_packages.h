@@ -43,15 +43,16 @@ std::string PackageFileName(std::string_view caption);
 // its sound entry n = 1..100: 31 x (n mod 10) + (n div 10).
 int StadiumSoundPosition(int n);
 
-// The file names (trimmed, in order) a kind takes from a team loaded into
-// side 1.
-std::vector<std::string> PackageFileNames(std::size_t kind, int team);
+// The file names (trimmed, in order) a kind takes from a team of the league
+// folder `league` loaded into side 1.
+std::vector<std::string> PackageFileNames(const std::filesystem::path& league, std::size_t kind, int team);
 
-// "Create Zips": for each ticked kind a new package of the selected teams'
-// files in `folder`, named by the captions. Tells the outcome; true when
-// every package was written.
-bool CreatePackages(platform::Talk& talk, const std::filesystem::path& folder, const std::array<bool, 6>& ticked,
-                    const std::array<std::string, 6>& captions, const std::vector<int>& teams);
+// "Create Zips": for each ticked kind a new package of the files of the
+// selected teams of the league folder `league` in `folder`, named by the
+// captions. Tells the outcome; true when every package was written.
+bool CreatePackages(platform::Talk& talk, const std::filesystem::path& league, const std::filesystem::path& folder,
+                    const std::array<bool, 6>& ticked, const std::array<std::string, 6>& captions,
+                    const std::vector<int>& teams);
 
 // The kind a package's name marks; -1 for none.
 int PackageKindOf(std::string_view fileName);

@@ -146,7 +146,8 @@ bool UpdateTeamAndPlayerData(platform::Talk& talk, postgame::BoxScoreState& stat
     talk.Message("Import Error!\r" + fault, "Import Error!");
     return false;
   }
-  const ImportedResult r = ResultOfBox(box, setting.ScheduledInnings, setting.SeasonMonthIndex);
+  ImportedResult r = ResultOfBox(box, setting.ScheduledInnings, setting.SeasonMonthIndex);
+  r.Game.League = setting.League;
   SetGameState(box, r);
   for (int side = 1; side <= 2; ++side) PostSide(setting.League, side, state, r);
   for (int side = 1; side <= 2; ++side) {

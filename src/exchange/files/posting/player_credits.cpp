@@ -86,7 +86,7 @@ SideCredits CreditSidePlayers(int side, postgame::BoxScoreRecord& box, postgame:
     const int slot = RosterSlotOf(side, team, number, true);
     if (slot == 0) {
       result.Traded.push_back(entry);
-      UpdateTradedPlayer(side, entry, box, game.SeasonMonthIndex);
+      UpdateTradedPlayer(game.League, side, entry, box, game.SeasonMonthIndex);
       continue;
     }
     result.EntrySlot[static_cast<std::size_t>(entry)] = slot;

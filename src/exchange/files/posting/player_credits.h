@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <vector>
 
 #include "exchange/files/posting/pitcher_usage.h"
@@ -16,6 +17,7 @@ namespace zephra::exchange::files {
 
 // What the posting knows of the game before the players are credited.
 struct CreditGame {
+  std::filesystem::path League;  // the league folder the game is posted into
   bool Playoff = false;
   int SeasonMonthIndex = 0;  // April = 1; other months credit no monthly counter
   int WinningSide = 0;

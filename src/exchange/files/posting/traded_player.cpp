@@ -19,9 +19,9 @@ constexpr int kLeftOnBaseLimit = 15;
 constexpr int kLeftOnBaseHeld = 200;
 
 // The first record of another team with the template's names and age.
-int FindNamesake(const store::PlayerRecord& wanted, int team) {
+int FindNamesake(const std::filesystem::path& league, const store::PlayerRecord& wanted, int team) {
   store::LeaguePlayerTables& players = store::PlayerTables();
-  if (players.LeaguePlayerCount == 0) store::ReadLeaguePlayers();
+  if (players.LeaguePlayerCount == 0) store::ReadLeaguePlayers(league);
   const int count = std::min(players.LeaguePlayerCount, static_cast<int>(players.Players.size()));
   for (int n = 1; n <= count; ++n) {
     const store::PlayerRecord& p = players.Players[static_cast<std::size_t>(n - 1)];
@@ -112,7 +112,8 @@ void CreditFielding(store::PlayerRecord& p, const postgame::BoxGameLines& lines,
 
 }  // namespace
 
-int UpdateTradedPlayer(int side, int entry, postgame::BoxScoreRecord& box, int seasonMonthIndex) {
+int UpdateTradedPlayer(const std::filesystem::path& league, int side, int entry, postgame::BoxScoreRecord& box,
+                       int seasonMonthIndex) {
   if ((side != 1 && side != 2) || entry < 1 || entry > postgame::kBoxEntriesPerSide) return 0;
   const int team = box.Header.SideTeam[side];
   if (!store::IsTeamNumber(team)) return 0;
@@ -120,9 +121,9 @@ int UpdateTradedPlayer(int side, int entry, postgame::BoxScoreRecord& box, int s
   postgame::BoxGameLines& lines = box.Game;
   const int number = lines.PlayerNumbers[k];
   if (number <= 0) return 0;
-  const store::PlayerRecord wanted = store::ReadPlayer(number);
-  const int found = FindNamesake(wanted, team);
-  store::PlayerRecord p = found > 0 ? store::ReadPlayer(found) : store::PlayerRecord{};
+  const store::PlayerRecord wanted = store::ReadPlayer(league, number);
+  const int found = FindNamesake(league, wanted, team);
+  store::PlayerRecord p = found > 0 ? store::ReadPlayer(league, found) : store::PlayerRecord{};
   const bool monthFull = found > 0 && seasonMonthIndex >= 1 && seasonMonthIndex <= 6 &&
                          p.MonthlyAtBats[seasonMonthIndex] > kUsageLimit;
   if (lines.EntryPitches[k] > kUsageLimit || monthFull) return 0;
@@ -137,7 +138,7 @@ int UpdateTradedPlayer(int side, int entry, postgame::BoxScoreRecord& box, int s
   }
   CreditEntryToTeam(store::Teams(team), lines, k);
   if (found == 0) return 0;
-  store::WritePlayer(found, p);
+  store::WritePlayer(league, found, p);
   store::PlayerTables().LeaguePlayers(found) = p;
   return found;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "postgame/box_file/box_score_record.h"
 
 namespace zephra::exchange::files {
@@ -13,7 +15,9 @@ namespace zephra::exchange::files {
 // or not. An entry of more than 250 pitches, or a found player whose month's
 // at-bats (`seasonMonthIndex`, April = 1) exceed 250, is dropped whole.
 // Cells above their limits are first set to 0 in the box. Only "BBPLAYER"
-// is written. Returns the record credited, 0 when none.
-int UpdateTradedPlayer(int side, int entry, postgame::BoxScoreRecord& box, int seasonMonthIndex);
+// of the league folder `league` is written. Returns the record credited, 0
+// when none.
+int UpdateTradedPlayer(const std::filesystem::path& league, int side, int entry, postgame::BoxScoreRecord& box,
+                       int seasonMonthIndex);
 
 }  // namespace zephra::exchange::files

@@ -151,7 +151,7 @@ class BBModToolCreateZips : public QDialog {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     platform::DialogTalk talk;
-    files::CreatePackages(talk, folders_->Path(), ticked, captions, SelectedModTeams(teams_));
+    files::CreatePackages(talk, store::Folders().LeagueFolder, folders_->Path(), ticked, captions, SelectedModTeams(teams_));
     QApplication::restoreOverrideCursor();
   }
 

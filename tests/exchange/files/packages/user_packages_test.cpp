@@ -133,7 +133,7 @@ TEST_F(UserPackagesTest, ALogoPackageOfTwoTeamsHoldsTheirLogosAndACreatedPackage
   const fs::path out = folder_.Path() / "out";
   fs::create_directories(out);
   test::WriteZip(out / "Baseball-Logos-Two.zip", {{"Old.jpg", "old"}});
-  ASSERT_TRUE(CreatePackages(talk_, out, ticked, captions, {teams[0], teams[1]}));
+  ASSERT_TRUE(CreatePackages(talk_, store::Folders().LeagueFolder, out, ticked, captions, {teams[0], teams[1]}));
   EXPECT_EQ(talk_.Said.back().Title, "Zip Files Created!");
   EXPECT_EQ(talk_.Said.back().Text,
             "Zip Files Created: 1\n\nTeams Included: 2\n\nLocation: " + out.string());
@@ -143,7 +143,7 @@ TEST_F(UserPackagesTest, ALogoPackageOfTwoTeamsHoldsTheirLogosAndACreatedPackage
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(unpacked)) names.insert(entry.path().filename().string());
   EXPECT_EQ(names, expected);
-  EXPECT_FALSE(CreatePackages(talk_, folder_.Path() / "missing", ticked, captions, {teams[0]}));
+  EXPECT_FALSE(CreatePackages(talk_, store::Folders().LeagueFolder, folder_.Path() / "missing", ticked, captions, {teams[0]}));
   EXPECT_NE(talk_.Said.back().Text.find("Baseball-Logos-Two.zip"), std::string::npos);
 }
 

@@ -33,6 +33,7 @@ class PlayerCreditsTest : public test::StoreTest {
     box_ = {};
     text_ = {};
     game_ = {};
+    game_.League = folder_.Path();
     P() = {};
     P2() = {};
     P3() = {};

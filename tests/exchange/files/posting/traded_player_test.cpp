@@ -56,7 +56,7 @@ class TradedPlayerTest : public test::StoreTest {
 
   int Post(int number) {
     box_.Game.PlayerNumbers[postgame::BoxEntry(1, kEntry)] = static_cast<std::int16_t>(number);
-    return UpdateTradedPlayer(1, kEntry, box_, 2);
+    return UpdateTradedPlayer(store::Folders().LeagueFolder, 1, kEntry, box_, 2);
   }
 
   postgame::BoxScoreRecord box_;
