@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -182,6 +183,9 @@ void ReceivePlayBox(std::span<const char> message) {
     }
     const int p = Pitcher(side);
     if (p < 1 || p > store::kRosterSlots) continue;
+    // A count below this pitcher's own is of another pitcher, whom the host
+    // has on its mound already: the "UPDATE" after the box names him.
+    if (r.Value(Box::PitchesThrown, side - 1) < std::min(g.PitchesThrown(side, p), 255)) continue;
     r.Number(Box::PitchesThrown, side - 1, g.PitchesThrown(side, p));
     r.Number(Box::PitcherBallsThrown, side - 1, g.PitcherBallsThrown(side, p));
   }

@@ -214,8 +214,16 @@ void TakeStats(std::span<const char> message, const WireLayout<FieldBaseRunField
   if (!GameSide(c.FieldingSide)) return;
   for (int slot = 1; slot <= 100; ++slot) {
     const StatCounters s = of(c.FieldingSide, slot, 3, 1);
+    // The season's line takes the game's new runs too: a pitcher charged
+    // after he left sends no record of his own again.
+    store::PitchingStatLine& season = Sides().SidePlayers(c.FieldingSide, slot).Pitching[2];
+    const int earned = *s.EarnedRuns;
+    const int allowed = *s.RunsAllowed;
     r.Number(Stat::EarnedRuns, slot - 1, *s.EarnedRuns);
     r.Number(Stat::RunsAllowed, slot - 1, *s.RunsAllowed);
+    if (of != Regular) continue;
+    if (*s.EarnedRuns > earned) season.ER = static_cast<std::int16_t>(season.ER + *s.EarnedRuns - earned);
+    if (*s.RunsAllowed > allowed) season.R = static_cast<std::int16_t>(season.R + *s.RunsAllowed - allowed);
   }
 }
 
