@@ -28,7 +28,8 @@ struct PlayBefore {
   int BatterRbi = 0;
   int Runners = 0;
   int Inning = 0;
-  int SideInLineForWin = 0;
+  int BattingRuns = 0;
+  int FieldingRuns = 0;
 };
 
 PlayBefore& Before() {
@@ -115,8 +116,7 @@ void WriteHitBatsmanNote(const PlayBefore& b) {
 }  // namespace
 
 void NoteStateBeforePlay() {
-  const game::GameState& g = game::Game();
-  const game::GameCounts& c = g.Counts;
+  const game::GameCounts& c = game::Game().Counts;
   PlayBefore& b = Before();
   b = {};
   b.BattingSide = c.BattingSide;
@@ -132,7 +132,8 @@ void NoteStateBeforePlay() {
   b.BatterRbi = line.RBI;
   for (int base = 1; base <= 3; ++base) b.Runners += c.RunnerOnBase[base] != 0 ? 1 : 0;
   b.Inning = c.Inning;
-  b.SideInLineForWin = g.Record.WinningPitcherSide;
+  b.BattingRuns = c.TeamRuns[b.BattingSide];
+  b.FieldingRuns = c.TeamRuns[b.FieldingSide];
   b.Noted = true;
 }
 
@@ -147,20 +148,23 @@ void WritePlayNotesBeforeUpdate() {
   if (line.HBP > b.BatterHitByPitch) WriteHitBatsmanNote(b);
 }
 
-// The run that puts a side ahead names the batter when he drove it in; a
-// tie clears him, as the host's pitchers of record do.
+// A play that ties the game clears the batter who drove in the winning
+// run; one that puts the batting side ahead names its batter when he drove
+// runs in, as the host's pitchers of record do run by run.
 void WritePlayNotesAfterUpdate() {
   PlayBefore& b = Before();
   if (!b.Updated) return;
   b.Updated = false;
   game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   game::PitchersOfRecord& r = g.Record;
-  if (r.WinningPitcherSide == 0) {
+  const int batting = c.TeamRuns[b.BattingSide];
+  const int fielding = c.TeamRuns[b.FieldingSide];
+  if (batting == b.BattingRuns) return;
+  if (batting == fielding) {
     r.GameWinningRbiSide = r.GameWinningRbiSlot = 0;
-    return;
-  }
-  const bool leadTaken = r.WinningPitcherSide != b.SideInLineForWin && r.WinningPitcherSide == b.BattingSide;
-  if (leadTaken && BatterLine(b.BattingSide, b.Batter).RBI > b.BatterRbi) {
+  } else if (batting > fielding && b.BattingRuns <= b.FieldingRuns &&
+             BatterLine(b.BattingSide, b.Batter).RBI > b.BatterRbi) {
     r.GameWinningRbiSide = b.BattingSide;
     r.GameWinningRbiSlot = b.Batter;
   }
