@@ -18,8 +18,9 @@ struct InternetSends {
   void (*SendGameUpdate)() = [] {};
   // After each step: the players' messages, then "UPDATE".
   void (*SendInGameState)() = [] {};
-  // At the game's end: the batter's and pitcher's records and playoff
-  // statistics, "UPDATE", then "GAMEDONE".
+  // At the game's end: the fielding and base-running counters, the
+  // batter's and pitcher's records and playoff statistics, "UPDATE", then
+  // "GAMEDONE".
   void (*SendGameOver)() = [] {};
   // "PLAYBYPLAY": true when the play left this machine; then the waits
   // until the socket has sent it and, after showing it, until the remote

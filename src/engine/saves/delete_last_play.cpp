@@ -9,6 +9,7 @@
 #include "engine/turns/play_box.h"
 #include "engine/ports/internet_sends.h"
 #include "game/game_view.h"
+#include "game/helpers/turn_lights.h"
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "platform/dialogs.h"
@@ -140,7 +141,7 @@ DeleteOutcome DeleteLastPlay() {
   view.RefreshGameScreen();
   if (g.IsInternetHost) {
     InternetSendTable().SendGameUpdate();
-    view.ShowTurnLights(g.LocalInternetSide == g.Turns.SideToCall);
+    game::SetTurnLights(g.LocalInternetSide == g.Turns.SideToCall);
   }
   store::Files().Remove(store::Folders().LeagueFolder / name);
   return DeleteOutcome::Deleted;

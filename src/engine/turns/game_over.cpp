@@ -6,6 +6,7 @@
 
 #include "engine/step/innings/game_end.h"
 #include "engine/step/innings/next_batter.h"
+#include "engine/step/play_notes.h"
 #include "engine/ports/internet_sends.h"
 #include "game/game_view.h"
 #include "game/helpers/game_lines.h"
@@ -80,7 +81,10 @@ void SetLosersLeftOnBase() {
   }
 }
 
+// The game ends inside the last play's showing: its scoresheet cell goes
+// with the closing messages, as every play's goes with its "UPDATE".
 void TellRemote() {
+  KeepScoresheetCellForPeer();
   InternetSendTable().SendGameOver();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/turns/zoom_stops.h"
 #include "engine/ports/internet_sends.h"
 #include "game/game_view.h"
+#include "game/helpers/turn_lights.h"
 #include "game/helpers/game_flags.h"
 #include "game/helpers/game_lines.h"
 #include "game/helpers/matchup_players.h"
@@ -61,7 +62,7 @@ bool EnterRun() {
   const game::GameCounts& c = g.Counts;
   g.Turns.SideToCall = g.Step.Calling == game::CallingSide::Defense ? c.FieldingSide : c.BattingSide;
   if (!g.PlayWithoutScreen && g.LocalInternetSide != 0) {
-    game::CurrentGameView().ShowTurnLights(g.LocalInternetSide == g.Turns.SideToCall);
+    game::SetTurnLights(g.LocalInternetSide == g.Turns.SideToCall);
   }
   return true;
 }

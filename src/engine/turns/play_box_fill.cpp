@@ -5,11 +5,13 @@
 #include "engine/turns/play_box_contents.h"
 #include "engine/turns/play_box_moments.h"
 #include "game/game_view.h"
+#include "game/helpers/turn_lights.h"
 #include "game/helpers/game_lines.h"
 #include "game/helpers/play_list_focus.h"
 #include "game/state.h"
 #include "gamescreen/sounds/game_sounds.h"
 #include "gamescreen/play_calling/play_call_box.h"
+#include "gamescreen/presentation/narrator_state.h"
 #include "gamescreen/screen_table.h"
 #include "platform/playback/media_players.h"
 #include "platform/upper_case.h"
@@ -61,7 +63,7 @@ void ShowTurn() {
   const game::GameCounts& c = g.Counts;
   if (InternetGame()) gamescreen::GameScreen().SetEnabled("CpuCommand", false);
   g.Turns.SideToCall = g.Step.Calling == game::CallingSide::Defense ? c.FieldingSide : c.BattingSide;
-  if (g.LocalInternetSide != 0) game::CurrentGameView().ShowTurnLights(g.LocalInternetSide == g.Turns.SideToCall);
+  if (g.LocalInternetSide != 0) game::SetTurnLights(g.LocalInternetSide == g.Turns.SideToCall);
   const std::string alignment(game::Text(g.Play.Calls.Infield));
   gamescreen::GameScreen().SetCaption("InfieldLabel", (store::Setup().DiamondSize == 1 ? "IF: " : "Infield: ") + alignment);
 }
@@ -135,7 +137,10 @@ void PreGame() {
   game::GameState& g = game::Game();
   const store::SetupRecord& prefs = store::Setup();
   const bool frameShown = gamescreen::GameScreen().Get("PregameFrame").Visible;
-  if (!(frameShown || (!Moments().PreGameSpoken && prefs.NarratorPreGame != 0)) || !VeryFirstPitch()) return;
+  // Over the internet each machine fills its box for both sides' calls of
+  // the first pitch: a welcome its person has put away stays away.
+  const bool putAway = InternetGame() && gamescreen::Narrator().PreGameIntroductionShown && !frameShown;
+  if (putAway || !(frameShown || (!Moments().PreGameSpoken && prefs.NarratorPreGame != 0)) || !VeryFirstPitch()) return;
   g.Saves.InningSaveSuffix.clear();
   g.Saves.AutosaveFileName = postgame::AutosaveNameNow();
   gamescreen::AnnouncePreGame();
@@ -171,6 +176,8 @@ void FillPlayBox() {
   if (g.PlayWithoutScreen) return;
   FillBox();
   ShowTurn();
+  // Each machine's box lets its person call only for the side it manages.
+  if (g.LocalInternetSide != 0 && g.Turns.SideToCall != g.LocalInternetSide) gamescreen::HoldCallsForPeer();
   game::GameView& view = game::CurrentGameView();
   view.ShowPlayBox();
   if (g.IsInternetHost) InternetSendTable().SendPlayBox();

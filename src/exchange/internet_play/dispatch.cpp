@@ -24,6 +24,7 @@
 #include "gamescreen/drawing/screen_arrangement.h"
 #include "gamescreen/play_calling/play_called.h"
 #include "gamescreen/screen_services.h"
+#include "gamescreen/screen_state.h"
 #include "gamescreen/sounds/game_sounds.h"
 #include "platform/text_helpers.h"
 #include "store/setup/setup_state.h"
@@ -180,9 +181,12 @@ PassStep RemoteOk(Message) {
   return PassStep::Next;
 }
 
+// The game was set up at the host: the remote's window, activated before
+// the first pitch, lays its screen out again, as a game set up here does.
 PassStep RemoteGameReady(Message) {
   PeerWindowTable().HideRosterWindow();
   game::Game().GameUnderWay = true;
+  gamescreen::Screen().PregameSetupDone = true;
   gamescreen::ArrangeGameScreen();
   game::GameView& view = game::CurrentGameView();
   view.DisplayBallpark();

@@ -6,6 +6,7 @@
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/message_bytes.h"
 #include "exchange/internet/wire_fields.h"
+#include "exchange/internet_play/play_box_notes.h"
 #include "exchange/internet_play/player_messages.h"
 #include "game/game_view.h"
 #include "game/helpers/matchup_players.h"
@@ -112,6 +113,15 @@ int CurrentPitcher(int side) {
   return InGameSlot(slot) ? slot : 0;
 }
 
+// The pitcher whose counts go with the record: the one on the mound, or
+// while it is empty (he has just left it hurt) the last one used, so his
+// last pitches reach the remote. `used` is the side's count of pitchers and
+// `last` the pitcher in that place.
+int CountedPitcher(int mound, int used, int last) {
+  if (InGameSlot(mound)) return mound;
+  return used >= 1 && used <= 30 && InGameSlot(last) ? last : 0;
+}
+
 // A text of `width` with its 16-bit length in front.
 void PutPrefixed(char* at, std::size_t width, std::string_view text) {
   PutShort(at, static_cast<int>(width));
@@ -150,7 +160,8 @@ void BuildRecord(char* out) {
       if (c.BattingOrderPosition(s, i) > 0) w.Number(F::BattingOrderPosition, e, c.BattingOrderPosition(s, i));
       if (c.Fielders(s, i) > 0) w.Number(F::Fielders, e, c.Fielders(s, i));
     }
-    const int pitcher = CurrentPitcher(s);
+    const int used = g.PitchersUsedCount[s];
+    const int pitcher = CountedPitcher(CurrentPitcher(s), used, used >= 1 && used <= 30 ? g.PitchersUsed(s, used) : 0);
     w.Number(F::PitcherPitchesThrown, s - 1, g.PitchesThrown(s, pitcher));
     w.Number(F::PitcherBallsThrown, s - 1, g.PitcherBallsThrown(s, pitcher));
     for (int n = 1; n <= 20; ++n) {
@@ -241,10 +252,12 @@ void ApplyRecord(Reader& r) {
     }
   }
   // The counts of the pitcher on the host's mound, whom the record's own
-  // lineup names: a pitcher who has just left the game keeps the count he
-  // left with, and none is taken while the mound is empty.
+  // lineup names, or of the one who has just left it empty: a pitcher who
+  // has left keeps the count he left with.
   for (int s = 1; s <= 2; ++s) {
-    if (const int pitcher = r.Value(F::Fielders, 10 * (s - 1)); InGameSlot(pitcher)) {
+    const int used = r.Value(F::PitchersUsedCount, s);
+    const int last = used >= 1 && used <= 30 ? r.Value(F::PitchersUsed, 100 * s + used) : 0;
+    if (const int pitcher = CountedPitcher(r.Value(F::Fielders, 10 * (s - 1)), used, last); pitcher != 0) {
       r.Number(F::PitcherPitchesThrown, s - 1, g.PitchesThrown(s, pitcher));
       r.Number(F::PitcherBallsThrown, s - 1, g.PitcherBallsThrown(s, pitcher));
     }
@@ -345,7 +358,9 @@ void ReceiveGameUpdate(std::span<const char> message) {
   Reader r(message, kLayout);
   if (!r.Whole()) return;
   if (!g.GameUnderWay) g.RestoringGame = true;
+  WritePlayNotesBeforeUpdate();
   ApplyRecord(r);
+  WritePlayNotesAfterUpdate();
   game::CurrentGameView().RefreshGameScreen();
   store::Cursor().CurrentSide = side;
 }

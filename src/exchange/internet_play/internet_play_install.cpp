@@ -6,15 +6,19 @@
 #include "exchange/internet_play/internet_sends.h"
 #include "exchange/internet_play/peer_windows.h"
 #include "exchange/internet_play/play_message.h"
+#include "exchange/internet_play/player_messages.h"
 #include "game/services.h"
 
 namespace zephra::exchange {
 
 namespace {
 
-// The game's end as the remote closes it: the last players' records and
-// statistics, the final state, then "GAMEDONE".
+// The game's end as the remote closes it: the last play's fielding and
+// base-running counters (its runners' runs, its pitchers' runs), the last
+// players' records and statistics, the final state, then "GAMEDONE".
 void SendGameOver() {
+  SendFieldBaseRun();
+  SendFieldBaseRunPlayoff();
   SendBatterRecord();
   SendBatterPlayoffStats();
   SendPitcherRecord();

@@ -8,6 +8,7 @@
 #include "exchange/internet_play/game_state_message.h"
 #include "exchange/internet_play/internet_receives.h"
 #include "exchange/internet_play/internet_sends.h"
+#include "exchange/internet_play/player_messages.h"
 #include "exchange/internet_play/peer_windows.h"
 #include "game/game_view.h"
 #include "game/parts/lines/play_lines.h"
@@ -180,6 +181,15 @@ void SendLineup() {
     store::Cursor().CurrentSide = s;
   } else {
     SendFromHost(m.View());
+    // As after the remote's change, the game's state follows: the pitch
+    // log's note of the change is among its last entries now, and the
+    // host's new pitcher or pinch hitter is the one the next play's
+    // records are of.
+    if (g.GameUnderWay) {
+      SendGameUpdate();
+    } else {
+      NoteUpdatedPlayers();
+    }
   }
   g.Records.PendingEntryCode = 0;
 }

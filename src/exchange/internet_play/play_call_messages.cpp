@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "exchange/internet_play/internet_receives.h"
 #include "exchange/internet_play/internet_sends.h"
 #include "game/game_view.h"
+#include "game/helpers/turn_lights.h"
 #include "game/state.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "store/league/league_tables.h"
@@ -31,11 +33,12 @@ constexpr int kSqueezeCodes = static_cast<int>(game::SqueezeKind::Suicide) + 1;
 int Pitcher(int side) { return game::Game().Counts.Fielders(side, 1); }
 
 // The remote's call matches a button of the box the host now offers: the
-// same number, and the button enabled.
+// same number, and the call allowed (the host's own buttons are held while
+// the remote calls).
 bool PlayBoxOffers(std::string_view call) {
   const std::vector<std::string>& items = gamescreen::PlayList().Items;
   for (std::size_t n = 0; n < items.size(); ++n) {
-    if (!call.empty() && !items[n].empty() && items[n][0] == call[0]) return gamescreen::CallButtonEnabled(static_cast<int>(n) + 1);
+    if (!call.empty() && !items[n].empty() && items[n][0] == call[0]) return gamescreen::CallOffered(static_cast<int>(n) + 1);
   }
   return false;
 }
@@ -74,7 +77,7 @@ void SendPlayCall(const char* call) {
   w.Code(Call::SqueezeKind, calls.Squeeze, kSqueezeCodes);
   w.Code(Call::OutfieldAlignment, calls.Outfield, kOutfieldCodes);
   SendFromRemote(m.View());
-  game::CurrentGameView().ShowTurnLights(false);
+  game::SetTurnLights(false);
 }
 
 bool ReceivePlayCall(std::span<const char> message) {
@@ -180,6 +183,9 @@ void ReceivePlayBox(std::span<const char> message) {
     }
     const int p = Pitcher(side);
     if (p < 1 || p > store::kRosterSlots) continue;
+    // A count below this pitcher's own is of another pitcher, whom the host
+    // has on its mound already: the "UPDATE" after the box names him.
+    if (r.Value(Box::PitchesThrown, side - 1) < std::min(g.PitchesThrown(side, p), 255)) continue;
     r.Number(Box::PitchesThrown, side - 1, g.PitchesThrown(side, p));
     r.Number(Box::PitcherBallsThrown, side - 1, g.PitcherBallsThrown(side, p));
   }

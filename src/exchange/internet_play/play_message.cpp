@@ -12,6 +12,7 @@
 #include "exchange/internet/peer_wait.h"
 #include "exchange/internet/play_layout.h"
 #include "exchange/internet/wire_fields.h"
+#include "exchange/internet_play/play_box_notes.h"
 #include "exchange/internet_play/internet_receives.h"
 #include "exchange/internet_play/internet_sends.h"
 #include "game/game_view.h"
@@ -367,6 +368,7 @@ bool TakePlayByPlay(std::span<const char> message) {
 }
 
 void ReceivePlayByPlay(std::span<const char> message) {
+  NoteStateBeforePlay();
   if (!TakePlayByPlay(message)) return;
   engine::ShowPlayResult();
   static constexpr std::string_view kViewed = "CLIENT-VIEWED-PBP   ";

@@ -143,21 +143,26 @@ int FieldingEntry(int set, int position) { return 10 * (set - 2) + position - 1;
 int PlayerElement(int set, int side, int slot) { return 200 * (set - 2) + 100 * (side - 1) + slot - 1; }
 int RbiElement(int split, int set, int side, int slot) { return 400 * (split - 1) + PlayerElement(set, side, slot); }
 
+// The counters go with the side that fielded the play just made: after the
+// half inning's last out, the side that has just come in to bat, which the
+// remote still has in the field until the "UPDATE" that follows.
 void SendStats(const WireLayout<FieldBaseRunField>& layout, CountersOf of) {
-  const game::GameCounts& c = game::Game().Counts;
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
   if (!GameSide(c.BattingSide) || !GameSide(c.FieldingSide)) return;
+  const int fielding = g.Step.HalfInningSwitched && !g.GameOver ? c.BattingSide : c.FieldingSide;
   static MessageBuffer<kNetFieldBaseRunRecord.Length> m;
   m.Start(layout.Message, '*');
   char* out = m.Payload();
   std::fill_n(out, layout[Stat::Padding].Offset, '\0');
   FieldWriter w(out, layout);
-  w.Number(Stat::BattingSide, c.BattingSide);
-  w.Number(Stat::FieldingSide, c.FieldingSide);
+  w.Number(Stat::BattingSide, 3 - fielding);
+  w.Number(Stat::FieldingSide, fielding);
   for (int set = 2; set <= 3; ++set) {
     for (int position = 1; position <= 9; ++position) {
-      const int slot = c.Fielders(c.FieldingSide, position);
+      const int slot = c.Fielders(fielding, position);
       if (!InGameSlot(slot)) continue;
-      const store::FieldingStatLine& f = *of(c.FieldingSide, slot, set, position).Fielding;
+      const store::FieldingStatLine& f = *of(fielding, slot, set, position).Fielding;
       char* e = w.At(Stat::FieldingLines, FieldingEntry(set, position));
       e[fielding_line::kGames] = static_cast<char>(f.G);
       PutShort(e + fielding_line::kPutouts, f.PO);
@@ -176,7 +181,7 @@ void SendStats(const WireLayout<FieldBaseRunField>& layout, CountersOf of) {
     }
   }
   for (int slot = 1; slot <= 100; ++slot) {
-    const StatCounters s = of(c.FieldingSide, slot, 3, 1);
+    const StatCounters s = of(fielding, slot, 3, 1);
     w.Number(Stat::EarnedRuns, slot - 1, *s.EarnedRuns);
     w.Number(Stat::RunsAllowed, slot - 1, *s.RunsAllowed);
   }
@@ -211,11 +216,21 @@ void TakeStats(std::span<const char> message, const WireLayout<FieldBaseRunField
       }
     }
   }
-  if (!GameSide(c.FieldingSide)) return;
+  // The pitchers' counters are those of the side the message names in the
+  // field, as its fielders' lines are.
+  if (!GameSide(fieldSide)) return;
   for (int slot = 1; slot <= 100; ++slot) {
-    const StatCounters s = of(c.FieldingSide, slot, 3, 1);
+    const StatCounters s = of(fieldSide, slot, 3, 1);
+    // The season's line takes the game's new runs too: a pitcher charged
+    // after he left sends no record of his own again.
+    store::PitchingStatLine& season = Sides().SidePlayers(fieldSide, slot).Pitching[2];
+    const int earned = *s.EarnedRuns;
+    const int allowed = *s.RunsAllowed;
     r.Number(Stat::EarnedRuns, slot - 1, *s.EarnedRuns);
     r.Number(Stat::RunsAllowed, slot - 1, *s.RunsAllowed);
+    if (of != Regular) continue;
+    if (*s.EarnedRuns > earned) season.ER = static_cast<std::int16_t>(season.ER + *s.EarnedRuns - earned);
+    if (*s.RunsAllowed > allowed) season.R = static_cast<std::int16_t>(season.R + *s.RunsAllowed - allowed);
   }
 }
 

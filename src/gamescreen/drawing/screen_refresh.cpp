@@ -11,6 +11,8 @@
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/sounds/game_sounds.h"
 #include "gamescreen/drawing/screen_caption.h"
+#include "gamescreen/play_calling/play_call_box.h"
+#include "gamescreen/presentation/narrator_state.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
@@ -259,7 +261,7 @@ void ShowPlayMode() {
   t.SetChecked("PitchByPitchMenu", g.PitchByPitchMode != 0);
   t.SetCaption("PitchByPitchMenu", "Pitch-By-Pitch Mode");
   if (g.PitchByPitchMode == 1) {
-    t.SetEnabled("Command2(4)", true);
+    if (!PlayList().HeldForPeer) t.SetEnabled("Command2(4)", true);
     t.SetCaption(label, " Pitch Mode ");
     t.SetFore(label, kRed);
   } else {
@@ -324,14 +326,16 @@ void ShowSecondMonitor() {
   }
 }
 
-// Step 21: an internet remote introduces the game itself before its first pitch.
+// Step 21: an internet remote introduces the game itself before its first
+// pitch, once: a welcome put away by "Play Ball!" or a call stays away.
 bool RemoteBeforeFirstPitch() {
   const game::GameState& g = game::Game();
   const game::GameCounts& c = g.Counts;
   return g.Step.Calling == game::CallingSide::Defense && c.Fielders(1, 1) != 0 && c.Fielders(1, 2) != 0 &&
          c.BattingOrder(1, 1) != 0 && c.BattingOrder(2, 1) != 0 && c.Balls == 0 && c.Strikes == 0 && c.Outs == 0 &&
          c.Inning == 1 && c.BattingSide == 1 && c.TeamRuns[1] == 0 && c.RunnerOnBase[1] == 0 &&
-         c.RunnerOnBase[2] == 0 && c.RunnerOnBase[3] == 0 && !GameScreen().Get("PregameFrame").Visible;
+         c.RunnerOnBase[2] == 0 && c.RunnerOnBase[3] == 0 && !GameScreen().Get("PregameFrame").Visible &&
+         !Narrator().PreGameIntroductionShown;
 }
 
 // Step 22.

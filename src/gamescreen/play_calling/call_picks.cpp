@@ -171,6 +171,10 @@ void QuickPitchHit() {
 
 void ComputerCall() {
   game::GameState& g = game::Game();
+  if (PeersTurn()) {
+    Beep();
+    return;
+  }
   store::Setup().ComputerGameMode = 0;
   Hide({"CardPicture(1)", "BoxScorePicture", "PregameFrame"});
   DisableCalls();

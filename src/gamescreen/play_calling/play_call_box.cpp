@@ -34,6 +34,8 @@ bool Compact() { return store::Setup().DiamondSize == 1; }
 void ClearBox() {
   ScreenTable& t = GameScreen();
   PlayList().Items.clear();
+  PlayList().Offered = {};
+  PlayList().HeldForPeer = false;
   PlayList().PitcherWarningShown = false;
   for (int n = 1; n <= kButtons; ++n) {
     t.SetEnabled(Item("Command2", n), false);
@@ -48,6 +50,7 @@ void SetButton(int n, std::string_view caption, bool enabled) {
   t.SetCaption(Item("Command2", n), "&" + std::string(caption));
   t.SetVisible(Item("Command2", n), true);
   t.SetEnabled(Item("Command2", n), enabled);
+  PlayList().Offered[static_cast<std::size_t>(n)] = enabled;
 }
 
 }  // namespace
@@ -111,6 +114,18 @@ bool CallButtonEnabled(int n) {
   if (n < 1 || n > kButtons) return false;
   const ControlEntry& button = GameScreen().Get(Item("Command2", n));
   return button.Visible && button.Enabled;
+}
+
+void HoldCallsForPeer() {
+  PlayList().HeldForPeer = true;
+  ScreenTable& t = GameScreen();
+  for (int n = 1; n <= kButtons; ++n) t.SetEnabled(Item("Command2", n), false);
+  t.SetEnabled("CpuCommand", false);
+}
+
+bool CallOffered(int n) {
+  if (n < 1 || n > kButtons) return false;
+  return GameScreen().Get(Item("Command2", n)).Visible && PlayList().Offered[static_cast<std::size_t>(n)];
 }
 
 int ListEntryForKey(char key) {

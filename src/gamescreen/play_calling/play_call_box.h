@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,11 @@ namespace zephra::gamescreen {
 
 struct PlayCallState {
   std::vector<std::string> Items;
+  // Button n (1..8) is a call the situation allows, whether or not this
+  // machine may press it.
+  std::array<bool, 9> Offered{};
+  // The box is the other machine's side's, held by HoldCallsForPeer.
+  bool HeldForPeer = false;
   // A call made in one step by "Q" or "C"; the first pitch's short-rest
   // question asked (once a game); the warning that the pitcher bats shown
   // for the box now offered.
@@ -36,6 +42,13 @@ bool OffenceBoxShown();
 
 // Button `n` (1..8) is shown and enabled.
 bool CallButtonEnabled(int n);
+
+// In an internet game the box of the other machine's side shows its calls
+// but lets none be pressed: every button disabled. What the box allows
+// stays known (`CallOffered`), for the host to check the remote's call.
+void HoldCallsForPeer();
+// Button `n` (1..8) is shown and its call allowed in the situation.
+bool CallOffered(int n);
 
 // The list entry a digit key selects: the first beginning with it, 0 none.
 int ListEntryForKey(char key);

@@ -15,6 +15,7 @@ void ResetNarratorMarks() {
   n.AnthemStarted = false;
   n.AnthemPlayed = false;
   n.PregameTextBuffer.clear();
+  n.PreGameIntroductionShown = false;
 }
 
 }  // namespace zephra::gamescreen

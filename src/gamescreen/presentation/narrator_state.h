@@ -45,6 +45,9 @@ struct NarratorState {
   bool AnthemStarted = false;
   bool AnthemPlayed = false;  // the anthem was started for this game
   std::string PregameTextBuffer;  // the pre-game introduction
+  // The introduction's frame was shown in this game; over the internet it
+  // shows once, however often the first pitch's box or screen is drawn.
+  bool PreGameIntroductionShown = false;
   std::string PitcherAnnouncementText;
   std::string BatterAnnouncementText;
 };

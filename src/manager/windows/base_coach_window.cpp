@@ -13,6 +13,7 @@
 
 #include "platform/twips.h"
 #include "game/game_view.h"
+#include "game/helpers/turn_lights.h"
 #include "game/state.h"
 #include "gamescreen/sounds/game_sounds.h"
 #include "manager/dialogs/base_coach_lines.h"
@@ -240,7 +241,7 @@ void BBbasecoach::KeyChoiceMade() {
   const game::GameState& g = game::Game();
   if (g.LocalInternetSide > 0 && g.IsInternetClient) {
     // The remote's answer goes to the host; the window keeps no place here.
-    game::CurrentGameView().ShowTurnLights(false);
+    game::SetTurnLights(false);
     hide();
     return;
   }

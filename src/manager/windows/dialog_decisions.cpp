@@ -79,11 +79,17 @@ bool ReceiveBaseCoachChoice(std::string_view message) {
   return true;
 }
 
+// A question about no runner (a fielder's dive, a risky play) names slot 0.
+// One that cannot be put to this machine's manager is answered No at once,
+// so the host, which waits for every question it sends, goes on.
 bool ReceiveBaseCoachQuestion(std::string_view question, int side, int fielder, int runnerSlot,
                               std::string_view hitLine) {
   game::GameState& g = game::Game();
   const bool ours = g.IsInternetClient && g.LocalInternetSide > 0 && side == g.LocalInternetSide;
-  if (!ours || fielder < 1 || fielder > 9 || runnerSlot < 1 || runnerSlot > store::kRosterSlots) return false;
+  if (!ours || fielder < 1 || fielder > 9 || runnerSlot < 0 || runnerSlot > store::kRosterSlots) {
+    if (g.IsInternetClient) exchange::SendBaseCoachChoice(false);
+    return false;
+  }
   g.Play.Advance.BaseCoachQuestion = question;
   g.Play.Advance.DecidingSide = side;
   g.Play.Advance.DecisionRunnerSlot = runnerSlot;

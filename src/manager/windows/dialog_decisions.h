@@ -14,7 +14,8 @@ void InstallDialogDecisions();
 // refused (false) unless it fits a question this machine is waiting for:
 // the host takes an answer only while it waits for one; the remote takes a
 // question only about its own side, with a fielder 1..9 and a runner's
-// roster slot 1..100, and sends the answer back.
+// roster slot 1..100 (0 for a question about no runner), and sends the
+// answer back; a question it refuses it answers No.
 bool ReceiveBaseCoachChoice(std::string_view message);
 bool ReceiveBaseCoachQuestion(std::string_view question, int side, int fielder, int runnerSlot,
                               std::string_view hitLine);

@@ -91,13 +91,15 @@ TEST_F(DeleteLastPlayTest, TheGameGoesBackToItsPreviousPlay) {
 TEST_F(DeleteLastPlayTest, TheHostShowsWhoseCallIsAwaited) {
   game::GameState& g = game::Game();
   g.IsInternetHost = true;
-  g.TurnLightGreen = true;
   for (int local = 1; local <= 2; ++local) {
     SCOPED_TRACE(local);
     g.LocalInternetSide = local;
     g.LastPlayDeleted = false;
+    // The host saves and deletes at turns of its own.
+    g.TurnLightGreen = true;
     SavePreviousPlay();
     PlayNextPitch();
+    g.TurnLightGreen = true;
     view_.turnLights.clear();
     dialogs_.yesNoAnswers.push_back(true);
     ASSERT_EQ(DeleteLastPlay(), DeleteOutcome::Deleted);

@@ -234,6 +234,7 @@ TEST_F(ReceivePassTest, APlayCallFollowedByChatIsCarriedOutOnce) {
   gamescreen::PlayList().Items = {"1 Hit"};
   gamescreen::GameScreen().SetVisible("Command2(1)", true);
   gamescreen::GameScreen().SetEnabled("Command2(1)", true);
+  gamescreen::PlayList().Offered[1] = true;
   peer.Deliver(WireMessage("PLAYCALL", "1 Hit", 321) + Chat("hi"));
   EXPECT_EQ(Seen(), (std::vector<std::string>{"chat >hi", "play called"}));
 }

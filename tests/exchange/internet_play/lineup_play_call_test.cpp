@@ -50,6 +50,7 @@ class LineupPlayCallTest : public test::InternetPairTest {
       const std::string button = "Command2(" + std::to_string(n) + ")";
       gamescreen::GameScreen().SetVisible(button, true);
       gamescreen::GameScreen().SetEnabled(button, n != off);
+      gamescreen::PlayList().Offered[static_cast<std::size_t>(n)] = n != off;
     }
   }
   void RemoteCalls(std::string_view call) {

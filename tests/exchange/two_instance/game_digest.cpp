@@ -27,8 +27,9 @@ std::string GameDigest() {
     line += " pitchers";
     for (int i = 1; i <= std::min(g.PitchersUsedCount[side], 30); ++i) {
       const int slot = g.PitchersUsed(side, i);
-      const int pitches = slot >= 0 && slot <= 101 ? g.PitchesThrown(side, slot) : -1;
-      line += " " + std::to_string(slot) + ":" + std::to_string(pitches);
+      const bool valid = slot >= 0 && slot <= 101;
+      line += " " + std::to_string(slot) + ":" + std::to_string(valid ? g.PitchesThrown(side, slot) : -1) + "/" +
+              std::to_string(valid ? g.PitcherBallsThrown(side, slot) : -1);
     }
   }
   return line;

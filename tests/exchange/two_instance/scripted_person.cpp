@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "exchange/internet/connection_state.h"
+#include "exchange/internet/connection_steps.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/two_instance/game_digest.h"
 #include "exchange/two_instance/game_screen_text.h"
@@ -38,10 +39,16 @@ constexpr int kRemoteSide = 2;
 constexpr int kPlaysBeforeChat = 3;
 // The remote's game window is looked at once the game is well on.
 constexpr int kPlaysBeforeShots = 40;
+// The leaving game: the host leaves after this many plays; the second game
+// is played for as many.
+constexpr int kPlaysBeforeLeaving = 12;
+constexpr int kSecondGamePlays = 12;
+constexpr int kBoxInning = 3;
 // How long the remote's screen stands still before he acts.
 constexpr int kSettleMilliseconds = 40;
 constexpr char kHostLine[] = "Good luck from the host";
 constexpr char kRemoteLine[] = "Thanks, and good luck to you";
+constexpr char kExitNotice[] = "Your opponent has exited the program!";
 
 std::unique_ptr<ScriptedPerson>& Made() {
   static std::unique_ptr<ScriptedPerson> person;
@@ -78,12 +85,12 @@ bool LineupWhole(int side) {
 
 ScriptedPerson& Person() { return *Made(); }
 
-void MakePerson(ScriptedPerson::Role role, int port, const std::filesystem::path& out) {
-  Made() = std::make_unique<ScriptedPerson>(role, port, out);
+void MakePerson(ScriptedPerson::Role role, ScriptedPerson::Script script, int port, const std::filesystem::path& out) {
+  Made() = std::make_unique<ScriptedPerson>(role, script, port, out);
 }
 
-ScriptedPerson::ScriptedPerson(Role role, int port, const std::filesystem::path& out)
-    : role_(role), port_(port), out_(out), digest_(out / "digest.txt") {
+ScriptedPerson::ScriptedPerson(Role role, Script script, int port, const std::filesystem::path& out)
+    : role_(role), script_(script), port_(port), out_(out), digest_(out / "digest.txt") {
   timer_.setInterval(2);
   connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
 }
@@ -116,6 +123,19 @@ void ScriptedPerson::WriteDigest(const char* when) {
   digest_ << digests_ << ' ' << when << ' ' << GameDigest() << '\n';
   digest_.flush();
   if (final) WriteLines(out_ / "screen.txt", GameScreenText());
+  LookForWelcome();
+}
+
+// Once the game's first pitch is in its log, the welcome with "Play Ball!"
+// has been put away for good.
+void ScriptedPerson::LookForWelcome() {
+  const int pitches = game::Game().Play.PitchLogCount;
+  if (role_ != Role::Remote || welcomeSeen_ || pitches < 1) return;
+  QWidget* game = Shown("BBPLAYGAME");
+  QWidget* welcome = game != nullptr ? game->findChild<QWidget*>("PregameFrame") : nullptr;
+  if (welcome == nullptr || !welcome->isVisible()) return;
+  welcomeSeen_ = true;
+  Note("welcome box shown after pitch " + std::to_string(pitches));
 }
 
 void ScriptedPerson::Do(const std::function<void()>& act) {
@@ -132,7 +152,7 @@ void ScriptedPerson::Do(const std::function<void()>& act) {
 
 void ScriptedPerson::Tick() {
   waiter_.StandInFront();
-  if (pending_) return;
+  if (pending_ || looking_) return;
   if (role_ == Role::Remote && still_.elapsed() < kSettleMilliseconds) return;
   if (LookAtWindows()) return;
   LookAtGame();
@@ -142,7 +162,7 @@ bool ScriptedPerson::LookAtWindows() {
   const bool host = role_ == Role::Host;
   if (QWidget* coach = Shown("BBbasecoach")) {
     Do([this, coach] {
-      Note("base coach: No");
+      Note("base coach: " + coach->findChild<QLabel*>("BasecoachLabel")->text().toStdString() + " No");
       Click(coach, "Command(2)");
     });
     return true;
@@ -193,6 +213,14 @@ bool ScriptedPerson::LookAtWindows() {
     Do([this, roster] { SetLineup(roster); });
     return true;
   }
+  if (QWidget* box = Shown("BBSTATREPORT"); box != nullptr && box3Wanted_ && !gameEnded_) {
+    box3Wanted_ = false;
+    box3Done_ = true;
+    WriteLines(out_ / "box3.txt", ReportText());
+    Note("box of the 3rd inning seen");
+    Do([box] { box->close(); });
+    return true;
+  }
   if (QWidget* box = Shown("BBSTATREPORT"); box != nullptr && !boxSeen_ && gameEnded_) {
     boxSeen_ = true;
     Note("final box shown: " + box->windowTitle().toStdString());
@@ -212,13 +240,63 @@ bool ScriptedPerson::MyTurnToCall(QWidget* game) const {
          gamescreen::CallButtonEnabled(1);
 }
 
+bool ScriptedPerson::PeersTurnToLookAt(QWidget* game) const {
+  const game::GameState& g = game::Game();
+  if (role_ != Role::Host || peersTurnTried_ || digests_ < kPlaysBeforeChat) return false;
+  if (calling_ || waiter_.Waiting() || QThread::currentThread()->loopLevel() != 1) return false;
+  if (!g.GameUnderWay || g.GameOver || g.Turns.SideToCall != kRemoteSide) return false;
+  auto* first = game->findChild<QPushButton*>("Command2(1)");
+  return first != nullptr && first->isVisible() && !gamescreen::PlayList().Items.empty();
+}
+
+// The remote's call is awaited: the host's box shows it, but neither a
+// button nor a key of its own plays it.
+void ScriptedPerson::TryOwnBoxAtPeersTurn(QWidget* game) {
+  peersTurnTried_ = true;
+  int enabled = 0;
+  for (int n = 1; n <= 8; ++n) {
+    auto* button = game->findChild<QPushButton*>(QString("Command2(%1)").arg(n));
+    if (button != nullptr && button->isVisible() && button->isEnabled()) ++enabled;
+  }
+  const int pitches = game::Game().Play.PitchLogCount;
+  if (auto* list = game->findChild<QWidget*>("PLAYlist")) QTest::keyClick(list, Qt::Key_1);
+  const bool refused = !gamescreen::PlayList().Items.empty() && game::Game().Play.PitchLogCount == pitches &&
+                       game::Game().Turns.SideToCall == kRemoteSide;
+  Note("remote's turn: host's call buttons enabled " + std::to_string(enabled) + ", its own call " +
+       (refused ? "refused" : "carried out"));
+  looking_ = true;
+  SaveWindowShots(*game, "two_instance_host_at_remotes_turn");
+  looking_ = false;
+}
+
+bool ScriptedPerson::TimeForBoxOfThirdInning(QWidget* game) const {
+  return !box3Done_ && !box3Wanted_ && game::Game().Counts.Inning == kBoxInning && MyTurnToCall(game);
+}
+
 bool ScriptedPerson::LookAtGame() {
   const bool host = role_ == Role::Host;
   QWidget* game = Shown("BBPLAYGAME");
+  if (script_ == Script::HostLeaves && LeaveOrComeBack(game)) return true;
   const bool idle = game != nullptr && MyTurnToCall(game);
-  if (idle && !shotsTaken_ && !host && digests_ >= kPlaysBeforeShots) {
+  if (game != nullptr && script_ == Script::WholeGame && TimeForBoxOfThirdInning(game)) {
+    box3Wanted_ = true;
+    std::string widths = "lineup cards:";
+    for (const char* card : {"TeamBox(1)", "TeamBox(2)"}) widths += " " + std::to_string(game->findChild<QWidget*>(card)->width());
+    Note(widths);
+    Do([game] { game->findChild<QAction*>("BOXSCOREMENU")->trigger(); });
+    return true;
+  }
+  if (game != nullptr && PeersTurnToLookAt(game)) {
+    Do([this, game] { TryOwnBoxAtPeersTurn(game); });
+    return true;
+  }
+  if (idle && !shotsTaken_ && digests_ >= kPlaysBeforeShots) {
     shotsTaken_ = true;
-    Do([game] { SaveWindowShots(*game, "two_instance_remote_game"); });
+    Do([this, game] {
+      looking_ = true;
+      SaveWindowShots(*game, role_ == Role::Host ? "two_instance_host_game" : "two_instance_remote_game");
+      looking_ = false;
+    });
     return true;
   }
   if (idle && host && !chatSent_ && digests_ >= kPlaysBeforeChat) {
@@ -245,7 +323,8 @@ bool ScriptedPerson::LookAtGame() {
     });
     return true;
   }
-  if (boxSeen_ && (host ? HeardChat() && (!exchange::HostLink().IsConnected() || ++doneTicks_ > 5000) : chatSent_)) {
+  if (script_ == Script::WholeGame && boxSeen_ &&
+      (host ? HeardChat() && (!exchange::HostLink().IsConnected() || ++doneTicks_ > 5000) : chatSent_)) {
     Finish(0);
     return true;
   }
@@ -311,14 +390,20 @@ void ScriptedPerson::SetLineup(QWidget* roster) {
     if (!LineupWhole(mine) || (role_ == Role::Host && !exchange::Connection().OpponentLineupReady)) return;
   }
   lineupDone_ = true;
+  if (game_ == 1) {
+    looking_ = true;
+    SaveWindowShots(*roster, role_ == Role::Host ? "two_instance_host_roster" : "two_instance_remote_roster");
+    looking_ = false;
+  }
   Click(roster, "Command1");
 }
 
+// Through the game window's own "Chat".
 void ScriptedPerson::Chat(const std::string& line) {
   chatSent_ = true;
-  QWidget* main = Any("BBMAIN");
-  if (main == nullptr) return;
-  main->findChild<QAction*>("BBMAINMENUchat")->trigger();
+  QWidget* game = Shown("BBPLAYGAME");
+  auto* entry = game != nullptr ? game->findChild<QAction*>("CHATMENU") : nullptr;
+  if (entry != nullptr) entry->trigger();
   QWidget* chat = Shown("BBInternetChat");
   if (chat == nullptr) {
     Note("chat window did not open");
@@ -330,15 +415,72 @@ void ScriptedPerson::Chat(const std::string& line) {
 }
 
 // A line of the other person's in the chat list.
-bool ScriptedPerson::HeardChat() const {
+bool ScriptedPerson::HeardChat() const { return Heard(role_ == Role::Host ? kRemoteLine : kHostLine); }
+
+bool ScriptedPerson::Heard(std::string_view text) const {
   QWidget* chat = Any("BBInternetChat");
   if (chat == nullptr) return false;
-  const std::string heard = role_ == Role::Host ? kRemoteLine : kHostLine;
   auto* list = chat->findChild<QListWidget*>("ChatList");
   for (int i = 0; list != nullptr && i < list->count(); ++i) {
-    if (list->item(i)->text().toStdString().find(heard) != std::string::npos) return true;
+    if (list->item(i)->text().toStdString().find(text) != std::string::npos) return true;
   }
   return false;
+}
+
+// The host closes its game window by its frame at its own turn; the
+// remote, told so in the chat, closes its own as any game window closes
+// and calls the host again, who takes the call and starts a second game.
+// Each ends once the second game has had its plays.
+bool ScriptedPerson::LeaveOrComeBack(QWidget* game) {
+  const bool host = role_ == Role::Host;
+  if (game_ == 2) {
+    if (digests_ - secondGameFrom_ < kSecondGamePlays) return false;
+    if (host && exchange::HostLink().IsConnected() && ++doneTicks_ < 5000) return false;
+    Finish(0);
+    return true;
+  }
+  if (host && !left_ && game != nullptr && digests_ >= kPlaysBeforeLeaving && MyTurnToCall(game)) {
+    left_ = true;
+    Do([this, game] {
+      game->close();
+      Note(std::string("host's game window ") + (game->isVisible() ? "still open" : "closed"));
+      NextGame();
+      QAction* hostAgain = Any("BBMAIN")->findChild<QAction*>("HOSTGAME");
+      Note(std::string("Host Game Session ") + (hostAgain->isEnabled() ? "enabled" : "disabled"));
+      hostAgain->trigger();
+    });
+    return true;
+  }
+  if (!host && !left_ && game != nullptr && Heard(kExitNotice) && QThread::currentThread()->loopLevel() == 1 &&
+      !waiter_.Waiting()) {
+    left_ = true;
+    Do([this, game] {
+      Note("told: " + std::string(kExitNotice));
+      game->close();
+      Note(std::string("remote's game window ") + (Shown("BBPLAYGAME") != nullptr ? "still open" : "closed"));
+    });
+    return true;
+  }
+  if (!host && left_ && !calledAgain_ && game == nullptr && !game::Game().GameInProgress) {
+    calledAgain_ = true;
+    Do([this] {
+      NextGame();
+      QAction* join = Any("BBMAIN")->findChild<QAction*>("JOINGAME");
+      Note(std::string("Join Game Session ") + (join->isEnabled() ? "enabled" : "disabled"));
+      Note(std::string("calls the host again: ") + (exchange::CallHost("Visitor", "127.0.0.1", port_) ? "yes" : "no"));
+    });
+    return true;
+  }
+  return false;
+}
+
+void ScriptedPerson::NextGame() {
+  game_ = 2;
+  secondGameFrom_ = digests_;
+  exhibitionOpened_ = teamsChosen_ = preferencesConfirmed_ = sideGiven_ = false;
+  lineupTries_ = 0;
+  lineupDone_ = false;
+  welcomeSeen_ = false;
 }
 
 void ScriptedPerson::GiveUp() {
@@ -349,6 +491,9 @@ void ScriptedPerson::GiveUp() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->isVisible()) Note("on screen: " + window->objectName().toStdString());
   }
+  Note("state: " + GameDigest() + " calling " + std::string(g.Step.Calling == game::CallingSide::Defense ? "D" : "O") +
+       " items " + std::to_string(gamescreen::PlayList().Items.size()) + " b1 " +
+       std::to_string(gamescreen::CallButtonEnabled(1)));
   Finish(2);
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/two_instance/counting_waiter.h"
@@ -20,12 +21,18 @@ namespace zephra::test {
 // exhibition, gives the remote side 2 and starts play once the remote's
 // lineup is ready; the remote sets its lineup. Both answer their play box
 // with its first call and every base-coach question with "No", and say one
-// chat line each. What each sees is written to its folder: "digest.txt",
-// one line a play, and "result.txt".
+// chat line each through the game window's "Chat". At the remote's turn the
+// host tries its own box once; early in the 3rd inning each looks at the
+// game's box score. What each sees is written to its folder: "digest.txt",
+// one line a play, "box3.txt" and "result.txt".
+// In the leaving game the host closes its game window a few plays in; the
+// remote, told so, closes its own and calls the host again, and the two
+// play a second game for a few plays.
 class ScriptedPerson : public QObject {
  public:
   enum class Role { Host, Remote };
-  ScriptedPerson(Role role, int port, const std::filesystem::path& out);
+  enum class Script { WholeGame, HostLeaves };
+  ScriptedPerson(Role role, Script script, int port, const std::filesystem::path& out);
 
   void Start();
   // After every play: this machine's digest line.
@@ -53,8 +60,19 @@ class ScriptedPerson : public QObject {
   void BringInReliever(QWidget* game);
   void Chat(const std::string& line);
   bool HeardChat() const;
+  bool Heard(std::string_view text) const;
+  // The host at the remote's turn: what its own box lets it do.
+  bool PeersTurnToLookAt(QWidget* game) const;
+  void TryOwnBoxAtPeersTurn(QWidget* game);
+  // The remote after each play: the pregame welcome is not shown again.
+  void LookForWelcome();
+  bool TimeForBoxOfThirdInning(QWidget* game) const;
+  // The leaving game.
+  bool LeaveOrComeBack(QWidget* game);
+  void NextGame();
 
   Role role_;
+  Script script_;
   int port_;
   std::filesystem::path out_;
   std::ofstream digest_;
@@ -64,6 +82,8 @@ class ScriptedPerson : public QObject {
   // Since the last message taken or the last act of his.
   QElapsedTimer still_;
   bool pending_ = false;
+  // A picture of a window is being taken: the events it handles are not his.
+  bool looking_ = false;
   bool calling_ = false;
   bool exhibitionOpened_ = false;
   bool teamsChosen_ = false;
@@ -78,9 +98,19 @@ class ScriptedPerson : public QObject {
   int digests_ = 0;
   int calls_ = 0;
   int doneTicks_ = 0;
+  bool peersTurnTried_ = false;
+  bool welcomeSeen_ = false;
+  bool box3Wanted_ = false;
+  bool box3Done_ = false;
+  // The leaving game: the game now played (1 or 2), the digests when the
+  // second began, the steps of leaving done.
+  int game_ = 1;
+  int secondGameFrom_ = 0;
+  bool left_ = false;
+  bool calledAgain_ = false;
 };
 
 ScriptedPerson& Person();
-void MakePerson(ScriptedPerson::Role role, int port, const std::filesystem::path& out);
+void MakePerson(ScriptedPerson::Role role, ScriptedPerson::Script script, int port, const std::filesystem::path& out);
 
 }  // namespace zephra::test

@@ -1,9 +1,11 @@
 // One machine of an internet game between two programs on this computer:
-//   zephra_two_instance_driver host|remote <port> <drive> <out> <seed> <deadline seconds>
+//   zephra_two_instance_driver host|remote <port> <drive> <out> <seed> <deadline seconds> [leaves]
 // The program runs on its own copy of the demo league under <drive>, on
 // the real TCP layer over 127.0.0.1, with a scripted person at the screen
-// (exchange/two_instance/scripted_person.h). Ends 0 when the game was
-// played to its box score, 2 when the deadline passed first.
+// (exchange/two_instance/scripted_person.h); with "leaves" the host leaves
+// its game and a second is played. Ends 0 when the game was played to its
+// box score (or the second game to its plays), 2 when the deadline passed
+// first.
 #include <QTimer>
 
 #include <cstdlib>
@@ -99,7 +101,7 @@ void TapRemoteGameEnd() {
 
 int main(int argc, char* argv[]) {
   using namespace zephra;
-  if (argc != 7) return 64;
+  if (argc != 7 && argc != 8) return 64;
   const bool host = std::string(argv[1]) == "host";
   const int port = std::atoi(argv[2]);
   const std::filesystem::path drive = argv[3];
@@ -109,7 +111,9 @@ int main(int argc, char* argv[]) {
 
   shell::ProgramApplication app(argc, argv);
   shell::InstallServices();
-  test::MakePerson(host ? ScriptedPerson::Role::Host : ScriptedPerson::Role::Remote, port, out);
+  const auto script = argc == 8 && std::string(argv[7]) == "leaves" ? ScriptedPerson::Script::HostLeaves
+                                                                     : ScriptedPerson::Script::WholeGame;
+  test::MakePerson(host ? ScriptedPerson::Role::Host : ScriptedPerson::Role::Remote, script, port, out);
   NotingDialogs dialogs;
   platform::InstallDialogs(&dialogs);
   platform::LibzipZip zip;

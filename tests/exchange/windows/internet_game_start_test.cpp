@@ -120,6 +120,7 @@ void RemoteCallsAPitch(int sideToCall) {
   gamescreen::PlayList().Items = {"1 Pitch"};
   gamescreen::GameScreen().SetVisible("Command2(1)", true);
   gamescreen::GameScreen().SetEnabled("Command2(1)", true);
+  gamescreen::PlayList().Offered[1] = true;
   g.IsInternetHost = false;
   g.IsInternetClient = true;
   SendPlayCall("1 Pitch");

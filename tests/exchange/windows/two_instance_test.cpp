@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,10 +31,7 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 }
 
 bool Has(const std::vector<std::string>& lines, const std::string& text) {
-  for (const std::string& line : lines) {
-    if (line.find(text) != std::string::npos) return true;
-  }
-  return false;
+  return std::ranges::any_of(lines, [&text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 // The first line holding `text`, empty when none does.
@@ -44,38 +42,31 @@ std::string LineWith(const std::vector<std::string>& lines, const std::string& t
   return {};
 }
 
-// The final box's tables: the line score, both batting blocks and both
-// pitching blocks. A pitcher's strikes and balls (columns "S" and "B") are
-// left out of the pitching lines: the messages carry them only for the
-// pitcher on the mound, so a pitcher who has left keeps those he left with.
-std::vector<std::string> BoxTables(const std::vector<std::string>& box) {
-  std::vector<std::string> tables;
-  int pitchingHeaders = 0;
-  std::size_t strikesAt = std::string::npos;
-  constexpr std::string_view kStrikesBalls = "   S   B";
-  for (const std::string& line : box) {
-    if (line.find(" IP  H  R ER") != std::string::npos) {
-      ++pitchingHeaders;
-      strikesAt = line.find(kStrikesBalls);
-    }
-    if (pitchingHeaders == 2 && line.find_first_not_of(' ') == std::string::npos) break;
-    const bool cut = strikesAt != std::string::npos && line.size() > strikesAt + kStrikesBalls.size();
-    tables.push_back(cut ? line.substr(0, strikesAt) + line.substr(strikesAt + kStrikesBalls.size()) : line);
-  }
-  return tables;
-}
+bool StartsWith(const std::string& line, std::string_view start) { return line.starts_with(start); }
 
-// The box's closing line (park, game time, weather) without the clock
-// time each machine stamps it with.
-std::vector<std::string> ClosingLine(const std::vector<std::string>& box) {
-  for (const std::string& line : box) {
-    if (line.find("     Time ") == std::string::npos) continue;
-    const std::size_t open = line.find(" (");
-    const std::size_t close = line.find(')', open == std::string::npos ? 0 : open);
-    if (open == std::string::npos || close == std::string::npos) return {line};
-    return {line.substr(0, open) + line.substr(close + 1)};
+// The box score as a person reads it: every line, trailing blanks gone,
+// but for what the joining machine cannot show as the host does (the
+// README lists it): the note of the outs when the winning run scored, the
+// injury line, the fielders' poor plays (carried only with a player's
+// record, when he bats), and the recap at the foot of the box, which each
+// machine writes with its own draws; and the clock time each machine
+// stamps on the box's closing line.
+std::vector<std::string> BoxAsRead(const std::vector<std::string>& box) {
+  std::vector<std::string> lines;
+  for (std::string line : box) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (line == "Recap") break;
+    if (line.ends_with(" out when winning run scored") || StartsWith(line, "Injury: ") || StartsWith(line, "Poor-")) {
+      continue;
+    }
+    if (line.find("     Time ") != std::string::npos) {
+      const std::size_t open = line.find(" (");
+      const std::size_t close = line.find(')', open == std::string::npos ? 0 : open);
+      if (open != std::string::npos && close != std::string::npos) line = line.substr(0, open) + line.substr(close + 1);
+    }
+    lines.push_back(line);
   }
-  return {};
+  return lines;
 }
 
 // A port nobody listens on now, as the system hands one out.
@@ -98,15 +89,21 @@ int FreePort() {
 // One machine: the driver program on its own league copy, the screen off.
 class Machine {
  public:
-  Machine(const char* role, int port, const test::TempFolder& folder) : out_(folder / "out") {
+  Machine(const char* role, int port, int seed, bool leaves, const test::TempFolder& folder) : out_(folder / "out") {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", env.value("ZEPHRA_SHOT").isEmpty() ? "offscreen" : env.value("QT_QPA_PLATFORM", "offscreen"));
     env.insert("ZEPHRA_ROOT", QString::fromStdString((folder / "drive").string()));
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     const QString driver = QCoreApplication::applicationDirPath() + "/zephra_two_instance_driver";
-    process_.start(driver, {role, QString::number(port), QString::fromStdString((folder / "drive").string()),
-                            QString::fromStdString(out_.string()), "186", QString::number(kDriverDeadlineSeconds)});
+    QStringList arguments = {role,
+                             QString::number(port),
+                             QString::fromStdString((folder / "drive").string()),
+                             QString::fromStdString(out_.string()),
+                             QString::number(seed),
+                             QString::number(kDriverDeadlineSeconds)};
+    if (leaves) arguments << "leaves";
+    process_.start(driver, arguments);
   }
   ~Machine() {
     if (process_.state() != QProcess::NotRunning) {
@@ -132,9 +129,10 @@ class Machine {
   std::string Errors() { return process_.readAllStandardError().toStdString(); }
   std::vector<std::string> Digest() const { return Lines(out_ / "digest.txt"); }
   std::vector<std::string> Result() const { return Lines(out_ / "result.txt"); }
-  // The game window's lineup cards and field labels at the end, and the
-  // final box score's text.
+  // The game window's lineup cards and field labels at the end, the game's
+  // box score early in the 3rd inning and the final box score's text.
   std::vector<std::string> Screen() const { return Lines(out_ / "screen.txt"); }
+  std::vector<std::string> BoxOfThirdInning() const { return Lines(out_ / "box3.txt"); }
   std::vector<std::string> Box() const { return Lines(out_ / "box.txt"); }
 
  private:
@@ -144,59 +142,153 @@ class Machine {
 
 std::string Tail(const std::string& text) { return text.size() > 6000 ? text.substr(text.size() - 6000) : text; }
 
-// Two programs play one seeded game over 127.0.0.1: the host takes the
-// call, gives the remote side 2 and sends the game; the remote leaves its
-// roster, both answer every play box with its first call and every
-// base-coach question "No", one chat line goes each way. After every play
-// both wrote the same digest; at the end both show the same lineup cards,
-// field labels and final box tables and closing line (the game's time),
-// line by line, and each chat line reads with its writer's name.
-TEST(TwoInstanceTest, ASeededGamePlayedOverTcpLooksTheSameOnBothMachines) {
+void SameLines(const std::vector<std::string>& hostLines, const std::vector<std::string>& remoteLines, const char* what) {
+  ASSERT_FALSE(hostLines.empty()) << what;
+  const std::size_t shared = std::min(hostLines.size(), remoteLines.size());
+  for (std::size_t i = 0; i < shared; ++i) EXPECT_EQ(remoteLines[i], hostLines[i]) << what << " line " << i + 1;
+  EXPECT_EQ(remoteLines.size(), hostLines.size()) << what;
+}
+
+// What each machine wrote, read once both have ended.
+struct MachineOutput {
+  int End = -1;
+  std::string Errors;
+  std::vector<std::string> Digest, Result, Screen, BoxOfThirdInning, Box;
+};
+
+struct PlayedPair {
+  MachineOutput Host, Remote;
+};
+
+MachineOutput Collect(Machine& machine) {
+  MachineOutput out;
+  out.End = machine.Finished();
+  out.Errors = machine.Errors();
+  out.Digest = machine.Digest();
+  out.Result = machine.Result();
+  out.Screen = machine.Screen();
+  out.BoxOfThirdInning = machine.BoxOfThirdInning();
+  out.Box = machine.Box();
+  return out;
+}
+
+// Two programs play over 127.0.0.1: the host takes the call, gives the
+// remote side 2 and sends the game; the remote leaves its roster, both
+// answer every play box with its first call and every base-coach question
+// "No", one chat line goes each way through the game window's "Chat"
+// (exchange/two_instance/scripted_person.h). With `leaves` the host leaves
+// its game window a few plays in and a second game follows.
+::testing::AssertionResult PlayPair(int seed, bool leaves, PlayedPair& played) {
   const int port = FreePort();
-  ASSERT_GT(port, 0);
+  if (port <= 0) return ::testing::AssertionFailure() << "no free port";
   const test::TempFolder hostFolder;
   const test::TempFolder remoteFolder;
-  Machine host("host", port, hostFolder);
-  ASSERT_TRUE(host.Started());
-  ASSERT_TRUE(host.Listening()) << Tail(host.Errors());
-  Machine remote("remote", port, remoteFolder);
-  ASSERT_TRUE(remote.Started());
-  const int remoteEnd = remote.Finished();
-  const int hostEnd = host.Finished();
-  const std::string remoteErrors = remote.Errors();
-  const std::string hostErrors = host.Errors();
-  ASSERT_EQ(remoteEnd, 0) << Tail(remoteErrors);
-  ASSERT_EQ(hostEnd, 0) << Tail(hostErrors);
+  Machine host("host", port, seed, leaves, hostFolder);
+  if (!host.Started() || !host.Listening()) return ::testing::AssertionFailure() << Tail(host.Errors());
+  Machine remote("remote", port, seed, leaves, remoteFolder);
+  if (!remote.Started()) return ::testing::AssertionFailure() << "the remote did not start";
+  played.Remote = Collect(remote);
+  played.Host = Collect(host);
+  if (played.Remote.End != 0) return ::testing::AssertionFailure() << "remote: " << Tail(played.Remote.Errors);
+  if (played.Host.End != 0) return ::testing::AssertionFailure() << "host: " << Tail(played.Host.Errors);
+  return ::testing::AssertionSuccess();
+}
 
-  const std::vector<std::string> hostDigest = host.Digest();
-  const std::vector<std::string> remoteDigest = remote.Digest();
-  ASSERT_GT(hostDigest.size(), 100u) << "a whole game has many plays";
-  EXPECT_NE(hostDigest.back().find(" final "), std::string::npos) << hostDigest.back();
-  const std::size_t common = std::min(hostDigest.size(), remoteDigest.size());
-  for (std::size_t i = 0; i < common; ++i) ASSERT_EQ(remoteDigest[i], hostDigest[i]) << "play " << i + 1;
-  EXPECT_EQ(remoteDigest.size(), hostDigest.size());
+// After every play both wrote the same digest.
+void SameDigests(const PlayedPair& p) {
+  ASSERT_GT(p.Host.Digest.size(), 20u);
+  const std::size_t common = std::min(p.Host.Digest.size(), p.Remote.Digest.size());
+  for (std::size_t i = 0; i < common; ++i) ASSERT_EQ(p.Remote.Digest[i], p.Host.Digest[i]) << "play " << i + 1;
+  EXPECT_EQ(p.Remote.Digest.size(), p.Host.Digest.size());
+}
 
-  const auto sameLines = [](const std::vector<std::string>& hostLines, const std::vector<std::string>& remoteLines,
-                            const char* what) {
-    ASSERT_FALSE(hostLines.empty()) << what;
-    const std::size_t shared = std::min(hostLines.size(), remoteLines.size());
-    for (std::size_t i = 0; i < shared; ++i) EXPECT_EQ(remoteLines[i], hostLines[i]) << what << " line " << i + 1;
-    EXPECT_EQ(remoteLines.size(), hostLines.size()) << what;
-  };
-  sameLines(host.Screen(), remote.Screen(), "game screen");
-  sameLines(BoxTables(host.Box()), BoxTables(remote.Box()), "final box");
-  sameLines(ClosingLine(host.Box()), ClosingLine(remote.Box()), "final box's closing line");
+// A base-coach question of a chance play, as one machine's person
+// answered it.
+bool AnsweredChancePlay(const std::vector<std::string>& result) {
+  return std::ranges::any_of(result, [](const std::string& line) {
+    return line.starts_with("base coach: ") && (line.find(" dive?") != std::string::npos ||
+                                                line.find("Attempt a Risky play?") != std::string::npos);
+  });
+}
 
-  const std::vector<std::string> hostResult = host.Result();
-  const std::vector<std::string> remoteResult = remote.Result();
-  EXPECT_TRUE(Has(hostResult, "team choice: Opponent coach ")) << Tail(hostErrors);
-  EXPECT_TRUE(Has(remoteResult, "final box shown")) << Tail(remoteErrors);
-  EXPECT_TRUE(Has(hostResult, "chat line: ") && Has(hostResult, ">Thanks, and good luck to you")) << Tail(hostErrors);
-  EXPECT_TRUE(Has(remoteResult, ">Good luck from the host")) << Tail(remoteErrors);
-  // Each line reads on the other machine under the name its writer saw.
-  for (const char* text : {">Thanks, and good luck to you", ">Good luck from the host"}) {
-    EXPECT_EQ(LineWith(hostResult, text), LineWith(remoteResult, text)) << text;
+// A seed and what its game holds: chance plays (a ball in play no runner
+// is on, a fielder's dive or a risky play) fielded by each club, whose
+// question each club's manager answers at his own machine, or an end on a
+// walk-off.
+struct SeededGame {
+  int Seed;
+  bool ChancePlaysOfBothClubs;
+  bool WalkOff;
+};
+
+class TwoInstanceGameTest : public ::testing::TestWithParam<SeededGame> {};
+
+// A seeded game played to its end. After every play both machines wrote
+// the same digest; at the end both show the same lineup cards and field
+// labels and the same final box, every line a person reads but those the
+// README says the joining machine cannot show; early in the 3rd inning the
+// same box of the game so far; each machine's lineup card as wide as the
+// other's; each chat line under its writer's name. At the remote's turn
+// the host's box offers no call of its own and a key pressed there plays
+// nothing, and once the game's first pitch is thrown the remote shows no
+// welcome again.
+TEST_P(TwoInstanceGameTest, PlaysToItsEndAndLooksTheSameOnBothMachines) {
+  const SeededGame game = GetParam();
+  PlayedPair p;
+  ASSERT_TRUE(PlayPair(game.Seed, false, p));
+  SameDigests(p);
+  EXPECT_NE(p.Host.Digest.back().find(" final "), std::string::npos) << p.Host.Digest.back();
+  if (game.ChancePlaysOfBothClubs) {
+    EXPECT_TRUE(AnsweredChancePlay(p.Host.Result)) << "the host's club fielded a chance play";
+    EXPECT_TRUE(AnsweredChancePlay(p.Remote.Result)) << "the remote's club fielded a chance play";
   }
+  if (game.WalkOff) {
+    EXPECT_TRUE(Has(p.Host.Box, " out when winning run scored"));
+  }
+
+  SameLines(p.Host.Screen, p.Remote.Screen, "game screen");
+  SameLines(BoxAsRead(p.Host.BoxOfThirdInning), BoxAsRead(p.Remote.BoxOfThirdInning), "box of the 3rd inning");
+  SameLines(BoxAsRead(p.Host.Box), BoxAsRead(p.Remote.Box), "final box");
+  EXPECT_FALSE(LineWith(p.Host.Result, "lineup cards:").empty());
+  EXPECT_EQ(LineWith(p.Remote.Result, "lineup cards:"), LineWith(p.Host.Result, "lineup cards:"));
+
+  EXPECT_TRUE(Has(p.Host.Result, "team choice: Opponent coach ")) << Tail(p.Host.Errors);
+  EXPECT_TRUE(Has(p.Remote.Result, "final box shown")) << Tail(p.Remote.Errors);
+  EXPECT_EQ(LineWith(p.Host.Result, "remote's turn:"), "remote's turn: host's call buttons enabled 0, its own call refused");
+  EXPECT_FALSE(Has(p.Remote.Result, "welcome box shown"));
+  EXPECT_FALSE(Has(p.Host.Result, "chat window did not open") || Has(p.Remote.Result, "chat window did not open"));
+  EXPECT_TRUE(Has(p.Host.Result, "chat line: ") && Has(p.Host.Result, ">Thanks, and good luck to you")) << Tail(p.Host.Errors);
+  EXPECT_TRUE(Has(p.Remote.Result, ">Good luck from the host")) << Tail(p.Remote.Errors);
+  for (const char* text : {">Thanks, and good luck to you", ">Good luck from the host"}) {
+    EXPECT_EQ(LineWith(p.Host.Result, text), LineWith(p.Remote.Result, text)) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TwoInstanceGameTest,
+                         ::testing::Values(SeededGame{41, true, false}, SeededGame{53, true, false},
+                                           SeededGame{57, true, false}, SeededGame{18, false, true}),
+                         [](const ::testing::TestParamInfo<SeededGame>& info) {
+                           return "Seed" + std::to_string(info.param.Seed);
+                         });
+
+// The host closes only its game window, by its frame, a few plays in: the
+// remote reads "Your opponent has exited the program!" under the host's
+// manager's name, closes its own game window as any game window closes,
+// calls the host again without restarting, and the two play a second game
+// whose every play both machines see alike.
+TEST(TwoInstanceTest, AHostThatClosesItsGameWindowLeavesTheRemoteFreeToPlayAgain) {
+  PlayedPair p;
+  ASSERT_TRUE(PlayPair(186, true, p));
+  SameDigests(p);
+  EXPECT_TRUE(Has(p.Host.Result, "host's game window closed")) << Tail(p.Host.Errors);
+  const std::string notice = LineWith(p.Remote.Result, "chat line: Walt>Your opponent has exited the program!");
+  EXPECT_FALSE(notice.empty()) << Tail(p.Remote.Errors);
+  EXPECT_TRUE(Has(p.Remote.Result, "remote's game window closed")) << Tail(p.Remote.Errors);
+  EXPECT_TRUE(Has(p.Remote.Result, "Join Game Session enabled"));
+  EXPECT_TRUE(Has(p.Remote.Result, "calls the host again: yes"));
+  EXPECT_TRUE(Has(p.Host.Result, "Host Game Session enabled"));
+  EXPECT_EQ(std::ranges::count_if(p.Host.Result, [](const std::string& l) { return l.starts_with("team choice: "); }), 2)
+      << "a second game was started";
 }
 
 }  // namespace

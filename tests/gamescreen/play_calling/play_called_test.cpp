@@ -4,6 +4,7 @@
 
 #include "gamescreen/play_calling/call_picks.h"
 #include "gamescreen/play_calling/call_vocabulary.h"
+#include "game/helpers/turn_lights.h"
 #include "gamescreen/play_calling/play_calling_test.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
@@ -221,6 +222,58 @@ TEST_F(PlayCalledTest, ComputerCallHandsOverTheAwaitedSideOnce) {
   EXPECT_FALSE(g.Step.ComputerCallOnce[2]);
   EXPECT_EQ(Calls().playBoxes, 1);
   EXPECT_FALSE(CallButtonEnabled(1));
+}
+
+// In an internet game each machine manages one side. While the other
+// machine's side calls, every way a call can reach this machine's box is
+// refused: the box shows the calls, for the peer's call to be checked
+// against, but none is carried out here.
+TEST_F(PlayCalledTest, NoRouteOfTheBoxCallsForThePeersSide) {
+  struct Route {
+    const char* name;
+    void (*make)();
+  };
+  const Route routes[] = {
+      {"a pick of the list", [] { PickCall(1); }},
+      {"a button", [] { CallButtonClicked(1); }},
+      {"a digit key", [] { PlayListKey('1'); }},
+      {"the quick call", [] { QuickPitchHit(); }},
+      {"the computer's call", [] { ComputerCall(); }},
+  };
+  game::GameState& g = game::Game();
+  for (const bool host : {true, false}) {
+    for (const Route& route : routes) {
+      g.IsInternetHost = host;
+      g.IsInternetClient = !host;
+      g.LocalInternetSide = 2;  // the home side fields; the visitors bat
+      g.SideManagerType[1] = game::ManagerType::Human;
+      g.Turns.PlayCall.Clear();
+      Calls() = {};
+      view_.beeps = 0;
+      ShowOffenceBox();
+      game::SetTurnLights(false);
+      HoldCallsForPeer();
+      route.make();
+      const std::string what = std::string(host ? "host, " : "remote, ") + route.name;
+      EXPECT_EQ(Calls().pitches + Calls().playBoxes, 0) << what;
+      EXPECT_TRUE(Calls().sent.empty()) << what;
+      EXPECT_EQ(g.SideManagerType[1], game::ManagerType::Human) << what;
+      EXPECT_TRUE(g.Turns.PlayCall.Empty()) << what;
+      EXPECT_GE(view_.beeps, 1) << what;
+      EXPECT_FALSE(CallButtonEnabled(1)) << what;
+      EXPECT_TRUE(CallOffered(1)) << what;
+    }
+  }
+
+  // At its own side's call the same pick plays.
+  g.IsInternetHost = true;
+  g.IsInternetClient = false;
+  g.LocalInternetSide = 1;
+  Calls() = {};
+  ShowOffenceBox();
+  game::SetTurnLights(true);
+  PickCall(1);
+  EXPECT_EQ(Calls().pitches, 1);
 }
 
 TEST_F(PlayCalledTest, PickRefusesDisabledButtonsAndIncompleteLineups) {

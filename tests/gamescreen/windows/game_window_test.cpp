@@ -315,6 +315,8 @@ TEST_F(GameWindowTest, AWatchedGameStepsOnTheTimerUntilPausedAndClosesOnlyOnceHa
   QTest::qWait(150);
   EXPECT_EQ(Situation(), paused);
 
+  // Closed at the peer's turn, the light is green again for the next game.
+  game::Game().TurnLightGreen = false;
   dialogs_.yesNoAnswers.push_back(true);
   window.close();
   QApplication::processEvents();
@@ -322,6 +324,7 @@ TEST_F(GameWindowTest, AWatchedGameStepsOnTheTimerUntilPausedAndClosesOnlyOnceHa
   EXPECT_EQ(dialogs_.shown[0].title, "End The Game In Progress?");
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(game::Game().GameInProgress);
+  EXPECT_TRUE(game::Game().TurnLightGreen);
 }
 
 TEST_F(GameWindowTest, ClosingAScheduledGamePutsItsEntriesBackToUnplayed) {

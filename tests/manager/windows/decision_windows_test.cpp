@@ -18,11 +18,13 @@
 #include "manager/windows/base_coach_window.h"
 #include "manager/windows/dialog_decisions.h"
 #include "platform/qt/qt_modal.h"
+#include "platform/network/tcp_peer.h"
 #include "platform/playback/waits.h"
 #include "store/league/league_tables.h"
 #include "store/basics/random.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
+#include "support/fake_tcp_peer.h"
 
 namespace zephra::manager {
 namespace {
@@ -257,15 +259,20 @@ TEST_F(DecisionWindowsTest, ThePeersBaseCoachMessagesAreTakenOnlyWhenTheyFitAQue
   game::GameState& g = game::Game();
   EXPECT_FALSE(ReceiveBaseCoachChoice("BASECOACHCHOICE     Y")) << "nobody waits for an answer";
 
-  // The remote of the home side takes questions about its own side only.
+  // The remote of the home side takes questions about its own side only,
+  // a question about no runner (slot 0: a dive, a risky play) among them;
+  // its manager's Yes goes back. One it refuses it answers No at once, so
+  // the host does not wait for it.
   g.IsInternetClient = true;
   g.LocalInternetSide = kHomeSide;
+  test::FakeTcpPeer& peer = test::UseFakePeer(exchange::RemoteLink());
+  peer.Connect("127.0.0.1", 1452);
   struct Question {
     int side, fielder, slot;
     bool taken;
   };
-  const Question questions[] = {{1, 8, 3, false}, {2, 0, 3, false}, {2, 10, 3, false},
-                                {2, 8, 0, false}, {2, 8, 101, false}, {2, 8, 3, true}};
+  const Question questions[] = {{1, 8, 3, false},  {2, 0, 3, false},   {2, 10, 3, false}, {2, 8, 0, true},
+                                {2, 8, -1, false}, {2, 8, 101, false}, {2, 8, 3, true}};
   for (const Question& k : questions) {
     SCOPED_TRACE(std::to_string(k.side) + " " + std::to_string(k.fielder) + " " + std::to_string(k.slot));
     bool shown = false;
@@ -273,12 +280,15 @@ TEST_F(DecisionWindowsTest, ThePeersBaseCoachMessagesAreTakenOnlyWhenTheyFitAQue
       shown = true;
       EXPECT_TRUE(Text(coach, "BasecoachLabel").endsWith(": Send Smith home?"));
       EXPECT_TRUE(coach->findChild<QWidget*>("IntShape")->isVisible());
-      Click(coach, "Command(2)");
+      Click(coach, "Command(1)");
     });
+    peer.sent.clear();
     EXPECT_EQ(ReceiveBaseCoachQuestion("Send Smith home?", k.side, k.fielder, k.slot, "Single to center"), k.taken);
     EXPECT_EQ(shown, k.taken);
+    EXPECT_EQ(peer.sent, std::vector<std::string>{k.taken ? "BASECOACHCHOICE     Y" : "BASECOACHCHOICE     N"});
     platform::ActOnNextModal({});
   }
+  exchange::RemoteLink().UsePeer(platform::MakeTcpPeer());
 
   // The host asks the remote about its side and takes its answer while it
   // waits; with no answer in time the runner stays.

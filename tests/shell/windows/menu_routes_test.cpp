@@ -458,6 +458,8 @@ constexpr Route kRoutes[] = {
     {"BBPLAYGAME", "VIEWREPLAY", Does::Work},
     {"BBPLAYGAME", "SAVEHIGHLIGHTMENU", Does::Work},
     {"BBPLAYGAME", "RulesMenu", Does::Open, "BBRULESFORM"},
+    // Off outside an internet game; in one it opens the chat (the two-instance game).
+    {"BBPLAYGAME", "CHATMENU", Does::Off},
     {"BBPLAYGAME", "DisplayFielderLabelsMenu(1)", Does::Work},
     {"BBPLAYGAME", "DisplayFielderLabelsMenu(2)", Does::Work},
     {"BBPLAYGAME", "DisplayFielderLabelsMenu(3)", Does::Work},

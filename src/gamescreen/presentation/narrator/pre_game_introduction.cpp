@@ -381,6 +381,7 @@ void AnnouncePreGame() {
   t.SetCaption("PregameText", Narrator().PregameTextBuffer);
   t.SetVisible("PregameFrame", true);
   t.Raise("PregameFrame");
+  Narrator().PreGameIntroductionShown = true;
 }
 
 void SpeakPreGameText() {

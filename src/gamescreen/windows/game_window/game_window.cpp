@@ -21,10 +21,12 @@
 #include <vector>
 
 #include "game/state.h"
+#include "exchange/windows/openers.h"
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/field/base_spots.h"
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/play_calling/alignments.h"
+#include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/plays/play_marks.h"
 #include "gamescreen/preferences/preference_rules.h"
 #include "gamescreen/presentation/narrator/pre_game_pictures.h"
@@ -589,8 +591,10 @@ void BBPLAYGAME::BuildMenus() {
   }
   QMenu* reports = menuBar()->addMenu("Reports");
   reports->menuAction()->setObjectName("REPORTSMENU");
-  QMenu* chat = menuBar()->addMenu("Chat");
-  chat->menuAction()->setObjectName("CHATMENU");
+  // "Chat" is an entry of the bar itself: a click on it opens the chat.
+  QAction* chat = menuBar()->addAction("Chat");
+  chat->setObjectName("CHATMENU");
+  connect(chat, &QAction::triggered, this, [] { exchange::OpenBBInternetChat(); });
 
   quickMenu_ = menuBar()->addMenu("Quick");
   quickMenu_->setObjectName("QuickOptionsMenu");
@@ -1047,7 +1051,7 @@ void BBPLAYGAME::ShowPlayMode(bool pitchByPitch) {
   t.SetCaption("PitchByPitchMenu", pitchByPitch ? "Turn OFF Pitch-By-Pitch Mode" : "Turn ON Pitch-By-Pitch Mode");
   t.SetCaption("PitchByPitchLabel", pitchByPitch ? " Pitch Mode " : " Ab Mode ");
   t.SetFore("PitchByPitchLabel", pitchByPitch ? kRed : kBlack);
-  if (pitchByPitch) t.SetEnabled("Command2(4)", true);
+  if (pitchByPitch && !PlayList().HeldForPeer) t.SetEnabled("Command2(4)", true);
   ApplyTable();
 }
 

@@ -388,6 +388,8 @@ void BBPLAYGAME::EndGameByClosing() {
   g.LocalInternetSide = 0;
   g.IsInternetHost = false;
   g.IsInternetClient = false;
+  // A game left at the peer's turn must not hold the next game's menus.
+  g.TurnLightGreen = true;
   g.GameWindowVisible = false;
   store::Screen().RefreshBlocked = false;
   hide();
