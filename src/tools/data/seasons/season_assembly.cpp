@@ -146,11 +146,13 @@ SeasonBuilt AssembleSeasonFolder(const SeasonPlan& plan, const SeasonSteps& step
   steps.CreateTeams(folder);
   OpenSeasonLeague(plan, folder);
   store::LoadLeagueTeams(folder);
+  // The schedule before the clubs: each club's first load dates its roster
+  // on its first game, which no other league's schedule may stand in for.
+  SaveSeasonSchedule(steps, folder);
   store::WriteFileAtomically(folder / store::kPlayerFile, "");
   store::WriteFileAtomically(folder / store::kPlayerFile2, "");
   const int players = FillTeams(folder, steps);
   RateSeasonPlayers(folder);
-  SaveSeasonSchedule(steps, folder);
   store::LoadEraTable();
   const SeasonCounts counts = SumSeasonCounts();
   StoreEraAverages(plan.League, plan.Season, counts);

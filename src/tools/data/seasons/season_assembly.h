@@ -6,8 +6,8 @@
 
 // The order every tool that builds a season folder follows: the folder and
 // its teams, the league opened with its rules, address book and setup, the
-// players club by club with the computer manager's defaults, the ratings,
-// the schedule and the season's league averages in the era table.
+// schedule, the players club by club with the computer manager's defaults,
+// the ratings and the season's league averages in the era table.
 namespace zephra::tools::data {
 
 struct SeasonPlan {
