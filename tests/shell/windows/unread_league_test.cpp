@@ -122,6 +122,12 @@ TEST_F(UnreadLeagueTest, ALeagueThatCannotBeReadLeavesTheProgramOpenToChooseAnot
   ASSERT_NE(unread, nullptr);
   EXPECT_TRUE(unread->isVisible());
   EXPECT_TRUE(unread->text().contains("could not be opened"));
+  // The whole text inside its panel: the long first line wraps.
+  const QWidget* panel = unread->parentWidget();
+  EXPECT_GE(unread->x(), 0);
+  EXPECT_LE(unread->geometry().right(), panel->width()) << unread->width() << " in " << panel->width();
+  EXPECT_GE(unread->height(), unread->heightForWidth(unread->width()));
+  EXPECT_GT(unread->height(), 3 * unread->fontMetrics().height()) << "the first line wrapped";
   EXPECT_FALSE(main.findChild<QLabel*>("RealLifeStandingsLabel")->isVisible());
   auto* recent = main.findChild<QComboBox*>("RecentList");
   ASSERT_EQ(recent->count(), 2);
