@@ -513,8 +513,13 @@ TEST_F(TradedPlayersRoadTest, ThenTheSeasonsEndThePlayoffsTheRollAndTheNextSeaso
   bool rolled = false;
   platform::ActOnNextModal([&](QWidget* legacy) {
     EXPECT_EQ(legacy->objectName(), "BBLegacyLeague");
-    legacy->findChild<QRadioButton*>("RookieOption(0)")->click();
+    // The window lives on with its choices: they are put back after the roll.
+    auto* fictional = legacy->findChild<QRadioButton*>("RookieOption(0)");
+    auto* real = legacy->findChild<QRadioButton*>("RookieOption(1)");
+    const bool realChosen = real->isChecked();
+    fictional->click();
     auto* rounds = legacy->findChild<QComboBox*>("DraftRoundsList");
+    const int keptRounds = rounds->currentIndex();
     rounds->setCurrentIndex(rounds->findText("1"));
     platform::ActOnNextModal([&](QWidget* dashboard) {
       rolled = dashboard->objectName() == "BbGeneralManagerDashboard";
@@ -522,6 +527,8 @@ TEST_F(TradedPlayersRoadTest, ThenTheSeasonsEndThePlayoffsTheRollAndTheNextSeaso
     });
     legacy->findChild<QPushButton*>("RollCommand")->click();
     if (legacy->isVisible()) legacy->hide();
+    (realChosen ? real : fictional)->setChecked(true);
+    rounds->setCurrentIndex(keptRounds);
   });
   main_->findChild<QAbstractButton*>("MainCommand(13)")->click();
   platform::ActOnNextModal({});
