@@ -1,6 +1,7 @@
 #include <QScreen>
 
 #include <cstdlib>
+#include <exception>
 
 #include "exchange/internet/internet_link.h"
 #include "gamescreen/windows/game_window/game_window.h"
@@ -82,6 +83,8 @@ int main(int argc, char* argv[]) {
     dataHeld = zephra::shell::RunStartup();
   } catch (const zephra::store::FileError& failure) {
     zephra::store::ShowFileError(failure, "File Error");
+  } catch (const std::exception& failure) {
+    zephra::platform::CurrentDialogs().ShowMessage(failure.what(), "Start");
   }
   // Another running copy plays this data: this one has said so and ends
   // without opening the league.

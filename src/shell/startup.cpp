@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include <exception>
+
 #include "gamescreen/presentation/narrator/narrator_translations.h"
 #include "narration/startup_tables.h"
 #include "platform/dialogs.h"
@@ -7,11 +9,11 @@
 #include "ratings/value/run_weights.h"
 #include "shell/data_root_hold.h"
 #include "shell/main_window.h"
+#include "shell/news/league_read_guard.h"
 #include "shell/run_state_marker.h"
 #include "shell/service_install.h"
 #include "store/eras_parks/era_table_loader.h"
 #include "store/eras_parks/park_loader.h"
-#include "store/files/file_error.h"
 #include "store/league/open/league_opening.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_team_loader.h"
@@ -28,12 +30,12 @@ namespace zephra::shell {
 
 namespace {
 
-// Runs one step; a file error stops only that step, with a message.
+// Runs one step; any fault stops only that step, with a message.
 template <class Step>
 void Guarded(const char* title, Step step) {
   try {
     step();
-  } catch (const store::FileError& error) {
+  } catch (const std::exception& error) {
     platform::CurrentDialogs().ShowMessage(error.what(), title);
   }
 }
@@ -68,7 +70,7 @@ bool RunStartup() {
   Guarded("Program Settings", [] { narration::LoadNameTables(); });
   narration::LoadPlayPhrases();
   gamescreen::LoadNarratorTranslations();
-  Guarded("League", [] {
+  ReadLeagueGuarded([] {
     store::OpenLeague();
     store::LoadLeagueTeams();
     store::DecideRealSeasonLeague();

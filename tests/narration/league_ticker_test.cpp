@@ -85,7 +85,9 @@ TEST_F(LeagueTickerTest, ASnapshotIsWrittenAtItsOffsetsAndTheFinalOneNamesTheDec
   Game().Endings.TickerPitcherText = "Reed 10 K's";
   RecordTickerSnapshot();
   const std::string raw = Raw();
-  ASSERT_EQ(raw.size(), 193u) << "the rest of the slot is never written";
+  // The snapshot's 193 bytes, then zeros to the end of its slot.
+  ASSERT_EQ(raw.size(), store::kTickerRecordLength);
+  EXPECT_EQ(raw.substr(193), std::string(store::kTickerRecordLength - 193, '\0'));
   EXPECT_EQ(raw[0], 41);
   EXPECT_EQ(raw[1], 0);
   EXPECT_EQ(raw[2], 10);
@@ -120,7 +122,7 @@ TEST_F(LeagueTickerTest, AGameNobodyWatchesWritesItsSnapshotsWhenItEnds) {
     EXPECT_FALSE(fs::exists(File(store::kTickerFile)));
     Game().GameOver = true;
     RecordTickerSnapshot();
-    EXPECT_EQ(Raw().size(), 2 * store::kTickerRecordLength + 193);
+    EXPECT_EQ(Raw().size(), 3 * store::kTickerRecordLength);
     EXPECT_EQ(Ticker().FirstUnwritten, 0);
   }
 }
@@ -132,7 +134,7 @@ TEST_F(LeagueTickerTest, ANewDateMovesTheDayToThePreviousTicker) {
   RollTickerOverToDay(10, 13);
   EXPECT_EQ(Ticker().TickerCount, 0);
   EXPECT_EQ(fs::file_size(File(store::kTickerFile)), 0u);
-  EXPECT_EQ(test::ReadRaw(File(store::kPreviousTickerFile)).size(), 193u);
+  EXPECT_EQ(test::ReadRaw(File(store::kPreviousTickerFile)).size(), store::kTickerRecordLength);
 }
 
 TEST_F(LeagueTickerTest, ClosingTheWindowPutsThePreviousDayBackOnlyWhenNoSnapshotOfTodayIsLost) {

@@ -38,7 +38,9 @@ TEST_F(MemoryFilesTest, RecordFilesReadAndWriteTheInstalledMemory) {
   EXPECT_EQ(file.ReadBytes(2, 4), Bytes("bbbb"));
   EXPECT_EQ(file.ReadBytes(3, 2), Bytes(std::string(2, '\0')));
   file.WriteBytes(4, Bytes("dd"));
-  EXPECT_EQ(Text(files_.Contents(kLeague / "BBPlayer2")), std::string("aaaabbbb") + std::string(4, '\0') + "dd");
+  // The record past the end fills its whole slot.
+  EXPECT_EQ(Text(files_.Contents(kLeague / "BBPlayer2")), std::string("aaaabbbb") + std::string(4, '\0') + "dd" +
+                                                              std::string(2, '\0'));
 
   RecordFile missing(kLeague / "BBnews", 100);
   EXPECT_FALSE(missing.Exists());

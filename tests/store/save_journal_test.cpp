@@ -77,7 +77,7 @@ class SaveJournalTest : public ::testing::Test {
   static void Save() {
     RecordFile manager(kLeague / "BBManager", 7);
     manager.WriteBytes(1, Bytes("MANAGER"));       // a record over old bytes
-    manager.WriteBytes(3, Bytes("GROWN"));         // past the old end
+    manager.WriteBytes(3, Bytes("GROWN"));         // past the old end, filling its slot
     Files().Replace(kLeague / "Teamdata", Bytes("TEAMS, longer"));
     Files().WriteAt(kLeague / "BBSCORES", 2, Bytes("OR"));
     Files().Replace(kLeague / "BBSCORES", Bytes("new"));  // whole after a range
@@ -170,7 +170,7 @@ TEST_F(SaveJournalTest, ACompletedSaveKeepsItsWritesAndAnInnerJournalIsTheOuterO
     }
     outer.Keep();
   }
-  EXPECT_EQ(files_.Text(kLeague / "BBManager"), "MANAGER-recordGROWN");
+  EXPECT_EQ(files_.Text(kLeague / "BBManager"), std::string("MANAGER-recordGROWN") + std::string(2, '\0'));
   EXPECT_EQ(files_.Text(kLeague / "Teamdata"), "TEAMS, longer");
   EXPECT_EQ(files_.Text(kLeague / "BBSCORES"), "new");
   EXPECT_EQ(files_.Text(kLeague / "NewFile"), "made");

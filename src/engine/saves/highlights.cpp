@@ -64,20 +64,19 @@ void FindHighlightsFile() {
   file.Path = store::ResolveFileName(file.Folder, game::kHighlightsFile);
 }
 
-// A file whose length is not a whole number of records gets the new record
-// after its partly written last one.
+// A file whose length is not a whole number of records (an older save's)
+// gets the new record after its partly written last one.
 void SaveHighlight() {
   const std::filesystem::path& path = HighlightsPath();
   const std::uint64_t length = store::Files().FileSize(path).value_or(0);
   const double records = static_cast<double>(length) / static_cast<double>(game::kHighlightRecordLength);
   const long n = static_cast<long>(store::Int(records + 0.9));
-  // The record is shorter than its slot: the rest of the slot is left as it is.
-  static const std::size_t size = store::PackedSize<game::HighlightRecord>();
+  // The record fills its whole slot, zeros past its packed bytes, so the
+  // file stays a whole number of records.
   static std::array<std::uint8_t, game::kHighlightRecordLength> bytes;
   store::EncodeRecord(CurrentPlayHighlight(), bytes.data());
   try {
-    store::Files().WriteAt(path, static_cast<std::uint64_t>(n) * game::kHighlightRecordLength,
-                           std::span(bytes).first(size));
+    store::Files().WriteAt(path, static_cast<std::uint64_t>(n) * game::kHighlightRecordLength, bytes);
   } catch (const store::FileError& error) {
     TellSaveFailed(error);
   }

@@ -8,6 +8,7 @@
 #include "season/schedule_builder/in_league_team_count.h"
 #include "shell/main_window.h"
 #include "shell/news/career_totals_load.h"
+#include "shell/news/league_read_guard.h"
 #include "shell/news/news_tables.h"
 #include "shell/news/player_corrections.h"
 #include "shell/news/player_pass.h"
@@ -16,7 +17,6 @@
 #include "shell/opening/opening_pickers.h"
 #include "shell/repairs/league_repairs.h"
 #include "shell/snapshot/teams/team_view_keys.h"
-#include "store/files/file_error.h"
 #include "store/files/file_layer.h"
 #include "store/files/file_names.h"
 #include "store/league/open/league_opening.h"
@@ -73,11 +73,7 @@ void DecideSeasonView(NewsState& news) {
 TablesSource SourceNow(const NewsState& news) {
   TablesSource source;
   source.Folder = store::Folders().LeagueFolder;
-  const char* files[] = {store::kPlayerFile, store::kPlayerFile2, store::kTeamFile, store::kRulesFile};
-  for (std::size_t i = 0; i < source.Files.size(); ++i) {
-    const std::filesystem::path path = store::ResolveFileName(source.Folder, files[i]);
-    source.Files[i] = {store::Files().FileSize(path), store::Files().WriteTime(path)};
-  }
+  source.Files = LeagueFileStamps(source.Folder);
   const store::LeaguePlayerTables& all = store::PlayerTables();
   source.Players = all.Players.data();
   source.PlayerReads = store::PlayerWriteGeneration();
@@ -143,6 +139,16 @@ void BuildPlayerTables(const NewsState& news) {
 
 }  // namespace
 
+std::array<TablesSource::FileStamp, 4> LeagueFileStamps(const std::filesystem::path& folder) {
+  const char* files[] = {store::kPlayerFile, store::kPlayerFile2, store::kTeamFile, store::kRulesFile};
+  std::array<TablesSource::FileStamp, 4> stamps{};
+  for (std::size_t i = 0; i < stamps.size(); ++i) {
+    const std::filesystem::path path = store::ResolveFileName(folder, files[i]);
+    stamps[i] = {store::Files().FileSize(path), store::Files().WriteTime(path)};
+  }
+  return stamps;
+}
+
 NewsState& NewsView() {
   static NewsState state;
   return state;
@@ -181,6 +187,7 @@ void ReloadLeague() {
   }
   News().TeamGrid = BuildTeamGrid(news.DisplayStatSet, news.ShowRealStandings);
   BuildTeamViewKeys();
+  ForgetUnreadLeague();
 }
 
 }  // namespace
@@ -197,29 +204,32 @@ void LoadLeagueForNews() {
     return;
   }
   if (g.IsInternetClient || screen.RefreshBlocked) return;
+  // Each activation of the main window would read it again, and tell again.
+  if (ActiveLeagueUnread()) return;
   ReloadLeague();
 }
 
-void RefreshNewsForLeaders() {
+bool RefreshNewsForLeaders() {
   const game::GameState& g = game::Game();
-  if (g.GameInProgress || g.IsInternetHost || g.IsInternetClient || TablesCurrent()) return;
-  try {
-    ReloadLeague();
-  } catch (const store::FileError& error) {
-    platform::CurrentDialogs().ShowMessage(error.what(), "League");
+  if (g.GameInProgress || g.IsInternetHost || g.IsInternetClient) return true;
+  if (ActiveLeagueUnread()) {
+    platform::CurrentDialogs().ShowMessage(UnreadLeagueText(), "League");
+    return false;
   }
+  return TablesCurrent() || ReadLeagueGuarded(ReloadLeague);
 }
 
 void SetNews() {
   if (CurrentMainWindow() == nullptr) return;
-  try {
-    LoadLeagueForNews();
-  } catch (const store::FileError& error) {
-    platform::CurrentDialogs().ShowMessage(error.what(), "League");
-  }
+  ReadLeagueGuarded(LoadLeagueForNews);
   PaintNews();
-  if (!store::CareerTotalsLoaded()) LoadCareerTot();
-  SetPlayerPotentialCT();
+  // Nothing more is read from or written to a league that could not be read.
+  if (ActiveLeagueUnread()) return;
+  const bool read = ReadLeagueGuarded([] {
+    if (!store::CareerTotalsLoaded()) LoadCareerTot();
+    SetPlayerPotentialCT();
+  });
+  if (!read) PaintNews();
 }
 
 }  // namespace zephra::shell

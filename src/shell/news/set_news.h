@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 // The opening screen's state that each league load sets.
 namespace zephra::shell {
@@ -31,6 +32,18 @@ struct TablesSource {
   bool operator==(const TablesSource&) const = default;
 };
 
+// The league's files a league's tables are stamped with: "BBPLAYER",
+// "BBPLAYER2", "Teamdata" and the rules.
+std::array<TablesSource::FileStamp, 4> LeagueFileStamps(const std::filesystem::path& folder);
+
+// A league whose read failed, as its files stood then, and what the user
+// was told.
+struct UnreadLeague {
+  std::filesystem::path Folder;
+  std::array<TablesSource::FileStamp, 4> Files{};
+  std::string Text;
+};
+
 struct NewsState {
   int StatSet = 1;         // 1 real season, 2 replay: the league has played
   int DisplayStatSet = 1;  // the stat set the opening screen shows
@@ -43,6 +56,8 @@ struct NewsState {
   int StandingsPage = 1;  // the standings' scroll bar: 2 shows league 2 alone
   // The chosen start screen opens after the program's first paint only.
   bool StartScreenOpened = false;
+  // The league the last read could not take; none once a league is read.
+  std::optional<UnreadLeague> Unread;
 };
 
 NewsState& NewsView();
@@ -52,14 +67,16 @@ NewsState& NewsView();
 // the load-time repairs, the season length, the real-season decision and
 // the sort tables. The players and their tables are read and rebuilt only
 // when their files, the players in memory or the view changed since the
-// last load.
+// last load. A league found unread before, its files unchanged, is not
+// read again.
 void LoadLeagueForNews();
 
 // The same load for a window that ranks the league's players (the leader
 // board, the quick league report, the web site): whatever held the opening
 // screen's reload back, the tables are rebuilt from the league's files as
 // they stand when those changed since their build; nothing during a game or
-// an internet game. A failing file is told.
-void RefreshNewsForLeaders();
+// an internet game. A league that cannot be read is told, and false is
+// returned: the window has no tables to rank.
+bool RefreshNewsForLeaders();
 
 }  // namespace zephra::shell

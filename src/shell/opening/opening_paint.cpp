@@ -4,6 +4,7 @@
 
 #include "game/state.h"
 #include "shell/news/news_tables.h"
+#include "shell/news/league_read_guard.h"
 #include "shell/news/set_news.h"
 #include "shell/opening/next_game_date.h"
 #include "shell/opening/season_switch.h"
@@ -52,6 +53,15 @@ bool AnyBracketTeam() {
   return false;
 }
 
+void AddRecentLeagues(OpeningPaint& paint) {
+  for (int i = 1; i <= store::kMaxSavedRecentLeagues; ++i) {
+    const std::string& entry = store::DataTree().RecentLeagues[i];
+    if (entry.find_first_not_of(' ') == std::string::npos || entry.size() <= 3) continue;
+    paint.RecentTexts.push_back(RecentListText(entry));
+    paint.RecentFolders.push_back(entry);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> LeaderViewNames() {
@@ -73,9 +83,24 @@ std::vector<std::string> LeaderViewNames() {
   return views;
 }
 
+OpeningPaint UnreadLeaguePaint(const std::string& text) {
+  OpeningPaint paint;
+  paint.CopyrightLabel = "   " + std::to_string(store::EditionYear) + " Edition   ";
+  const std::filesystem::path& folder = store::Folders().LeagueFolder;
+  const std::filesystem::path name = folder.has_filename() ? folder.filename() : folder.parent_path().filename();
+  paint.CurrentLabel = " " + name.string() + " ";
+  paint.PlayerDirLabel = " League Folder: " + folder.string() + " ";
+  paint.CurrentLabelTip = paint.PlayerDirLabel;
+  AddRecentLeagues(paint);
+  paint.NoTeams = true;
+  paint.NoTeamsText = text;
+  return paint;
+}
+
 std::optional<OpeningPaint> BuildOpeningPaint(const OpeningSize& size) {
   const game::GameState& g = game::Game();
   if (g.GameInProgress && (g.GameWindowVisible || g.AutoSaveInProgress)) return std::nullopt;
+  if (ActiveLeagueUnread()) return UnreadLeaguePaint(UnreadLeagueText());
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   const NewsState& news = NewsView();
   OpeningPaint paint;
@@ -94,12 +119,7 @@ std::optional<OpeningPaint> BuildOpeningPaint(const OpeningSize& size) {
   paint.UserCreatedBadge = rules.UserCreatedLeague != 0;
   paint.AlternateRealityBadge = rules.AlternateRealityRatings == 1;
   const std::string folder = store::Folders().LeagueFolder.string();
-  for (int i = 1; i <= store::kMaxSavedRecentLeagues; ++i) {
-    const std::string& entry = store::DataTree().RecentLeagues[i];
-    if (entry.find_first_not_of(' ') == std::string::npos || entry.size() <= 3) continue;
-    paint.RecentTexts.push_back(RecentListText(entry));
-    paint.RecentFolders.push_back(entry);
-  }
+  AddRecentLeagues(paint);
   paint.PlayerDirLabel = " League Folder: " + folder + " ";
   const store::TeamRecord& first = store::Teams(1);
   store::LoadAddressBook(first.Season, first.InLeague == 1);

@@ -61,6 +61,10 @@ struct OpeningSize {
 // is in progress, on an internet remote or while a reload blocks it.
 std::optional<OpeningPaint> BuildOpeningPaint(const OpeningSize& size);
 
+// A league that could not be read shows nothing of it: its name and
+// folder, the recent leagues to choose another from, and what failed.
+OpeningPaint UnreadLeaguePaint(const std::string& text);
+
 // The right half's fixed views, then one per league team by city.
 std::vector<std::string> LeaderViewNames();
 

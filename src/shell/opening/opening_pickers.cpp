@@ -71,11 +71,11 @@ void BuildOpeningTeamList() {
 
 void BuildOpeningPlayerGrid() {
   OpeningPickerLists& lists = Pickers();
-  const store::LeaguePlayerTables& all = store::PlayerTables();
+  store::LeaguePlayerTables& all = store::PlayerTables();
   std::vector<int> numbers;
   std::vector<std::string> texts;
   for (int n = 1; n <= all.LeaguePlayerCount; ++n) {
-    const store::PlayerRecord& p = store::PlayerTables().Players[static_cast<std::size_t>(n - 1)];
+    const store::PlayerRecord& p = all.LeaguePlayers(n);
     if (p.Team != kFreeAgent && !IsLeagueTeamNumber(p.Team)) continue;
     const std::string team = p.Team == kFreeAgent ? "FA" : store::Teams(p.Team).Abbreviation.Str();
     numbers.push_back(n);

@@ -5,6 +5,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
+#include "shell/main_window.h"
+#include "shell/news/league_read_guard.h"
 #include "store/league/open/league_opening.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_team_loader.h"
@@ -55,20 +57,29 @@ bool IsSeasonsFolder(std::string_view folder) {
   return tail == "/SEASONS" || tail == "SEASONS/";
 }
 
-void SwitchLeague(const std::string& folder) {
+bool SwitchLeague(const std::string& folder) {
   store::ScreenState& screen = store::Screen();
   screen.RefreshBlocked = false;
   screen.RefreshSkipOnce = false;
   store::CareerTotalsLoaded() = false;
   store::PutFirstInRecentLeagues(folder);
-  store::LoadLeagueTeams();
-  store::SaveTeamRecord();
-  store::OpenLeague();
-  store::LoadSchedule();
-  store::LoadRecordBook();
-  store::LoadPlayoffs();
+  // A league chosen is read afresh, even one that could not be read before.
+  ForgetUnreadLeague();
+  const bool read = ReadLeagueGuarded([] {
+    store::LoadLeagueTeams();
+    store::SaveTeamRecord();
+    store::OpenLeague();
+    store::LoadSchedule();
+    store::LoadRecordBook();
+    store::LoadPlayoffs();
+  });
   screen.RefreshBlocked = false;
+  if (!read) {
+    PaintNews();
+    return false;
+  }
   store::SetPlayerPhotoFolder();
+  return true;
 }
 
 bool ChooseRecentLeague(const std::string& folder) {
@@ -77,8 +88,7 @@ bool ChooseRecentLeague(const std::string& folder) {
     platform::CurrentDialogs().ShowMessage(text, text);
     return false;
   }
-  SwitchLeague(folder);
-  return true;
+  return SwitchLeague(folder);
 }
 
 void ClearRecentSeasons() {

@@ -23,11 +23,13 @@ bool IsSeasonsFolder(std::string_view folder);
 
 // Puts `folder` at the head of the recent list (the 50th entry drops),
 // saves the list and loads the league: teams, rules, schedule, record book
-// and playoffs, and its photo folder.
-void SwitchLeague(const std::string& folder);
+// and playoffs, and its photo folder. A league that cannot be read is told
+// and the opening screen shows what failed: false.
+bool SwitchLeague(const std::string& folder);
 
 // A recent entry chosen by the user: refused with "<folder> is not
-// available!" when it cannot be entered. True when the league switched.
+// available!" when it cannot be entered. True when the league switched
+// and was read.
 bool ChooseRecentLeague(const std::string& folder);
 
 // Utilities > "Clear List Of Recent Seasons": when the user agrees, the

@@ -145,7 +145,7 @@ void BBSETUPFORM::SaveCommandClick() {
     platform::CurrentDialogs().ShowMessage(text, text);
     return;
   }
-  SwitchLeague(store::WithTrailingSeparator(chosen).string());
+  if (!SwitchLeague(store::WithTrailingSeparator(chosen).string())) return;
   store::SaveSetupFile();
   Finish();
 }

@@ -23,6 +23,17 @@ std::uint64_t& Generation() {
 
 }  // namespace
 
+int LeaguePlayerTables::AppendPlayer() {
+  const int n = ++LeaguePlayerCount;
+  const auto size = static_cast<std::size_t>(n);
+  // A row left behind the count (a combined line dropped again) is taken afresh.
+  Players.resize(std::max(Players.size(), size));
+  Players2.resize(std::max(Players2.size(), size));
+  Players[size - 1] = PlayerRecord{};
+  Players2[size - 1] = PlayerRecord2{};
+  return n;
+}
+
 int CountLeaguePlayers() { return CountLeaguePlayers(Folders().LeagueFolder); }
 
 int CountLeaguePlayers(const path& folder) { return PlayerFile(folder).CountRecordsRounded(); }

@@ -4,6 +4,7 @@
 // "BBPLAYER2" in LeaguePlayers2, both by player number from 1, for reports
 // and bulk tools.
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <vector>
@@ -18,17 +19,31 @@ namespace zephra::store {
 inline constexpr int kMaxLeaguePlayers = 50000;
 
 struct LeaguePlayerTables {
-  // Element 0 is player 1. Tools that append records (such as combined
-  // lines of traded players) grow the vectors and raise the count.
+  // Element 0 is player 1. Every per-player table holds a row for each
+  // player up to the count; AppendPlayer is the one way to add a player.
   std::vector<PlayerRecord> Players;
   std::vector<PlayerRecord2> Players2;
   int LeaguePlayerCount = 0;
 
-  // Player n (1-based); throws std::out_of_range past the table.
-  PlayerRecord& LeaguePlayers(int n) { return Players.at(Index(n)); }
-  PlayerRecord2& LeaguePlayers2(int n) { return Players2.at(Index(n)); }
+  // Player n (1-based). A number up to the count that a table does not
+  // reach yet reads as the empty row, as a record past the end of its file
+  // does; a number past both the table and the count throws
+  // std::out_of_range.
+  PlayerRecord& LeaguePlayers(int n) { return Row(Players, n); }
+  PlayerRecord2& LeaguePlayers2(int n) { return Row(Players2, n); }
+
+  // Raises the count by one and gives the new player an empty row in every
+  // table (such as a traded player's combined line); returns his number.
+  int AppendPlayer();
 
  private:
+  template <class Record>
+  Record& Row(std::vector<Record>& rows, int n) {
+    if (n >= 1 && static_cast<std::size_t>(n) > rows.size() && n <= std::min(LeaguePlayerCount, kMaxLeaguePlayers)) {
+      rows.resize(static_cast<std::size_t>(std::min(LeaguePlayerCount, kMaxLeaguePlayers)));
+    }
+    return rows.at(Index(n));
+  }
   // Numbers below 1 wrap to huge indexes, which at() refuses.
   static std::size_t Index(int n) { return static_cast<std::size_t>(n) - 1u; }
 };

@@ -63,11 +63,21 @@ FileWriter& RecordFile::Writer() {
   return *writer_;
 }
 
+void RecordFile::FillSlot(FileWriter& out, std::uint64_t fileLength, std::uint64_t end) {
+  const std::uint64_t slotEnd = (end + length_ - 1) / length_ * length_;
+  const std::uint64_t from = std::max(fileLength, end);
+  if (slotEnd <= from) return;
+  const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(slotEnd - from), 0);
+  out.WriteAt(from, zeros);
+}
+
 void RecordFile::WriteBytesAtEach(long first, long last, std::size_t within, std::span<const std::uint8_t> bytes) {
   if (first < 1) throw FileError(path_, "Record number " + std::to_string(first) + " is not a record of the file");
+  const std::uint64_t fileLength = ByteLength();
   try {
     FileWriter& out = Writer();
     for (long n = first; n <= last; ++n) out.WriteAt(static_cast<std::uint64_t>(n - 1) * length_ + within, bytes);
+    if (last >= first) FillSlot(out, fileLength, static_cast<std::uint64_t>(last - 1) * length_ + within + bytes.size());
   } catch (const FileError&) {
     writer_.reset();
     throw;
@@ -92,10 +102,14 @@ void RecordFile::WritePlaced(std::vector<PlacedBytes> records) {
   // order of number, a number given twice ends with the later record.
   const LeagueImage* image = Files().Image();
   const bool eachAlone = image != nullptr && image->HoldsWrites();
+  const std::uint64_t fileLength = ByteLength();
+  std::uint64_t end = 0;
+  for (const PlacedBytes& record : records) end = std::max(end, start(record) + record.Bytes.size());
   try {
     FileWriter& out = Writer();
     if (eachAlone) {
       for (const PlacedBytes& record : records) out.WriteAt(start(record), record.Bytes);
+      FillSlot(out, fileLength, end);
       return;
     }
     std::vector<std::uint8_t> run;
@@ -120,6 +134,7 @@ void RecordFile::WritePlaced(std::vector<PlacedBytes> records) {
       out.WriteAt(from, run);
       first = last;
     }
+    FillSlot(out, fileLength, end);
   } catch (const FileError&) {
     writer_.reset();
     throw;

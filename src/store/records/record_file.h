@@ -17,8 +17,10 @@ namespace zephra::store {
 // A file of fixed-length records: record n lies at byte (n - 1) * length.
 // Reading a missing file, or past its end, gives zero bytes and creates
 // nothing; writing creates the file. A record shorter than its slot leaves
-// the rest of the slot as it was. A failed write throws FileError. The file
-// is reached through the installed file layer.
+// the rest of the slot as it was, but a slot the file does not hold whole
+// is filled with zeros past what the file holds, so a file this class
+// writes stays a whole number of records. A failed write throws FileError.
+// The file is reached through the installed file layer.
 class RecordFile {
  public:
   RecordFile(std::filesystem::path path, std::size_t recordLength);
@@ -39,7 +41,8 @@ class RecordFile {
 
   // count bytes from the start of record n (n >= 1); zeros past the end.
   std::vector<std::uint8_t> ReadBytes(long n, std::size_t count) const;
-  // Writes bytes at the start of record n; the rest of the slot is untouched.
+  // Writes bytes at the start of record n; the rest of a slot the file
+  // holds is untouched.
   void WriteBytes(long n, std::span<const std::uint8_t> bytes) { WriteBytesAt(n, 0, bytes); }
   // Writes bytes at offset bytes into record n's slot.
   void WriteBytesAt(long n, std::size_t offset, std::span<const std::uint8_t> bytes) {
@@ -122,7 +125,8 @@ class RecordFile {
       if (std::find(numbers.begin() + static_cast<std::ptrdiff_t>(i) + 1, numbers.end(), n) != numbers.end()) continue;
       const std::span<const std::uint8_t> out(encoded.data() + placed.size() * size, size);
       EncodeRecord(*records[i].second, encoded.data() + placed.size() * size);
-      const bool inFile = n >= 1 && static_cast<std::uint64_t>(n - 1) * length_ + size <= fileLength;
+      // A last slot the file holds only in part is written whole again.
+      const bool inFile = n >= 1 && static_cast<std::uint64_t>(n) * length_ <= fileLength;
       if (inFile && std::ranges::equal(out, held[i])) continue;
       placed.push_back({n, out});
     }
@@ -184,6 +188,9 @@ class RecordFile {
 
  private:
   FileWriter& Writer();
+  // After a write up to byte end of a file that was fileLength bytes long:
+  // the rest of end's slot past both becomes zeros.
+  void FillSlot(FileWriter& out, std::uint64_t fileLength, std::uint64_t end);
   // The file's bytes from the start of record n to its end, read where they
   // lie while a league image keeps the file: empty past the end or for a
   // number below 1. Good until the file is next written.

@@ -83,7 +83,8 @@ void SaveRosterRecords(const std::filesystem::path& path, std::size_t recordLeng
   for (std::size_t i = 0; i < records.size(); ++i) {
     const long n = numbers[i];
     if (std::find(numbers.begin() + static_cast<std::ptrdiff_t>(i) + 1, numbers.end(), n) != numbers.end()) continue;
-    const bool inFile = n >= 1 && static_cast<std::uint64_t>(n - 1) * recordLength + size <= fileLength;
+    // A last slot the file holds only in part is written whole again.
+    const bool inFile = n >= 1 && static_cast<std::uint64_t>(n) * recordLength <= fileLength;
     if (!inFile || !layout.Matches(*records[i].second, held[i])) changed.push_back(i);
   }
   // Encoded one after another into a buffer kept between saves, which

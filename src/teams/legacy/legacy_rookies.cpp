@@ -29,9 +29,7 @@ int FreeRecordNumber() {
   for (int n = 1; n <= table.LeaguePlayerCount; ++n) {
     if (table.LeaguePlayers(n).Team == store::kNoTeam) return n;
   }
-  table.Players.emplace_back();
-  table.LeaguePlayerCount = static_cast<int>(table.Players.size());
-  return table.LeaguePlayerCount;
+  return table.AppendPlayer();
 }
 
 // The rookie joins the pool as player n.

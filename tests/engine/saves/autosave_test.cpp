@@ -164,7 +164,8 @@ TEST_F(AutosaveTest, AThreeHundredAndFirstPageReplacesPageThreeHundred) {
   EXPECT_NE(saves.FilmPages[300].Heading.Str().find("Out: 2"), std::string::npos);
   EXPECT_NE(saves.FilmPages[299].Heading.Str().find("Out: 0"), std::string::npos);
   SaveCurrentPlay();
-  EXPECT_EQ(test::ReadRaw(folder_ / kFilm).size(), 299u * 2000u + 1927u);
+  // The last page's 1927 bytes fill their whole slot.
+  EXPECT_EQ(test::ReadRaw(folder_ / kFilm).size(), 300u * 2000u);
 }
 
 // A failed save is told once, and the flags of the save are back.

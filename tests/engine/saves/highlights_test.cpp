@@ -34,7 +34,9 @@ TEST_F(HighlightsTest, AHighlightKeepsTheSituationBeforeThePlay) {
   game::Game().Records.HighlightWorthy = true;
   SaveHighlight();
   const std::string file = File();
-  ASSERT_EQ(file.size(), 1518u);
+  // The record's 1518 bytes, then zeros to the end of its slot.
+  ASSERT_EQ(file.size(), 1700u);
+  EXPECT_EQ(file.substr(1518), std::string(1700 - 1518, '\0'));
   EXPECT_EQ(file[1500], 7);
   EXPECT_EQ(file[1501], 3);
   EXPECT_EQ(file[1502], 4);
@@ -60,18 +62,20 @@ TEST_F(HighlightsTest, APlayKeepsThirtyLinesOfFifty) {
   EXPECT_EQ(file.find("overflow"), std::string::npos);
 }
 
-// Records are appended; a last record written from 0.1 of its length on
-// counts as a record.
+// Records are appended, each filling its slot; a last record an older save
+// left short counts as a record from 0.1 of its length on.
 TEST_F(HighlightsTest, HighlightsAreAppended) {
   SaveHighlight();
   SaveHighlight();
-  EXPECT_EQ(File().size(), 1700u + 1518u);
+  EXPECT_EQ(File().size(), 2u * 1700u);
   test::WriteRaw(folder_ / "Highlights", std::string(1700 + 169, 'x'));
   SaveHighlight();
-  EXPECT_EQ(File().size(), 1700u + 1518u) << "169 bytes are less than 0.1 of a record";
+  EXPECT_EQ(File().size(), 2u * 1700u) << "169 bytes are less than 0.1 of a record";
+  EXPECT_EQ(File().substr(0, 1700), std::string(1700, 'x'));
   test::WriteRaw(folder_ / "Highlights", std::string(1700 + 170, 'x'));
   SaveHighlight();
-  EXPECT_EQ(File().size(), 2u * 1700u + 1518u);
+  EXPECT_EQ(File().size(), 3u * 1700u);
+  EXPECT_EQ(File().substr(0, 1870), std::string(1870, 'x'));
 }
 
 // A highlight that cannot be written is told once; the game goes on.

@@ -10,6 +10,7 @@
 #include "postgame/leaders/leader_boards.h"
 #include "postgame/leaders/leader_sorts.h"
 #include "postgame/state.h"
+#include "store/records/record_codec.h"
 #include "store/state/cursors.h"
 #include "support/box_game_test.h"
 #include "support/counted_writes.h"
@@ -66,8 +67,9 @@ TEST_F(LeadersTest, AFreshLeagueGetsBothTablesWrittenOnceAfterTheSecondSide) {
   UpdateTopPerformances();
   const std::string leaders = test::ReadRaw(folder_ / "BbLeaders");
   const std::string top = test::ReadRaw(folder_ / "BbTop");
-  ASSERT_EQ(leaders.size(), 10231u);
-  ASSERT_EQ(top.size(), 28831u);
+  // Each table's one record fills its whole 30000-byte slot.
+  ASSERT_EQ(leaders.size(), 30000u);
+  ASSERT_EQ(top.size(), 30000u);
   EXPECT_EQ(Byte(leaders, 0), 22);
   EXPECT_EQ(Byte(top, 0), 33);
   // A cleared rank holds team "0"; category 0 is not cleared.
@@ -230,7 +232,8 @@ TEST_F(LeadersTest, TheTopTableReadAndWrittenBackIsUnchanged) {
   test::WriteRaw(folder_ / "BbTop", bytes);
   TopPerformancesTable();
   WriteTopPerformancesTable();
-  EXPECT_TRUE(test::ReadRaw(folder_ / "BbTop") == bytes);
+  // The same bytes; the slot an older save left short is whole now.
+  EXPECT_TRUE(test::ReadRaw(folder_ / "BbTop") == bytes + std::string(30000 - bytes.size(), '\0'));
 }
 
 // Both tables are kept whole in one record each, tens of kilobytes: a game
@@ -248,7 +251,7 @@ TEST_F(LeadersTest, UnchangedTablesAreNotWrittenAgain) {
   LeadersTable().Values[LeaderTableEntry(1, kHomeRuns)] += 1;
   const test::CountedWrites counted;
   WriteLeadersTable();
-  EXPECT_EQ(counted.written, leaders.size());
+  EXPECT_EQ(counted.written, store::PackedSize<store::LeadersRecord>()) << "the record, not its whole slot again";
   EXPECT_NE(test::ReadRaw(folder_ / "BbLeaders"), leaders);
   EXPECT_EQ(test::ReadRaw(folder_ / "BbTop"), top);
 }

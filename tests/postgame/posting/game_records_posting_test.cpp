@@ -61,8 +61,9 @@ TEST_F(GameRecordsPostingTest, APostedGameFillsBothRecordBooksAndTheLeaderTables
 
   const std::string leaders = test::ReadRaw(store::Folders().LeagueFolder / "BbLeaders");
   const std::string top = test::ReadRaw(store::Folders().LeagueFolder / "BbTop");
-  ASSERT_EQ(leaders.size(), 10231u);
-  ASSERT_EQ(top.size(), 28831u);
+  // Each table's one record fills its whole 30000-byte slot.
+  ASSERT_EQ(leaders.size(), 30000u);
+  ASSERT_EQ(top.size(), 30000u);
   EXPECT_EQ(leaders[0], 22);
   EXPECT_EQ(top[0], 33);
 }

@@ -46,7 +46,9 @@ TEST_F(LeagueAppendsTest, APlayedGameTakesTheNextRecordAndWrites744Bytes) {
   score.ClearedMarker = 99;
   EXPECT_EQ(AppendGameScore(score), 58);
   const std::string bytes = test::ReadRaw(folder_.Path() / "BBSCORES");
-  ASSERT_EQ(bytes.size(), 57000u + 744u);
+  // The record's 744 bytes, then zeros to the end of its slot.
+  ASSERT_EQ(bytes.size(), 57000u + 1000u);
+  EXPECT_EQ(bytes.substr(57000 + 744), std::string(1000 - 744, '\0'));
   EXPECT_EQ(bytes.substr(57000 + 10, 2), std::string("\xD4\x07", 2));
   EXPECT_EQ(bytes.substr(57000 + 92, 11), "BOX58      ");
   EXPECT_EQ(static_cast<unsigned char>(bytes[57000 + 200]), 99);
@@ -99,7 +101,8 @@ TEST_F(LeagueAppendsTest, TheWinLossLogAppendsVisitorsThenHome) {
   store::Teams(45).LastTen[1] = 2;
   EXPECT_EQ(AppendWinLossRecords(6, 14), 3);
   const std::string bytes = test::ReadRaw(folder_.Path() / "BBWL");
-  ASSERT_EQ(bytes.size(), 80u + 72u);
+  ASSERT_EQ(bytes.size(), 80u + 80u);
+  EXPECT_EQ(bytes.substr(152), std::string(8, '\0'));
   EXPECT_EQ(bytes.substr(80, 8), std::string("\x06\x0E\x07\x00\x0C\x00\x00\x00", 8));
   EXPECT_EQ(bytes.substr(88, 2), std::string("\xFE\xFF", 2));
   EXPECT_EQ(bytes.substr(120, 2), std::string("\x06\x0E", 2));

@@ -46,8 +46,8 @@ TEST_F(PostingArgumentsTest, TheSideGivenIsPostedWhateverTheCursorHolds) {
     EXPECT_EQ(cursor.CurrentSide, 3) << "side " << side;
     EXPECT_EQ(cursor.CurrentTeam, 7) << "side " << side;
   }
-  // One played game, written once the home side is posted.
-  EXPECT_EQ(test::ReadRaw(scores).size(), 744u);
+  // One played game, written once the home side is posted, in its whole slot.
+  EXPECT_EQ(test::ReadRaw(scores).size(), 1000u);
   EXPECT_EQ(store::Teams(1).Wins + store::Teams(41).Wins, winsBefore + 1);
 }
 

@@ -60,7 +60,8 @@ TEST_F(ProcessGameOverTest, AFinishedGameIsPostedOnceForBothSides) {
   ASSERT_TRUE(g.GameDoneShown);
 
   const std::string scores = test::ReadRaw(League("BBSCORES"));
-  ASSERT_EQ(scores.size(), 57000u + 744u);
+  // The record's 744 bytes fill its whole slot.
+  ASSERT_EQ(scores.size(), 57000u + 1000u);
   const std::size_t at = 57000;
   EXPECT_EQ(Byte(scores, at + 0), 1);
   EXPECT_EQ(Byte(scores, at + 1), 41);
@@ -88,7 +89,7 @@ TEST_F(ProcessGameOverTest, AFinishedGameIsPostedOnceForBothSides) {
   EXPECT_TRUE(store::HasStatus(league.Schedule[scheduled], 'P'));
 
   const std::string log = test::ReadRaw(League("BBWL"));
-  ASSERT_EQ(log.size(), 152u);
+  ASSERT_EQ(log.size(), 160u) << "records 3 and 4, each filling its slot";
   EXPECT_EQ(Int16(log, 80 + 2), 1);
   EXPECT_EQ(Int16(log, 120 + 2), 41);
   EXPECT_EQ(store::Teams(1).Wins + store::Teams(41).Wins, winsBefore + 1);
@@ -102,8 +103,8 @@ TEST_F(ProcessGameOverTest, AFinishedGameIsPostedOnceForBothSides) {
     loading::SaveTeam(store::Cursor().CurrentSide);
     ProcessGameOver(store::Cursor().CurrentTeam, store::Cursor().CurrentSide);
   }
-  EXPECT_EQ(test::ReadRaw(League("BBSCORES")).size(), 57744u);
-  EXPECT_EQ(test::ReadRaw(League("BBWL")).size(), 152u);
+  EXPECT_EQ(test::ReadRaw(League("BBSCORES")).size(), 58000u);
+  EXPECT_EQ(test::ReadRaw(League("BBWL")).size(), 160u);
   EXPECT_EQ(store::Teams(1).Wins + store::Teams(41).Wins, winsBefore + 1);
   EXPECT_TRUE(dialogs_.shown.empty());
 }

@@ -53,7 +53,7 @@ TEST_F(LeagueOpeningTest, ANewLeagueOpensWithEveryDefaultAndTwiceAlike) {
   EXPECT_EQ(Folders().PhotoFolder, folder_ / "data" / "PlayerPhotos");
   EXPECT_TRUE(dialogs_.shown.empty());
   // Opening rewrites the draft log but never the rules.
-  EXPECT_EQ(fs::file_size(LeagueFile("DRAFTLOG")), 30000u + 21842u);
+  EXPECT_EQ(fs::file_size(LeagueFile("DRAFTLOG")), 2u * 30000u) << "its second record's 21842 bytes fill their slot";
   EXPECT_FALSE(fs::exists(LeagueFile("BBRULES")));
 
   const std::vector<std::uint8_t> rules = EncodeRecord(league.LeagueRules);
@@ -69,7 +69,9 @@ TEST_F(LeagueOpeningTest, SavedRulesReadBackByteForByte) {
   League().LeagueRules.EmptySlots594[3] = 77;
   SaveLeagueRules();
   const std::string saved = ReadRaw(LeagueFile("BBRULES"));
-  ASSERT_EQ(saved.size(), 3922u);
+  // The record's 3922 bytes, then zeros to the end of its slot.
+  ASSERT_EQ(saved.size(), 30000u);
+  EXPECT_EQ(saved.substr(3922), std::string(30000 - 3922, '\0'));
   EXPECT_EQ(saved[594 + 4], 0);
 
   ResetStoreState();

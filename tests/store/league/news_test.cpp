@@ -58,7 +58,7 @@ class NewsTest : public test::StoreTest {
 TEST_F(NewsTest, ItemsLoadAndWriteBackByteForByte) {
   for (int n = 1; n <= 3; ++n) WriteNewsItem(n, MakeItem(n));
   const std::string written = ReadRaw(folder_ / kNewsFile);
-  EXPECT_EQ(written.size(), 271u);
+  EXPECT_EQ(written.size(), 300u) << "the last item's 71 bytes fill their slot";
   LoadNews();
   ASSERT_EQ(LeagueNews().NewsCount, 3);
   EXPECT_EQ(LeagueNews().News[2].PlayerNumber, 1003);

@@ -189,7 +189,7 @@ TEST_F(PlayoffsTest, ReSeedingPairsBestWithWorst) {
 TEST_F(PlayoffsTest, TheFileIsCreatedAndRoundTrips) {
   LoadPlayoffs(Teams(2000));
   const std::string first = ReadRaw(folder_ / "BBPLAYOFFS");
-  EXPECT_EQ(first.size(), 4u * 30000u + 22228u);
+  EXPECT_EQ(first.size(), 5u * 30000u) << "the fifth record's 22228 bytes fill their slot";
   const auto written = fs::last_write_time(folder_ / "BBPLAYOFFS");
   LoadPlayoffs(Teams(2000));
   EXPECT_EQ(fs::last_write_time(folder_ / "BBPLAYOFFS"), written);  // nothing changed, nothing written

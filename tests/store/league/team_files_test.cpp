@@ -46,7 +46,7 @@ TEST_F(TeamFilesTest, ManagerAndLineupRecordsLieAtTeamAndTeamPlus80) {
     SaveManagerRecords(team);
   }
   const std::string raw = ReadRaw(folder_ / kManagerFile);
-  ASSERT_EQ(raw.size(), 319u * 20000u + 19323u);
+  ASSERT_EQ(raw.size(), 320u * 20000u) << "the last record's 19323 bytes fill their slot";
   EXPECT_EQ(static_cast<std::uint8_t>(raw[(201 - 1) * 20000 + 19747]), 201 % 4);
   EXPECT_EQ(raw.substr((281 - 1) * 20000 + 9594, 8), "Team 201");
   EXPECT_EQ(raw.substr((160 - 1) * 20000 + 9594, 7), "Team 80");
@@ -74,8 +74,9 @@ TEST_F(TeamFilesTest, EachRecordWritesOnlyItsOwnSlot) {
   SaveTeamSounds(12);
 
   EXPECT_EQ(ReadRaw(folder_ / kTeamFile).size(), 5u * 1000u);
-  EXPECT_EQ(ReadRaw(folder_ / kManagerFile).size(), 87u * 20000u - (20000u - 19323u));
-  EXPECT_EQ(ReadRaw(folder_ / kTeamSoundsFile).size(), 11u * 30000u + 15501u);
+  // Each last record fills its whole slot.
+  EXPECT_EQ(ReadRaw(folder_ / kManagerFile).size(), 87u * 20000u);
+  EXPECT_EQ(ReadRaw(folder_ / kTeamSoundsFile).size(), 12u * 30000u);
 
   ResetStoreState();
   Folders().LeagueFolder = folder_.Path();

@@ -42,7 +42,9 @@ class PlayerRecordsValuesTest : public test::StoreTest {
     file.Write(2, record);
     std::ifstream in(folder_ / fileName, std::ios::binary);
     const std::string raw((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_EQ(raw.size(), length + PackedSize<T>());
+    // Record 2 fills its whole slot, zeros past its packed bytes.
+    ASSERT_EQ(raw.size(), 2 * length);
+    EXPECT_EQ(raw.substr(length + PackedSize<T>()), std::string(length - PackedSize<T>(), '\0'));
     for (const ByteCheck& c : checks) EXPECT_EQ(raw.substr(length + c.offset, c.bytes.size()), c.bytes) << c.what;
     EXPECT_EQ(EncodeRecord(file.Read<T>(2)), EncodeRecord(record));
   }

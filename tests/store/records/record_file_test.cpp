@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -44,11 +45,12 @@ TEST(RecordFileTest, RecordNLiesAtNMinusOneTimesLength) {
   RecordFile file(folder / "DATA", 10);
   file.Write(3, MakeEntry("ABC", 0x0102));
   const std::string bytes = ReadRaw(folder / "DATA");
-  ASSERT_EQ(bytes.size(), 26u);  // slots 1 and 2 zero, record 3 at 20, 6 packed bytes
+  ASSERT_EQ(bytes.size(), 30u);  // slots 1 and 2 zero, record 3 at 20, 6 packed bytes, its slot's zeros
   EXPECT_EQ(bytes.substr(20, 4), "ABC ");
   EXPECT_EQ(bytes[24], 0x02);
   EXPECT_EQ(bytes[25], 0x01);
   EXPECT_EQ(bytes.substr(0, 20), std::string(20, '\0'));
+  EXPECT_EQ(bytes.substr(26), std::string(4, '\0'));
 }
 
 TEST(RecordFileTest, WrittenRecordsReadBackByteForByte) {
@@ -76,6 +78,57 @@ TEST(RecordFileTest, AShortRecordLeavesTheRestOfItsSlot) {
   const std::string bytes = ReadRaw(folder / "DATA");
   EXPECT_EQ(bytes.substr(0, 6), std::string("AB  \0\0", 6));
   EXPECT_EQ(bytes.substr(6), std::string(14, 'x'));
+}
+
+// A record written at or past the end of its file fills its whole slot,
+// zeros past what the file holds, so the file stays a whole number of
+// records: one by one or together, on the disk, through a league image and
+// through one holding its writes until its scope ends. A short last slot
+// left by an older save is whole once that record is saved again.
+TEST(RecordFileTest, ARecordWrittenAtOrPastTheEndFillsItsSlot) {
+  const Entry entry = MakeEntry("NEW", 0x0102);
+  const std::string packed("NEW \x02\x01", 6);
+  const std::string zeros4(4, '\0');
+  struct Case {
+    const char* name;
+    std::string before;  // "" for a missing file
+    std::function<void(RecordFile&)> write;
+    std::string after;
+  };
+  const std::vector<Case> cases{
+      {"past the end of a missing file", "", [&](RecordFile& f) { f.Write(2, entry); },
+       std::string(10, '\0') + packed + zeros4},
+      {"at the end of a whole file", std::string(10, 'a'), [&](RecordFile& f) { f.Write(2, entry); },
+       std::string(10, 'a') + packed + zeros4},
+      {"over a short last slot, whose bytes past the record stay", std::string(10, 'a') + std::string(8, 'b'),
+       [&](RecordFile& f) { f.Write(2, entry); }, std::string(10, 'a') + packed + "bb" + std::string(2, '\0')},
+      {"a short last slot saved again unchanged", std::string(10, 'a') + packed,
+       [&](RecordFile& f) { f.WriteEachChanged<Entry>({{2, &entry}}); }, std::string(10, 'a') + packed + zeros4},
+      {"several together, the last past the end", std::string(10, 'a'),
+       [&](RecordFile& f) { f.WriteEach<Entry>({{1, &entry}, {3, &entry}}); },
+       packed + std::string(4, 'a') + std::string(10, '\0') + packed + zeros4},
+      {"a field into a slot past the end", std::string(10, 'a'),
+       [](RecordFile& f) { f.WriteBytesAt(2, 2, std::vector<std::uint8_t>{'x', 'y'}); },
+       std::string(10, 'a') + std::string(2, '\0') + "xy" + std::string(6, '\0')},
+      {"inside the file nothing grows", std::string(20, 'a'), [&](RecordFile& f) { f.Write(1, entry); },
+       packed + std::string(14, 'a')},
+  };
+  for (const char* layer : {"disk", "image", "image holding its writes"}) {
+    for (const Case& c : cases) {
+      test::TempFolder folder;
+      if (!c.before.empty()) WriteRaw(folder / "DATA", c.before);
+      {
+        std::optional<LeagueImageScope> image;
+        if (std::string_view(layer) == "image") image.emplace(LeagueImageScope::Writes::Through);
+        if (std::string_view(layer) == "image holding its writes") image.emplace(LeagueImageScope::Writes::Held);
+        RecordFile file(folder / "DATA", 10);
+        c.write(file);
+        EXPECT_EQ(file.ByteLength(), c.after.size()) << layer << ": " << c.name;
+        EXPECT_EQ(file.ReadWhole(), std::vector<std::uint8_t>(c.after.begin(), c.after.end())) << layer << ": " << c.name;
+      }
+      EXPECT_EQ(ReadRaw(folder / "DATA"), c.after) << layer << ": " << c.name;
+    }
+  }
 }
 
 TEST(RecordFileTest, AMissingFileReadsAsZerosAndIsNotCreated) {
@@ -203,7 +256,7 @@ TEST(RecordFileTest, OnlyChangedRecordsAreWrittenAgain) {
   const std::vector<Step> steps{
       {"nothing changed", 2, {{1, 0}, {2, 1}, {3, 2}}, 0},
       {"one record changed", 20, {{1, 0}, {2, 1}, {3, 2}}, 6},
-      {"a record of zeros past the end still lengthens the file", 20, {{5, 3}}, 6},
+      {"a record of zeros past the end still lengthens the file, by its whole slot", 20, {{5, 3}}, 10},
       {"the same number twice keeps the later record, here the one the file holds", 20, {{3, 0}, {3, 2}}, 0},
       {"the same number twice keeps the later record, here a new one", 20, {{3, 2}, {3, 0}}, 6},
   };

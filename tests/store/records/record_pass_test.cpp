@@ -74,7 +74,8 @@ TEST(RecordPassTest, RecordsTheFileDidNotHoldWholeAreWrittenOut) {
     EXPECT_EQ(pass.CountRecords(0.9), 2);
     DoubleKindOne(pass, 4);
   }
-  EXPECT_EQ(ReadRaw(path), Slot(2, 1, 0, 'a') + Slot(0, 0, 0, 0) + Slot(0, 0, 0, 0) + std::string(3, '\0'));
+  // The last record written fills its whole slot.
+  EXPECT_EQ(ReadRaw(path), Slot(2, 1, 0, 'a') + Slot(0, 0, 0, 0) + Slot(0, 0, 0, 0) + std::string(4, '\0'));
 
   // A missing file is created with every record passed through.
   const fs::path missing = folder / "MISSING";
@@ -83,7 +84,7 @@ TEST(RecordPassTest, RecordsTheFileDidNotHoldWholeAreWrittenOut) {
     EXPECT_EQ(pass.CountRecords(0.5), 0);
     DoubleKindOne(pass, 2);
   }
-  EXPECT_EQ(ReadRaw(missing).size(), 7u);
+  EXPECT_EQ(ReadRaw(missing).size(), 8u);
 }
 
 TEST(RecordPassTest, UpdateRecordWritesOnlyAChangeOrAMissingRecord) {
@@ -97,7 +98,7 @@ TEST(RecordPassTest, UpdateRecordWritesOnlyAChangeOrAMissingRecord) {
   EXPECT_EQ(e.Value, 3);
   EXPECT_TRUE(UpdateRecord(file, 1, e, [](Entry& r) { r.Value = 9; }));
   EXPECT_TRUE(UpdateRecord(file, 3, e, keep));
-  EXPECT_EQ(ReadRaw(path), Slot(1, 9, 0, 'a') + std::string(4, '\0') + std::string(3, '\0'));
+  EXPECT_EQ(ReadRaw(path), Slot(1, 9, 0, 'a') + std::string(4, '\0') + std::string(4, '\0'));
   EXPECT_FALSE(UpdateRecord(file, 3, e, keep));
 }
 

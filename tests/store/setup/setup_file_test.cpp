@@ -481,7 +481,9 @@ TEST_F(SetupFileTest, AnAllZeroRecordLoadsToEveryDefault) {
   }
   EXPECT_EQ(saved.substr(28304), std::string(32500 - 28304, '\0')) << "the rest of the slot is left";
   const std::string sounds = ReadRaw(SoundsPath());
-  ASSERT_EQ(sounds.size(), 28401u);
+  // The record's 28401 bytes, then zeros to the end of its slot.
+  ASSERT_EQ(sounds.size(), kSoundSettingsRecordLength);
+  EXPECT_EQ(sounds.substr(28401), std::string(kSoundSettingsRecordLength - 28401, '\0'));
   // A file without the defaults' mark is given them and marked "W".
   EXPECT_EQ(sounds[0], 'W');
   EXPECT_EQ(sounds.substr(1, 40), Text("ZVQ Large Stadium Crowd.mp3", 40));
@@ -492,7 +494,7 @@ TEST_F(SetupFileTest, AnAllZeroRecordLoadsToEveryDefault) {
 TEST_F(SetupFileTest, TheSoundDefaultsAreStampedOnce) {
   LoadFrom(std::string(32500, '\0'));
   std::string sounds = ReadRaw(SoundsPath());
-  ASSERT_EQ(sounds.size(), 28401u);
+  ASSERT_EQ(sounds.size(), kSoundSettingsRecordLength);
   EXPECT_EQ(sounds[0], 87);
   sounds.replace(1, 40, Text("Crack.wav", 40));
   WriteRaw(SoundsPath(), sounds);

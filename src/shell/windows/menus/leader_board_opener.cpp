@@ -30,7 +30,7 @@ void TakeLeaderCandidates() {
 // The board ranks the batters and pitchers of the opening screen's tables,
 // built again first where the league's players changed since.
 void OpenLeaderBoard() {
-  RefreshNewsForLeaders();
+  if (!RefreshNewsForLeaders()) return;
   TakeLeaderCandidates();
   reports::OpenBBleaderboard();
 }

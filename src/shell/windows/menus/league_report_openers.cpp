@@ -35,7 +35,7 @@ void OpenAllTimeRecordsEditor() {
 
 // The site's pages read the setup, the played games and the whole player file.
 void OpenBBCREATEWEBSITE() {
-  RefreshNewsForLeaders();
+  if (!RefreshNewsForLeaders()) return;
   store::LoadSetupFile();
   store::LoadGameScores();
   store::ReadLeaguePlayers();
@@ -45,7 +45,7 @@ void OpenBBCREATEWEBSITE() {
 }
 
 void OpenBBQuickLeagueReport() {
-  RefreshNewsForLeaders();
+  if (!RefreshNewsForLeaders()) return;
   TakeLeaderCandidates();
   reports::OpenBBQuickLeagueReport();
 }

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "platform/twips.h"
 #include "platform/qt/qt_text.h"
 #include "shell/main_window.h"
@@ -92,6 +94,7 @@ OpeningScreen::OpeningScreen(QWidget* parent) : QWidget(parent) {
   streakLabel_ = NewLabel(leaderPicture_, "StreakLabel");
   noTeamsLabel_ = NewLabel(newsPicture_, "NoTeamsLabel");
   noTeamsLabel_->setAlignment(Qt::AlignCenter);
+  noTeamsLabel_->setWordWrap(true);
   playerDirLabel_ = NewLabel(this, "PlayerDirLabel");
   copyrightLabel_ = NewLabel(this, "CopyrightLabel");
   standingsScroll_ = new QScrollBar(Qt::Horizontal, newsPicture_);
@@ -259,8 +262,16 @@ void OpeningScreen::ShowLeague(const OpeningPaint& paint) {
   ShowStandings(paint.Standings, paint.DivisionLogos);
   noTeamsLabel_->setVisible(paint.NoTeams);
   if (paint.NoTeams) {
-    noTeamsLabel_->setText(platform::ToQString(paint.NoTeamsText).replace('\r', '\n'));
-    noTeamsLabel_->adjustSize();
+    const QString text = platform::ToQString(paint.NoTeamsText).replace('\r', '\n');
+    noTeamsLabel_->setText(text);
+    // A line wider than the panel (a league's folder and what failed in it)
+    // wraps inside it; shorter lines keep their own width.
+    int widest = 0;
+    for (const QString& line : text.split('\n')) {
+      widest = std::max(widest, noTeamsLabel_->fontMetrics().horizontalAdvance(line));
+    }
+    const int width = std::min(widest + 2 * noTeamsLabel_->margin() + 4, newsPicture_->width() - 16);
+    noTeamsLabel_->resize(width, noTeamsLabel_->heightForWidth(width));
     noTeamsLabel_->move((newsPicture_->width() - noTeamsLabel_->width()) / 2, newsPicture_->height() / 5);
   }
   standingsCaption_->setVisible(!paint.NoTeams);

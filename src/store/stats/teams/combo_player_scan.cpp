@@ -263,13 +263,10 @@ class ComboScan {
            SameFiveCounts(a.SeasonAgainst, b.SeasonAgainst);
   }
 
+  // The copy's extended record is the empty one: the file holds none for it.
   int AppendCopyOf(int i) {
-    const int n = ++tables_.LeaguePlayerCount;
-    if (tables_.Players.size() < static_cast<std::size_t>(n)) {
-      tables_.Players.push_back(P(i));
-    } else {
-      P(n) = P(i);
-    }
+    const int n = tables_.AppendPlayer();
+    P(n) = P(i);
     if (combo_.ComboTeamTexts.size() <= static_cast<std::size_t>(n)) {
       combo_.ComboTeamTexts.resize(static_cast<std::size_t>(n) + 1);
       combo_.ComboPartMarks.resize(static_cast<std::size_t>(n) + 1, 0);

@@ -170,8 +170,10 @@ TEST_F(ImportedGamePostingTest, TheWinLossLogOfSeventyTwoBytesTakesRecordsThreeA
   ASSERT_TRUE(Post());
   const std::string raw = test::ReadRaw(log);
   const std::vector<std::uint8_t> bytes(raw.begin(), raw.end());
-  ASSERT_EQ(bytes.size(), 152u);
+  // Each record's 36 bytes fill its 40-byte slot.
+  ASSERT_EQ(bytes.size(), 160u);
   for (std::size_t b = 72; b < 80; ++b) EXPECT_EQ(bytes[b], 0) << b;
+  for (std::size_t b = 152; b < 160; ++b) EXPECT_EQ(bytes[b], 0) << b;
   for (int side = 1; side <= 2; ++side) {
     const std::size_t at = static_cast<std::size_t>(side + 1) * 40;
     EXPECT_EQ(bytes[at], 5);

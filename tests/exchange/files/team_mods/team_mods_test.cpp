@@ -51,7 +51,8 @@ TEST(TeamModRecordTest, ANewYorkModPacksAtItsOffsetsIsNamedByItsPaddedCityAndRea
   EXPECT_EQ(ModFileName(mod, ""), "New York        NYG 0005-0999 .BBM");
   test::TempFolder folder;
   WriteTeamMod(folder / "mod.BBM", mod);
-  EXPECT_EQ(fs::file_size(folder / "mod.BBM"), 341u);
+  // One record of 10000 bytes: the 341 packed, then zeros.
+  EXPECT_EQ(fs::file_size(folder / "mod.BBM"), 10000u);
   const TeamModRecord back = ReadTeamMod(folder / "mod.BBM");
   EXPECT_EQ(store::EncodeRecord(back), store::EncodeRecord(mod));
   EXPECT_EQ(back.LastYear, 0);
