@@ -64,14 +64,15 @@ void FilmGame() {
   postgame::WriteGameFilm();
 }
 
-// The file as it was with the film's pages in their slots.
+// The file as it was with the film's pages in their slots; a page written
+// past the file's end fills its whole slot.
 Bytes ExpectedFile(std::span<const std::uint8_t> before) {
   const game::GameSaves& saves = game::Game().Saves;
   Bytes expected(before.begin(), before.end());
   for (int n = 1; n <= saves.FilmPageCount; ++n) {
     const Bytes page = store::EncodeRecord(saves.FilmPages[n]);
     const std::size_t at = static_cast<std::size_t>(n - 1) * game::kFilmRecordLength;
-    if (expected.size() < at + page.size()) expected.resize(at + page.size(), 0);
+    if (expected.size() < at + game::kFilmRecordLength) expected.resize(at + game::kFilmRecordLength, 0);
     std::ranges::copy(page, expected.begin() + static_cast<std::ptrdiff_t>(at));
   }
   return expected;

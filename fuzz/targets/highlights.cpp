@@ -3,7 +3,8 @@
 // last one, shows every highlight in rows no longer than the record's lines,
 // reads one past the end as empty and collects each into the package. Every
 // whole record the file held must stay as it was, the first new record must
-// start at a record boundary past them and the second right after it, and
+// start at a record boundary past them and the second right after it, the
+// file ending on a whole slot, and
 // both must read back through the record's field list as they were saved.
 #include <algorithm>
 #include <cstdlib>
@@ -88,11 +89,11 @@ void Check(std::span<const std::uint8_t> before) {
     std::abort();
   }
   // The first new record follows the file's whole records, or its partly
-  // written last one; the other comes next and ends the file.
+  // written last one; the other comes next and ends the file on a whole slot.
   const store::RecordFile file(HighlightsPath(), length);
   const std::size_t records = (after.size() + length - 1) / length;
   const std::size_t first = records - kPlays + 1;
-  if (first < whole + 1 || first > whole + 2 || after.size() != (records - 1) * length + store::PackedSize<game::HighlightRecord>()) {
+  if (first < whole + 1 || first > whole + 2 || after.size() != records * length) {
     std::abort();
   }
   for (int play = 1; play <= kPlays; ++play) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/events/pitch_calls/hit_batsman_note.h"
 #include "game/parts/inning_ordinal.h"
 #include "game/parts/number_text.h"
 #include "game/parts/player_names.h"
 #include "game/state.h"
-#include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 
@@ -63,11 +63,6 @@ int PitcherHomeRuns(int side, int slot) {
   return r.Against(2, 1).HR + r.Against(2, 2).HR;
 }
 
-std::string_view Abbreviation(int side) {
-  const int team = store::Sides().SideTeam[side];
-  return store::IsTeamNumber(team) ? game::TrimmedText(store::Teams(team).Abbreviation.Raw()) : std::string_view();
-}
-
 // As the host writes it: the batter's third name and home runs, the
 // pitcher's last name and home runs against, the inning, the runners and,
 // over the fence, the distance the box score shows; inside the park that
@@ -96,21 +91,6 @@ void WriteHomeRunNote(const PlayBefore& b, int homeRuns) {
     note += game::NumberText(g.Scoring.HitDistance).View();
     note += " feet";
   }
-}
-
-// The list keeps the game's first ten: "Batter(ABC) by Pitcher(XYZ)".
-void WriteHitBatsmanNote(const PlayBefore& b) {
-  game::GameNoteLists& l = game::Game().Lists;
-  if (++l.HitByPitchNoteCount > game::kSideNoteCapacity) return;
-  game::FixedLine<40>& note = l.HitByPitchNotes[l.HitByPitchNoteCount];
-  note = game::PlayerLastName(b.BattingSide, b.Batter);
-  note += "(";
-  note += Abbreviation(b.BattingSide);
-  note += ") by ";
-  note += game::PlayerLastName(b.FieldingSide, b.Pitcher);
-  note += "(";
-  note += Abbreviation(b.FieldingSide);
-  note += ")";
 }
 
 }  // namespace
@@ -145,7 +125,7 @@ void WritePlayNotesBeforeUpdate() {
   b.Updated = true;
   const store::BattingStatLine line = BatterLine(b.BattingSide, b.Batter);
   if (line.HR > b.BatterHomeRuns) WriteHomeRunNote(b, line.HR);
-  if (line.HBP > b.BatterHitByPitch) WriteHitBatsmanNote(b);
+  if (line.HBP > b.BatterHitByPitch) engine::NoteHitBatsman(b.BattingSide, b.Batter, b.FieldingSide, b.Pitcher);
 }
 
 // A play that ties the game clears the batter who drove in the winning

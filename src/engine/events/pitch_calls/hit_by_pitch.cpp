@@ -4,6 +4,7 @@
 #include "engine/credits/byte_counters.h"
 #include "engine/credits/credit_parties.h"
 #include "engine/events/pitch_calls/ball_locations.h"
+#include "engine/events/pitch_calls/hit_batsman_note.h"
 #include "engine/events/pitch_calls/hit_by_pitch_fight.h"
 #include "engine/events/pitch_calls/pitch_resolvers.h"
 #include "engine/frame/entered_runners.h"
@@ -18,8 +19,6 @@
 #include "game/state.h"
 #include "narration/phrases/phrase_draw.h"
 #include "store/league/league_tables.h"
-#include "store/league/teams/league_teams.h"
-#include "store/league/teams/team_numbers.h"
 #include "store/basics/random.h"
 
 namespace zephra::engine {
@@ -44,29 +43,6 @@ void ChooseInjuryType() {
   if (!game::OneIn(3)) return;
   constexpr std::array<int, 6> kReplacements = {6, 10, 12, 21, 21, 21};
   code = kReplacements[static_cast<std::size_t>(store::RandomInt(6) - 1)];
-}
-
-std::string_view TeamAbbreviation(int side) {
-  const int team = store::Sides().SideTeam[side];
-  return store::IsTeamNumber(team) ? game::TrimmedText(store::Teams(team).Abbreviation.Raw()) : std::string_view();
-}
-
-// The box score's list keeps the game's first ten hit batsmen.
-void NoteHitBatsman() {
-  game::GameState& g = game::Game();
-  const game::GameCounts& c = g.Counts;
-  game::GameNoteLists& l = g.Lists;
-  ++l.HitByPitchNoteCount;
-  if (l.HitByPitchNoteCount > game::kSideNoteCapacity) return;
-  game::FixedLine<40>& note = l.HitByPitchNotes[l.HitByPitchNoteCount];
-  note = game::PlayerLastName(c.BattingSide, c.CurrentBatter);
-  note += "(";
-  note += TeamAbbreviation(c.BattingSide);
-  note += ") by ";
-  note += game::PlayerLastName(c.FieldingSide, c.CurrentPitcher);
-  note += "(";
-  note += TeamAbbreviation(c.FieldingSide);
-  note += ")";
 }
 
 // No at-bat: the batter's and the pitcher's lines by hand, and outside the
@@ -106,7 +82,7 @@ void Bookkeeping() {
     ++g.PitcherBallsThrown(c.FieldingSide, c.CurrentPitcher);
   }
   c.BaseSituation = game::BasesFromRunners(c);
-  NoteHitBatsman();
+  NoteHitBatsman(c.BattingSide, c.CurrentBatter, c.FieldingSide, c.CurrentPitcher);
   CreditHitByPitch();
 }
 

@@ -92,10 +92,9 @@ void CopyProjectedValues(const store::PlayerRecord& k, store::PlayerRecord& j) {
 // Appends k to "BBPLAYER" as a new player; his number is the new count.
 int AppendPlayer(const fs::path& league, store::PlayerRecord k) {
   store::LeaguePlayerTables& tables = store::PlayerTables();
-  const int number = ++tables.LeaguePlayerCount;
+  const int number = tables.AppendPlayer();
   k.PlayerId = static_cast<std::int16_t>(number);
-  tables.Players.push_back(k);
-  tables.Players2.emplace_back();
+  tables.LeaguePlayers(number) = k;
   store::WritePlayer(league, number, k);
   return number;
 }

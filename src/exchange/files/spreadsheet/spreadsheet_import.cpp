@@ -245,7 +245,7 @@ SpreadsheetImportCounts ImportPlayerSpreadsheet(const std::filesystem::path& lea
     // many times the size of the player file.
     store::PlayerRecord2 x;
     if (created) {
-      number = ++tables.LeaguePlayerCount;
+      number = tables.AppendPlayer();
       store::PlayerRecord p;
       p.FirstName = row.Cells[0];
       p.LastName = row.Cells[1];
@@ -258,7 +258,7 @@ SpreadsheetImportCounts ImportPlayerSpreadsheet(const std::filesystem::path& lea
       p.League = 1;
       p.HomePark = 1;
       x.Stamp4316 = kPhysicalDataSet;
-      tables.Players.push_back(p);
+      tables.LeaguePlayers(number) = p;
       teamKeys.push_back(TeamKeyOf(p.Team));
       index.Add(number, p);
       store::WritePlayer(league, number, p);

@@ -113,12 +113,12 @@ void AppendCopies(store::RecordFile& file) {
     }
     if (laterFreeAgent || !laterClub || !copied.insert(key).second) continue;
     store::PlayerRecord copy = Player(n);
-    ++all.LeaguePlayerCount;
+    const int number = all.AppendPlayer();
     copy.Team = store::kFreeAgentTeam;
-    copy.PlayerId = static_cast<std::int16_t>(all.LeaguePlayerCount);
+    copy.PlayerId = static_cast<std::int16_t>(number);
     copy.TeamMigrated = kTeamMigrated;
-    all.Players.push_back(copy);
-    file.Write(all.LeaguePlayerCount, copy);
+    all.LeaguePlayers(number) = copy;
+    file.Write(number, copy);
   }
 }
 

@@ -131,9 +131,9 @@ class PlayerBuild {
 
   store::PlayerRecord& NewPlayer(int person, const std::string& key, std::string_view team) {
     store::LeaguePlayerTables& all = store::PlayerTables();
-    const int number = ++all.LeaguePlayerCount;
-    store::PlayerRecord& p = all.Players.emplace_back();
-    store::PlayerRecord2& p2 = all.Players2.emplace_back();
+    const int number = all.AppendPlayer();
+    store::PlayerRecord& p = all.LeaguePlayers(number);
+    store::PlayerRecord2& p2 = all.LeaguePlayers2(number);
     players_[TeamKey(key, team)] = number;
     const NegroTable& people = files_.People;
     p.PlayerId = static_cast<std::int16_t>(number);

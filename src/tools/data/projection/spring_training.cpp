@@ -114,7 +114,7 @@ bool InLeague(const SpringEntry& e) {
 
 void CreatePlayer(const SpringEntry& e, std::string bats, std::string throws, bool pitcher) {
   store::LeaguePlayerTables& tables = store::PlayerTables();
-  const int number = ++tables.LeaguePlayerCount;
+  const int number = tables.AppendPlayer();
   PlayerRecord p;
   p.Team = static_cast<std::int16_t>(e.Team);
   p.TeamMigrated = 251;
@@ -127,7 +127,6 @@ void CreatePlayer(const SpringEntry& e, std::string bats, std::string throws, bo
   p.Bats = bats;
   p.Throws = throws;
   p.PlayerId = static_cast<std::int16_t>(number);
-  if (tables.Players.size() < static_cast<std::size_t>(number)) tables.Players.resize(static_cast<std::size_t>(number));
   tables.LeaguePlayers(number) = p;
 }
 
