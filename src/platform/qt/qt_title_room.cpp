@@ -52,4 +52,9 @@ int TitleRoom(const QWidget& window, const QString& title) {
   return std::min(width, screen->availableGeometry().width() - frame.left() - frame.right());
 }
 
+void WidenForTitle(QWidget& window) {
+  const int room = TitleRoom(window, window.windowTitle());
+  if (window.width() < room) window.resize(room, window.height());
+}
+
 }  // namespace zephra::platform

@@ -10,4 +10,7 @@ namespace zephra::platform {
 // wider than the screen has room for beside the frame.
 int TitleRoom(const QWidget& window, const QString& title);
 
+// Widens `window`, as it shows, to what its own title needs in its frame.
+void WidenForTitle(QWidget& window);
+
 }  // namespace zephra::platform

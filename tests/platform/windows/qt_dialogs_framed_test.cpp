@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QColor>
 #include <QDialog>
@@ -5,11 +6,18 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "narration/startup_tables.h"
+#include "platform/qt/qt_modal.h"
 #include "platform/qt/services/qt_dialogs.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "support/data_tree_test.h"
+#include "support/demo_league.h"
 
 // These run on a virtual X server of 1024 by 768 with openbox drawing the
 // frames (window_manager/run_under_openbox.sh, beside this file), whose
@@ -57,13 +65,19 @@ TitleBar ReadTitleBar(const QWidget& window) {
   return {Span(strip, BarGrey), Span(strip, TitleRed)};
 }
 
+// The window manager has put `window` in a frame and on the screen.
+bool Framed(const QWidget& window) {
+  return window.isVisible() && window.windowHandle() != nullptr && window.windowHandle()->isExposed() &&
+         window.frameGeometry() != window.geometry();
+}
+
 // The title bar once the window manager has framed the window and drawn
 // its title and both hold still; nothing when the title never shows.
 TitleBar SettledTitleBar(const QWidget& window) {
   TitleBar read;
   const bool settled = QTest::qWaitFor(
       [&] {
-        if (!window.isVisible()) return false;
+        if (!Framed(window)) return false;
         const TitleBar now = ReadTitleBar(window);
         const bool still = now.title > 0 && now == read;
         read = now;
@@ -153,6 +167,38 @@ TEST(QtDialogsFramedTest, EveryBoxShowsItsTitleWholeInTheFrameTheWindowManagerDr
     EXPECT_TRUE(screen.contains(box.client)) << "the box stays on the screen";
     EXPECT_GE(box.frame.bar, box.client.width()) << "and so does its frame";
   }
+}
+
+class QtDialogsFramedWindowTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    shell::ResetShellState();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeague(drive_);
+  }
+};
+
+// A small window of the program opens as wide as its frame needs to show
+// its title whole: Organize > Player Ratings, "Generate Default Ratings".
+TEST_F(QtDialogsFramedWindowTest, TheDefaultRatingsWindowShowsItsTitleWholeInItsFrame) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run by run_under_openbox.sh";
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_GT(SettledTitleBar(main).title, 0) << "no window manager frames the windows";
+  QString title;
+  TitleBar shown;
+  ActOnNextModal([&](QWidget* window) {
+    title = window->windowTitle();
+    shown = SettledTitleBar(*window);
+    window->hide();
+  });
+  main.findChild<QAction*>("DEFAULTPLAYERRATINGS")->trigger();
+  ASSERT_EQ(title, "Generate Default Ratings");
+  const int whole = WholeTitleWidth(title);
+  ASSERT_GT(whole, 0);
+  EXPECT_GE(shown.title, whole - 1) << "a title bar " << shown.bar << " pixels wide draws " << shown.title
+                                    << " of the title's " << whole << " pixels";
 }
 
 }  // namespace
