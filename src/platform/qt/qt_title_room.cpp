@@ -31,8 +31,8 @@ int BarHeight(const QMargins& frame) {
 
 // The window manager draws the title in a font of its own, which Qt cannot
 // read in general. Whatever its size, its letters fit in the bar: a bold
-// font whose lines are as tall as the bar is never smaller, so a title
-// measured in it is never narrower than the frame draws it.
+// font whose lines are as tall as the bar is at least as large, so a title
+// measured in it is no narrower than the frame draws it in a family as wide.
 QFont BarFont(int bar) {
   QFont font = QApplication::font("QMdiSubWindowTitleBar");
   font.setBold(true);
