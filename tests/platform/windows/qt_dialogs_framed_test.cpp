@@ -65,23 +65,26 @@ TitleBar ReadTitleBar(const QWidget& window) {
   return {Span(strip, BarGrey), Span(strip, TitleRed)};
 }
 
-// The window manager has put `window` in a frame and on the screen.
-bool Framed(const QWidget& window) {
-  return window.isVisible() && window.windowHandle() != nullptr && window.windowHandle()->isExposed() &&
-         window.frameGeometry() != window.geometry();
+// The window manager has put `window` on the screen. (Qt's own reading of
+// the frame's size is not waited for: it now and then keeps a size read
+// while the frame was being made.)
+bool OnScreen(const QWidget& window) {
+  return window.isVisible() && window.windowHandle() != nullptr && window.windowHandle()->isExposed();
 }
 
 // The title bar once the window manager has framed the window and drawn
-// its title and both hold still; nothing when the title never shows.
+// its title, read alike three times running; nothing when the title never
+// shows.
 TitleBar SettledTitleBar(const QWidget& window) {
   TitleBar read;
+  int alike = 0;
   const bool settled = QTest::qWaitFor(
       [&] {
-        if (!Framed(window)) return false;
+        if (!OnScreen(window)) return false;
         const TitleBar now = ReadTitleBar(window);
-        const bool still = now.title > 0 && now == read;
+        alike = now.title > 0 && now == read ? alike + 1 : 0;
         read = now;
-        return still;
+        return alike >= 2;
       },
       kWait);
   return settled ? read : TitleBar{};
@@ -91,7 +94,9 @@ TitleBar SettledTitleBar(const QWidget& window) {
 int WholeTitleWidth(const QString& title) {
   QWidget wide;
   wide.setWindowTitle(title);
-  wide.resize(wide.screen()->availableGeometry().width() - 40, 60);
+  // Low on the screen, where no other window's title bar lies.
+  const QRect screen = wide.screen()->availableGeometry();
+  wide.setGeometry(screen.left() + 20, screen.bottom() - 100, screen.width() - 40, 60);
   wide.show();
   return SettledTitleBar(wide).title;
 }
