@@ -47,9 +47,12 @@ def main(ctest, build):
         if any(p["name"] in ("WILL_FAIL", "PASS_REGULAR_EXPRESSION") for p in entry.get("properties", [])):
             continue
         command = entry.get("command") or []
-        for argument in command[1:]:
-            if argument.startswith("--gtest_filter="):
-                filters.setdefault(os.path.realpath(command[0]), []).append((entry["name"], argument.split("=", 1)[1]))
+        # The test program may be run through a wrapper that comes first.
+        program = next((a for a in command if os.path.basename(a).startswith("zephra_")
+                        and a.endswith("_tests")), None)
+        for argument in command:
+            if program and argument.startswith("--gtest_filter="):
+                filters.setdefault(os.path.realpath(program), []).append((entry["name"], argument.split("=", 1)[1]))
     programs = sorted(os.path.realpath(os.path.join(build, "tests", f)) for f in os.listdir(os.path.join(build, "tests"))
                       if f.startswith("zephra_") and f.endswith("_tests"))
     faults = []
