@@ -169,5 +169,31 @@ TEST_F(TradedRegularsTest, TheDatabaseListsTheRowsOfEachWayOfTrading) {
   }
 }
 
+TEST_F(TradedRegularsTest, APlayerWithAsManyGamesForEachClubHasHisCombinedLine) {
+  const test::Deadline deadline(std::chrono::seconds{240});
+  store::LoadSchedule();
+  const std::vector<int> dates = DatesFrom(FirstUnplayedDate());
+  ASSERT_GT(dates.size(), 20u);
+  PlaySchedule(dates[kDaysBeforeTrades - 1]);
+  const std::vector<int> one = LeagueClubs(1);
+  Swap(one[0], one[1], kThirdBase, true, true);
+  // Day by day until one of them has played for his new club as often as
+  // for his old one.
+  const Traded* even = nullptr;
+  for (std::size_t day = kDaysBeforeTrades; day < 20 && even == nullptr; ++day) {
+    PlaySchedule(dates[day]);
+    for (const Traded& t : swapped_) {
+      if (GamesWithNewClub(t) == t.GamesBefore) even = &t;
+    }
+  }
+  ASSERT_NE(even, nullptr);
+  const std::string from = Abbreviation(even->From);
+  const std::string to = Abbreviation(even->To);
+  const int games = even->GamesBefore;
+  std::vector<DatabaseRow> rows{{from, games}, {to, games}, {from + "-" + to, 2 * games}};
+  std::ranges::sort(rows);
+  EXPECT_EQ(DatabaseRows(*even), rows) << even->Last;
+}
+
 }  // namespace
 }  // namespace zephra::season
