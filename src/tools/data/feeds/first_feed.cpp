@@ -173,8 +173,7 @@ void Convert(const std::filesystem::path& league, platform::Talk& talk) {
   for (const store::PlayerRecord& p : players) freeAgents += p.Team == store::kFreeAgentTeam ? 1 : 0;
 
   store::LeaguePlayerTables& tables = store::PlayerTables();
-  tables.Players = std::move(players);
-  tables.LeaguePlayerCount = static_cast<int>(tables.Players.size());
+  tables.ReplacePlayers(std::move(players));
   store::WriteLeaguePlayers(league);
   RatePlayers();
   for (store::PlayerRecord& p : tables.Players) SetUsageCopies(p);

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "store/files/file_names.h"
+#include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_files.h"
 #include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
 #include "store/setup/folders_state.h"
@@ -224,6 +227,20 @@ TEST_F(FirstFeedTest, AFullRosterLeavesThePlayerOffAndNamesHim) {
   bool named = false;
   for (const auto& shown : talk_.Said) named = named || shown.Text.find("P101 Many") != std::string::npos;
   EXPECT_TRUE(named);
+}
+
+// The feed's players take the place of the league's in both tables: no
+// extended record of a replaced player stays beside a new one.
+TEST_F(FirstFeedTest, TheExtendedTableKeepsNoRowOfTheReplacedPlayers) {
+  store::LeaguePlayerTables& tables = store::PlayerTables();
+  store::ReadLeaguePlayers();
+  ASSERT_GT(tables.LeaguePlayerCount, 2);
+  for (int n = 1; n <= tables.LeaguePlayerCount; ++n) tables.LeaguePlayers2(n).Nickname.Set("Replaced");
+  Run(Batter("Al", "Alpha", "NYY") + Batter("Bo", "Beta", "sf"));
+  ASSERT_EQ(tables.LeaguePlayerCount, 2);
+  EXPECT_LE(tables.Players2.size(), 2u);
+  const std::vector<std::uint8_t> empty = store::EncodeRecord(store::PlayerRecord2{});
+  for (int n = 1; n <= 2; ++n) EXPECT_EQ(store::EncodeRecord(tables.LeaguePlayers2(n)), empty) << n;
 }
 
 TEST_F(FirstFeedTest, NoChangesNothing) {
