@@ -12,6 +12,7 @@
 #include "store/league/teams/team_files.h"
 #include "store/records/players/player_record.h"
 #include "store/records/players/player_record2.h"
+#include "store/records/players/player_record3.h"
 #include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
@@ -241,6 +242,28 @@ TEST_F(FirstFeedTest, TheExtendedTableKeepsNoRowOfTheReplacedPlayers) {
   EXPECT_LE(tables.Players2.size(), 2u);
   const std::vector<std::uint8_t> empty = store::EncodeRecord(store::PlayerRecord2{});
   for (int n = 1; n <= 2; ++n) EXPECT_EQ(store::EncodeRecord(tables.LeaguePlayers2(n)), empty) << n;
+}
+
+// The files beside "BBPLAYER" go with it: at the league's next load a new
+// player, a free agent whom no club's save writes anew among them, takes no
+// nickname, salary or lines against opponents of the player whose number he
+// was given.
+TEST_F(FirstFeedTest, TheCompanionFilesKeepNoRecordOfTheReplacedPlayers) {
+  store::PlayerRecord2 extended;
+  extended.Nickname.Set("Replaced");
+  store::PlayerRecord3 opponents;
+  opponents.OppGames[1] = 7;
+  for (int n = 1; n <= 2; ++n) {
+    store::RecordFile(store::ResolveFileName(folder_, store::kPlayerFile2), store::kPlayerRecord2Length).Write(n, extended);
+    store::RecordFile(store::ResolveFileName(folder_, store::kPlayerFile3), store::kPlayerRecord3Length).Write(n, opponents);
+  }
+  Run(Batter("Al", "Alpha", "NYY") + Batter("Bo", "Beta", "ZZZ"));
+  const store::RecordFile file2(store::ResolveFileName(folder_, store::kPlayerFile2), store::kPlayerRecord2Length);
+  const store::RecordFile file3(store::ResolveFileName(folder_, store::kPlayerFile3), store::kPlayerRecord3Length);
+  for (int n = 1; n <= 2; ++n) {
+    EXPECT_EQ(file2.Read<store::PlayerRecord2>(n).Nickname.Str(), "") << n;
+    EXPECT_EQ(file3.Read<store::PlayerRecord3>(n).OppGames[1], 0) << n;
+  }
 }
 
 TEST_F(FirstFeedTest, NoChangesNothing) {
