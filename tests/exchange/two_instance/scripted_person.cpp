@@ -21,6 +21,7 @@
 #include "exchange/internet/internet_link.h"
 #include "exchange/two_instance/game_digest.h"
 #include "exchange/two_instance/game_screen_text.h"
+#include "exchange/two_instance/person_windows.h"
 #include "game/state.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/substitutions/substitution_guards.h"
@@ -55,6 +56,8 @@ std::unique_ptr<ScriptedPerson>& Made() {
   return person;
 }
 
+}  // namespace
+
 QWidget* Shown(const char* name) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->objectName() == name && window->isVisible()) return window;
@@ -80,8 +83,6 @@ bool LineupWhole(int side) {
   }
   return true;
 }
-
-}  // namespace
 
 ScriptedPerson& Person() { return *Made(); }
 
@@ -174,6 +175,7 @@ bool ScriptedPerson::LookAtWindows() {
     });
     return true;
   }
+  if (LookAtQuickWindows()) return true;
   if (QWidget* call = Shown("BBINTERNEThost"); host && call != nullptr) {
     if (auto* accept = call->findChild<QPushButton*>("ACCEPTCommand"); accept != nullptr && accept->isEnabled()) {
       Do([accept] { accept->click(); });
@@ -277,6 +279,8 @@ bool ScriptedPerson::LookAtGame() {
   const bool host = role_ == Role::Host;
   QWidget* game = Shown("BBPLAYGAME");
   if (script_ == Script::HostLeaves && LeaveOrComeBack(game)) return true;
+  if (script_ == Script::HurtRunners && LookAtHurtRunners(game)) return true;
+  if ((script_ == Script::HostOkFirst || script_ == Script::HurtRunners) && ShortGameOver()) return true;
   const bool idle = game != nullptr && MyTurnToCall(game);
   if (game != nullptr && script_ == Script::WholeGame && TimeForBoxOfThirdInning(game)) {
     box3Wanted_ = true;
@@ -287,7 +291,9 @@ bool ScriptedPerson::LookAtGame() {
     return true;
   }
   if (game != nullptr && PeersTurnToLookAt(game)) {
-    Do([this, game] { TryOwnBoxAtPeersTurn(game); });
+    Do([this, game] {
+      if (PeersTurnToLookAt(game)) TryOwnBoxAtPeersTurn(game);
+    });
     return true;
   }
   if (idle && !shotsTaken_ && digests_ >= kPlaysBeforeShots) {
@@ -373,6 +379,7 @@ int ScriptedPerson::MySide() const { return role_ == Role::Host ? 3 - kRemoteSid
 // once the other side's starter has come.
 bool ScriptedPerson::RosterNeedsMe() const {
   if (lineupDone_) return false;
+  if (script_ == Script::HostOkFirst) return RosterNeedsMeOkFirst();
   const game::GameCounts& c = game::Game().Counts;
   const int mine = MySide();
   if (lineupTries_ == 0) return true;
@@ -381,6 +388,10 @@ bool ScriptedPerson::RosterNeedsMe() const {
 }
 
 void ScriptedPerson::SetLineup(QWidget* roster) {
+  if (script_ == Script::HostOkFirst) {
+    SetLineupOkFirst(roster);
+    return;
+  }
   const int mine = MySide();
   if (store::Cursor().CurrentSide != mine) Click(roster, "OPPONENTCommand");
   if (!LineupWhole(mine)) {

@@ -28,10 +28,14 @@ namespace zephra::test {
 // In the leaving game the host closes its game window a few plays in; the
 // remote, told so, closes its own and calls the host again, and the two
 // play a second game for a few plays.
+// In the game of the host's early Ok the host leaves its roster before the
+// remote's lineup is ready, and again once it is; in the hurt-runners game
+// a batter of each club is hit by a pitch and hurt, and his manager sends a
+// pinch runner in for him. Both are played for a few plays.
 class ScriptedPerson : public QObject {
  public:
   enum class Role { Host, Remote };
-  enum class Script { WholeGame, HostLeaves };
+  enum class Script { WholeGame, HostLeaves, HostOkFirst, HurtRunners };
   ScriptedPerson(Role role, Script script, int port, const std::filesystem::path& out);
 
   void Start();
@@ -70,6 +74,28 @@ class ScriptedPerson : public QObject {
   // The leaving game.
   bool LeaveOrComeBack(QWidget* game);
   void NextGame();
+  // The game of the host's early Ok (scripted_person_ok_first.cpp).
+  bool RosterNeedsMeOkFirst() const;
+  void SetLineupOkFirst(QWidget* roster);
+  // The hurt-runners game (scripted_person_hurt_runners.cpp): the host has
+  // the next batter of the club in turn hit and hurt; each manager, at his
+  // turn, clicks his hurt runner's label and picks the first man of the
+  // Quick Pinch Runner window.
+  bool LookAtHurtRunners(QWidget* game);
+  void FollowHurtRunners();
+  bool TimeToHurtBatter() const;
+  void ReplaceHurtRunner(QWidget* game, int base);
+  // His runner's place in the field is empty: a click on its label.
+  int EmptyPositionOfMine() const;
+  void FillPosition(QWidget* game, int position);
+  // The Quick Pinch Runner and Quick Fielder windows and the double-switch
+  // box: the first man each offers.
+  bool LookAtQuickWindows();
+  void ChoosePinchRunner(QWidget* bench);
+  void ChooseFielder(QWidget* fielders);
+  void ChooseSpot(QWidget* box);
+  // The few plays of the short games are over.
+  bool ShortGameOver();
 
   Role role_;
   Script script_;
@@ -108,6 +134,15 @@ class ScriptedPerson : public QObject {
   int secondGameFrom_ = 0;
   bool left_ = false;
   bool calledAgain_ = false;
+  // The host's early Ok: how often the host pressed it.
+  int okPresses_ = 0;
+  // The hurt-runners game: by side, whether its hurt runner was seen on
+  // base and whether he has been replaced; the digests when both had been.
+  bool hurtSeen_[3] = {false, false, false};
+  bool hurtReplaced_[3] = {false, false, false};
+  int bothReplacedAt_ = 0;
+  // The quick window whose pick is being carried out, nullptr none.
+  QWidget* choosingIn_ = nullptr;
 };
 
 ScriptedPerson& Person();
