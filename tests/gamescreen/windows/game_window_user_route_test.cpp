@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "game/state.h"
@@ -28,7 +29,9 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/shipped_files.h"
+#include "store/state/sides.h"
 #include "support/roster_hints_seen.h"
+#include "support/shown_boxes.h"
 #include "support/source_folders.h"
 #include "support/text_shown_whole.h"
 #include "support/window_shot.h"
@@ -290,6 +293,84 @@ TEST_F(GameWindowUserRouteTest, TheWindowHasTheKeyboardAgainAfterAMessageOrAWind
   EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000));
   ASSERT_NE(QApplication::focusWidget(), nullptr);
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "PLAYlist");
+}
+
+
+// The batting side's box is up (the defence has called "1 Pitch") and its
+// call is refused: the box says why, and once it is gone and the game
+// window is active again, the box is still the batting side's and no pitch
+// was thrown; the call goes through once the cause is mended. So for each
+// refusal of a call.
+TEST_F(GameWindowUserRouteTest, ARefusedCallLeavesTheBattingSidesBoxAsItWas) {
+  BBPLAYGAME* window = PlayBall();
+  ASSERT_NE(window, nullptr);
+  auto* first = window->findChild<QPushButton*>("Command2(1)");
+  game::GameCounts& c = game::Game().Counts;
+  const int batting = c.BattingSide;
+  const int fielding = c.FieldingSide;
+  const int spot = c.BattingSpot[batting];
+  const int batter = c.BattingOrder(batting, spot);
+  const int hurtRunner = c.BattingOrder(batting, spot + 1);
+  const int catcher = c.Fielders(fielding, 2);
+  const int position = c.BattingOrderPosition(batting, spot);
+  struct Case {
+    const char* text;
+    const char* title;
+    std::function<void()> refuse;
+    std::function<void()> mend;
+  };
+  const Case cases[] = {
+      {"A Batter Must Be Selected!", "Warning!", [&] { c.BattingOrder(batting, spot) = 0; },
+       [&] { c.BattingOrder(batting, spot) = batter; }},
+      {"The Injured Runner Must Be Replaced!", "Injured Runner!",
+       [&] {
+         c.RunnerOnBase[1] = hurtRunner;
+         store::Sides().UsedInGame(batting, hurtRunner) = 1;
+       },
+       [&] {
+         c.RunnerOnBase[1] = 0;
+         store::Sides().UsedInGame(batting, hurtRunner) = 0;
+       }},
+      {"Missing a Catcher!", "Warning!", [&] { c.Fielders(fielding, 2) = 0; },
+       [&] { c.Fielders(fielding, 2) = catcher; }},
+      {"My Pitcher Is About To Hit!", "Warning!",
+       [&] {
+         store::Setup().WarnMeBeforeMyPitcherBats = 1;
+         c.BattingOrderPosition(batting, spot) = 1;
+       },
+       [&] {
+         store::Setup().WarnMeBeforeMyPitcherBats = 0;
+         c.BattingOrderPosition(batting, spot) = position;
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->isVisible() && first->isEnabled(); }, 5000));
+    if (first->text() == "&1 Pitch") first->click();
+    ASSERT_EQ(first->text().toStdString(), "&1 Hit") << "the defence has called";
+    const int pitches = game::Game().Play.PitchLogCount;
+    k.refuse();
+    {
+      test::ShownBoxes boxes;
+      window->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+      first->click();
+      ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000));
+      QTest::qWait(50);
+      ASSERT_EQ(boxes.shown.size(), 1U);
+      EXPECT_EQ(boxes.shown.front().text.toStdString(), k.text);
+      EXPECT_EQ(boxes.shown.front().title.toStdString(), k.title);
+    }
+    EXPECT_EQ(first->text().toStdString(), "&1 Hit") << "the box is still the batting side's";
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_EQ(game::Game().Step.Calling, game::CallingSide::Defense);
+    EXPECT_EQ(game::Game().Play.PitchLogCount, pitches) << "no pitch was thrown";
+    k.mend();
+  }
+  // The causes mended, the batting side's call is taken.
+  const int pitches = game::Game().Play.PitchLogCount;
+  first->click();
+  EXPECT_GT(game::Game().Play.PitchLogCount, pitches);
 }
 
 }  // namespace

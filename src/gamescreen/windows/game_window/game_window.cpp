@@ -838,7 +838,9 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
 }
 
 bool BBPLAYGAME::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) Activate();
+  // A refused call's box leaves the play box as it was: its closing is no
+  // activation, which would build the box anew for the defence.
+  if (activations_.Activated(*event)) Activate();
   return QMainWindow::event(event);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/game_view.h"
+#include "platform/qt/qt_activation_watch.h"
 
 class QMenu;
 
@@ -197,7 +198,7 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   BBGAMESETUP* setup_ = nullptr;
   std::unique_ptr<GameOverWindows> gameOver_;
   BBGenericPlayerPhotos* genericPhotos_ = nullptr;
-  bool activating_ = false;
+  platform::ActivationWatch activations_;
   // True while a play box run that the window started is under way: the
   // spectator's timer, which fires in the waits of its animations and
   // boxes, must not start another inside it.

@@ -18,6 +18,11 @@ namespace zephra::platform {
 
 namespace {
 
+int& OpenBoxes() {
+  static int open = 0;
+  return open;
+}
+
 // A box stands over the window the user works in, not over the program's
 // main window, and that window has the keyboard again once the box is
 // gone: a box owned by the main window would hand the keyboard to it.
@@ -30,8 +35,10 @@ class OverWorkingWindow {
     if (active == nullptr) active = QApplication::activeModalWidget();
     if (active != nullptr && qobject_cast<QMenu*>(active) == nullptr && active->isVisible()) working_ = active;
     parent_ = working_ != nullptr ? working_.data() : fallback;
+    ++OpenBoxes();
   }
   ~OverWorkingWindow() {
+    --OpenBoxes();
     if (working_ != nullptr && working_->isVisible()) working_->activateWindow();
   }
   OverWorkingWindow(const OverWorkingWindow&) = delete;
@@ -77,6 +84,8 @@ int ShowBox(QWidget* parent, QMessageBox::Icon icon, std::string_view text, std:
 }
 
 }  // namespace
+
+bool BoxOpen() { return OpenBoxes() > 0; }
 
 void QtDialogs::ShowMessage(std::string_view text, std::string_view title) {
   const OverWorkingWindow over(parent_);

@@ -21,4 +21,7 @@ class QtDialogs : public Dialogs {
   QWidget* parent_;
 };
 
+// True while one of the boxes shown here is open.
+bool BoxOpen();
+
 }  // namespace zephra::platform

@@ -1,0 +1,20 @@
+#pragma once
+
+class QEvent;
+
+namespace zephra::platform {
+
+// Tells a window's activation from its coming back from a message box or
+// question. A box changes nothing the window shows, so what the window does
+// as it becomes active (build its controls anew from the program's state)
+// is not done when it lost the keyboard to a box that has now gone.
+class ActivationWatch {
+ public:
+  // Fed each event of the window: true for an activation to act on.
+  bool Activated(const QEvent& event);
+
+ private:
+  bool toBox_ = false;
+};
+
+}  // namespace zephra::platform
