@@ -64,7 +64,7 @@ bool RunStartup() {
   Guarded("Program Settings", [&] {
     store::LoadSetupFile();
     store::SaveSetupFile();
-    store::InstallDemoLeagueOnFirstStart(shipped / "leagues");
+    store::InstallDemoLeagueWhenNoLeagueIsFirst(shipped / "leagues");
     store::UpdateMediaPackages();
   });
   Guarded("Program Settings", [] { narration::LoadNameTables(); });
