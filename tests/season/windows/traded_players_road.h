@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,7 +33,6 @@
 #include "season/windows/autoplay/autoplay_window.h"
 #include "shell/main_window.h"
 #include "shell/snapshot/panel_model.h"
-#include "shell/startup.h"
 #include "shell/windows/main_window.h"
 #include "store/basics/random.h"
 #include "store/league/league_players.h"
@@ -47,6 +45,7 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/setup/folders_state.h"
 #include "store/stats/teams/combo_tables.h"
+#include "support/program_restart.h"
 #include "support/source_folders.h"
 #include "support/whole_record_files.h"
 #include "support/window_shot.h"
@@ -167,14 +166,7 @@ class TradedPlayersRoadTest : public gamescreen::ProgramGameTest {
   // The program closed and started again on the same data root.
   void StartAgain() {
     main_.reset();
-    postgame::ForgetPlayedGameBoxes();
-    test::ResetProgramState();
-    shell::ResetShellState();
-    gamescreen::ResetScreenState();
-    gamescreen::InstallGameWindowEntry();
-    setenv("ZEPHRA_SHIPPED_DATA", test::ShippedDataFolder().c_str(), 1);
-    shell::RunStartup();
-    unsetenv("ZEPHRA_SHIPPED_DATA");
+    test::StartProgramAgain();
     OpenMainWindow();
   }
 
