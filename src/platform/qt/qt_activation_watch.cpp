@@ -8,9 +8,10 @@
 namespace zephra::platform {
 
 bool ActivationWatch::Activated(const QEvent& event) {
-  if (event.type() == QEvent::WindowDeactivate) toBox_ = BoxOpen();
+  // Every box and modal window blocks the window as it opens over it.
+  if (event.type() == QEvent::WindowBlocked) overByBox_ = BoxOpen();
   if (event.type() != QEvent::WindowActivate) return false;
-  return !std::exchange(toBox_, false);
+  return !std::exchange(overByBox_, false);
 }
 
 }  // namespace zephra::platform

@@ -295,7 +295,6 @@ TEST_F(GameWindowUserRouteTest, TheWindowHasTheKeyboardAgainAfterAMessageOrAWind
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "PLAYlist");
 }
 
-
 // The batting side's box is up (the defence has called "1 Pitch") and its
 // call is refused: the box says why, and once it is gone and the game
 // window is active again, the box is still the batting side's and no pitch
@@ -371,6 +370,47 @@ TEST_F(GameWindowUserRouteTest, ARefusedCallLeavesTheBattingSidesBoxAsItWas) {
   const int pitches = game::Game().Play.PitchLogCount;
   first->click();
   EXPECT_GT(game::Game().Play.PitchLogCount, pitches);
+}
+
+// A question that leads on to a window is no refusal: the risky squeeze is
+// asked about, then its choice window is closed without a kind, and as the
+// game window is active again its box is built anew, the defence's.
+TEST_F(GameWindowUserRouteTest, AWindowOpenedAfterAQuestionRebuildsTheBoxAsItCloses) {
+  BBPLAYGAME* window = PlayBall();
+  ASSERT_NE(window, nullptr);
+  auto* first = window->findChild<QPushButton*>("Command2(1)");
+  auto* squeeze = window->findChild<QPushButton*>("Command2(8)");
+  game::GameCounts& c = game::Game().Counts;
+  const int batting = c.BattingSide;
+  const int spot = c.BattingSpot[batting];
+  c.RunnerOnBase[3] = c.BattingOrder(batting, spot + 1);
+  c.BaseSituation = game::BaseState::Third;
+  store::Sides().SidePlayers(batting, c.BattingOrder(batting, spot)).BuntSac = 101;
+  ASSERT_EQ(first->text().toStdString(), "&1 Pitch");
+  first->click();
+  ASSERT_EQ(first->text().toStdString(), "&1 Hit");
+  ASSERT_TRUE(squeeze->isEnabled());
+  const int pitches = game::Game().Play.PitchLogCount;
+  bool choiceShown = false;
+  {
+    test::ShownBoxes boxes;
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    platform::ActOnNextModal([&choiceShown](QWidget* choice) {
+      choiceShown = choice->objectName() == "BBSqueezeChoice";
+      choice->hide();
+    });
+    squeeze->click();
+    // The window manager hands the keyboard back once the choice is gone.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000));
+    QTest::qWait(50);
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown.front().title.toStdString(), "Continue with risky play call?");
+  }
+  EXPECT_TRUE(choiceShown);
+  EXPECT_EQ(first->text().toStdString(), "&1 Pitch") << "the defence calls again";
+  EXPECT_EQ(game::Game().Play.PitchLogCount, pitches) << "no pitch was thrown";
 }
 
 }  // namespace
