@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -49,6 +50,15 @@ inline OpeningScreenShown OpeningScreenOf(QWidget& main) {
   return shown;
 }
 
+// Both show the same league's screen, cell for cell.
+inline void ExpectShownAlike(const OpeningScreenShown& shown, const OpeningScreenShown& again) {
+  EXPECT_EQ(shown.Folder, again.Folder);
+  EXPECT_EQ(shown.Standings, again.Standings);
+  EXPECT_EQ(shown.Games, again.Games);
+  EXPECT_EQ(shown.Leaders, again.Leaders);
+  EXPECT_EQ(shown.Caption, again.Caption);
+}
+
 // Reports > Players > "Leader Boards", "Replay Stats", "Refresh": the first
 // rows of the batting view's main list and of its runs and hits lists.
 inline std::vector<std::string> ReplayBattingLeaders(QWidget& main) {
@@ -67,6 +77,12 @@ inline std::vector<std::string> ReplayBattingLeaders(QWidget& main) {
   main.findChild<QAction*>("ReportsSubPlayers(7)")->trigger();
   platform::ActOnNextModal({});
   return cells;
+}
+
+// The leader board shows `leaders` again, and no list of it is empty.
+inline void ExpectSameFilledLeaders(const std::vector<std::string>& leaders, QWidget& main) {
+  EXPECT_EQ(leaders, ReplayBattingLeaders(main));
+  for (const std::string& cell : leaders) EXPECT_EQ(cell.find("None"), std::string::npos) << cell;
 }
 
 }  // namespace zephra::test

@@ -121,13 +121,8 @@ TEST_P(ImportedGamesShownTest, TheOpeningScreenAndLeaderBoardShowImportedGamesAt
   ASSERT_NE(restarted.Standings, before.Standings) << "the games moved the standings";
   ASSERT_GT(restarted.Games.size(), 1u);
 
-  EXPECT_EQ(imported.Standings, restarted.Standings);
-  EXPECT_EQ(imported.Games, restarted.Games);
-  EXPECT_EQ(imported.Leaders, restarted.Leaders);
-  EXPECT_EQ(imported.Caption, restarted.Caption);
-  EXPECT_EQ(imported.Folder, restarted.Folder);
-  EXPECT_EQ(leaders, test::ReplayBattingLeaders(main));
-  for (const std::string& cell : leaders) EXPECT_EQ(cell.find("None"), std::string::npos) << cell;
+  test::ExpectShownAlike(imported, restarted);
+  test::ExpectSameFilledLeaders(leaders, main);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, ImportedGamesShownTest, ::testing::Bool(),

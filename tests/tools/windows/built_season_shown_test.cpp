@@ -119,13 +119,8 @@ TEST_P(BuiltSeasonShownTest, TheOpeningScreenAndLeaderBoardShowTheBuiltSeasonsWe
   ASSERT_NE(restarted.Standings, demo_.Standings);
   ASSERT_GT(restarted.Games.size(), 1u);
 
-  EXPECT_EQ(week.Folder, restarted.Folder);
-  EXPECT_EQ(week.Standings, restarted.Standings);
-  EXPECT_EQ(week.Games, restarted.Games);
-  EXPECT_EQ(week.Leaders, restarted.Leaders);
-  EXPECT_EQ(week.Caption, restarted.Caption);
-  EXPECT_EQ(leaders, test::ReplayBattingLeaders(main_));
-  for (const std::string& cell : leaders) EXPECT_EQ(cell.find("None"), std::string::npos) << cell;
+  test::ExpectShownAlike(week, restarted);
+  test::ExpectSameFilledLeaders(leaders, main_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, BuiltSeasonShownTest, ::testing::Bool(),
