@@ -28,10 +28,16 @@ namespace zephra::test {
 // In the leaving game the host closes its game window a few plays in; the
 // remote, told so, closes its own and calls the host again, and the two
 // play a second game for a few plays.
+// In the stealing game each club's manager sends a lone runner on first
+// and throws over to him once a batter, the game played to its end.
+// In two games of one session the first is played to its box, which each
+// person closes; the host then starts a second game on the same
+// connection, in which each says a line of his own through the game
+// window's "Chat" again, and both end after a few plays of it.
 class ScriptedPerson : public QObject {
  public:
   enum class Role { Host, Remote };
-  enum class Script { WholeGame, HostLeaves };
+  enum class Script { WholeGame, HostLeaves, Steals, TwoGames };
   ScriptedPerson(Role role, Script script, int port, const std::filesystem::path& out);
 
   void Start();
@@ -58,6 +64,7 @@ class ScriptedPerson : public QObject {
   bool MyTurnToCall(QWidget* game) const;
   bool NeedsPitcher() const;
   void BringInReliever(QWidget* game);
+  void LookAtChatMenu(QWidget* game);
   void Chat(const std::string& line);
   bool HeardChat() const;
   bool Heard(std::string_view text) const;
@@ -70,6 +77,15 @@ class ScriptedPerson : public QObject {
   // The leaving game.
   bool LeaveOrComeBack(QWidget* game);
   void NextGame();
+  // The play box's button he presses: the first, or in the stealing game
+  // a steal or a pickoff throw with a lone runner on first.
+  int CallButton();
+  // Two games of one session: the first game's box closed, the second
+  // game's plays and chat.
+  bool CloseFirstGamesBox(QWidget* box);
+  bool SecondGameDone();
+  const char* OwnLine() const;
+  const char* PeersLine() const;
 
   Role role_;
   Script script_;
@@ -108,7 +124,15 @@ class ScriptedPerson : public QObject {
   int secondGameFrom_ = 0;
   bool left_ = false;
   bool calledAgain_ = false;
+  // The stealing game: the plate appearance of his last pickoff throw.
+  int pickoffAt_ = -1;
+  // The last game whose "Chat" he has looked at.
+  int chatMenuSeenIn_ = 0;
 };
+
+// The script a driver's word names: "leaves", "steals", "twogames", or
+// none for the whole game.
+ScriptedPerson::Script ScriptNamed(std::string_view word);
 
 ScriptedPerson& Person();
 void MakePerson(ScriptedPerson::Role role, ScriptedPerson::Script script, int port, const std::filesystem::path& out);

@@ -1,9 +1,10 @@
 // One machine of an internet game between two programs on this computer:
-//   zephra_two_instance_driver host|remote <port> <drive> <out> <seed> <deadline seconds> [leaves]
+//   zephra_two_instance_driver host|remote <port> <drive> <out> <seed> <deadline seconds> [leaves|steals|twogames]
 // The program runs on its own copy of the demo league under <drive>, on
 // the real TCP layer over 127.0.0.1, with a scripted person at the screen
 // (exchange/two_instance/scripted_person.h); with "leaves" the host leaves
-// its game and a second is played. Ends 0 when the game was played to its
+// its game and a second is played, with "steals" both clubs steal and throw
+// over, with "twogames" a second game follows the first one's box. Ends 0 when the game was played to its
 // box score (or the second game to its plays), 2 when the deadline passed
 // first.
 #include <QTimer>
@@ -111,8 +112,7 @@ int main(int argc, char* argv[]) {
 
   shell::ProgramApplication app(argc, argv);
   shell::InstallServices();
-  const auto script = argc == 8 && std::string(argv[7]) == "leaves" ? ScriptedPerson::Script::HostLeaves
-                                                                     : ScriptedPerson::Script::WholeGame;
+  const auto script = test::ScriptNamed(argc == 8 ? argv[7] : "");
   test::MakePerson(host ? ScriptedPerson::Role::Host : ScriptedPerson::Role::Remote, script, port, out);
   NotingDialogs dialogs;
   platform::InstallDialogs(&dialogs);

@@ -19,6 +19,10 @@
 namespace zephra::exchange {
 namespace {
 
+// A seed whose stealing game has runners of both clubs stealing and caught
+// stealing.
+constexpr int kStealingSeed = 63;
+
 // Each driver ends on its own well before this.
 constexpr int kDriverDeadlineSeconds = 150;
 constexpr int kWaitMilliseconds = (kDriverDeadlineSeconds + 20) * 1000;
@@ -86,10 +90,11 @@ int FreePort() {
   return port;
 }
 
-// One machine: the driver program on its own league copy, the screen off.
+// One machine: the driver program on its own league copy, the screen off,
+// its person following the script `word` names (none: the whole game).
 class Machine {
  public:
-  Machine(const char* role, int port, int seed, bool leaves, const test::TempFolder& folder) : out_(folder / "out") {
+  Machine(const char* role, int port, int seed, const char* word, const test::TempFolder& folder) : out_(folder / "out") {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", env.value("ZEPHRA_SHOT").isEmpty() ? "offscreen" : env.value("QT_QPA_PLATFORM", "offscreen"));
     env.insert("ZEPHRA_ROOT", QString::fromStdString((folder / "drive").string()));
@@ -102,7 +107,7 @@ class Machine {
                              QString::fromStdString(out_.string()),
                              QString::number(seed),
                              QString::number(kDriverDeadlineSeconds)};
-    if (leaves) arguments << "leaves";
+    if (*word != '\0') arguments << word;
     process_.start(driver, arguments);
   }
   ~Machine() {
@@ -176,22 +181,34 @@ MachineOutput Collect(Machine& machine) {
 // remote side 2 and sends the game; the remote leaves its roster, both
 // answer every play box with its first call and every base-coach question
 // "No", one chat line goes each way through the game window's "Chat"
-// (exchange/two_instance/scripted_person.h). With `leaves` the host leaves
-// its game window a few plays in and a second game follows.
-::testing::AssertionResult PlayPair(int seed, bool leaves, PlayedPair& played) {
+// (exchange/two_instance/scripted_person.h), or as the script `word` names
+// tells them.
+::testing::AssertionResult PlayScript(int seed, const char* word, PlayedPair& played) {
   const int port = FreePort();
   if (port <= 0) return ::testing::AssertionFailure() << "no free port";
   const test::TempFolder hostFolder;
   const test::TempFolder remoteFolder;
-  Machine host("host", port, seed, leaves, hostFolder);
+  Machine host("host", port, seed, word, hostFolder);
   if (!host.Started() || !host.Listening()) return ::testing::AssertionFailure() << Tail(host.Errors());
-  Machine remote("remote", port, seed, leaves, remoteFolder);
+  Machine remote("remote", port, seed, word, remoteFolder);
   if (!remote.Started()) return ::testing::AssertionFailure() << "the remote did not start";
   played.Remote = Collect(remote);
   played.Host = Collect(host);
   if (played.Remote.End != 0) return ::testing::AssertionFailure() << "remote: " << Tail(played.Remote.Errors);
   if (played.Host.End != 0) return ::testing::AssertionFailure() << "host: " << Tail(played.Host.Errors);
   return ::testing::AssertionSuccess();
+}
+
+// With `leaves` the host leaves its game window a few plays in and a second
+// game follows.
+::testing::AssertionResult PlayPair(int seed, bool leaves, PlayedPair& played) {
+  return PlayScript(seed, leaves ? "leaves" : "", played);
+}
+
+// Neither machine told its person that a statistic of the game was lost.
+void NoStatisticSkipped(const PlayedPair& p) {
+  EXPECT_EQ(LineWith(p.Host.Result, "message: Statistics: "), "");
+  EXPECT_EQ(LineWith(p.Remote.Result, "message: Statistics: "), "");
 }
 
 // After every play both wrote the same digest.
@@ -237,6 +254,7 @@ TEST_P(TwoInstanceGameTest, PlaysToItsEndAndLooksTheSameOnBothMachines) {
   PlayedPair p;
   ASSERT_TRUE(PlayPair(game.Seed, false, p));
   SameDigests(p);
+  NoStatisticSkipped(p);
   EXPECT_NE(p.Host.Digest.back().find(" final "), std::string::npos) << p.Host.Digest.back();
   if (game.ChancePlaysOfBothClubs) {
     EXPECT_TRUE(AnsweredChancePlay(p.Host.Result)) << "the host's club fielded a chance play";
@@ -270,6 +288,52 @@ INSTANTIATE_TEST_SUITE_P(Seeds, TwoInstanceGameTest,
                          [](const ::testing::TestParamInfo<SeededGame>& info) {
                            return "Seed" + std::to_string(info.param.Seed);
                          });
+
+// Both clubs' managers send a lone runner on first and throw over to him:
+// runners of each club steal and are caught stealing, the host's club's
+// three times. Both machines' final boxes hold the same lines of them, each
+// with the runner's, the pitcher's and the catcher's counts as they stood,
+// as of every other note, and no statistic of the game is lost.
+TEST(TwoInstanceStealsTest, CaughtStealingAndStolenBaseLinesShowOnBothMachines) {
+  PlayedPair p;
+  ASSERT_TRUE(PlayScript(kStealingSeed, "steals", p));
+  SameDigests(p);
+  NoStatisticSkipped(p);
+  const std::vector<std::string> host = BoxAsRead(p.Host.Box);
+  const auto hasLine = [&host](std::string_view start, std::string_view holding) {
+    return std::ranges::any_of(host, [&](const std::string& line) {
+      return line.starts_with(start) && line.find(holding) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(hasLine(" SB-HBC ", ") off "));
+  EXPECT_TRUE(hasLine("    PNR ", ") off "));
+  EXPECT_TRUE(hasLine(" CS-HBC ", ") by "));
+  EXPECT_TRUE(hasLine("        ", ") by ")) << "the host's club's later runners caught";
+  EXPECT_TRUE(hasLine("    PNR ", ") by "));
+  SameLines(host, BoxAsRead(p.Remote.Box), "final box");
+}
+
+// Two games on one connection: the first played to its box, the second
+// started by the host once both have closed it. Each game window has its
+// "Chat", and each person's line of the second game reaches the other
+// under the writer's name.
+TEST(TwoInstanceSessionTest, TheSecondGameOfASessionHasItsChatOnBothMachines) {
+  PlayedPair p;
+  ASSERT_TRUE(PlayScript(41, "twogames", p));
+  SameDigests(p);
+  NoStatisticSkipped(p);
+  for (const MachineOutput* machine : {&p.Host, &p.Remote}) {
+    EXPECT_TRUE(Has(machine->Result, "first game's box closed")) << Tail(machine->Errors);
+    EXPECT_TRUE(Has(machine->Result, "game 1 chat menu there"));
+    EXPECT_TRUE(Has(machine->Result, "game 2 chat menu there")) << Tail(machine->Errors);
+    EXPECT_FALSE(Has(machine->Result, "chat window did not open"));
+  }
+  EXPECT_EQ(std::ranges::count_if(p.Host.Result, [](const std::string& l) { return l.starts_with("team choice: "); }), 2);
+  for (const char* text : {">Once more, good luck", ">Same to you, host"}) {
+    EXPECT_FALSE(LineWith(p.Host.Result, text).empty()) << text;
+    EXPECT_EQ(LineWith(p.Remote.Result, text), LineWith(p.Host.Result, text)) << text;
+  }
+}
 
 // The host closes only its game window, by its frame, a few plays in: the
 // remote reads "Your opponent has exited the program!" under the host's
