@@ -17,6 +17,9 @@ packages=(
   python3
   # pdftotext, which the manual's test reads the built PDF with.
   poppler-utils
+  # The virtual X server, window manager and frame font that the window
+  # test of what a frame shows of a box runs under.
+  xvfb openbox fonts-dejavu-core
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "shell/service_install.h"
 #include "support/private_data_home.h"
+#include "support/selected_tests.h"
 #include "support/working_folder_check.h"
 
 // The store reaches the ratings, the manager and the other areas a team load
@@ -13,5 +14,5 @@ int main(int argc, char* argv[]) {
   zephra::shell::InstallServices();
   ::testing::InitGoogleTest(&argc, argv);
   zephra::test::WatchTheWorkingFolder(::testing::UnitTest::GetInstance()->listeners());
-  return RUN_ALL_TESTS();
+  return zephra::test::RunSelectedTests();
 }

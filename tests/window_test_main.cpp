@@ -5,6 +5,7 @@
 #include "shell/service_install.h"
 #include "shell/windows/program_application.h"
 #include "support/private_data_home.h"
+#include "support/selected_tests.h"
 #include "support/working_folder_check.h"
 
 namespace {
@@ -35,5 +36,5 @@ int main(int argc, char* argv[]) {
   zephra::platform::SetModalsUnattended(true);
   ::testing::InitGoogleTest(&argc, argv);
   zephra::test::WatchTheWorkingFolder(::testing::UnitTest::GetInstance()->listeners());
-  return RUN_ALL_TESTS();
+  return zephra::test::RunSelectedTests();
 }

@@ -128,15 +128,16 @@ void ScreenTable::SetAlign(std::string_view name, TextAlign align) {
 
 // Front-to-back order is not a value: a control stays where it was put until
 // moved again, so only a request to move it counts as a change.
-void ScreenTable::Raise(std::string_view name) {
+void ScreenTable::Restack(std::string_view name, std::uint32_t change) {
   ControlEntry& e = Entry(name);
-  e.Changed = (e.Changed & ~kLowered) | kRaised;
+  e.Changed = (e.Changed & ~(kRaised | kLowered)) | change;
+  std::erase(stacking_, name);
+  stacking_.emplace_back(name);
 }
 
-void ScreenTable::Lower(std::string_view name) {
-  ControlEntry& e = Entry(name);
-  e.Changed = (e.Changed & ~kRaised) | kLowered;
-}
+void ScreenTable::Raise(std::string_view name) { Restack(name, kRaised); }
+
+void ScreenTable::Lower(std::string_view name) { Restack(name, kLowered); }
 
 void ScreenTable::CentreOn(std::string_view name, std::string_view on) {
   const TwipsRect& anchor = Get(on).Rect;
@@ -145,11 +146,19 @@ void ScreenTable::CentreOn(std::string_view name, std::string_view on) {
 }
 
 void ScreenTable::TakeChanges(const std::function<void(const std::string&, const ControlEntry&)>& apply) {
+  constexpr std::uint32_t kStacking = kRaised | kLowered;
   for (auto& [name, entry] : entries_) {
-    if (entry.Changed == 0) continue;
+    const std::uint32_t stacking = entry.Changed & kStacking;
+    entry.Changed &= ~kStacking;
+    if (entry.Changed != 0) apply(name, entry);
+    entry.Changed = stacking;
+  }
+  for (const std::string& name : stacking_) {
+    ControlEntry& entry = Entry(name);
     apply(name, entry);
     entry.Changed = 0;
   }
+  stacking_.clear();
 }
 
 int ScreenTable::ChangedCount() const {
@@ -164,7 +173,10 @@ void ScreenTable::MarkAllChanged() {
   for (auto& [name, entry] : entries_) entry.Changed |= kAll;
 }
 
-void ScreenTable::Clear() { entries_.clear(); }
+void ScreenTable::Clear() {
+  entries_.clear();
+  stacking_.clear();
+}
 
 ScreenTable& GameScreen() {
   static ScreenTable table;

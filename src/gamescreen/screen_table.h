@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The game window's controls as the drawing routines leave them: for each
 // control, by name ("Name(i)" for an element of a control array), its
@@ -100,7 +101,9 @@ class ScreenTable {
   // Puts the horizontal centre of `name` on that of `on`.
   void CentreOn(std::string_view name, std::string_view on);
 
-  // Every entry with a change, in name order; the marks are cleared.
+  // Every entry with a change, in name order, then every control brought to
+  // the front or sent behind, in the order of those requests, each with its
+  // latest one; the marks are cleared.
   void TakeChanges(const std::function<void(const std::string&, const ControlEntry&)>& apply);
   // How many entries carry a change.
   int ChangedCount() const;
@@ -111,7 +114,11 @@ class ScreenTable {
 
  private:
   ControlEntry& Entry(std::string_view name);
+  void Restack(std::string_view name, std::uint32_t change);
   std::map<std::string, ControlEntry, std::less<>> entries_;
+  // The controls to raise or lower, in the order asked: a frame raised
+  // before its label stays under it, whatever their names.
+  std::vector<std::string> stacking_;
 };
 
 // The one game window's table.

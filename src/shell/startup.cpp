@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "exchange/files/staging/staging_folders.h"
 #include "gamescreen/presentation/narrator/narrator_translations.h"
 #include "narration/startup_tables.h"
 #include "platform/dialogs.h"
@@ -64,9 +65,12 @@ bool RunStartup() {
   Guarded("Program Settings", [&] {
     store::LoadSetupFile();
     store::SaveSetupFile();
-    store::InstallDemoLeagueOnFirstStart(shipped / "leagues");
+    store::InstallDemoLeagueWhenNoLeagueIsFirst(shipped / "leagues");
     store::UpdateMediaPackages();
   });
+  // The data root is this program's alone now: what an install that a
+  // killed run was in the middle of unpacked goes.
+  exchange::files::ClearLeftStagingFolders();
   Guarded("Program Settings", [] { narration::LoadNameTables(); });
   narration::LoadPlayPhrases();
   gamescreen::LoadNarratorTranslations();

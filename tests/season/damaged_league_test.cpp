@@ -569,11 +569,14 @@ class CopiedDataFolderTest : public DamagedLeagueTest {
     narration::LoadNameTables();
   }
 
-  // The rest of start-up's setup: a first start's demo league, the active one opened.
+  // The rest of start-up's setup: a first start's demo league, the active
+  // one opened, and the settings loaded again as the main window's first
+  // activation loads them.
   static void InstallDemoAndOpen() {
-    store::InstallDemoLeagueOnFirstStart(test::ShippedDataFolder() / "leagues");
+    store::InstallDemoLeagueWhenNoLeagueIsFirst(test::ShippedDataFolder() / "leagues");
     store::Folders().LeagueFolder = store::DataTree().RecentLeagues[1];
     OpenActiveLeague();
+    store::LoadSetupFile();
   }
 
   static fs::path InCopy(const fs::path& copy, const fs::path& original, const fs::path& path) {

@@ -3,10 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "support/source_folders.h"
+#include "exchange/files/season_install/season_install.h"
+#include "platform/files/zip.h"
+#include "platform/libraries/libzip_zip.h"
+#include "platform/talk.h"
 #include "platform/files/process_lock.h"
 #include "shell/data_root_hold.h"
 #include "shell/run_state_marker.h"
@@ -137,6 +143,54 @@ TEST_F(StartupTest, ARunningCopyHoldsItsDataRootUntilItEnds) {
   EXPECT_TRUE(RunStartup());
   ReleaseDataRoot();
   EXPECT_EQ(platform::ProcessLock(DataRoot() / kDataInUseFile).State(), platform::LockState::Held);
+}
+
+// An install the program was killed in the middle of left the package
+// unpacked in a hidden folder of Seasons, as a package install leaves its
+// own in the folders it fills: the next start clears them. The box file of
+// a game in progress stays where the game left it.
+TEST_F(StartupTest, AStartClearsWhatAKilledInstallLeftAndKeepsTheGamesBoxFile) {
+  RunStartup();
+  const fs::path box = DemoFolder() / "BoxTemp.Box";
+  test::WriteRaw(box, "the box of the game in progress");
+  std::vector<fs::path> leagueFiles;
+  for (const auto& entry : fs::directory_iterator(DemoFolder())) {
+    if (entry.is_regular_file()) leagueFiles.push_back(entry.path());
+  }
+  platform::LibzipZip zip;
+  platform::InstallZip(&zip);
+  const fs::path package = folder_.Path() / "BB2025.zip";
+  ASSERT_TRUE(zip.ZipFiles(package, leagueFiles));
+  const pid_t install = fork();
+  ASSERT_GE(install, 0);
+  if (install == 0) {
+    platform::ScriptedTalk talk;
+    exchange::files::InstallSeason(talk, package, "BB2025", [] { raise(SIGKILL); });
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(install, &status, 0);
+  platform::InstallZip(nullptr);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const fs::path staging = DataRoot() / "Seasons" / ".zephra-install";
+  ASSERT_TRUE(fs::exists(staging / "BBPLAYER")) << "killed with the package unpacked";
+  const fs::path sounds = DataRoot() / "Sounds" / ".zephra-install-0";
+  const fs::path photos = DataRoot() / "PlayerPhotos" / "Demo League" / ".zephra-install-1";
+  test::WriteRaw(sounds / "Cheer.wav", "sound");
+  test::WriteRaw(photos / "Face.jpg", "photo");
+  const fs::path usersOwn = DataRoot() / "Sounds" / ".zephra-install-mine" / "Mine.wav";
+  test::WriteRaw(usersOwn, "mine");
+  store::ResetStoreState();
+  dialogs_.shown.clear();
+
+  EXPECT_TRUE(RunStartup());
+  EXPECT_FALSE(fs::exists(staging));
+  EXPECT_FALSE(fs::exists(sounds));
+  EXPECT_FALSE(fs::exists(photos));
+  EXPECT_TRUE(fs::exists(usersOwn));
+  EXPECT_EQ(test::ReadRaw(box), "the box of the game in progress");
+  EXPECT_EQ(ActiveLeagueName(), "Demo League");
+  EXPECT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text;
 }
 
 }  // namespace

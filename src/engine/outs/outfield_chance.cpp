@@ -60,7 +60,8 @@ std::string_view LinerWord() {
 void TellTheBatter(std::string_view location) {
   const game::CurrentPlay& play = game::Game().Play;
   const std::string_view name = play.BatterNameText.View();
-  const std::string_view subject = play.PronounNext == 1 ? std::string_view("he") : name;
+  // "he" once the swing line has named the batter; a fielder line's pronoun is not his.
+  const std::string_view subject = play.BatterPronounNext ? std::string_view("he") : name;
   const int k = store::RandomInt(10);
   switch (k) {
     case 1: game::AddPlayLine({subject, " hits a liner"}); break;

@@ -32,6 +32,9 @@ void AcceptCall() {
   game::GameState& g = game::Game();
   g.IsInternetHost = true;
   g.IsInternetClient = false;
+  // The call is taken: its connection, still open when the game ends, is
+  // no call waiting, and a new call then takes its place.
+  Connection().CallerNamed = false;
   InternetServiceTable().ShowInternetHost();
   SendFromHost(kCallAccepted);
 }

@@ -45,8 +45,12 @@ PassStep Run(Message m) {
   return PassStep::Next;
 }
 
-// "   Opponent Is Ready!   " in front: the lineup card's ready mark.
-void ShowOpponentReady() { teams::Card().ReadyToPlay = true; }
+// "   Opponent Is Ready!   " in front: the lineup card's ready mark, shown
+// on the roster window open now.
+void ShowOpponentReady() {
+  teams::Card().ReadyToPlay = true;
+  PeerWindowTable().ShowOpponentReady();
+}
 
 void OpponentReady() {
   ShowOpponentReady();

@@ -12,6 +12,7 @@
 #include "exchange/internet_play/peer_windows.h"
 #include "game/game_view.h"
 #include "game/parts/lines/play_lines.h"
+#include "game/services.h"
 #include "game/state.h"
 #include "narration/play_display/play_by_play.h"
 #include "narration/vocabulary/word_lists.h"
@@ -89,6 +90,34 @@ void TakeLineup(const FieldReader<LineupField>& r, int side) {
     c.BattingOrderPosition(side, k) = position <= 12 ? position : 0;
     c.Fielders(side, k) = SlotOrZero(r.Value(F::Fielders, k - 1));
   }
+}
+
+bool InBattingOrder(int side, int slot) {
+  const game::GameCounts& c = game::Game().Counts;
+  for (int k = 1; k <= game::kLineupSpots; ++k) {
+    if (c.BattingOrder(side, k) == slot) return true;
+  }
+  return false;
+}
+
+// The sender's pinch runners: a base of the batting side takes the runner
+// the peer names only where he has just come into its batting order in
+// place of the runner there; a peer moves no other runner. True when one
+// came in.
+bool TakePinchRunners(const FieldReader<LineupField>& r, int side) {
+  game::GameCounts& c = game::Game().Counts;
+  if (c.BattingSide != side) return false;
+  bool taken = false;
+  for (int b = 1; b <= 3; ++b) {
+    const int runner = c.RunnerOnBase[b];
+    const int named = SlotOrZero(r.Value(F::RunnerOnBase, b - 1));
+    if (!IsSlot(runner) || !IsSlot(named) || named == runner) continue;
+    const bool onBase = c.RunnerOnBase[1] == named || c.RunnerOnBase[2] == named || c.RunnerOnBase[3] == named;
+    if (onBase || !InBattingOrder(side, named) || InBattingOrder(side, runner)) continue;
+    c.RunnerOnBase[b] = named;
+    taken = true;
+  }
+  return taken;
 }
 
 std::string Announcement(int code, int side) {
@@ -240,6 +269,7 @@ void ReceiveLineup(std::span<const char> message) {
       g.PitchersUsedCount[o] = next;
       g.PitchersUsed(o, next) = pitcher;
     }
+    if (TakePinchRunners(r, o)) game::Services().CalcStealChances();
   } else {
     for (int b = 1; b <= 3; ++b) c.RunnerOnBase[b] = SlotOrZero(r.Value(F::RunnerOnBase, b - 1));
     for (int side = 1; side <= 2; ++side) {

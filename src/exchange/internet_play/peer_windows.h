@@ -3,16 +3,19 @@
 #include <string_view>
 
 // The windows above internet play that take what the peer sends: the
-// roster window's lineup card and its hiding on "GAMEREADY", and the review
-// and base-coach windows' answers (each refuses, false, what it does not
-// wait for). The main window's InstallInternetWindows fills the table at
-// start-up; until then nothing is shown and every answer is refused.
+// roster window's lineup card, its ready label on the peer's "OK" and its
+// hiding on "GAMEREADY", and the review and base-coach windows' answers
+// (each refuses, false, what it does not wait for). The main window's
+// InstallInternetWindows fills the table at start-up; until then nothing is
+// shown and every answer is refused.
 namespace zephra::exchange {
 
 struct PeerWindows {
-  // entries: 9
+  // entries: 10
   // The lineup card of the roster window, redrawn before the game.
   void (*DisplayLineupCard)() = [] {};
+  // "OK": the open roster window shows "   Opponent Is Ready!   " at once.
+  void (*ShowOpponentReady)() = [] {};
   // "GAMEREADY": the remote's roster, open since its lineup was sent, goes.
   void (*HideRosterWindow)() = [] {};
 

@@ -38,7 +38,6 @@ constexpr const char* kImage = "CardImage(0)";
 constexpr const char* kBox = "OverallRatingShape(0)";
 constexpr const char* kClose = "MouseOverLabelX";
 constexpr int kLabels = 20;
-constexpr std::int32_t kGreenShape = 0x00FF00;
 
 std::string Label(int n) { return Item("CardStatLabel", 20 * Cards().CardIndex + n); }
 

@@ -25,7 +25,6 @@ constexpr double kBarFontPerTwip = 9.0 / 5100;
 constexpr double kLabelHeightShare = 0.61;
 constexpr std::int32_t kBlack = 0x000000;
 constexpr std::int32_t kWhite = 0xFFFFFF;
-constexpr std::int32_t kClear = -1;
 
 std::string N(int value) { return std::to_string(value); }
 

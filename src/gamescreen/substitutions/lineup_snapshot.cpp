@@ -21,7 +21,9 @@ void SaveLineupInfoSoWeCanCancelFromRoster() {
     s.BattingOrder[i] = c.BattingOrder(side, i);
     s.BattingOrderPosition[i] = c.BattingOrderPosition(side, i);
     s.Fielders[i] = c.Fielders(side, i);
+    s.SpotPlayerCount[i] = g.Lineup.SpotPlayerCount(side, i);
   }
+  s.PinchHitterIn = g.PlateAppearance.PinchHitterIn;
   for (int base = 1; base <= 3; ++base) {
     s.RunnerOnBase[base] = c.RunnerOnBase[base];
     s.BasePercent[base] = g.Records.BasePercent[base];
@@ -46,7 +48,9 @@ bool RestoreLineupInfoFromRoster() {
     c.BattingOrder(side, i) = s.BattingOrder[i];
     c.BattingOrderPosition(side, i) = s.BattingOrderPosition[i];
     c.Fielders(side, i) = s.Fielders[i];
+    g.Lineup.SpotPlayerCount(side, i) = s.SpotPlayerCount[i];
   }
+  g.PlateAppearance.PinchHitterIn = s.PinchHitterIn;
   for (int base = 1; base <= 3; ++base) {
     c.RunnerOnBase[base] = s.RunnerOnBase[base];
     g.Records.BasePercent[base] = s.BasePercent[base];

@@ -22,6 +22,11 @@ struct LineupSnapshot {
   store::Array1<int, 1, game::kLineupSpots> BattingOrder{};
   store::Array1<int, 1, game::kLineupSpots> BattingOrderPosition{};
   store::Array1<int, 1, game::kLineupSpots> Fielders{};
+  // A pinch hitter put in and cancelled leaves no entry behind: the flag of
+  // the plate appearance and the count of each spot, which the next entry's
+  // code and the box's "hit for" note are read from, come back too.
+  store::Array1<int, 1, game::kLineupSpots> SpotPlayerCount{};
+  bool PinchHitterIn = false;
   store::Array1<int, 1, 3> RunnerOnBase{};
   store::Array1<int, 1, 3> BasePercent{};
   store::Array1<int, 1, store::kRosterSlots> GameEntryCodes{};

@@ -365,10 +365,7 @@ std::vector<std::string> EpcItems(bool starters) {
 void SetAllTeamsToCurrent(const PitcherListChoices& pitchers) {
   store::Cursors& cursor = store::Cursor();
   const int source = cursor.CurrentTeam;
-  store::LeaguePlayerTables& league = store::PlayerTables();
-  league.Players.clear();
-  league.Players2.clear();
-  league.LeaguePlayerCount = 0;
+  store::PlayerTables().Clear();
   {
     store::RecordPass pass(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);
     const std::int64_t count = pass.CountRecords(0.5);

@@ -9,6 +9,7 @@
 #include "manager/windows/decision_window_parts.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_title_room.h"
 
 namespace zephra::manager {
 
@@ -54,6 +55,7 @@ dialogs::SwitchChoice BBDoubleSwitchQuickBox::Choose(int side, int slot, int pos
 void BBDoubleSwitchQuickBox::showEvent(QShowEvent* event) {
   const QString caption = ToQString(dialogs::SwitchCaption(slot_));
   setWindowTitle(caption);
+  platform::WidenForTitle(*this);
   chooseLabel_->setText(caption);
   PaintTeamColors(chooseLabel_, side_);
   anySpot_->blockSignals(true);

@@ -96,6 +96,17 @@ QSize ScreenRoom() {
   return screen->availableSize() - Extra(ShownFrame());
 }
 
+QMargins WindowFrame(const QWidget& window) {
+  const QMargins own = FrameMargins(window);
+  if (!own.isNull()) return own;
+  for (const QWidget* shown : QApplication::topLevelWidgets()) {
+    if (shown == &window || !shown->isVisible()) continue;
+    const QMargins frame = FrameMargins(*shown);
+    if (!frame.isNull()) return frame;
+  }
+  return kFrameAllowance;
+}
+
 void ResizeWithinScreen(QWidget& window, QSize own) { window.resize(SizeWithin(own, ScreenRoom())); }
 
 void KeepShownWindowOnScreen(QObject& shown) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QSize>
 
 class QObject;
@@ -15,6 +16,11 @@ QSize SizeWithin(QSize own, QSize available);
 // less the frame the window manager draws around a window, so the frame
 // stays on the screen too. Empty when no screen is known.
 QSize ScreenRoom();
+
+// The frame the window manager draws round `window`: its own once it is
+// framed, else that of another window it has framed, else an allowance for
+// a title bar and borders.
+QMargins WindowFrame(const QWidget& window);
 
 // Resizes `window` to its own size, cut to the screen's room.
 void ResizeWithinScreen(QWidget& window, QSize own);

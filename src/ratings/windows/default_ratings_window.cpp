@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_title_room.h"
 #include "ratings/windows/openers.h"
 #include "store/files/file_error.h"
 
@@ -80,6 +81,11 @@ void BBDEFAULTRATINGSFORM::GENERATECommand_Click() {
 }
 
 void BBDEFAULTRATINGSFORM::CANCELCOMMAND_Click() { hide(); }
+
+void BBDEFAULTRATINGSFORM::showEvent(QShowEvent* event) {
+  platform::WidenForTitle(*this);
+  QWidget::showEvent(event);
+}
 
 void OpenBBDEFAULTRATINGSFORM() {
   static BBDEFAULTRATINGSFORM* window = nullptr;

@@ -21,6 +21,9 @@ class BBDEFAULTRATINGSFORM : public QWidget {
   void GENERATECommand_Click();
   void CANCELCOMMAND_Click();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   std::array<QCheckBox*, kDefaultRatingStepCount> boxes_{};
 };

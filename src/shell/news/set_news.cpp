@@ -197,21 +197,24 @@ void LoadLeagueForNews() {
   if (g.GameInProgress && g.GameWindowVisible) return;
   store::LoadRecentLeagues();
   season::RunState().AutoPlayTimerOn = false;
-  if (g.IsInternetHost || g.GameInProgress) return;
+  // An internet game in progress holds the load; an open connection with no
+  // game does not: games imported, a day's run or another league made the
+  // active one between games show at once.
+  if (g.GameInProgress) return;
   store::ScreenState& screen = store::Screen();
   if (screen.RefreshSkipOnce) {
     screen.RefreshSkipOnce = false;
     return;
   }
-  if (g.IsInternetClient || screen.RefreshBlocked) return;
+  if (screen.RefreshBlocked) return;
   // Each activation of the main window would read it again, and tell again.
   if (ActiveLeagueUnread()) return;
   ReloadLeague();
 }
 
 bool RefreshNewsForLeaders() {
-  const game::GameState& g = game::Game();
-  if (g.GameInProgress || g.IsInternetHost || g.IsInternetClient) return true;
+  // As the opening screen's load: a game in progress holds it, a connection alone does not.
+  if (game::Game().GameInProgress) return true;
   if (ActiveLeagueUnread()) {
     platform::CurrentDialogs().ShowMessage(UnreadLeagueText(), "League");
     return false;

@@ -109,12 +109,14 @@ std::optional<OpeningPaint> BuildOpeningPaint(const OpeningSize& size) {
   paint.LeadersCaption = news.ShowRealLeaders ? " Real Leaders " : " Replay Leaders - " + next.Short + " ";
   paint.CopyrightLabel = "   " + std::to_string(store::EditionYear) + " Edition   ";
   paint.Reach = OpeningReach::Heading;
-  if (g.IsInternetHost) return paint;
+  // The host's internet game keeps the heading alone; a connection with no
+  // game holds nothing back.
+  if (g.IsInternetHost && g.GameInProgress) return paint;
   store::LoadPlayoffs();
   paint.PlayoffBracket = AnyBracketTeam();
   paint.HideRealStatsBadge = rules.HideRealStats == 1;
   paint.Reach = OpeningReach::Frame;
-  if (g.GameInProgress || g.IsInternetClient || store::Screen().RefreshBlocked) return paint;
+  if (g.GameInProgress || store::Screen().RefreshBlocked) return paint;
   paint.Reach = OpeningReach::Full;
   paint.UserCreatedBadge = rules.UserCreatedLeague != 0;
   paint.AlternateRealityBadge = rules.AlternateRealityRatings == 1;

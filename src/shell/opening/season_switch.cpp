@@ -83,7 +83,9 @@ bool SwitchLeague(const std::string& folder) {
 }
 
 bool ChooseRecentLeague(const std::string& folder) {
-  if (!store::FolderExists(folder)) {
+  // A folder that holds no league (a damaged list names one) would have
+  // league files made in it.
+  if (!store::IsLeagueFolder(folder)) {
     const std::string text = folder + " is not available!";
     platform::CurrentDialogs().ShowMessage(text, text);
     return false;

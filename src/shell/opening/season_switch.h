@@ -28,8 +28,8 @@ bool IsSeasonsFolder(std::string_view folder);
 bool SwitchLeague(const std::string& folder);
 
 // A recent entry chosen by the user: refused with "<folder> is not
-// available!" when it cannot be entered. True when the league switched
-// and was read.
+// available!" when it is no league folder (store::IsLeagueFolder). True
+// when the league switched and was read.
 bool ChooseRecentLeague(const std::string& folder);
 
 // Utilities > "Clear List Of Recent Seasons": when the user agrees, the

@@ -1,6 +1,7 @@
 #include "store/league/league_players.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "store/league/player_write_generation.h"
 #include "store/setup/folders_state.h"
@@ -32,6 +33,24 @@ int LeaguePlayerTables::AppendPlayer() {
   Players[size - 1] = PlayerRecord{};
   Players2[size - 1] = PlayerRecord2{};
   return n;
+}
+
+int LeaguePlayerTables::AppendPlayers(std::span<const PlayerRecord> players, std::span<const PlayerRecord2> extended) {
+  const int first = LeaguePlayerCount + 1;
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    const int n = AppendPlayer();
+    LeaguePlayers(n) = players[i];
+    if (i < extended.size()) LeaguePlayers2(n) = extended[i];
+  }
+  return first;
+}
+
+void LeaguePlayerTables::ReplacePlayers(std::vector<PlayerRecord> players, std::vector<PlayerRecord2> extended) {
+  // Extended rows up to the count that `extended` lacks read as empty ones.
+  if (extended.size() > players.size()) extended.resize(players.size());
+  Players = std::move(players);
+  Players2 = std::move(extended);
+  LeaguePlayerCount = static_cast<int>(Players.size());
 }
 
 int CountLeaguePlayers() { return CountLeaguePlayers(Folders().LeagueFolder); }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "store/records/players/player_record.h"
@@ -20,7 +21,9 @@ inline constexpr int kMaxLeaguePlayers = 50000;
 
 struct LeaguePlayerTables {
   // Element 0 is player 1. Every per-player table holds a row for each
-  // player up to the count; AppendPlayer is the one way to add a player.
+  // player up to the count; AppendPlayer (or AppendPlayers) is the one way
+  // to add players and ReplacePlayers the one way to put others in place
+  // of them, so the two tables never hold rows of different players.
   std::vector<PlayerRecord> Players;
   std::vector<PlayerRecord2> Players2;
   int LeaguePlayerCount = 0;
@@ -35,6 +38,14 @@ struct LeaguePlayerTables {
   // Raises the count by one and gives the new player an empty row in every
   // table (such as a traded player's combined line); returns his number.
   int AppendPlayer();
+  // Appends each of `players` with the extended record of the same place in
+  // `extended` (an empty one past its end); returns the first one's number.
+  int AppendPlayers(std::span<const PlayerRecord> players, std::span<const PlayerRecord2> extended);
+
+  // Players 1..players.size() become `players`, with the extended records
+  // of `extended` (empty ones past its end); the count follows.
+  void ReplacePlayers(std::vector<PlayerRecord> players, std::vector<PlayerRecord2> extended = {});
+  void Clear() { ReplacePlayers({}); }
 
  private:
   template <class Record>

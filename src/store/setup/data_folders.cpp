@@ -1,5 +1,6 @@
 #include "store/setup/data_folders.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/dialogs.h"
@@ -12,6 +13,8 @@
 #include "store/files/file_names.h"
 #include "store/files/path_key.h"
 #include "store/basics/numbers.h"
+#include "store/records/players/player_record.h"
+#include "store/records/teams/team_record.h"
 #include "store/state/state.h"
 #include "store/setup/text_items.h"
 
@@ -122,6 +125,18 @@ void CreateDataFolders() {
 void MakeFolder(const fs::path& folder) { Files().MakeFolder(folder); }
 
 bool FolderExists(const fs::path& folder) { return !folder.empty() && Files().IsFolder(folder); }
+
+bool IsLeagueFolder(const fs::path& folder) {
+  const std::string name = folder.string();
+  const bool plainName = std::none_of(name.begin(), name.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+  });
+  if (!plainName || !folder.is_absolute() || !FolderExists(folder)) return false;
+  const fs::path& root = Folders().DataRoot;
+  if (SamePath(folder, root) || SamePath(folder, root / kSeasonsFolderName)) return false;
+  return Files().FileSize(ResolveFileName(folder, kTeamFile)) || Files().FileSize(ResolveFileName(folder, kPlayerFile));
+}
 
 fs::path WithTrailingSeparator(const fs::path& folder) {
   std::string text = folder.string();

@@ -42,6 +42,12 @@ void MakeFolder(const std::filesystem::path& folder);
 
 bool FolderExists(const std::filesystem::path& folder);
 
+// Whether folder holds a league: an absolute folder named without control
+// characters, neither the data root nor its Seasons folder (which hold
+// leagues but are none), that is there and holds the league's team or
+// player file. What a damaged recent-leagues list names seldom passes.
+bool IsLeagueFolder(const std::filesystem::path& folder);
+
 // The path with exactly one separator at its end.
 std::filesystem::path WithTrailingSeparator(const std::filesystem::path& folder);
 

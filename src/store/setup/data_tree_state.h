@@ -13,6 +13,9 @@ struct DataTreeState {
   Array1<std::string, 1, 51> RecentLeagues;
   // The folder the league tools create and work in.
   std::filesystem::path ToolsLeagueFolder;
+  // Whether this run told that the first recent entry holds no league: the
+  // list is read again at every load of the setup file.
+  bool ToldFirstHoldsNoLeague = false;
   // The running operating system's name and version.
   std::string WindowsVersionName;
 };

@@ -10,6 +10,7 @@
 #include "store/files/file_error.h"
 #include "store/files/file_layer.h"
 #include "store/files/file_names.h"
+#include "store/files/path_key.h"
 #include "store/state/state.h"
 #include "store/setup/text_items.h"
 
@@ -52,6 +53,31 @@ bool KeepOnlyFoldersInUse() {
     changed = true;
   }
   return changed;
+}
+
+fs::path SeasonsFolder() { return Folders().DataRoot / kSeasonsFolderName; }
+
+// The entry as a message box can show it: control bytes as "?", a long
+// one cut.
+std::string Shown(const std::string& entry) {
+  constexpr std::size_t kShownLength = 160;
+  std::string shown = entry.substr(0, kShownLength);
+  for (char& c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = '?';
+  }
+  return entry.size() > kShownLength ? shown + "..." : shown;
+}
+
+void TellNotALeague(const std::string& entry) {
+  bool& told = DataTree().ToldFirstHoldsNoLeague;
+  if (told) return;
+  told = true;
+  platform::CurrentDialogs().ShowMessage(
+      "The first folder in the list of recent leagues, " + Shown(entry) +
+          ", holds no league. Zephra writes nothing into it and opens the league a first start opens; the "
+          "other leagues of the list are there to choose.",
+      "Recent Leagues");
 }
 
 }  // namespace
@@ -103,7 +129,16 @@ void ReadActiveLeague(bool tidy) {
       // Only the tidying is lost; the list reads the same way next time.
     }
   }
-  folders.LeagueFolder = DataTree().RecentLeagues[1];
+  const std::string& first = DataTree().RecentLeagues[1];
+  // A first entry that holds no league (a damaged list, a folder gone) is
+  // never made the league: nothing is written into what it names, and the
+  // start opens what a first start opens. The bare Seasons folder is what a
+  // first start leaves.
+  if (IsLeagueFolder(first)) {
+    folders.LeagueFolder = first;
+  } else if (!first.empty() && !SamePath(first, SeasonsFolder())) {
+    TellNotALeague(first);
+  }
   // The data folders above start from the shared photo folder; the open
   // league may keep its photos apart.
   SetPlayerPhotoFolder();

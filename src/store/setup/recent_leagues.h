@@ -21,11 +21,13 @@ bool ReadRecentLeagues();
 void WriteRecentLeagues();
 
 // Sets up the data tree and reads the list; `LeagueFolder` becomes its first
-// entry, not yet checked. Entries a copied data folder kept from its
-// original are read in the folder in use, or emptied (kept_folders.h), and
-// the list saved. With tidy, the list is also tidied as
-// `WriteRecentLeagues` does. A list that cannot be read is reported to the
-// user and left untouched, and `LeagueFolder` is left empty.
+// entry, not yet checked, when that holds a league (IsLeagueFolder), and is
+// left empty, as on a first start, when it does not: the user is told once a
+// run unless the entry is empty or the Seasons folder. Entries a copied data
+// folder kept from its original are read in the folder in use, or emptied
+// (kept_folders.h), and the list saved. With tidy, the list is also tidied
+// as `WriteRecentLeagues` does. A list that cannot be read is reported to
+// the user and left untouched, and `LeagueFolder` is left empty.
 void ReadActiveLeague(bool tidy);
 
 // Sets up the data tree, reads the list and makes its first entry the

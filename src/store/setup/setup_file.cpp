@@ -11,6 +11,7 @@
 #include "store/records/record_file.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/edition.h"
+#include "store/setup/kept_folders.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_upgrades.h"
 #include "store/setup/sound_defaults.h"
@@ -113,12 +114,18 @@ void LoadSetupFile() {
     WriteSoundRecord();
   }
 
-  // The last league remembered is the saved choice, not a folder that
-  // stands in for it during this run.
-  const fs::path chosen = Folders().LeagueFolder.empty() ? fs::path() : WithTrailingSeparator(Folders().LeagueFolder);
   CheckLeagueFolder();
   SetupRecord& r = s.Record;
-  if (r.LastLeagueFolderMarker != 11) r.LastLeagueFolder.Set((chosen.empty() ? Folders().LeagueFolder : chosen).string());
+  // Only a league is remembered: neither the Seasons folder that stands in
+  // for none nor what a damaged list of recent leagues names. One of the
+  // data folder this one was copied from is not kept.
+  if (r.LastLeagueFolderMarker != 11) {
+    if (IsLeagueFolder(Folders().LeagueFolder)) {
+      r.LastLeagueFolder.Set(Folders().LeagueFolder.string());
+    } else if (const KeptFolder kept = InRootInUse(r.LastLeagueFolder.Str()); !kept.otherRoot.empty()) {
+      r.LastLeagueFolder.Set(kept.folder.string());
+    }
+  }
   DataTree().ToolsLeagueFolder = Folders().LeagueFolder;
   MakeFolder(DataTree().ToolsLeagueFolder);
 

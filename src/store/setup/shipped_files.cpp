@@ -7,6 +7,7 @@
 #include "store/setup/data_tree_state.h"
 #include "store/files/file_error.h"
 #include "store/files/file_layer.h"
+#include "store/files/path_key.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 
@@ -43,17 +44,22 @@ void InstallShippedPictures(const fs::path& shippedPictures) {
   }
 }
 
-bool InstallDemoLeagueOnFirstStart(const fs::path& shippedLeagues) {
-  // A first start leaves the bare Seasons folder as the active league.
+bool InstallDemoLeagueWhenNoLeagueIsFirst(const fs::path& shippedLeagues) {
   const fs::path seasons = WithTrailingSeparator(Folders().DataRoot / kSeasonsFolderName);
   const std::string& active = DataTree().RecentLeagues[1];
-  if (!active.empty() && WithTrailingSeparator(active) != seasons) return false;
+  if (IsLeagueFolder(active)) return false;
   const fs::path shipped = shippedLeagues / kDemoLeagueName;
   if (!FolderExists(shipped)) return false;
   const fs::path installed = seasons / kDemoLeagueName;
   CopyMissingFiles(shipped, installed);
-  DataTree().RecentLeagues[1] = installed.string();
-  SaveRecentLeagues();
+  // A first start leaves no league or the bare Seasons folder first; any
+  // other entry may be a league on a disk not plugged in now.
+  if (active.empty() || SamePath(active, seasons)) {
+    DataTree().RecentLeagues[1] = installed.string();
+    SaveRecentLeagues();
+  } else {
+    PutFirstInRecentLeagues(installed.string());
+  }
   return true;
 }
 

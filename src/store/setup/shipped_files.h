@@ -19,11 +19,13 @@ void InstallShippedProgramFiles(const std::filesystem::path& shippedProgram,
 // and are kept.
 void InstallShippedPictures(const std::filesystem::path& shippedPictures);
 
-// On a first start, when no league was ever chosen (the setup file has made
-// the bare Seasons folder the active league), copies the shipped demo league
-// into the Seasons folder, keeping any file of it already there, and makes it
-// the active league. Runs after the setup file is loaded. Returns whether it
-// made the demo league active.
-bool InstallDemoLeagueOnFirstStart(const std::filesystem::path& shippedLeagues);
+// When the first recent league holds no league (a first start, where the
+// setup file has made the bare Seasons folder the active league, or a
+// damaged list), copies the shipped demo league into the Seasons folder,
+// keeping any file of it already there, and makes it the active league. A
+// first entry other than the Seasons folder stays next in the list, refused
+// only if it is chosen. Runs after the setup file is loaded. Returns whether
+// it made the demo league active.
+bool InstallDemoLeagueWhenNoLeagueIsFirst(const std::filesystem::path& shippedLeagues);
 
 }  // namespace zephra::store

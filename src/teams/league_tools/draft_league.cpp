@@ -89,9 +89,7 @@ void CreateTeams(BlankTeamLayout layout, int year) {
 void ImportPlayersAsFreeAgents(const fs::path& from) {
   if (!CopyLeagueFile(from, store::kPlayerFile)) return;
   DeleteDraftLeaguePartialPlayers();
-  store::LeaguePlayerTables& table = store::PlayerTables();
-  table.Players.clear();
-  table.LeaguePlayerCount = 0;
+  store::PlayerTables().Clear();
   ForEachPlayerRecord([](int, store::PlayerRecord& p) {
     if (p.Team != 0) p.Team = store::kFreeAgentTeam;
   });

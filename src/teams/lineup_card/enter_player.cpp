@@ -1,6 +1,7 @@
 #include "teams/lineup_card/enter_player.h"
 
 #include <string>
+#include <string_view>
 
 #include "game/helpers/spot_appearances.h"
 #include "game/services.h"
@@ -188,6 +189,19 @@ void PitcherRowTaken(const Entry& e) {
   TellPersonOfComputerChange(e.side, text, "Pitching Change!");
 }
 
+// He bats for the man at the plate: the game knows a pinch hitter came in
+// this plate appearance, and the machine that scores the game gives him his
+// entry and "PH", which the box's note and codes of the change are read
+// from.
+void EnterToPinchHit(const Entry& e) {
+  game::GameState& g = game::Game();
+  g.PlateAppearance.PinchHitterIn = true;
+  if (InternetRemote()) return;
+  const int count = ++g.Lineup.SpotPlayerCount(e.side, e.row);
+  g.Players.GameEntryCodes(e.side, e.slot) = e.row * 20 + count;
+  g.Lineup.SubstituteCodes(e.side, e.slot) = std::string_view("PH");
+}
+
 void Apply(const Entry& e) {
   game::GameState& g = game::Game();
   game::GameCounts& c = g.Counts;
@@ -226,9 +240,12 @@ void Apply(const Entry& e) {
   }
   if (e.row == kPitcherRow) NewPitcherOnMound(e);
   if (e.row == kPitcherRow || position == 1) PitcherRowTaken(e);
-  if (batting && CurrentBattersRow(e) && position != kDesignatedHitter) {
-    ClearFielderOf(e.side, position);
-    position = kPinchHitter;
+  if (batting && CurrentBattersRow(e)) {
+    if (position != kDesignatedHitter) {
+      ClearFielderOf(e.side, position);
+      position = kPinchHitter;
+    }
+    EnterToPinchHit(e);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "teams/transactions/trade.h"
 
+#include "manager/default_settings.h"
 #include "platform/dialogs.h"
 #include "store/state/cursors.h"
 #include "store/state/game_facts.h"
@@ -8,6 +9,7 @@
 #include "teams/player_moves/move_steps.h"
 #include "teams/player_moves/player_moves.h"
 #include "teams/stat_resets.h"
+#include "teams/transactions/dashboard.h"
 #include "teams/transactions/record_numbers.h"
 #include "teams/transactions/transaction_steps.h"
 #include "teams/transactions/transactions_state.h"
@@ -60,6 +62,18 @@ void CopyToNewTeam(int from, int to, int team, int number, bool zeroStatistics) 
   ZeroPlayer(kTo, to, 2);
 }
 
+// The copy comes without roles or depth-chart places, and the club's saved
+// lineups were made without him: a club the computer coaches makes its
+// charts again and builds its lineups from them, or he would never play.
+void RemakeComputerCoachsCharts(int team) {
+  if (store::Managers(team).ManagerControl != static_cast<int>(RunBy::Computer)) return;
+  const store::TeamSideScope scope(team, kTo);
+  manager::SetDefaultPitchingDepthChart();
+  manager::SetDefaultPositionDepthCharts();
+  manager::SetDefaultPinchHitLists();
+  manager::ClearSavedLineups();
+}
+
 bool NoFreeRecord() {
   if (TradeRecordNumber() != 0) return false;
   platform::Tell("The league's player file has no free record for a traded player!", "Trade refused!");
@@ -73,6 +87,7 @@ void TradeOne(int slot, int team, bool zeroStatistics) {
   const int to = FirstEmptyRosterEntry(team);
   store::Teams(team).Roster[to] = static_cast<std::int16_t>(number);
   CopyToNewTeam(slot, to, team, number, zeroStatistics);
+  RemakeComputerCoachsCharts(team);
   SaveSide(kTo, team);
   LoadSide(kFrom, oldTeam);
   store::PlayerRecord& old = store::Sides().SidePlayers(kFrom, slot);

@@ -23,7 +23,9 @@ std::string TradeButtonText();
 
 // Asks, checks the receiving team's room and moves each marked player to
 // `team`: a copy of his records at a new number on its roster, and his old
-// record kept by the old team as a former player. True when traded.
+// record kept by the old team as a former player. A receiving team the
+// computer coaches makes its depth charts again with him and erases its
+// saved lineups, so its lineups are built with him. True when traded.
 bool TradeMarkedPlayers(int team);
 
 }  // namespace zephra::teams

@@ -181,4 +181,11 @@ void ConnectOpponentView(BBROSTER& window, QPushButton* button) {
   });
 }
 
+void ShowOpponentReady(BBROSTER& window) {
+  auto* ready = window.findChild<QLabel*>("OpponentReadyLabel");
+  if (ready == nullptr) return;
+  ready->setVisible(OpponentReadyShown());
+  ready->raise();
+}
+
 }  // namespace zephra::teams

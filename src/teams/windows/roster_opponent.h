@@ -11,4 +11,8 @@ class BBROSTER;
 // pitcher's card.
 void ConnectOpponentView(BBROSTER& window, QPushButton* button);
 
+// The peer's lineup is ready while the window is open: its
+// "   Opponent Is Ready!   " label shows at once, in front.
+void ShowOpponentReady(BBROSTER& window);
+
 }  // namespace zephra::teams

@@ -61,6 +61,37 @@ TEST_F(FieldingChanceTest, TheOutfielderGoesByTheBattersHandOverEveryDraw) {
   }
 }
 
+// The batter line of an outfield chance says "he" when the swing line has
+// named the batter already, and his name otherwise, whatever an earlier
+// fielder line of the play left behind.
+TEST_F(FieldingChanceTest, TheOutfieldChancesBatterLineSaysHeOnceTheBatterWasNamed) {
+  struct Case {
+    bool batterNamed;
+    int fielderPronoun;
+    int wording;
+    std::string_view line;
+  };
+  const Case cases[] = {
+      {true, 0, 1, "he hits a liner"},   {true, 0, 2, "he lines it"},          {true, 0, 5, "he lines one"},
+      {true, 0, 3, "lined by Slugger"},  {false, 1, 1, "Slugger hits a liner"}, {false, 1, 5, "Slugger lines one"},
+      {false, 0, 4, "line shot by Slugger"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.line));
+    Chance(game::ResultCode::OutfieldChance, true);
+    game::Game().Records.HumanSide = 0;
+    game::CurrentPlay& play = game::Game().Play;
+    play.BatterNameText = "Slugger";
+    play.BatterPronounNext = k.batterNamed;
+    play.PronounNext = k.fielderPronoun;
+    test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+    // Centre field, no line or gap, "lined", the batter line, its wording.
+    draws.Int(100, 50).Int(3, 2).Int(10, 1).Int(10, 1).Int(10, k.wording);
+    ResolveOutfieldChance();
+    EXPECT_EQ(game::PlayLineText(1), k.line);
+  }
+}
+
 TEST_F(FieldingChanceTest, WithoutTheScreenTheOutfieldChanceIsSettledInsideTheResolver) {
   Chance(game::ResultCode::OutfieldChance, false);
   // The fielder dives and holds on.

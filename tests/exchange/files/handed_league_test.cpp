@@ -135,7 +135,7 @@ TEST_F(HandedExchangeTest, EachCoreWritesTheLeagueItIsHandedAndLeavesTheOpenLeag
        },
        nullptr},
       {"sync", false,
-       [](platform::Talk& talk, const fs::path& l, const fs::path& outbox) { EXPECT_EQ(SynchronizeLeague(l, talk), SyncOutcome::Complete); },
+       [](platform::Talk& talk, const fs::path& l, const fs::path&) { EXPECT_EQ(SynchronizeLeague(l, talk), SyncOutcome::Complete); },
        "BBPLAYER"},
       {"zip", false,
        [](platform::Talk& talk, const fs::path& l, const fs::path& outbox) {

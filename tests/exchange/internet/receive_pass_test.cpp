@@ -313,6 +313,27 @@ TEST_F(ReceivePassTest, AWaitingCallIsItsCallers) {
             (std::vector<std::string>{"ID-REQUEST          ", "ID-REQUEST          ", "CALLACCEPTED        "}));
 }
 
+// A call taken is no call waiting any more: once its game is over, the
+// caller who calls again while his old connection still stands is taken,
+// as any call is when none waits.
+TEST_F(ReceivePassTest, ACallTakenWaitsNoMoreOnceItsGameIsOver) {
+  test::FakeTcpPeer& peer = UseFakePeer(HostLink());
+  peer.connected = false;
+  peer.Call();
+  peer.Deliver(WireMessage("HERE IS MY NAME", "     MyName", 45));
+  AcceptCall();
+  ASSERT_TRUE(game::Game().IsInternetHost);
+  peer.Call();
+  EXPECT_EQ(peer.refused, 1) << "a call during the game is refused";
+
+  game::Game().IsInternetHost = false;
+  peer.sent.clear();
+  peer.Call();
+  EXPECT_EQ(peer.refused, 1);
+  EXPECT_EQ(peer.accepted, 2);
+  EXPECT_EQ(peer.sent, (std::vector<std::string>{"ID-REQUEST          "}));
+}
+
 TEST_F(ReceivePassTest, TheRemoteAnswersWithItsScreenName) {
   store::Setup().ScreenName.Set("Slugger");
   test::FakeTcpPeer& peer = UseFakePeer(RemoteLink());

@@ -6,6 +6,7 @@
 #include "exchange/internet_play/internet_receives.h"
 #include "exchange/internet_play/internet_sends.h"
 #include "game/parts/lines/play_lines.h"
+#include "game/services.h"
 #include "game/state.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/screen_table.h"
@@ -164,6 +165,55 @@ TEST_F(LineupPlayCallTest, TheHostRefusesALineupThatRevivesARemovedPlayer) {
   ToHost();
   EXPECT_EQ(g.Counts.BattingOrder(2, 4), 30);
   EXPECT_EQ(store::Sides().UsedInGame(2, 31), 1);
+}
+
+// The remote at bat sends in a pinch runner: the host puts him on the base
+// of the runner he replaced in the batting order, a hurt runner or not; a
+// runner the remote names elsewhere moves nothing at the host.
+TEST_F(LineupPlayCallTest, TheRemotesPinchRunnerTakesHisBaseAtTheHost) {
+  struct Case {
+    const char* name;
+    int base;
+    int runner;      // on the base at the host
+    bool stillBats;  // the runner keeps his spot in the remote's lineup
+    int named;       // the runner the remote names on that base
+    bool namedBats;  // the named runner holds a spot in the remote's lineup
+    int after;
+  };
+  // The runners' steal chances are worked out again for a new runner.
+  static int chancesWorkedOut = 0;
+  const game::GameServices kept = game::Services();
+  game::Services().CalcStealChances = [] { ++chancesWorkedOut; };
+  const Case cases[] = {
+      {"a pinch runner for the hurt runner", 1, 31, false, 40, true, 40},
+      {"a pinch runner on third", 3, 31, false, 40, true, 40},
+      {"a runner put on an empty base", 2, 0, false, 40, true, 0},
+      {"a runner swapped for one who bats", 1, 31, true, 40, true, 31},
+      {"a bench player who does not bat", 1, 31, false, 40, false, 31},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chancesWorkedOut = 0;
+    game::GameState& g = game::Game();
+    g.GameUnderWay = true;
+    g.Counts.Inning = 5;
+    g.Counts.BattingSide = 2;
+    g.Counts.FieldingSide = 1;
+    g.Counts.RunnerOnBase = {};
+    BeRemote();
+    g.Counts.BattingOrder(2, 9) = c.stillBats ? c.runner : c.namedBats ? c.named : 0;
+    g.Counts.BattingOrder(2, 8) = c.stillBats && c.namedBats ? c.named : 0;
+    g.Counts.RunnerOnBase[c.base] = c.named;
+    SendLineup();
+    g.Counts.RunnerOnBase[c.base] = c.runner;
+    g.Counts.BattingOrder(2, 9) = c.runner;
+    if (c.runner != 0) store::Sides().UsedInGame(2, c.runner) = 1;
+    ToHost();
+    EXPECT_EQ(g.Counts.RunnerOnBase[c.base], c.after);
+    EXPECT_EQ(chancesWorkedOut, c.after != c.runner ? 1 : 0);
+    if (c.runner != 0) store::Sides().UsedInGame(2, c.runner) = 0;
+  }
+  game::Services() = kept;
 }
 
 // The game screen's redraw leaves the side cursor past the last side. A

@@ -15,13 +15,13 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <utility>
 
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/connection_steps.h"
 #include "exchange/internet/internet_link.h"
 #include "exchange/two_instance/game_digest.h"
 #include "exchange/two_instance/game_screen_text.h"
+#include "exchange/two_instance/person_windows.h"
 #include "game/state.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/substitutions/substitution_guards.h"
@@ -62,6 +62,8 @@ std::unique_ptr<ScriptedPerson>& Made() {
   return person;
 }
 
+}  // namespace
+
 QWidget* Shown(const char* name) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->objectName() == name && window->isVisible()) return window;
@@ -86,18 +88,6 @@ bool LineupWhole(int side) {
     if (c.BattingOrder(side, spot) == 0 || c.Fielders(side, spot) == 0) return false;
   }
   return true;
-}
-
-}  // namespace
-
-ScriptedPerson::Script ScriptNamed(std::string_view word) {
-  using S = ScriptedPerson::Script;
-  constexpr std::pair<std::string_view, S> kWords[] = {
-      {"leaves", S::HostLeaves}, {"steals", S::Steals}, {"twogames", S::TwoGames}};
-  for (const auto& [name, script] : kWords) {
-    if (word == name) return script;
-  }
-  return S::WholeGame;
 }
 
 ScriptedPerson& Person() { return *Made(); }
@@ -191,6 +181,7 @@ bool ScriptedPerson::LookAtWindows() {
     });
     return true;
   }
+  if (LookAtQuickWindows()) return true;
   if (QWidget* call = Shown("BBINTERNEThost"); host && call != nullptr) {
     if (auto* accept = call->findChild<QPushButton*>("ACCEPTCommand"); accept != nullptr && accept->isEnabled()) {
       Do([accept] { accept->click(); });
@@ -295,6 +286,8 @@ bool ScriptedPerson::LookAtGame() {
   const bool host = role_ == Role::Host;
   QWidget* game = Shown("BBPLAYGAME");
   if (script_ == Script::HostLeaves && LeaveOrComeBack(game)) return true;
+  if (script_ == Script::HurtRunners && LookAtHurtRunners(game)) return true;
+  if ((script_ == Script::HostOkFirst || script_ == Script::HurtRunners) && ShortGameOver()) return true;
   const bool idle = game != nullptr && MyTurnToCall(game);
   if (idle && chatMenuSeenIn_ != game_) LookAtChatMenu(game);
   if (game != nullptr && script_ == Script::WholeGame && TimeForBoxOfThirdInning(game)) {
@@ -306,7 +299,9 @@ bool ScriptedPerson::LookAtGame() {
     return true;
   }
   if (game != nullptr && PeersTurnToLookAt(game)) {
-    Do([this, game] { TryOwnBoxAtPeersTurn(game); });
+    Do([this, game] {
+      if (PeersTurnToLookAt(game)) TryOwnBoxAtPeersTurn(game);
+    });
     return true;
   }
   if (idle && !shotsTaken_ && digests_ >= kPlaysBeforeShots) {
@@ -446,6 +441,7 @@ int ScriptedPerson::MySide() const { return role_ == Role::Host ? 3 - kRemoteSid
 // once the other side's starter has come.
 bool ScriptedPerson::RosterNeedsMe() const {
   if (lineupDone_) return false;
+  if (script_ == Script::HostOkFirst) return RosterNeedsMeOkFirst();
   const game::GameCounts& c = game::Game().Counts;
   const int mine = MySide();
   if (lineupTries_ == 0) return true;
@@ -454,6 +450,10 @@ bool ScriptedPerson::RosterNeedsMe() const {
 }
 
 void ScriptedPerson::SetLineup(QWidget* roster) {
+  if (script_ == Script::HostOkFirst) {
+    SetLineupOkFirst(roster);
+    return;
+  }
   const int mine = MySide();
   if (store::Cursor().CurrentSide != mine) Click(roster, "OPPONENTCommand");
   if (!LineupWhole(mine)) {

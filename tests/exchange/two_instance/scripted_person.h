@@ -34,10 +34,14 @@ namespace zephra::test {
 // person closes; the host then starts a second game on the same
 // connection, in which each says a line of his own through the game
 // window's "Chat" again, and both end after a few plays of it.
+// In the game of the host's early Ok the host leaves its roster before the
+// remote's lineup is ready, and again once it is; in the hurt-runners game
+// a batter of each club is hit by a pitch and hurt, and his manager sends a
+// pinch runner in for him. Both are played for a few plays.
 class ScriptedPerson : public QObject {
  public:
   enum class Role { Host, Remote };
-  enum class Script { WholeGame, HostLeaves, Steals, TwoGames };
+  enum class Script { WholeGame, HostLeaves, HostOkFirst, HurtRunners, Steals, TwoGames };
   ScriptedPerson(Role role, Script script, int port, const std::filesystem::path& out);
 
   void Start();
@@ -86,6 +90,28 @@ class ScriptedPerson : public QObject {
   bool SecondGameDone();
   const char* OwnLine() const;
   const char* PeersLine() const;
+  // The game of the host's early Ok (scripted_person_ok_first.cpp).
+  bool RosterNeedsMeOkFirst() const;
+  void SetLineupOkFirst(QWidget* roster);
+  // The hurt-runners game (scripted_person_hurt_runners.cpp): the host has
+  // the next batter of the club in turn hit and hurt; each manager, at his
+  // turn, clicks his hurt runner's label and picks the first man of the
+  // Quick Pinch Runner window.
+  bool LookAtHurtRunners(QWidget* game);
+  void FollowHurtRunners();
+  bool TimeToHurtBatter() const;
+  void ReplaceHurtRunner(QWidget* game, int base);
+  // His runner's place in the field is empty: a click on its label.
+  int EmptyPositionOfMine() const;
+  void FillPosition(QWidget* game, int position);
+  // The Quick Pinch Runner and Quick Fielder windows and the double-switch
+  // box: the first man each offers.
+  bool LookAtQuickWindows();
+  void ChoosePinchRunner(QWidget* bench);
+  void ChooseFielder(QWidget* fielders);
+  void ChooseSpot(QWidget* box);
+  // The few plays of the short games are over.
+  bool ShortGameOver();
 
   Role role_;
   Script script_;
@@ -128,11 +154,16 @@ class ScriptedPerson : public QObject {
   int pickoffAt_ = -1;
   // The last game whose "Chat" he has looked at.
   int chatMenuSeenIn_ = 0;
+  // The host's early Ok: how often the host pressed it.
+  int okPresses_ = 0;
+  // The hurt-runners game: by side, whether its hurt runner was seen on
+  // base and whether he has been replaced; the digests when both had been.
+  bool hurtSeen_[3] = {false, false, false};
+  bool hurtReplaced_[3] = {false, false, false};
+  int bothReplacedAt_ = 0;
+  // The quick window whose pick is being carried out, nullptr none.
+  QWidget* choosingIn_ = nullptr;
 };
-
-// The script a driver's word names: "leaves", "steals", "twogames", or
-// none for the whole game.
-ScriptedPerson::Script ScriptNamed(std::string_view word);
 
 ScriptedPerson& Person();
 void MakePerson(ScriptedPerson::Role role, ScriptedPerson::Script script, int port, const std::filesystem::path& out);

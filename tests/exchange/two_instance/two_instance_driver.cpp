@@ -1,11 +1,14 @@
 // One machine of an internet game between two programs on this computer:
-//   zephra_two_instance_driver host|remote <port> <drive> <out> <seed> <deadline seconds> [leaves|steals|twogames]
+//   zephra_two_instance_driver host|remote <port> <drive> <out> <seed> <deadline seconds> [leaves|okfirst|hurt|steals|twogames]
 // The program runs on its own copy of the demo league under <drive>, on
 // the real TCP layer over 127.0.0.1, with a scripted person at the screen
 // (exchange/two_instance/scripted_person.h); with "leaves" the host leaves
-// its game and a second is played, with "steals" both clubs steal and throw
-// over, with "twogames" a second game follows the first one's box. Ends 0 when the game was played to its
-// box score (or the second game to its plays), 2 when the deadline passed
+// its game and a second is played, with "okfirst" the host leaves its
+// roster before the remote's lineup is ready, with "hurt" a batter of each
+// club is hit and hurt, with "steals" both clubs steal and throw over, with
+// "twogames" a second game follows the first one's box. Ends 0 when the
+// game was played to its box score (or the second or short game to its
+// plays), 2 when the deadline passed
 // first.
 #include <QTimer>
 
@@ -14,6 +17,8 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "exchange/internet/connection_steps.h"
 #include "exchange/internet/dispatch.h"
@@ -98,6 +103,19 @@ void TapRemoteGameEnd() {
   };
 }
 
+ScriptedPerson::Script ScriptNamed(std::string_view word) {
+  static constexpr std::pair<std::string_view, ScriptedPerson::Script> kScripts[] = {
+      {"leaves", ScriptedPerson::Script::HostLeaves},
+      {"okfirst", ScriptedPerson::Script::HostOkFirst},
+      {"hurt", ScriptedPerson::Script::HurtRunners},
+      {"steals", ScriptedPerson::Script::Steals},
+      {"twogames", ScriptedPerson::Script::TwoGames}};
+  for (const auto& [name, script] : kScripts) {
+    if (word == name) return script;
+  }
+  return ScriptedPerson::Script::WholeGame;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -112,7 +130,7 @@ int main(int argc, char* argv[]) {
 
   shell::ProgramApplication app(argc, argv);
   shell::InstallServices();
-  const auto script = test::ScriptNamed(argc == 8 ? argv[7] : "");
+  const auto script = argc == 8 ? ScriptNamed(argv[7]) : ScriptedPerson::Script::WholeGame;
   test::MakePerson(host ? ScriptedPerson::Role::Host : ScriptedPerson::Role::Remote, script, port, out);
   NotingDialogs dialogs;
   platform::InstallDialogs(&dialogs);

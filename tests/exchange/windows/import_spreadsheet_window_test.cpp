@@ -110,13 +110,20 @@ TEST_F(ImportSpreadsheetWindowTest, MarksMakeTheBlankSheetAndADoubleClickImports
   });
 }
 
-// The sheet of the report: a league player's short row between two whole
-// ones; a short last row imports with blanks.
-TEST_F(ImportSpreadsheetWindowTest, AShortRowInTheMiddleIsNamedAndNothingIsImported) {
+// The sheets of the reports: a short or a long row between two whole ones
+// of league players; a short last row imports with blanks.
+TEST_F(ImportSpreadsheetWindowTest, AShortOrLongRowInTheMiddleIsNamedAndNothingIsImported) {
   const fs::path league = store::Folders().LeagueFolder;
   const std::string header = "Name-First,Name-Last,Bat-G,Bat-AB,Bat-H\n";
   const std::string whole = "Quen,Varrow,150,500,120\n";
+  store::ReadLeaguePlayers();
+  const store::PlayerRecord first = store::PlayerTables().LeaguePlayers(1);
+  const store::PlayerRecord second = store::PlayerTables().LeaguePlayers(2);
+  const store::PlayerRecord third = store::PlayerTables().LeaguePlayers(3);
+  const auto names = [](const store::PlayerRecord& p) { return p.FirstName.Str() + "," + p.LastName.Str(); };
   test::WriteRaw(league / "Short.csv", header + whole + "Caleb,Kettering\nDale,Orbin,140,450,100\n");
+  test::WriteRaw(league / "Long.csv", header + names(first) + ",150,500,120\n" + names(second) +
+                                          ",7,140,450,100\n" + names(third) + ",130,400,90\n");
   test::WriteRaw(league / "ShortLast.csv", header + whole + "Ansel,Brack\n");
   const std::string players = test::ReadRaw(league / "BBPLAYER");
   const std::string extended = test::ReadRaw(league / "BBPLAYER2");
@@ -126,6 +133,14 @@ TEST_F(ImportSpreadsheetWindowTest, AShortRowInTheMiddleIsNamedAndNothingIsImpor
     DoubleClick(window, "Short.csv");
     EXPECT_EQ(dialogs_.shown.back().title, "Missing Data!");
     EXPECT_EQ(dialogs_.shown.back().text, "Missing data for Caleb Kettering: row 3 fills 2 of the header's 5 columns");
+    EXPECT_EQ(test::ReadRaw(league / "BBPLAYER"), players);
+    EXPECT_EQ(test::ReadRaw(league / "BBPLAYER2"), extended);
+
+    dialogs_.yesNoAnswers = {true};
+    DoubleClick(window, "Long.csv");
+    EXPECT_EQ(dialogs_.shown.back().title, "Extra Data!");
+    EXPECT_EQ(dialogs_.shown.back().text, "Extra data for " + second.FirstName.Str() + " " + second.LastName.Str() +
+                                              ": row 3 holds 6 cells, 1 more than the header's 5 columns");
     EXPECT_EQ(test::ReadRaw(league / "BBPLAYER"), players);
     EXPECT_EQ(test::ReadRaw(league / "BBPLAYER2"), extended);
 

@@ -1,7 +1,5 @@
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,7 +8,6 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "exchange/internet/connection_state.h"
@@ -31,6 +28,7 @@
 #include "shell/windows/main_window.h"
 #include "support/data_tree_test.h"
 #include "support/fake_tcp_peer.h"
+#include "support/raw_caller.h"
 #include "support/roster_hints_seen.h"
 #include "teams/windows/roster_window.h"
 
@@ -210,13 +208,7 @@ TEST_F(InternetGameStartTest, APeersCloseTurnsTheRemotesLampOff) {
   RemoteLink().UsePeer(platform::MakeTcpPeer());
 }
 
-// Handles events until `done` holds or five seconds pass.
-bool Until(const std::function<bool()>& done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
+using test::Until;
 
 // Over real sockets on 127.0.0.1, with the windows' services as the main
 // window's start fills them: the host's "GAMEREADY" opens the remote's

@@ -1,10 +1,7 @@
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +13,7 @@
 #include "game/state.h"
 #include "platform/qt/network/qt_tcp_peer.h"
 #include "store/setup/setup_state.h"
+#include "support/raw_caller.h"
 #include "support/store_test.h"
 
 namespace zephra::exchange {
@@ -26,13 +24,7 @@ std::vector<std::string>& Seen() {
   return seen;
 }
 
-// Handles events until `done` holds or five seconds pass.
-bool Until(const std::function<bool()>& done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
+using test::Until;
 
 bool SeenLine(const std::string& line) {
   for (const std::string& s : Seen()) {

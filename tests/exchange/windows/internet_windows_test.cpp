@@ -111,6 +111,7 @@ TEST_F(InternetStartUpTest, StartUpFillsEveryInternetEntry) {
     const PeerWindows noWindow;
     EXPECT_NE(w.DisplayLineupCard, noWindow.DisplayLineupCard);
     EXPECT_NE(w.HideRosterWindow, noWindow.HideRosterWindow);
+    EXPECT_NE(w.ShowOpponentReady, noWindow.ShowOpponentReady);
     EXPECT_NE(w.ReceiveReplayReview, noWindow.ReceiveReplayReview);
     EXPECT_NE(w.ReceiveReplayReceived, noWindow.ReceiveReplayReceived);
     EXPECT_NE(w.ReceiveReplayDecision, noWindow.ReceiveReplayDecision);

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -94,7 +95,9 @@ int FreePort() {
 // its person following the script `word` names (none: the whole game).
 class Machine {
  public:
-  Machine(const char* role, int port, int seed, const char* word, const test::TempFolder& folder) : out_(folder / "out") {
+  // `script`: empty for a whole game, else the driver's word for the game.
+  Machine(const char* role, int port, int seed, std::string_view script, const test::TempFolder& folder)
+      : out_(folder / "out") {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", env.value("ZEPHRA_SHOT").isEmpty() ? "offscreen" : env.value("QT_QPA_PLATFORM", "offscreen"));
     env.insert("ZEPHRA_ROOT", QString::fromStdString((folder / "drive").string()));
@@ -107,7 +110,7 @@ class Machine {
                              QString::fromStdString(out_.string()),
                              QString::number(seed),
                              QString::number(kDriverDeadlineSeconds)};
-    if (*word != '\0') arguments << word;
+    if (!script.empty()) arguments << QString::fromUtf8(script.data(), static_cast<qsizetype>(script.size()));
     process_.start(driver, arguments);
   }
   ~Machine() {
@@ -181,16 +184,18 @@ MachineOutput Collect(Machine& machine) {
 // remote side 2 and sends the game; the remote leaves its roster, both
 // answer every play box with its first call and every base-coach question
 // "No", one chat line goes each way through the game window's "Chat"
-// (exchange/two_instance/scripted_person.h), or as the script `word` names
-// tells them.
-::testing::AssertionResult PlayScript(int seed, const char* word, PlayedPair& played) {
+// (exchange/two_instance/scripted_person.h). With the script "leaves" the
+// host leaves its game window a few plays in and a second game follows;
+// "okfirst" and "hurt" are short games of the driver's; "steals" and
+// "twogames" as the tests below tell.
+::testing::AssertionResult PlayScript(int seed, std::string_view script, PlayedPair& played) {
   const int port = FreePort();
   if (port <= 0) return ::testing::AssertionFailure() << "no free port";
   const test::TempFolder hostFolder;
   const test::TempFolder remoteFolder;
-  Machine host("host", port, seed, word, hostFolder);
+  Machine host("host", port, seed, script, hostFolder);
   if (!host.Started() || !host.Listening()) return ::testing::AssertionFailure() << Tail(host.Errors());
-  Machine remote("remote", port, seed, word, remoteFolder);
+  Machine remote("remote", port, seed, script, remoteFolder);
   if (!remote.Started()) return ::testing::AssertionFailure() << "the remote did not start";
   played.Remote = Collect(remote);
   played.Host = Collect(host);
@@ -199,8 +204,6 @@ MachineOutput Collect(Machine& machine) {
   return ::testing::AssertionSuccess();
 }
 
-// With `leaves` the host leaves its game window a few plays in and a second
-// game follows.
 ::testing::AssertionResult PlayPair(int seed, bool leaves, PlayedPair& played) {
   return PlayScript(seed, leaves ? "leaves" : "", played);
 }
@@ -344,6 +347,7 @@ TEST(TwoInstanceTest, AHostThatClosesItsGameWindowLeavesTheRemoteFreeToPlayAgain
   PlayedPair p;
   ASSERT_TRUE(PlayPair(186, true, p));
   SameDigests(p);
+  NoStatisticSkipped(p);
   EXPECT_TRUE(Has(p.Host.Result, "host's game window closed")) << Tail(p.Host.Errors);
   const std::string notice = LineWith(p.Remote.Result, "chat line: Walt>Your opponent has exited the program!");
   EXPECT_FALSE(notice.empty()) << Tail(p.Remote.Errors);
@@ -353,6 +357,53 @@ TEST(TwoInstanceTest, AHostThatClosesItsGameWindowLeavesTheRemoteFreeToPlayAgain
   EXPECT_TRUE(Has(p.Host.Result, "Host Game Session enabled"));
   EXPECT_EQ(std::ranges::count_if(p.Host.Result, [](const std::string& l) { return l.starts_with("team choice: "); }), 2)
       << "a second game was started";
+}
+
+// The host presses "Ok" on its roster before the remote's lineup has come:
+// it is told to wait, and the remote's "Ok" starts nothing on either
+// machine; the host's open roster shows "   Opponent Is Ready!   " as soon
+// as the remote's lineup is ready, and the host's second "Ok" starts the
+// game, which both machines then see alike.
+TEST(TwoInstanceTest, TheHostWhoseOkCameFirstIsToldItsOpponentIsReady) {
+  PlayedPair p;
+  ASSERT_TRUE(PlayScript(41, "okfirst", p));
+  EXPECT_TRUE(Has(p.Host.Result, "...Waiting for opponents final starting lineup!")) << Tail(p.Host.Errors);
+  EXPECT_EQ(LineWith(p.Host.Result, "host's Ok 1:"), "host's Ok 1: roster open, game not under way");
+  EXPECT_EQ(LineWith(p.Host.Result, "ready label"), "ready label while the roster is open: shown \"   Opponent Is Ready!   \"");
+  EXPECT_EQ(LineWith(p.Host.Result, "host's Ok 2:"), "host's Ok 2: roster closed, game under way");
+  EXPECT_TRUE(LineWith(p.Host.Result, "host's Ok 3:").empty());
+  SameDigests(p);
+  NoStatisticSkipped(p);
+}
+
+// A batter of each club is hit by a pitch and hurt: the host's first, then
+// the remote's. At his turn each manager clicks his hurt runner's label,
+// which names him, and sends in a pinch runner from the Quick Pinch Runner
+// window; the game goes on, both machines seeing every play alike.
+TEST(TwoInstanceTest, AHurtRunnerOfEitherClubIsReplacedFromTheRunnersLabel) {
+  PlayedPair p;
+  ASSERT_TRUE(PlayScript(41, "hurt", p));
+  SameDigests(p);
+  NoStatisticSkipped(p);
+  for (const MachineOutput* machine : {&p.Host, &p.Remote}) {
+    for (const char* side : {"1", "2"}) {
+      EXPECT_TRUE(Has(machine->Result, std::string("hurt runner of side ") + side + " on base 1: "))
+          << side << Tail(machine->Errors);
+    }
+    EXPECT_TRUE(Has(machine->Result, "quick pinch runner: Double click player to run for ")) << Tail(machine->Errors);
+    EXPECT_FALSE(Has(machine->Result, "message: Injured Runner!"));
+  }
+  const std::string hostRunner = LineWith(p.Host.Result, "hurt runner of side 1 on base 1: ");
+  const std::string remoteRunner = LineWith(p.Remote.Result, "hurt runner of side 2 on base 1: ");
+  for (const auto& [machine, seen] : {std::pair{&p.Host, hostRunner}, std::pair{&p.Remote, remoteRunner}}) {
+    const std::string name = seen.substr(seen.find(": ") + 2);
+    const std::string label = LineWith(machine->Result, "hurt runner's label: ");
+    EXPECT_NE(label.find(name), std::string::npos) << label << " names " << name;
+    const std::string after = LineWith(machine->Result, "runner on base 1 after the label's click: ");
+    EXPECT_TRUE(after.ends_with(" for " + name)) << after;
+  }
+  EXPECT_TRUE(Has(p.Host.Result, "hurt runner of side 2 replaced"));
+  EXPECT_TRUE(Has(p.Remote.Result, "hurt runner of side 1 replaced"));
 }
 
 }  // namespace

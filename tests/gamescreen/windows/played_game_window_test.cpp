@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,9 @@ struct GameCase {
   const char* MenuEntry;
   bool LeagueGame;
 };
+
+// Its name, so the test's name is the same in every build.
+void PrintTo(const GameCase& game, std::ostream* out) { *out << game.Name; }
 
 // The same game with no window: each handler's core, in the order the
 // window runs them, the game shown to the silent view. The generator is

@@ -12,6 +12,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,9 @@ struct PauseAnswer {
   bool windowShown;
   bool marksCleared;  // in the schedule file
 };
+
+// The answer's button names the case, so its test's name is the same in every build.
+void PrintTo(const PauseAnswer& answer, std::ostream* out) { *out << answer.press; }
 
 class AutoplayLivePauseTest : public AutoplayLiveTabTest, public ::testing::WithParamInterface<PauseAnswer> {};
 

@@ -126,7 +126,7 @@ TEST_F(SetNewsTest, RepairsAreWrittenBackWithTheirMarksAndASecondLoadChangesNoth
   EXPECT_EQ(Bytes(league_ / "BBPLAYER2"), players2);
 }
 
-TEST_F(SetNewsTest, TheLoadIsHeldBackByAGameTheSkipFlagAndTheBlock) {
+TEST_F(SetNewsTest, TheLoadIsHeldBackByAGameTheSkipFlagAndTheBlockButNotByAConnectionAlone) {
   store::Screen().RefreshSkipOnce = true;
   LoadLeagueForNews();
   EXPECT_FALSE(game::Run().NewsRefreshed);
@@ -141,6 +141,19 @@ TEST_F(SetNewsTest, TheLoadIsHeldBackByAGameTheSkipFlagAndTheBlock) {
   game::Game().GameInProgress = false;
   LoadLeagueForNews();
   EXPECT_TRUE(game::Run().NewsRefreshed);
+  // Either machine of an internet connection: held by the connection's game only.
+  for (const bool host : {true, false}) {
+    SCOPED_TRACE(host ? "host" : "remote");
+    game::Game().IsInternetHost = host;
+    game::Game().IsInternetClient = !host;
+    game::Game().GameInProgress = true;
+    game::Run().NewsRefreshed = false;
+    LoadLeagueForNews();
+    EXPECT_FALSE(game::Run().NewsRefreshed);
+    game::Game().GameInProgress = false;
+    LoadLeagueForNews();
+    EXPECT_TRUE(game::Run().NewsRefreshed);
+  }
 }
 
 TEST_F(SetNewsTest, ARepeatedLoadKeepsItsTablesUntilAPlayerFileChanges) {

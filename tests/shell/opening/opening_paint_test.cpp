@@ -28,8 +28,8 @@ class OpeningPaintTest : public test::DataTreeTest {
 };
 
 // The heading runs past a game that is not on screen; the halves' frame
-// past all but an internet host; the league's own parts only when nothing
-// holds them off.
+// past all but an internet host's game; the league's own parts only when
+// nothing holds them off, an internet connection with no game included.
 TEST_F(OpeningPaintTest, EachHoldStopsThePaintWhereItsStepEnds) {
   enum Kind { None, Heading, Frame, Full };
   struct Case {
@@ -42,8 +42,10 @@ TEST_F(OpeningPaintTest, EachHoldStopsThePaintWhereItsStepEnds) {
       {"a game on screen", [] { game::Game().GameInProgress = game::Game().GameWindowVisible = true; }, None},
       {"a game being saved", [] { game::Game().GameInProgress = game::Game().AutoSaveInProgress = true; }, None},
       {"a game off screen", [] { game::Game().GameInProgress = true; }, Frame},
-      {"an internet host", [] { game::Game().IsInternetHost = true; }, Heading},
-      {"an internet remote", [] { game::Game().IsInternetClient = true; }, Frame},
+      {"an internet host's game", [] { game::Game().IsInternetHost = game::Game().GameInProgress = true; }, Heading},
+      {"an internet remote's game", [] { game::Game().IsInternetClient = game::Game().GameInProgress = true; }, Frame},
+      {"a host's connection with no game", [] { game::Game().IsInternetHost = true; }, Full},
+      {"a remote's connection with no game", [] { game::Game().IsInternetClient = true; }, Full},
       {"a league reload", [] { store::Screen().RefreshBlocked = true; }, Frame},
   };
   for (const Case& c : cases) {

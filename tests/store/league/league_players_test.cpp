@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "store/league/league_players.h"
+#include "store/league/player_tables_aside.h"
 #include "store/records/record_codec.h"
 #include "store/state/state.h"
 #include "support/store_test.h"
@@ -128,6 +131,41 @@ TEST_F(LeaguePlayersTest, ExtendedRecordsFollowThePlayerCount) {
   EXPECT_EQ(tables.LeaguePlayers2(2).Salary, 1000000);
   EXPECT_EQ(tables.LeaguePlayers2(3).Salary, 0);  // past the end of the file
   EXPECT_THROW(tables.LeaguePlayers2(4), std::out_of_range);
+}
+
+// Whatever adds or replaces players leaves both tables rows of the same
+// players: a new player's extended row is his own or empty, never one left
+// by a player before him.
+TEST_F(LeaguePlayersTest, AppendedAndReplacedPlayersKeepBothTablesInStep) {
+  LeaguePlayerTables& tables = PlayerTables();
+  PlayerRecord2 ducky;
+  ducky.Nickname.Set("Ducky");
+  PlayerRecord2 stale;
+  stale.Nickname.Set("Stale");
+  tables.ReplacePlayers({Player("Abbott", 3)}, {ducky, stale});
+  ASSERT_EQ(tables.LeaguePlayerCount, 1);
+  EXPECT_EQ(tables.Players2.size(), 1u);
+
+  const PlayerRecord added[] = {Player("Baker", 4), Player("Carver", 5)};
+  EXPECT_EQ(tables.AppendPlayers(added, std::span<const PlayerRecord2>(&ducky, 1)), 2);
+  ASSERT_EQ(tables.LeaguePlayerCount, 3);
+  EXPECT_EQ(tables.LeaguePlayers(3).LastName.Str(), "Carver");
+  EXPECT_EQ(tables.LeaguePlayers2(2).Nickname.Str(), "Ducky");
+  EXPECT_EQ(tables.LeaguePlayers2(3).Nickname.Str(), "");
+
+  {
+    const PlayerTablesAside aside(std::vector<PlayerRecord>{Player("Alone", 7)});
+    EXPECT_EQ(tables.LeaguePlayerCount, 1);
+    EXPECT_EQ(tables.LeaguePlayers(1).LastName.Str(), "Alone");
+    EXPECT_EQ(tables.LeaguePlayers2(1).Nickname.Str(), "");
+  }
+  EXPECT_EQ(tables.LeaguePlayerCount, 3);
+  EXPECT_EQ(tables.LeaguePlayers2(2).Nickname.Str(), "Ducky");
+
+  tables.Clear();
+  EXPECT_EQ(tables.LeaguePlayerCount, 0);
+  EXPECT_TRUE(tables.Players.empty());
+  EXPECT_TRUE(tables.Players2.empty());
 }
 
 TEST_F(LeaguePlayersTest, BulkReadStopsAtItsCap) {

@@ -160,7 +160,7 @@ TEST_F(DataFoldersTest, RecentLeaguesAreWrittenOnceEachWithOneFinalSeparator) {
 
 TEST_F(DataFoldersTest, LoadRecentLeaguesOpensTheFirstLeague) {
   const fs::path league = folder_.Path() / "leagues" / "Mine";
-  fs::create_directories(league);
+  WriteRaw(league / "Teamdata", "");
   WriteRaw(DataRoot() / "Baseball-Recent", "\"" + league.string() + "\"\r\n\"/x/y/Second/\"\r\n");
   LoadRecentLeagues();
   EXPECT_EQ(Folders().LeagueFolder, league.string() + "/");
@@ -173,7 +173,7 @@ TEST_F(DataFoldersTest, LoadRecentLeaguesOpensTheFirstLeague) {
 // open league's own photo folder when its rules keep its photos apart.
 TEST_F(DataFoldersTest, ReadingTheRecentLeaguesKeepsTheLeaguesOwnPhotoFolder) {
   const fs::path league = folder_.Path() / "leagues" / "Mine";
-  fs::create_directories(league);
+  WriteRaw(league / "Teamdata", "");
   WriteRaw(DataRoot() / "Baseball-Recent", "\"" + league.string() + "\"\r\n");
   for (const int rule : {0, 1}) {
     League().LeagueRules.PrivatePhotoFolder = static_cast<std::uint8_t>(rule);

@@ -679,7 +679,7 @@ TEST_F(SetupFileTest, AnotherEditionsSoundFileIsIgnored) {
 
 TEST_F(SetupFileTest, AnUnreadableSetupFileChangesNoSavedChoice) {
   const fs::path league = folder_.Path() / "leagues" / "Mine";
-  fs::create_directories(league);
+  WriteRaw(league / "Teamdata", "");
   WriteRaw(DataRoot() / "Baseball-Recent", "\"" + league.string() + "/\"\n");
   fs::create_directories(SetupPath());  // a folder where the file should be cannot be read
   store::Setup().PlaySpeed = 7;
@@ -694,12 +694,16 @@ TEST_F(SetupFileTest, AnUnreadableSetupFileChangesNoSavedChoice) {
   EXPECT_EQ(Folders().LeagueFolder, league.string() + "/");
 }
 
-TEST_F(SetupFileTest, AMissingLeagueFolderIsReportedAndKeptAsTheChoice) {
+// A league on a disk not plugged in now: the list keeps it; the settings
+// remember only a league that is there.
+TEST_F(SetupFileTest, AMissingLeagueFolderIsReportedAndKeptInTheList) {
   const std::string missing = (folder_.Path() / "unplugged" / "Mine").string() + "/";
   const std::string list = "\"" + missing + "\"\n";
   WriteRaw(DataRoot() / "Baseball-Recent", list);
-  WriteRaw(SetupPath(), Patched(std::string(32500, '\0'), 16861, Byte(77)));  // not a first run
+  const std::string lastLeague = Text("/the/last/league/", 150);
+  WriteRaw(SetupPath(), Patched(Patched(std::string(32500, '\0'), 16861, Byte(77)), 16867, lastLeague));
 
+  LoadSetupFile();
   LoadSetupFile();
 
   ASSERT_EQ(dialogs_.shown.size(), 1u);
@@ -707,7 +711,7 @@ TEST_F(SetupFileTest, AMissingLeagueFolderIsReportedAndKeptAsTheChoice) {
   EXPECT_EQ(Folders().LeagueFolder, DataRoot() / "Seasons/");
   EXPECT_FALSE(fs::exists(missing));
   EXPECT_EQ(ReadRaw(DataRoot() / "Baseball-Recent"), list);
-  EXPECT_EQ(ReadRaw(SetupPath()).substr(16867, 150), Text(missing, 150));
+  EXPECT_EQ(ReadRaw(SetupPath()).substr(16867, 150), lastLeague);
 }
 
 }  // namespace
@@ -734,6 +738,30 @@ TEST_F(SetupFileTest, ADamagedSettingsFileIsSetAsideAndTheDefaultsUsed) {
   const auto differs = std::mismatch(saved.begin(), saved.end(), defaults.begin(), defaults.end());
   EXPECT_TRUE(saved.size() == defaults.size() && differs.first == saved.end())
       << "first difference at byte " << (differs.first - saved.begin());
+}
+
+// The settings file is sound and the list of recent leagues damaged: what
+// the list names never enters the settings, so they load again and again
+// without a word and stay byte for byte as they were.
+TEST_F(SetupFileTest, ANameFromADamagedRecentListNeverEntersTheSettingsFile) {
+  const fs::path league = folder_.Path() / "leagues" / "Mine";
+  WriteRaw(league / "Teamdata", "");
+  WriteRaw(DataRoot() / "Baseball-Recent", "\"" + league.string() + "/\"\n");
+  LoadSetupFile();
+  const std::string settings = ReadRaw(SetupPath());
+  ASSERT_EQ(settings.substr(16867, 150), Text(league.string() + "/", 150));
+  for (const std::string& damaged : {PseudoRandomBytes(4096, 225), std::string("\"/\x01\x02 no folder \x7f\"\n")}) {
+    test::ResetProgramState();
+    dialogs_.shown.clear();
+    WriteRaw(DataRoot() / "Baseball-Recent", damaged);
+    for (int load = 1; load <= 3; ++load) LoadSetupFile();
+    std::string told;
+    for (const auto& shown : dialogs_.shown) told += "\n[" + shown.title + "] " + shown.text;
+    ASSERT_EQ(dialogs_.shown.size(), 1u) << told;
+    EXPECT_EQ(dialogs_.shown[0].title, "Recent Leagues") << told;
+    EXPECT_TRUE(ReadRaw(SetupPath()) == settings);
+    EXPECT_FALSE(fs::exists(fs::path(SetupPath()).concat(".damaged")));
+  }
 }
 
 }  // namespace

@@ -168,6 +168,27 @@ TEST_F(ComboPlayerScanTest, PairsMarkedButNotCombined) {
   }
 }
 
+TEST_F(ComboPlayerScanTest, AsManyGamesForEachClubAfterATradeStillCombine) {
+  // The old club's record under its former-team number and the new club's
+  // share his real season; their replay lines differ.
+  for (const bool pitcher : {false, true}) {
+    players_.clear();
+    onRoster_.clear();
+    for (const int team : {103, 5}) {
+      PlayerRecord& p = Add("Even", team, 3);
+      p.SeasonBatting = BattingStatLine{.AB = 500, .H = 150};
+      p.SeasonAgainst = BattingStatLine{.AB = 600, .H = 170};
+      BattingStatLine& line = pitcher ? p.Against(2, 2) : p.Batting(2, 2);
+      line = BattingStatLine{.AB = static_cast<std::int16_t>(team == 5 ? 12 : 10), .H = 3};
+      if (pitcher) p.Pitching[2].G = 3;
+    }
+    Scan();
+    ASSERT_EQ(Count(), 3) << (pitcher ? "pitcher" : "batter");
+    EXPECT_EQ(Text(3), "T03-T05");
+    EXPECT_EQ((pitcher ? P(3).Against(2, 2) : P(3).Batting(2, 2)).AB, 22);
+  }
+}
+
 TEST_F(ComboPlayerScanTest, TotalsRecordGetsTheTextAndPseudoTeam) {
   Add("Totals", 3, 50);
   Add("Totals", 5, 60);

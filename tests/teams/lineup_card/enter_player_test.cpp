@@ -1,5 +1,7 @@
 #include "teams/lineup_card/enter_player.h"
 
+#include <string_view>
+
 #include "lineup_card_test.h"
 
 namespace zephra::teams::test {
@@ -215,6 +217,55 @@ TEST_F(EnterPlayerTest, ARunnerReplacedDuringTheTurnAtBatHandsHisBaseToAPinchRun
   Pick(21);
   EnterPlayer(5);
   EXPECT_EQ(C().BattingOrderPosition(1, 5), kPinchHitter) << "the batter's spot takes a pinch hitter";
+}
+
+// A man sent in on the card for the one at the plate enters the books as a
+// pinch hitter, which the box's "hit for" note and codes are read from: the
+// plate appearance's flag, the next entry of his spot and "PH". On the
+// remote of an internet game only the flag, which goes to the host with the
+// lineup; the host keeps the books. A pinch runner gets none of them here.
+TEST_F(EnterPlayerTest, APinchHitterFromTheCardIsEnteredAsOne) {
+  struct Case {
+    const char* name;
+    int row;
+    int position;  // of the batter's spot
+    bool remote;
+    bool flag;
+    int entry;
+    std::string_view code;
+  };
+  const Case cases[] = {
+      {"pinch hitter", 5, 6, false, true, 5 * 20 + 2, "PH"},
+      {"for the designated hitter", 5, kDesignatedHitter, false, true, 5 * 20 + 3, "PH"},
+      {"on the internet remote", 5, 6, true, true, 0, ""},
+      {"pinch runner", 3, 6, false, false, 0, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    SetUp();
+    UnderWayInTheField();
+    game::GameState& g = game::Game();
+    C().BattingSide = 1;
+    C().FieldingSide = 2;
+    C().BattingSpot[1] = 5;
+    C().RunnerOnBase[2] = 3;
+    C().BattingOrderPosition(1, 5) = k.position;
+    // A designated hitter's spot that had two men may change before he bats.
+    for (int spot = 1; spot <= 9; ++spot) g.Lineup.SpotPlayerCount(1, spot) = 1;
+    if (k.position == kDesignatedHitter) g.Lineup.SpotPlayerCount(1, 5) = 2;
+    g.IsInternetClient = k.remote;
+    YesToAll();
+    Pick(20);
+    EnterPlayer(k.row);
+    ASSERT_EQ(C().BattingOrder(1, k.row), 20);
+    EXPECT_EQ(g.PlateAppearance.PinchHitterIn, k.flag);
+    EXPECT_EQ(g.Players.GameEntryCodes(1, 20), k.entry);
+    EXPECT_EQ(g.Lineup.SubstituteCodes(1, 20).View(), k.code);
+    if (k.position == kDesignatedHitter) {
+      EXPECT_EQ(C().BattingOrderPosition(1, 5), kDesignatedHitter);
+    }
+    TearDown();
+  }
 }
 
 }  // namespace

@@ -67,6 +67,36 @@ TEST_F(TradeTest, ATradedPlayerKeepsOrLosesHisReplayStatisticsWithTheNewTeam) {
   }
 }
 
+TEST_F(TradeTest, AClubTheComputerCoachesTakesTheTradedPlayerIntoItsChartsAndLineups) {
+  // Player 2, a third baseman, goes to team 6, whose saved lineup and depth
+  // chart were made without him; a human coach keeps his own.
+  struct Case {
+    int coach;
+    bool takenIn;
+  };
+  for (const Case c : {Case{1, true}, Case{0, false}}) {
+    TearDown();
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) std::filesystem::remove_all(entry);
+    SetUp();
+    Player(1, 2).BattingExtra[1].G = 150;
+    Player(1, 2).Fielding(5, 1).G = 150;
+    Save(1, kTeam);
+    Load(2, kOther);
+    Player(2, 1).SavedLineupSpot[6] = 5;
+    Player(2, 1).SavedLineupPosition[6] = 5;
+    Player(2, 1).DepthRank(5, 2) = 7;
+    Save(2, kOther);
+    store::Managers(kOther).ManagerControl = static_cast<std::uint8_t>(c.coach);
+    store::WriteManagerRecord(kOther);
+    ASSERT_TRUE(Trade({2}, kOther, {true, true}));
+    Load(2, kOther);
+    ASSERT_EQ(Player(2, 13).LastName.Str(), "Player2");
+    EXPECT_EQ(Player(2, 13).DepthRank(5, 2), c.takenIn ? 7 : 0) << "coach " << c.coach;
+    EXPECT_EQ(Player(2, 1).SavedLineupSpot[6], c.takenIn ? 0 : 5) << "coach " << c.coach;
+    EXPECT_EQ(Player(2, 1).DepthRank(5, 2), c.takenIn ? 0 : 7) << "coach " << c.coach;
+  }
+}
+
 TEST_F(TradeTest, ThePlayerLeavesHisOldTeamsPlansAndATeamAbove200) {
   // Team 5's players move to team 205 for this case.
   store::Sides().SideTeam[1] = 0;

@@ -5,6 +5,7 @@
 #include <set>
 #include <system_error>
 
+#include "exchange/files/staging/staging_folders.h"
 #include "loading/team_load.h"
 #include "platform/files/zip.h"
 #include "platform/talk.h"
@@ -182,24 +183,18 @@ bool InstallPackages(platform::Talk& talk, const fs::path& folder, const std::ve
     return false;
   }
   std::vector<Staged> staged;
+  std::vector<StagingFolder> stagingFolders;
+  stagingFolders.reserve(packages.size());
   std::vector<std::string> refused;
   bool replaces = false;
   bool unread = false;
-  struct StagingEnd {
-    std::vector<Staged>& All;
-    ~StagingEnd() {
-      std::error_code ec;
-      for (const Staged& s : All) fs::remove_all(s.Staging, ec);
-    }
-  } stagingEnd{staged};
   for (const std::string& package : packages) {
     const int kind = PackageKindOf(package);
     if (kind < 0 || !store::IsPlainFileName(package)) continue;
     const fs::path target = PackageFolderPath(kPackageKinds[static_cast<std::size_t>(kind)].Folder);
-    Staged s{package, target / (".zephra-install-" + std::to_string(staged.size())), target};
+    stagingFolders.emplace_back(target, std::to_string(staged.size()));
+    Staged s{package, stagingFolders.back().Path(), target};
     std::error_code ec;
-    fs::remove_all(s.Staging, ec);
-    fs::create_directories(s.Staging, ec);
     staged.push_back(s);
     const platform::UnzipReport report = platform::CurrentZip().ExtractFlat(folder / package, s.Staging);
     if (!report.Opened) {

@@ -89,8 +89,9 @@ void CopyProjectedValues(const store::PlayerRecord& k, store::PlayerRecord& j) {
   }
 }
 
-// Appends k to "BBPLAYER" as a new player; his number is the new count.
-int AppendPlayer(const fs::path& league, store::PlayerRecord k) {
+// Makes k a new player of the league: appended to the player tables, his
+// number the new count, and written at that number to "BBPLAYER".
+int WriteAsNewPlayer(const fs::path& league, store::PlayerRecord k) {
   store::LeaguePlayerTables& tables = store::PlayerTables();
   const int number = tables.AppendPlayer();
   k.PlayerId = static_cast<std::int16_t>(number);
@@ -214,7 +215,7 @@ void UpdateFromProjection(const fs::path& league, const std::vector<store::Playe
           if (store::Teams(u).Roster[s] == q.PlayerId) slot = s;
         }
       }
-      const int number = AppendPlayer(league, q);
+      const int number = WriteAsNewPlayer(league, q);
       if (u != store::kFreeAgentTeam && slot > 0) Roster(league, u, slot, number);
     }
   }
@@ -224,7 +225,7 @@ void UpdateFromProjection(const fs::path& league, const std::vector<store::Playe
   for (std::size_t k = 0; k < projection.size(); ++k) {
     const int u = projection[k].Team;
     if (used[k] || !((u >= 1 && u <= 80) || u == store::kFreeAgentTeam)) continue;
-    const int number = AppendPlayer(league, projection[k]);
+    const int number = WriteAsNewPlayer(league, projection[k]);
     if (u == store::kFreeAgentTeam) continue;
     teams::LoadTeamIntoSideOne(league, u);
     Roster(league, u, EmptySideSlot(), number);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exchange/files/folders/folder_shortcuts.h"
+#include "exchange/files/staging/staging_folders.h"
 #include "loading/team_load.h"
 #include "narration/startup_tables.h"
 #include "platform/files/zip.h"
@@ -57,15 +58,6 @@ bool HoldsAFile(const fs::path& folder) {
 bool Holds(const fs::path& folder, std::string_view name) {
   std::error_code ec;
   return fs::is_regular_file(store::ResolveFileName(folder, name), ec);
-}
-
-// The staging folder beside the target, empty.
-fs::path FreshStaging(const fs::path& seasons) {
-  const fs::path staging = seasons / ".zephra-install";
-  std::error_code ec;
-  fs::remove_all(staging, ec);
-  fs::create_directories(staging, ec);
-  return staging;
 }
 
 struct Unpacked {
@@ -182,14 +174,8 @@ bool InstallSeason(platform::Talk& talk, const fs::path& package, std::string_vi
     return false;
   }
   const fs::path target = SeasonTarget(name);
-  const fs::path staging = FreshStaging(target.parent_path());
-  struct StagingEnd {
-    fs::path Folder;
-    ~StagingEnd() {
-      std::error_code ec;
-      fs::remove_all(Folder, ec);
-    }
-  } stagingEnd{staging};
+  const StagingFolder stagingFolder(target.parent_path(), "");
+  const fs::path& staging = stagingFolder.Path();
   // Read before anything of an existing league is touched.
   const Unpacked unpacked = UnpackPackage(package, staging);
   if (!unpacked.Opened || !Holds(staging, "Teamdata") || !Holds(staging, "BBPLAYER")) {

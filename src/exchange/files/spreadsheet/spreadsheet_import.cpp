@@ -1,9 +1,9 @@
 #include "exchange/files/spreadsheet/spreadsheet_import.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 #include "exchange/files/spreadsheet/spreadsheet_columns.h"
 #include "platform/text_helpers.h"
@@ -88,13 +88,31 @@ ReadSpreadsheet Refused(std::string text, std::string title = {}) {
   return sheet;
 }
 
-// A data line with fewer cells than the header, named by its line (the row
-// a spreadsheet program shows it in) and its names.
-std::string ShortRowMessage(const store::CsvLine& line, std::size_t columns) {
+// A data line's names, as a message about it gives them with its line (the
+// row a spreadsheet program shows it in).
+std::string NamesOf(const store::CsvLine& line) {
   std::string names = line.Items[0];
   if (line.Items.size() > 1) names += " " + line.Items[1];
-  return "Missing data for " + names + ": row " + std::to_string(line.Number) + " fills " +
+  return names;
+}
+
+// A data line with fewer cells than the header.
+std::string ShortRowMessage(const store::CsvLine& line, std::size_t columns) {
+  return "Missing data for " + NamesOf(line) + ": row " + std::to_string(line.Number) + " fills " +
          std::to_string(line.Items.size()) + " of the header's " + std::to_string(columns) + " columns";
+}
+
+// A data line with more cells than the header.
+std::string LongRowMessage(const store::CsvLine& line, std::size_t columns) {
+  return "Extra data for " + NamesOf(line) + ": row " + std::to_string(line.Number) + " holds " +
+         std::to_string(line.Items.size()) + " cells, " + std::to_string(line.Items.size() - columns) +
+         " more than the header's " + std::to_string(columns) + " columns";
+}
+
+// Empty cells past the header's columns, as a spreadsheet program ends
+// lines with the columns it holds beyond them, stand for nothing.
+void DropEmptyCellsPast(std::vector<std::string>& cells, std::size_t columns) {
+  while (cells.size() > columns && cells.back().empty()) cells.pop_back();
 }
 
 // A row's identity columns, which the matching and new players use.
@@ -172,32 +190,30 @@ ReadSpreadsheet ReadPlayerSpreadsheet(std::string_view text) {
   if (header.empty() || header[0] != "NAME-FIRST") return Refused("The 1st column must be NAME-FIRST");
   if (header.size() < 2 || header[1] != "NAME-LAST") return Refused("The 2nd column must be NAME-LAST");
 
-  const std::vector<store::CsvLine> lines = store::ReadCsvLines(text);
-  std::vector<std::string> items;
-  for (const store::CsvLine& line : lines) items.insert(items.end(), line.Items.begin(), line.Items.end());
+  // Each line after the header's own is one row. Cut from one stream of
+  // cells instead, a row short or long by a cell would hand every later
+  // row the cells of its neighbour, so a row before the last must fill the
+  // header's columns and no row may hold more.
+  std::vector<store::CsvLine> lines = store::ReadCsvLines(text);
   const std::size_t n = header.size();
-  sheet.RowCount = items.size() < n ? 0.0 : static_cast<double>(items.size() - n) / static_cast<double>(n);
+  std::size_t cells = 0;
+  for (std::size_t l = 1; l < lines.size(); ++l) {
+    DropEmptyCellsPast(lines[l].Items, n);
+    cells += lines[l].Items.size();
+  }
+  sheet.RowCount = static_cast<double>(cells) / static_cast<double>(n);
   if (sheet.RowCount > kMaxSpreadsheetRows) return Refused("A maximum of 5000 players may be imported!");
-  // The rows are cut from one stream of cells: a short row before the last
-  // would hand every later player the next one's cells.
-  for (std::size_t l = 1; l + 1 < lines.size(); ++l) {
-    if (lines[l].Items.size() < n) return Refused(ShortRowMessage(lines[l], n), "Missing Data!");
-  }
-  auto rows = static_cast<std::size_t>(store::RoundHalfEven(sheet.RowCount));
-  // The last row is read however few cells it holds: the rounded count
-  // alone would drop one short of half the header's.
-  if (lines.size() > 1) {
-    const std::size_t beforeLast = items.size() - lines.back().Items.size();
-    if (beforeLast >= n) rows = std::max(rows, (beforeLast - n) / n + 1);
-  }
-  sheet.Rows.resize(rows);
-  for (std::size_t r = 0; r < rows; ++r) {
-    SpreadsheetRow& row = sheet.Rows[r];
-    row.Cells.resize(n);
-    for (std::size_t c = 0; c < n; ++c) {
-      const std::size_t at = n * (r + 1) + c;
-      if (at < items.size()) row.Cells[c] = items[at];
+  for (std::size_t l = 1; l < lines.size(); ++l) {
+    if (lines[l].Items.size() > n) return Refused(LongRowMessage(lines[l], n), "Extra Data!");
+    if (l + 1 < lines.size() && lines[l].Items.size() < n) {
+      return Refused(ShortRowMessage(lines[l], n), "Missing Data!");
     }
+  }
+  // The last row's missing cells are blank.
+  for (std::size_t l = 1; l < lines.size(); ++l) {
+    SpreadsheetRow& row = sheet.Rows.emplace_back();
+    row.Cells = std::move(lines[l].Items);
+    row.Cells.resize(n);
   }
   for (std::size_t c = 2; c < n; ++c) {
     const int column = sheet.Columns[c];
@@ -211,7 +227,7 @@ ReadSpreadsheet ReadPlayerSpreadsheet(std::string_view text) {
       TakeIdentity(row, column, cell);
     }
   }
-  if (store::PlayerTables().LeaguePlayerCount + static_cast<int>(rows) > store::kMaxLeaguePlayers) {
+  if (store::PlayerTables().LeaguePlayerCount + static_cast<int>(sheet.Rows.size()) > store::kMaxLeaguePlayers) {
     return Refused("The league cannot hold the players of this spreadsheet!");
   }
   return sheet;

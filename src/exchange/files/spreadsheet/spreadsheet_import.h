@@ -37,8 +37,9 @@ struct ReadSpreadsheet {
 
 // Reads and checks a sheet against the league's teams and players (`Teams`
 // and `LeaguePlayers` read). A data row before the last with fewer cells
-// than the header is refused, named; the last may be short, its missing
-// cells blank.
+// than the header, or any with more (empty cells at its end past the
+// header's columns left out), is refused, named; the last may be short,
+// its missing cells blank.
 ReadSpreadsheet ReadPlayerSpreadsheet(std::string_view text);
 
 struct SpreadsheetImportCounts {

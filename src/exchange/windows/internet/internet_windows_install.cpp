@@ -8,6 +8,7 @@
 #include "gamescreen/windows/game_window/game_window.h"
 #include "manager/windows/dialog_decisions.h"
 #include "manager/windows/replay_peer.h"
+#include "teams/windows/roster_opponent.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::exchange {
@@ -28,6 +29,11 @@ void InstallInternetWindows() {
   PeerWindows& w = PeerWindowTable();
   w.DisplayLineupCard = [] {
     if (teams::BBROSTER* roster = teams::BBROSTER::Existing(); roster != nullptr && roster->isVisible()) roster->DisplayLineupCard();
+  };
+  w.ShowOpponentReady = [] {
+    if (teams::BBROSTER* roster = teams::BBROSTER::Existing(); roster != nullptr && roster->isVisible()) {
+      teams::ShowOpponentReady(*roster);
+    }
   };
   w.HideRosterWindow = [] {
     if (teams::BBROSTER* roster = teams::BBROSTER::Existing(); roster != nullptr && roster->isVisible()) roster->hide();

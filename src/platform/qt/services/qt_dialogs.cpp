@@ -1,7 +1,6 @@
 #include "platform/qt/services/qt_dialogs.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMenu>
@@ -13,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_title_room.h"
 
 namespace zephra::platform {
 
@@ -50,17 +50,16 @@ QString TitleLine(std::string_view title) {
   return ToQString(title).replace(breaks, " ").trimmed();
 }
 
-// What a box's width must be for the window manager to show its title
-// whole beside the frame's icon and buttons; never wider than the screen.
-int TitleWidth(const QWidget& box) {
-  constexpr int kFrameButtons = 120;
-  constexpr int kScreenMargin = 48;
-  constexpr int kWidest = 1000;
-  QFont bold = box.font();
-  bold.setBold(true);
-  int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kFrameButtons;
-  if (const QScreen* screen = box.screen()) width = std::min(width, screen->availableGeometry().width() - kScreenMargin);
-  return std::min(width, kWidest);
+// A message box as wide as its frame needs to show the title whole, within
+// the widest Qt lets a message box grow: the screen's width on a screen up
+// to 1024 pixels wide, else 480 pixels less than the screen and at most
+// 1000. A box held wider than that would be cut at its right edge.
+int BoxWidth(const QMessageBox& box) {
+  const int width = TitleRoom(box, box.windowTitle());
+  const QScreen* screen = box.screen();
+  if (screen == nullptr) return width;
+  const int screenWidth = screen->availableGeometry().width();
+  return std::min(width, screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000));
 }
 
 int ShowBox(QWidget* parent, QMessageBox::Icon icon, std::string_view text, std::string_view title,
@@ -70,7 +69,7 @@ int ShowBox(QWidget* parent, QMessageBox::Icon icon, std::string_view text, std:
   // The box sets its own size from its layout: a row across it holds it open.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     const QMargins margins = grid->contentsMargins();
-    grid->addItem(new QSpacerItem(TitleWidth(box) - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
+    grid->addItem(new QSpacerItem(BoxWidth(box) - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
                                   QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
   }
@@ -97,7 +96,7 @@ std::optional<std::string> QtDialogs::AskText(std::string_view prompt, std::stri
   box.setWindowTitle(TitleLine(title));
   box.setLabelText(ToQString(prompt));
   box.setTextValue(ToQString(initial));
-  box.setMinimumWidth(TitleWidth(box));
+  box.setMinimumWidth(TitleRoom(box, box.windowTitle()));
   if (box.exec() != QDialog::Accepted) return std::nullopt;
   return FromQString(box.textValue());
 }

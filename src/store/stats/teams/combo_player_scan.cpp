@@ -1,6 +1,7 @@
 #include "store/stats/teams/combo_player_scan.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -82,6 +83,19 @@ int ComboCode(int team) {
 
 bool SameFiveCounts(const BattingStatLine& a, const BattingStatLine& b) {
   return a.AB == b.AB && a.H == b.H && a.Doubles == b.Doubles && a.BB == b.BB && a.K == b.K;
+}
+
+// The same five counters of a replay line, both hands together.
+std::array<int, 5> ReplayFiveCounts(const decltype(PlayerRecord::Batting)& lines) {
+  const BattingStatLine& l = lines(2, 1);
+  const BattingStatLine& r = lines(2, 2);
+  return {l.AB + r.AB, l.H + r.H, l.Doubles + r.Doubles, l.BB + r.BB, l.K + r.K};
+}
+
+// A copy of a record holds its replay season too, as batter and as pitcher.
+bool SameReplayLines(const PlayerRecord& a, const PlayerRecord& b) {
+  return ReplayFiveCounts(a.Batting) == ReplayFiveCounts(b.Batting) &&
+         ReplayFiveCounts(a.Against) == ReplayFiveCounts(b.Against);
 }
 
 std::uint8_t AddBytes(int a, int b) { return ClampToByte(a + b); }
@@ -252,12 +266,15 @@ class ComboScan {
 
   // With a former-team number involved, a record may be a copy of the other
   // or hold more games than its team played: such a pair is not combined.
+  // A traded player's two records always share his real season, so only
+  // equal replay lines too make a copy; as many games for each club do not.
   bool LooksLikeSameRecord(int i, int j) {
     const PlayerRecord& a = P(i);
     const PlayerRecord& b = P(j);
     const int gi = a.BattingExtra[2].G;
     const int gj = b.BattingExtra[2].G;
     if (gi > TeamGames(a.Team) || gj > TeamGames(b.Team)) return true;
+    if (!SameReplayLines(a, b)) return false;
     if (gi > 0 && gi == gj && SameFiveCounts(a.SeasonBatting, b.SeasonBatting)) return true;
     return a.Pitching[2].G != 0 && a.Pitching[2].G == b.Pitching[2].G &&
            SameFiveCounts(a.SeasonAgainst, b.SeasonAgainst);

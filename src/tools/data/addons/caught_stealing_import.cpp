@@ -73,7 +73,6 @@ void ImportCaughtStealing(const std::filesystem::path& league, platform::Talk& t
   const std::filesystem::path file = CaughtStealingFile(store::Teams(1).Season);
   std::optional<CsvRows> rows = CsvRows::Open(file, kRowItems);
   if (!rows) throw ToolStop("The file " + file.string() + " is missing!");
-  store::PlayerTables().Players.clear();
   ReadToolPlayers(league);
   int read = 0;
   while (rows->Next()) {

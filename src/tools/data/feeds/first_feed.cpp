@@ -17,6 +17,8 @@
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_files.h"
 #include "store/league/teams/team_numbers.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/players/player_record3.h"
 #include "store/records/record_file.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
@@ -165,6 +167,12 @@ void Convert(const std::filesystem::path& league, platform::Talk& talk) {
   std::optional<CsvRows> rows = CsvRows::Open(store::ResolveFileName(folder, kFirstFeedFile), kFirstFeedItems);
   if (!rows) throw ToolStop("The file " + (folder / kFirstFeedFile).string() + " is missing!");
   store::WriteFileAtomically(folder / store::kPlayerFile, "");
+  // The files parallel to it by player number go too, or each new player
+  // would be read with the nickname, salary and opponents' lines of the
+  // player who held his number.
+  for (const char* companion : {store::kPlayerFile2, store::kPlayerFile3}) {
+    store::WriteFileAtomically(store::ResolveFileName(folder, companion), "");
+  }
   store::LoadLeagueTeams(league);
   ResetTeams(folder);
   std::vector<store::PlayerRecord> players = ReadPlayers(talk, *rows);
@@ -173,8 +181,7 @@ void Convert(const std::filesystem::path& league, platform::Talk& talk) {
   for (const store::PlayerRecord& p : players) freeAgents += p.Team == store::kFreeAgentTeam ? 1 : 0;
 
   store::LeaguePlayerTables& tables = store::PlayerTables();
-  tables.Players = std::move(players);
-  tables.LeaguePlayerCount = static_cast<int>(tables.Players.size());
+  tables.ReplacePlayers(std::move(players));
   store::WriteLeaguePlayers(league);
   RatePlayers();
   for (store::PlayerRecord& p : tables.Players) SetUsageCopies(p);

@@ -297,11 +297,9 @@ void Import(const std::filesystem::path& league, platform::Talk& talk, int year)
   const std::vector<Facts> facts = ApplyPlayerFacts(feed.Players, players);
 
   store::LeaguePlayerTables& tables = store::PlayerTables();
-  tables.Players = std::move(players);
-  tables.LeaguePlayerCount = static_cast<int>(tables.Players.size());
+  tables.ReplacePlayers(std::move(players));
   RatePlayers();
 
-  std::vector<store::PlayerRecord2> extended(tables.Players.size());
   for (std::size_t n = 0; n < tables.Players.size(); ++n) {
     store::PlayerRecord& p = tables.Players[n];
     p.PlayerId = static_cast<std::int16_t>(n + 1);
@@ -310,7 +308,7 @@ void Import(const std::filesystem::path& league, platform::Talk& talk, int year)
     p.League = 1;
     p.HomePark = 1;
     MakeAvailableAllYear(p);
-    store::PlayerRecord2& x = extended[n];
+    store::PlayerRecord2& x = tables.LeaguePlayers2(static_cast<int>(n) + 1);
     x.HeightFeet = facts[n].Feet;
     x.HeightInches = facts[n].Inches;
     x.Weight = facts[n].Weight;
@@ -318,7 +316,7 @@ void Import(const std::filesystem::path& league, platform::Talk& talk, int year)
     if (made.MadeFromBatting(n)) x.Field3920 = kUpgradedMark;
   }
   store::RecordFile(folder / store::kPlayerFile2, store::kPlayerRecord2Length)
-      .RewriteAll<store::PlayerRecord2>(extended);
+      .RewriteAll<store::PlayerRecord2>(tables.Players2);
 
   std::vector<std::string> offRoster;
   for (std::size_t n = 0; n < tables.Players.size(); ++n) {

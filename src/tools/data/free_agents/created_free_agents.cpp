@@ -155,9 +155,7 @@ int AppendFreeAgents(store::RecordFile& file) {
     file.Write(number, f);
     made.push_back(f);
   }
-  all.Players.insert(all.Players.end(), made.begin(), made.end());
-  all.Players2.insert(all.Players2.end(), made2.begin(), made2.end());
-  all.LeaguePlayerCount = count + static_cast<int>(made.size());
+  all.AppendPlayers(made, made2);
   return static_cast<int>(made.size());
 }
 

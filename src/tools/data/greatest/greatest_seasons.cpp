@@ -9,6 +9,7 @@
 #include "ratings/state.h"
 #include "store/basics/numbers.h"
 #include "store/league/league_players.h"
+#include "store/league/player_tables_aside.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
 #include "store/state/cursors.h"
@@ -34,15 +35,7 @@ constexpr long kReadChunk = 512;
 // as its one player, and put back after.
 class AloneInLeague {
  public:
-  AloneInLeague() : count_(std::exchange(store::PlayerTables().LeaguePlayerCount, 1)) {
-    std::swap(kept_, store::PlayerTables().Players);
-    store::PlayerTables().Players.assign(1, store::PlayerRecord{});
-    store::Cursor().CurrentSide = 1;
-  }
-  ~AloneInLeague() {
-    std::swap(kept_, store::PlayerTables().Players);
-    store::PlayerTables().LeaguePlayerCount = count_;
-  }
+  AloneInLeague() { store::Cursor().CurrentSide = 1; }
   AloneInLeague(const AloneInLeague&) = delete;
   AloneInLeague& operator=(const AloneInLeague&) = delete;
 
@@ -58,8 +51,7 @@ class AloneInLeague {
 
  private:
   const teams::CursorsKept cursors_;
-  std::vector<store::PlayerRecord> kept_;
-  int count_;
+  const store::PlayerTablesAside aside_{std::vector<store::PlayerRecord>(1)};
 };
 
 SeasonEntry Entry(store::PlayerRecord& r, const GreatestCases& cases) {

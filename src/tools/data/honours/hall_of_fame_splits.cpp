@@ -13,7 +13,6 @@ namespace zephra::tools::data {
 void BuildHallOfFameSplits(const std::filesystem::path& league) {
   const teams::CursorsKept cursors;
   const std::filesystem::path& folder = league;
-  store::PlayerTables().Players.clear();
   const int count = ReadToolPlayers(folder);
   store::PlayerRecord& scratch = store::Sides().SidePlayers(1, 1);
   const store::PlayerRecord kept = scratch;

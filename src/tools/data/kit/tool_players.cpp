@@ -1,6 +1,8 @@
 #include "tools/data/kit/tool_players.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ratings/stat_corrections.h"
 #include "store/league/league_players.h"
@@ -13,12 +15,14 @@
 namespace zephra::tools::data {
 
 int ReadToolPlayers(const std::filesystem::path& leagueFolder) {
-  store::LeaguePlayerTables& all = store::PlayerTables();
   // A damaged file of absurd length stops at the store's bound.
-  all.LeaguePlayerCount = std::min(PlayerRecordCount(leagueFolder), store::kMaxLeaguePlayers);
-  store::RecordFile(leagueFolder / store::kPlayerFile, store::kPlayerRecordLength)
-      .ReadAll(all.LeaguePlayerCount, all.Players);
-  return all.LeaguePlayerCount;
+  const int count = std::min(PlayerRecordCount(leagueFolder), store::kMaxLeaguePlayers);
+  std::vector<store::PlayerRecord> players;
+  store::RecordFile(leagueFolder / store::kPlayerFile, store::kPlayerRecordLength).ReadAll(count, players);
+  // The folder need not be the open league's: no extended record of
+  // another league's players stays beside these.
+  store::PlayerTables().ReplacePlayers(std::move(players));
+  return count;
 }
 
 void ReadToolPlayers2(const std::filesystem::path& leagueFolder) {

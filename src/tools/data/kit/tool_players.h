@@ -7,7 +7,8 @@
 namespace zephra::tools::data {
 
 // Fills LeaguePlayers from "BBPLAYER" of the folder and sets
-// LeaguePlayerCount; returns the count.
+// LeaguePlayerCount, LeaguePlayers2 left empty to be read; returns the
+// count.
 int ReadToolPlayers(const std::filesystem::path& leagueFolder);
 
 // Fills LeaguePlayers2 from "BBPLAYER2" for records 1..LeaguePlayerCount.

@@ -85,7 +85,6 @@ void ReadSeasonPlayers(const std::filesystem::path& folder) {
   if (!store::Files().FileSize(folder / store::kPlayerFile)) {
     throw ToolStop("The file " + (folder / store::kPlayerFile).string() + " is missing!");
   }
-  store::PlayerTables().Players.clear();
   ReadToolPlayers(folder);
 }
 

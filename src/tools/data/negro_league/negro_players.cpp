@@ -36,10 +36,7 @@ class PlayerBuild {
  public:
   PlayerBuild(const NegroSeasonFiles& files, int season) : files_(files), season_(season) {
     for (int row = 1; row <= files.People.Rows(); ++row) people_[files.People.Trimmed(row, 2)] = row;
-    store::LeaguePlayerTables& all = store::PlayerTables();
-    all.Players.clear();
-    all.Players2.clear();
-    all.LeaguePlayerCount = 0;
+    store::PlayerTables().Clear();
   }
 
   void Batters() {

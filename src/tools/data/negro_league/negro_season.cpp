@@ -74,10 +74,7 @@ void ClearLeagueTables() {
     }
   }
   for (const int team : store::kTeamNumbers) store::Teams(team) = store::TeamRecord{};
-  store::LeaguePlayerTables& all = store::PlayerTables();
-  all.Players.clear();
-  all.Players2.clear();
-  all.LeaguePlayerCount = 0;
+  store::PlayerTables().Clear();
 }
 
 // The manager of the team code in the season: the last managers row, its

@@ -1,7 +1,6 @@
 #include "tools/data/slices/slice_ratings.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "platform/upper_case.h"
@@ -10,6 +9,7 @@
 #include "store/basics/numbers.h"
 #include "store/files/file_names.h"
 #include "store/league/league_players.h"
+#include "store/league/player_tables_aside.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "teams/cursors_kept.h"
@@ -62,16 +62,11 @@ bool NeedsPitcherSplits(const store::PlayerRecord& r) {
 // them, the caller's tables kept aside and put back.
 template <class Work>
 void AloneInLeague(store::PlayerRecord& slice, Work work) {
-  store::LeaguePlayerTables& tables = store::PlayerTables();
-  std::vector<store::PlayerRecord> kept{slice};
-  std::swap(kept, tables.Players);
-  const int keptCount = std::exchange(tables.LeaguePlayerCount, 1);
+  const store::PlayerTablesAside aside(std::vector<store::PlayerRecord>{slice});
   store::Cursor().PlayerSlot = 1;
   store::Cursor().CurrentSide = 1;
-  work(tables.LeaguePlayers(1));
-  slice = tables.LeaguePlayers(1);
-  std::swap(kept, tables.Players);
-  tables.LeaguePlayerCount = keptCount;
+  work(store::PlayerTables().LeaguePlayers(1));
+  slice = store::PlayerTables().LeaguePlayers(1);
 }
 
 // The default steps, the base running raised to the speed after its step.

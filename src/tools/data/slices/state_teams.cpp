@@ -9,6 +9,7 @@
 #include "platform/upper_case.h"
 #include "ratings/league_player_ratings.h"
 #include "store/league/league_players.h"
+#include "store/league/player_tables_aside.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
 #include "store/setup/edition.h"
@@ -70,20 +71,13 @@ std::vector<Candidate> ReadCandidates(const fs::path& set) {
   const store::RecordFile players(set / kSetPlayerFile, store::kPlayerRecordLength);
   const store::RecordFile players2(set / kSetPlayerFile2, store::kPlayerRecord2Length);
   if (!players.Exists()) throw ToolStop("The set " + (set / kSetPlayerFile).string() + " is missing!");
-  store::LeaguePlayerTables& tables = store::PlayerTables();
-  std::vector<store::PlayerRecord> kept;
-  std::vector<store::PlayerRecord2> kept2;
-  std::swap(kept, tables.Players);
-  std::swap(kept2, tables.Players2);
-  const int keptCount = tables.LeaguePlayerCount;
   const int count = players.CountRecordsRounded();
-  players.ReadAll(count, tables.Players);
-  if (players2.Exists()) {
-    players2.ReadAll(count, tables.Players2);
-  } else {
-    tables.Players2.assign(tables.Players.size(), store::PlayerRecord2{});
-  }
-  tables.LeaguePlayerCount = count;
+  std::vector<store::PlayerRecord> slices;
+  std::vector<store::PlayerRecord2> slices2;
+  players.ReadAll(count, slices);
+  if (players2.Exists()) players2.ReadAll(count, slices2);
+  const store::PlayerTablesAside aside(std::move(slices), std::move(slices2));
+  store::LeaguePlayerTables& tables = store::PlayerTables();
   std::vector<Candidate> candidates;
   {
     const teams::CursorsKept cursors;
@@ -95,9 +89,6 @@ std::vector<Candidate> ReadCandidates(const fs::path& set) {
       candidates.push_back(std::move(c));
     }
   }
-  std::swap(kept, tables.Players);
-  std::swap(kept2, tables.Players2);
-  tables.LeaguePlayerCount = keptCount;
   return candidates;
 }
 

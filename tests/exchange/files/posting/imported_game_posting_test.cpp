@@ -189,7 +189,10 @@ TEST_F(ImportedGamePostingTest, AnExhibitionBoxIsPostedButWritesNoWinLossLog) {
   const auto logSize = store::Files().FileSize(log).value_or(0);
   NewBox(kVisitors, kHome, 2, 3);
   const int wins = Team(kHome).Wins;
-  ASSERT_TRUE(Post({9, 2, true}));
+  ImportedGameSetting exhibition;
+  exhibition.SeasonMonthIndex = 2;
+  exhibition.Exhibition = true;
+  ASSERT_TRUE(Post(exhibition));
   EXPECT_EQ(Team(kHome).Wins, wins + 1);
   EXPECT_EQ(store::Files().FileSize(log).value_or(0), logSize);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -116,6 +117,29 @@ TEST_F(SeasonInstallTest, APackageWithoutTheLeagueFilesOrNotAZipIsRefusedBeforeT
   EXPECT_EQ(test::ReadRaw(target / "BBSCORES"), "old played games");
   EXPECT_FALSE(InstallSeason(talk_, package_, "  "));
   EXPECT_EQ(talk_.Said.back().Text, "You must select a season to install!");
+}
+
+// However an install ends, the package's files are in the league or gone:
+// the hidden folder they were unpacked into does not stay.
+TEST_F(SeasonInstallTest, NoStagingFolderOutlivesAnInstall) {
+  const fs::path staging = Seasons() / ".zephra-install";
+  std::ofstream(folder_.Path() / "BB2025.exe") << "MZ not a zip";
+  const struct {
+    const char* name;
+    fs::path package;
+    std::deque<bool> answers;
+    bool installed;
+  } cases[] = {
+      {"installed", package_, {}, true},
+      {"not a package", folder_.Path() / "BB2025.exe", {}, false},
+      {"overwriting refused", package_, {false}, false},
+      {"overwritten", package_, {true}, true},
+  };
+  for (const auto& c : cases) {
+    talk_.Answers = c.answers;
+    EXPECT_EQ(InstallSeason(talk_, c.package, "BB2025"), c.installed) << c.name;
+    EXPECT_FALSE(fs::exists(staging)) << c.name;
+  }
 }
 
 }  // namespace

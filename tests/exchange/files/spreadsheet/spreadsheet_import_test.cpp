@@ -32,6 +32,7 @@ class SpreadsheetImportTest : public test::DataTreeTest {
     store::ReadLeaguePlayers();
     players_ = store::PlayerTables().LeaguePlayerCount;
     playerFile_ = test::ReadRaw(League() / store::kPlayerFile);
+    extendedFile_ = test::ReadRaw(League() / store::kPlayerFile2);
     for (const int t : store::kTeamNumbers) {
       if (store::Teams(t).InLeague == 1 && team_ == 0) team_ = t;
     }
@@ -49,6 +50,7 @@ class SpreadsheetImportTest : public test::DataTreeTest {
     const ReadSpreadsheet sheet = ReadPlayerSpreadsheet(text);
     EXPECT_EQ(sheet.Refusal, refusal);
     EXPECT_EQ(test::ReadRaw(League() / store::kPlayerFile), playerFile_);
+    EXPECT_EQ(test::ReadRaw(League() / store::kPlayerFile2), extendedFile_);
   }
 
   static std::string Rows(int count) {
@@ -60,6 +62,7 @@ class SpreadsheetImportTest : public test::DataTreeTest {
   int players_ = 0;
   int team_ = 0;
   std::string playerFile_;
+  std::string extendedFile_;
 };
 
 TEST_F(SpreadsheetImportTest, HeadersAreCheckedBeforeAnythingIsWritten) {
@@ -154,28 +157,30 @@ TEST_F(SpreadsheetImportTest, TheBlankSheetHoldsTheCheckedColumns) {
   EXPECT_EQ(BlankSpreadsheetText(), "Name-First,Name-Last,Bat-AB,Notes\r\n");
 }
 
-// A sheet's rows by their line ends: a short row before the last stops the
-// import, named; the last may be short; long and empty rows are read as
-// one stream of cells.
+// A sheet's rows by their line ends: a short row before the last or a long
+// row anywhere stops the import, named; the last may be short; empty cells
+// past the header's columns do not count.
 struct RowCase {
   const char* name;
   std::string rows;
   std::string refusal;  // empty: the sheet imports
+  std::string title;    // of the refusal
   std::string message;
   // Each new player as the import left him: names, then AB, H and HR.
   std::vector<std::string> players;
+  std::string headerEnd = "\n";
 };
 
 void PrintTo(const RowCase& c, std::ostream* out) { *out << c.name; }
 
 class SpreadsheetRowsTest : public SpreadsheetImportTest, public ::testing::WithParamInterface<RowCase> {};
 
-TEST_P(SpreadsheetRowsTest, ShortRowsStopTheImportBeforeTheLast) {
+TEST_P(SpreadsheetRowsTest, ShortAndLongRowsStopTheImport) {
   const RowCase& c = GetParam();
-  const std::string text = "Name-First,Name-Last,Bat-AB,Bat-H,Bat-HR\n" + c.rows;
+  const std::string text = "Name-First,Name-Last,Bat-AB,Bat-H,Bat-HR" + c.headerEnd + c.rows;
   if (!c.refusal.empty()) {
     ExpectRefused(text, c.refusal);
-    EXPECT_EQ(ReadPlayerSpreadsheet(text).RefusalTitle, "Missing Data!");
+    EXPECT_EQ(ReadPlayerSpreadsheet(text).RefusalTitle, c.title);
     EXPECT_EQ(store::CountLeaguePlayers(), players_);
     return;
   }
@@ -193,32 +198,51 @@ const std::string kQuen = "Quen,Varrow,500,120,30\n";
 const std::string kDale = "Dale,Orbin,450,100,20\n";
 const std::string kTwo = "Import Complete:\n\nTotal Players Imported: 2\nNew Players: 2 (2 Free Agents)";
 const std::string kThree = "Import Complete:\n\nTotal Players Imported: 3\nNew Players: 3 (3 Free Agents)";
+const std::string kMissing = "Missing Data!";
+const std::string kExtra = "Extra Data!";
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SpreadsheetRowsTest,
     ::testing::Values(
         RowCase{"ShortFirst", "Ansel,Brack\n" + kQuen + kDale,
-                "Missing data for Ansel Brack: row 2 fills 2 of the header's 5 columns", "", {}},
+                "Missing data for Ansel Brack: row 2 fills 2 of the header's 5 columns", kMissing, "", {}},
         RowCase{"ShortMiddle", kQuen + "Ansel,Brack\n" + kDale,
-                "Missing data for Ansel Brack: row 3 fills 2 of the header's 5 columns", "", {}},
+                "Missing data for Ansel Brack: row 3 fills 2 of the header's 5 columns", kMissing, "", {}},
         RowCase{"OneCellAfterABlankLine", kQuen + "\r\nAnsel\r\n" + kDale,
-                "Missing data for Ansel: row 4 fills 1 of the header's 5 columns", "", {}},
+                "Missing data for Ansel: row 4 fills 1 of the header's 5 columns", kMissing, "", {}},
         // The last row's missing cells are blank.
-        RowCase{"ShortLast", kQuen + kDale + "Ansel,Brack,480",
-                "", kThree, {"Quen Varrow 500 120 30", "Dale Orbin 450 100 20", "Ansel Brack 480 0 0"}},
+        RowCase{"ShortLast", kQuen + kDale + "Ansel,Brack,480", "", "",
+                kThree, {"Quen Varrow 500 120 30", "Dale Orbin 450 100 20", "Ansel Brack 480 0 0"}},
         // Under half the header's cells: the rounded count of rows (1.4)
         // alone would leave him out.
-        RowCase{"ShortLastBeforeBlankLines", kQuen + "Ansel,Brack\n\n  \n", "",
+        RowCase{"ShortLastBeforeBlankLines", kQuen + "Ansel,Brack\n\n  \n", "", "",
                 kTwo, {"Quen Varrow 500 120 30", "Ansel Brack 0 0 0"}},
-        RowCase{"BlankLine", kQuen + "\n" + kDale, "", kTwo, {"Quen Varrow 500 120 30", "Dale Orbin 450 100 20"}},
+        RowCase{"BlankLine", kQuen + "\n" + kDale, "", "", kTwo, {"Quen Varrow 500 120 30", "Dale Orbin 450 100 20"}},
         // A row of empty cells is counted and skipped.
-        RowCase{"EmptyCells", kQuen + ",,,,\n" + kDale, "",
+        RowCase{"EmptyCells", kQuen + ",,,,\n" + kDale, "", "",
                 "Import Complete:\n\nTotal Players Imported: 3\nNew Players: 2 (2 Free Agents)",
                 {"Quen Varrow 500 120 30", "Dale Orbin 450 100 20"}},
-        // A long row hands its extra cell to the next row, as the stream of
-        // cells reads it; the rows' count rounds down from 2.2.
-        RowCase{"Long", "Quen,Varrow,500,120,30,7\n" + kDale, "", kTwo,
-                {"Quen Varrow 500 120 30", "7 Dale 0 450 100"}}),
+        // A cell more than the header's columns, read as one stream, would
+        // hand the next row's players junk names.
+        RowCase{"LongFirst", "Quen,Varrow,500,120,30,7\n" + kDale,
+                "Extra data for Quen Varrow: row 2 holds 6 cells, 1 more than the header's 5 columns", kExtra, "",
+                {}},
+        RowCase{"LongMiddle", kQuen + "Caleb,Kettering,150,500,120,7\n" + kDale,
+                "Extra data for Caleb Kettering: row 3 holds 6 cells, 1 more than the header's 5 columns", kExtra,
+                "", {}},
+        RowCase{"LongLast", kQuen + kDale + "Ansel,Brack,480,130,12,9,4",
+                "Extra data for Ansel Brack: row 4 holds 7 cells, 2 more than the header's 5 columns", kExtra, "",
+                {}},
+        RowCase{"LongAfterAShortOne", kQuen + "Ansel\n" + "Caleb,Kettering,150,500,120,7\n",
+                "Missing data for Ansel: row 3 fills 1 of the header's 5 columns", kMissing, "", {}},
+        // A spreadsheet program ends lines with the empty cells of columns
+        // it holds past the header's; the header's own comma at its end
+        // adds no column.
+        RowCase{"EmptyCellsAtTheEnd", "Quen,Varrow,500,120,30,,\n Dale,Orbin,450,100,20, , \n", "", "", kTwo,
+                {"Quen Varrow 500 120 30", "Dale Orbin 450 100 20"}, ",\n"},
+        // Empty cells stand for the header's columns they reach.
+        RowCase{"EmptyCellsFillARow", kQuen + "Ansel,Brack,,,,,,\n" + kDale, "", "", kThree,
+                {"Quen Varrow 500 120 30", "Ansel Brack 0 0 0", "Dale Orbin 450 100 20"}}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

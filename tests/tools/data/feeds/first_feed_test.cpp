@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "store/files/file_names.h"
+#include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_files.h"
 #include "store/records/players/player_record.h"
+#include "store/records/players/player_record2.h"
+#include "store/records/players/player_record3.h"
+#include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
 #include "store/setup/folders_state.h"
@@ -224,6 +228,42 @@ TEST_F(FirstFeedTest, AFullRosterLeavesThePlayerOffAndNamesHim) {
   bool named = false;
   for (const auto& shown : talk_.Said) named = named || shown.Text.find("P101 Many") != std::string::npos;
   EXPECT_TRUE(named);
+}
+
+// The feed's players take the place of the league's in both tables: no
+// extended record of a replaced player stays beside a new one.
+TEST_F(FirstFeedTest, TheExtendedTableKeepsNoRowOfTheReplacedPlayers) {
+  store::LeaguePlayerTables& tables = store::PlayerTables();
+  store::ReadLeaguePlayers();
+  ASSERT_GT(tables.LeaguePlayerCount, 2);
+  for (int n = 1; n <= tables.LeaguePlayerCount; ++n) tables.LeaguePlayers2(n).Nickname.Set("Replaced");
+  Run(Batter("Al", "Alpha", "NYY") + Batter("Bo", "Beta", "sf"));
+  ASSERT_EQ(tables.LeaguePlayerCount, 2);
+  EXPECT_LE(tables.Players2.size(), 2u);
+  const std::vector<std::uint8_t> empty = store::EncodeRecord(store::PlayerRecord2{});
+  for (int n = 1; n <= 2; ++n) EXPECT_EQ(store::EncodeRecord(tables.LeaguePlayers2(n)), empty) << n;
+}
+
+// The files beside "BBPLAYER" go with it: at the league's next load a new
+// player, a free agent whom no club's save writes anew among them, takes no
+// nickname, salary or lines against opponents of the player whose number he
+// was given.
+TEST_F(FirstFeedTest, TheCompanionFilesKeepNoRecordOfTheReplacedPlayers) {
+  store::PlayerRecord2 extended;
+  extended.Nickname.Set("Replaced");
+  store::PlayerRecord3 opponents;
+  opponents.OppGames[1] = 7;
+  for (int n = 1; n <= 2; ++n) {
+    store::RecordFile(store::ResolveFileName(folder_, store::kPlayerFile2), store::kPlayerRecord2Length).Write(n, extended);
+    store::RecordFile(store::ResolveFileName(folder_, store::kPlayerFile3), store::kPlayerRecord3Length).Write(n, opponents);
+  }
+  Run(Batter("Al", "Alpha", "NYY") + Batter("Bo", "Beta", "ZZZ"));
+  const store::RecordFile file2(store::ResolveFileName(folder_, store::kPlayerFile2), store::kPlayerRecord2Length);
+  const store::RecordFile file3(store::ResolveFileName(folder_, store::kPlayerFile3), store::kPlayerRecord3Length);
+  for (int n = 1; n <= 2; ++n) {
+    EXPECT_EQ(file2.Read<store::PlayerRecord2>(n).Nickname.Str(), "") << n;
+    EXPECT_EQ(file3.Read<store::PlayerRecord3>(n).OppGames[1], 0) << n;
+  }
 }
 
 TEST_F(FirstFeedTest, NoChangesNothing) {

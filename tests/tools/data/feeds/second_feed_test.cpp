@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "store/files/file_names.h"
+#include "store/league/league_players.h"
 #include "store/records/players/player_record.h"
 #include "store/records/players/player_record2.h"
+#include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
 #include "store/setup/edition.h"
@@ -170,6 +172,24 @@ TEST_F(SecondFeedTest, SplitsInningsAndFieldingGoWhereTheirColumnsSay) {
   EXPECT_EQ(pitcher.DisplayWithBatters, 0);
   EXPECT_EQ(extended[4].Field3920, 0);
   EXPECT_EQ(players[5].Pitching[1].Outs, 23);
+}
+
+// Both tables hold the feed's players, the extended records as written.
+TEST_F(SecondFeedTest, TheExtendedTableHoldsTheNewPlayersRecords) {
+  store::LeaguePlayerTables& tables = store::PlayerTables();
+  store::ReadLeaguePlayers();
+  for (int n = 1; n <= tables.LeaguePlayerCount; ++n) tables.LeaguePlayers2(n).Nickname.Set("Replaced");
+  WriteFeed();
+  Run();
+  const auto extended = Read<store::PlayerRecord2>(store::kPlayerFile2, store::kPlayerRecord2Length);
+  ASSERT_EQ(tables.LeaguePlayerCount, 6);
+  ASSERT_EQ(extended.size(), 6u);
+  EXPECT_EQ(tables.Players2.size(), 6u);
+  for (int n = 1; n <= 6; ++n) {
+    EXPECT_EQ(store::EncodeRecord(tables.LeaguePlayers2(n)),
+              store::EncodeRecord(extended[static_cast<std::size_t>(n) - 1]))
+        << n;
+  }
 }
 
 TEST_F(SecondFeedTest, AnUnknownTeamCodeStopsTheToolBeforeAnyWrite) {
