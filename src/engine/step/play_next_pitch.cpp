@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/bookkeeping/save_situation.h"
 #include "engine/credits/post_play_credits.h"
@@ -362,6 +363,19 @@ void FinishStep() {
 
 namespace {
 
+// From the draw to the handover the play is under way; a step the play box
+// chains inside another keeps the mark on, and each gives back what it found.
+class PlayUnderWayMark {
+ public:
+  PlayUnderWayMark() : kept_(std::exchange(game::Game().Step.PlayUnderWay, true)) {}
+  ~PlayUnderWayMark() { game::Game().Step.PlayUnderWay = kept_; }
+  PlayUnderWayMark(const PlayUnderWayMark&) = delete;
+  PlayUnderWayMark& operator=(const PlayUnderWayMark&) = delete;
+
+ private:
+  bool kept_;
+};
+
 // Phase 45: the game is over.
 // Every game ends here, shown or zoomed through; a finished exhibition
 // keeps no saves, as nothing may resume it.
@@ -378,6 +392,7 @@ void FinishGame() {
 StepEnd PlayStepUntilHandover() {
   game::GameState& g = game::Game();
   if (!g.GameInProgress) return StepEnd::Finished;
+  const PlayUnderWayMark underWay;
   FixScheduledInnings();
   ApplyExhibitionWinRule();
   ResetStep();

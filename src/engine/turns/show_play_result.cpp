@@ -118,6 +118,9 @@ void ShowPlayResult() {
   game::CurrentGameView().BeginPlayAnimation();
   narration::ExtendPitchSequence();
   narration::ShowPlayLines();
+  // The remote has shown the play before its runners go on; the window
+  // stays disabled meanwhile, so nobody here starts the next pitch.
+  if (toRemote) InternetSendTable().AwaitPlayViewed();
   if (!g.IsInternetClient) Continue();
   g.Play.Continuation = game::ContinuationCode::None;
   if (g.IsInternetHost || g.GameOver) {
@@ -127,7 +130,6 @@ void ShowPlayResult() {
   g.Play.Calls.Strategy = game::PitchStrategy::Normal;
   narration::FinishPlayEffects();
   Finish();
-  if (toRemote) InternetSendTable().AwaitPlayViewed();
   if (g.Play.Result == game::ResultCode::RainDelay && g.LocalInternetSide == 0) {
     platform::CurrentDialogs().ShowMessage("Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!");
   }

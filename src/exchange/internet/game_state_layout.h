@@ -21,14 +21,15 @@ enum class GameStateField {
   PitcherExitText, WarmUpCount, CurrentPark, RainDelayOccurred, RainDelaySide, PlayingHurt, GameNoteCount,
   GameNoteSides, GameNoteSlots, GameNoteInnings, GameNoteTexts, GameNoteKinds, GameNoteMarks, InningBatters,
   InningErrors, InningHits, TeamCities, TeamNicknames, TeamAbbreviations, TeamFirstColors, TeamSecondColors,
-  ChallengesLeft, HoldRunnerFlags, PitchBlockMarker, PitchesThrown, Padding,
+  ChallengesLeft, HoldRunnerFlags, PitchBlockMarker, PitchesThrown, StealNoteSide, StolenBaseNoteCount,
+  CaughtStealingNoteCount, StolenBaseNoteLines, CaughtStealingNoteLines, Padding,
 };
 
 namespace game_state_fields {
 
 using enum GameStateField;
 
-inline constexpr std::array<WireField, 81> kFields = {{
+inline constexpr std::array<WireField, 86> kFields = {{
     ByteField(Inning, "Inning", 0),
     ByteField(Outs, "Outs", 1).In(0, 3),
     ByteField(Balls, "Balls", 2).In(0, 4),
@@ -112,6 +113,14 @@ inline constexpr std::array<WireField, 81> kFields = {{
     // 199: the block of per-player pitch counts below is there.
     ByteField(PitchBlockMarker, "PitchBlockMarker", 5329),
     ByteField(PitchesThrown, "PitchesThrown", 5330).Times(200),    // 100(s-1)+(p-1)
+    // In the record's reserved bytes: the stolen-base and caught-stealing
+    // notes of the side that batted in the play just made, its counts and
+    // its last three lines of each (element k: line count - k).
+    ByteField(StealNoteSide, "StealNoteSide", 5530).In(1, 2),
+    ByteField(StolenBaseNoteCount, "StolenBaseNoteCount", 5531),
+    ByteField(CaughtStealingNoteCount, "CaughtStealingNoteCount", 5532),
+    TextField(StolenBaseNoteLines, "StolenBaseNoteLines", 5533, 50).Times(3),
+    TextField(CaughtStealingNoteLines, "CaughtStealingNoteLines", 5683, 50).Times(3),
     // Behind the record's 5930 bytes: no meaning, "*" from the host.
     ImageField(Padding, "Padding", 5930, 370),
 }};

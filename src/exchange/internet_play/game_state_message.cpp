@@ -8,6 +8,7 @@
 #include "exchange/internet/wire_fields.h"
 #include "exchange/internet_play/play_box_notes.h"
 #include "exchange/internet_play/player_messages.h"
+#include "exchange/internet_play/steal_note_lines.h"
 #include "game/game_view.h"
 #include "game/helpers/matchup_players.h"
 #include "game/state.h"
@@ -203,6 +204,7 @@ void BuildRecord(char* out) {
     w.Number(F::GameNoteMarks, 1, g.Notes.GameNoteScores(2, note));
   }
   w.Number(F::CurrentPark, store::Ballparks().CurrentPark);
+  PutStealNotes(w);
 }
 
 int Within(int value, int low, int high) { return value >= low && value <= high ? value : low; }
@@ -309,6 +311,7 @@ void ApplyRecord(Reader& r) {
     g.Records.HoldRunnerFlags[b] = g.Records.HoldRunnerFlags[b] == 1 ? 1 : 0;
   }
   c.BaseSituation = game::BasesFromRunners(c);
+  TakeStealNotes(r);
   for (int s = 1; s <= 2; ++s) {
     for (int p = 1; p <= 99; ++p) {
       r.Number(F::GameEntryCodes, ByEntry(s, p), g.Players.GameEntryCodes(s, p));

@@ -84,7 +84,9 @@ bool ReceivePlayCall(std::span<const char> message) {
   game::GameState& g = game::Game();
   const FieldReader r(message, kNetPlayCallRecord);
   std::string_view call = platform::RightTrimmed(r.Text(Call::PlayCall));
-  if (call.empty() || g.Turns.SideToCall != Connection().RemoteSide || !PlayBoxOffers(call)) {
+  // A call that comes while a step still shows its play is not taken: the
+  // step's end sends the remote its box again.
+  if (call.empty() || g.Step.PlayUnderWay || g.Turns.SideToCall != Connection().RemoteSide || !PlayBoxOffers(call)) {
     return false;
   }
   game::PitchCalls& calls = g.Play.Calls;

@@ -143,14 +143,12 @@ int FieldingEntry(int set, int position) { return 10 * (set - 2) + position - 1;
 int PlayerElement(int set, int side, int slot) { return 200 * (set - 2) + 100 * (side - 1) + slot - 1; }
 int RbiElement(int split, int set, int side, int slot) { return 400 * (split - 1) + PlayerElement(set, side, slot); }
 
-// The counters go with the side that fielded the play just made: after the
-// half inning's last out, the side that has just come in to bat, which the
-// remote still has in the field until the "UPDATE" that follows.
+// The counters go with the side that fielded the play just made, which
+// the remote still has in the field until the "UPDATE" that follows.
 void SendStats(const WireLayout<FieldBaseRunField>& layout, CountersOf of) {
-  const game::GameState& g = game::Game();
-  const game::GameCounts& c = g.Counts;
+  const game::GameCounts& c = game::Game().Counts;
   if (!GameSide(c.BattingSide) || !GameSide(c.FieldingSide)) return;
-  const int fielding = g.Step.HalfInningSwitched && !g.GameOver ? c.BattingSide : c.FieldingSide;
+  const int fielding = PlayFieldingSide();
   static MessageBuffer<kNetFieldBaseRunRecord.Length> m;
   m.Start(layout.Message, '*');
   char* out = m.Payload();
@@ -291,6 +289,11 @@ void ValueLoadedPlayer(int side, int slot) {
 }
 
 }  // namespace
+
+int PlayFieldingSide() {
+  const game::GameState& g = game::Game();
+  return g.Step.HalfInningSwitched && !g.GameOver ? g.Counts.BattingSide : g.Counts.FieldingSide;
+}
 
 void SendBatterRecord() { SendRecords(kBatterMessage, HostBatter()); }
 void SendPitcherRecord() { SendRecords(kPitcherMessage, HostPitcher()); }

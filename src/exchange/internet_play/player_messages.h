@@ -21,6 +21,9 @@ void SendFieldBaseRunPlayoff();
 void SendTiredData();
 // Host: the batter and the pitcher an "UPDATE" just sent names.
 void NoteUpdatedPlayers();
+// Host: the side that fielded the play just made; after the half inning's
+// last out, the side that has come in to bat.
+int PlayFieldingSide();
 
 void ReceiveBatterRecord(std::span<const char> message);
 void ReceivePitcherRecord(std::span<const char> message);

@@ -70,6 +70,9 @@ struct StepState {
   bool ContinuationPhaseRan = false;
   int DecidingSide = 0;
   CallingSide Calling = CallingSide::Defense;
+  // A step is deciding or showing its play, and may be waiting for the
+  // internet peer or a person meanwhile: no call starts another pitch then.
+  bool PlayUnderWay = false;
   // The person handed this one call to the computer.
   PerSide<bool> ComputerCallOnce{};
   PerSide<ManagerType> SavedManagerTypes{};  // while a quick zoom runs

@@ -269,6 +269,13 @@ std::string RemoteCallText() {
 
 void PlayCalled() {
   game::GameState& g = G();
+  // A call made while a step still shows its play (it waits for the peer
+  // or a person there) would play a pitch inside that one; the step's end
+  // opens the box again.
+  if (g.Step.PlayUnderWay) {
+    game::CurrentGameView().Beep();
+    return;
+  }
   g.GameUnderWay = true;
   if (!(g.ZoomTarget == std::string_view("N"))) {
     g.SideManagerType[1] = g.SideManagerType[2] = game::ManagerType::Computer;

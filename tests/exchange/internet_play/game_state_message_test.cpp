@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet_play/game_state_message.h"
@@ -242,6 +244,62 @@ TEST_F(GameStateMessageTest, ReceivedIndexesAreRangeChecked) {
   ApplyToResetState();
   EXPECT_EQ(game::Game().Counts.RunnerOnBase[1], 0);
   EXPECT_EQ(game::Text(game::Game().Counts.BaseSituation), "3");
+}
+
+// The host's stolen-base and caught-stealing lines (a pickoff's among
+// them) of the side that batted in the play reach the remote with their
+// counts: a double steal's two lines and a caught stealing; after the half
+// inning's last out (a runner caught) they are the lines of the side now
+// in the field; a review that turned a caught stealing into a steal leaves
+// the counts it set. The other side's lines stay as the remote had them.
+TEST_F(GameStateMessageTest, TheStealLinesOfTheSideThatBattedReachTheRemoteWithTheirCounts) {
+  struct Case {
+    const char* name;
+    bool halfInningSwitched;
+    int stolen;
+    int caught;
+  };
+  const Case cases[] = {
+      {"a double steal and a runner caught", false, 2, 1},
+      {"the half inning's last out", true, 2, 2},
+      {"a steal given on review", false, 3, 1},
+      {"more lines than the box keeps", false, 12, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    FixtureGame();
+    game::GameState& host = game::Game();
+    // Side 2 batted in the play; after the switch side 1 is at bat.
+    const int side = 2;
+    host.Step.HalfInningSwitched = k.halfInningSwitched;
+    if (k.halfInningSwitched) std::swap(host.Counts.BattingSide, host.Counts.FieldingSide);
+    game::GameNoteLists& lists = host.Lists;
+    lists.StolenBaseNoteCounts[side] = k.stolen;
+    lists.CaughtStealingNoteCounts[side] = k.caught;
+    for (int n = 1; n <= game::kSideNoteCapacity; ++n) {
+      lists.StolenBaseNoteLines(side, n) = "Oakby(" + std::to_string(n) + ") off Millgate(1) + Alderbury(1), 6th";
+      lists.CaughtStealingNoteLines(side, n) = "Oakby(" + std::to_string(n) + ") by Millgate(1) and Alderbury(1), 6th";
+    }
+    const game::GameNoteLists sent = lists;
+    host_->sent.clear();
+    SendGameUpdate();
+    ASSERT_EQ(host_->sent.size(), 1u);
+    message_ = host_->sent[0];
+    game::ResetGameState();
+    game::GameNoteLists& remote = game::Game().Lists;
+    remote.StolenBaseNoteCounts[3 - side] = 1;
+    remote.StolenBaseNoteLines(3 - side, 1) = "Kept(1) off Someone(2) + Other(3), 2nd";
+    remote.CaughtStealingNoteLines(side, 1) = "Kept(1) by Someone(2) and Other(3), 2nd";
+    remote_->Deliver(message_);
+    EXPECT_EQ(remote.StolenBaseNoteCounts[side], k.stolen);
+    EXPECT_EQ(remote.CaughtStealingNoteCounts[side], k.caught);
+    for (int n = std::max(1, k.stolen - 2); n <= std::min(k.stolen, game::kSideNoteCapacity); ++n) {
+      EXPECT_EQ(remote.StolenBaseNoteLines(side, n).View(), sent.StolenBaseNoteLines(side, n).View()) << n;
+    }
+    EXPECT_EQ(remote.CaughtStealingNoteLines(side, k.caught).View(), sent.CaughtStealingNoteLines(side, k.caught).View());
+    EXPECT_EQ(remote.StolenBaseNoteCounts[3 - side], 1);
+    EXPECT_EQ(remote.StolenBaseNoteLines(3 - side, 1).View(), "Kept(1) off Someone(2) + Other(3), 2nd");
+  }
 }
 
 TEST_F(GameStateMessageTest, SendInGameStateSendsTheSevenMessagesInOrder) {

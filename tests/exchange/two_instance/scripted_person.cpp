@@ -49,6 +49,12 @@ constexpr int kBoxInning = 3;
 constexpr int kSettleMilliseconds = 40;
 constexpr char kHostLine[] = "Good luck from the host";
 constexpr char kRemoteLine[] = "Thanks, and good luck to you";
+// Two games of one session: what each says in the second.
+constexpr char kHostLineAgain[] = "Once more, good luck";
+constexpr char kRemoteLineAgain[] = "Same to you, host";
+// The play box's buttons: the first call, and the steal or the pickoff.
+constexpr int kFirstCall = 1;
+constexpr int kStealOrPickoff = 5;
 constexpr char kExitNotice[] = "Your opponent has exited the program!";
 
 std::unique_ptr<ScriptedPerson>& Made() {
@@ -227,7 +233,8 @@ bool ScriptedPerson::LookAtWindows() {
     boxSeen_ = true;
     Note("final box shown: " + box->windowTitle().toStdString());
     WriteLines(out_ / "box.txt", ReportText());
-    if (!host) SaveWindowShots(*box, "two_instance_remote_box");
+    if (!host && game_ == 1) SaveWindowShots(*box, "two_instance_remote_box");
+    if (script_ == Script::TwoGames && game_ == 1) return CloseFirstGamesBox(box);
     return true;
   }
   return false;
@@ -282,6 +289,7 @@ bool ScriptedPerson::LookAtGame() {
   if (script_ == Script::HurtRunners && LookAtHurtRunners(game)) return true;
   if ((script_ == Script::HostOkFirst || script_ == Script::HurtRunners) && ShortGameOver()) return true;
   const bool idle = game != nullptr && MyTurnToCall(game);
+  if (idle && chatMenuSeenIn_ != game_) LookAtChatMenu(game);
   if (game != nullptr && script_ == Script::WholeGame && TimeForBoxOfThirdInning(game)) {
     box3Wanted_ = true;
     std::string widths = "lineup cards:";
@@ -305,12 +313,12 @@ bool ScriptedPerson::LookAtGame() {
     });
     return true;
   }
-  if (idle && host && !chatSent_ && digests_ >= kPlaysBeforeChat) {
-    Do([this] { Chat(kHostLine); });
+  if (idle && host && !chatSent_ && digests_ - secondGameFrom_ >= kPlaysBeforeChat) {
+    Do([this] { Chat(OwnLine()); });
     return true;
   }
   if (!host && !chatSent_ && HeardChat()) {
-    Do([this] { Chat(kRemoteLine); });
+    Do([this] { Chat(OwnLine()); });
     return true;
   }
   if (game != nullptr && NeedsPitcher()) {
@@ -324,17 +332,71 @@ bool ScriptedPerson::LookAtGame() {
       if (!MyTurnToCall(game)) return;
       calling_ = true;
       ++calls_;
-      Click(game, "Command2(1)");
+      Click(game, QString("Command2(%1)").arg(CallButton()).toLatin1().constData());
       calling_ = false;
     });
     return true;
   }
-  if (script_ == Script::WholeGame && boxSeen_ &&
+  const bool wholeGame = script_ == Script::WholeGame || script_ == Script::Steals;
+  if (wholeGame && boxSeen_ &&
       (host ? HeardChat() && (!exchange::HostLink().IsConnected() || ++doneTicks_ > 5000) : chatSent_)) {
     Finish(0);
     return true;
   }
+  if (script_ == Script::TwoGames && game_ == 2 && SecondGameDone()) {
+    Finish(0);
+    return true;
+  }
   return false;
+}
+
+int ScriptedPerson::CallButton() {
+  const game::GameCounts& c = game::Game().Counts;
+  const bool loneRunnerOnFirst = c.RunnerOnBase[1] != 0 && c.RunnerOnBase[2] == 0 && c.RunnerOnBase[3] == 0;
+  if (script_ != Script::Steals || !loneRunnerOnFirst || !gamescreen::CallButtonEnabled(kStealOrPickoff)) {
+    return kFirstCall;
+  }
+  if (gamescreen::OffenceBoxShown()) {
+    Note("steal called");
+    return kStealOrPickoff;
+  }
+  const int plateAppearance = (c.Inning * 2 + c.BattingSide) * 10 + c.BattingSpot[c.BattingSide];
+  if (!gamescreen::DefenceBoxShown() || pickoffAt_ == plateAppearance) return kFirstCall;
+  pickoffAt_ = plateAppearance;
+  Note("pickoff thrown");
+  return kStealOrPickoff;
+}
+
+// The first game's box read, he closes it; the host then starts the
+// second game as he started the first.
+bool ScriptedPerson::CloseFirstGamesBox(QWidget* box) {
+  Do([this, box] {
+    box->close();
+    NextGame();
+    gameEnded_ = boxSeen_ = chatSent_ = false;
+    doneTicks_ = 0;
+    Note("first game's box closed");
+  });
+  return true;
+}
+
+// A few plays of the second game, each person's line said and the other's
+// heard; the host waits for the remote to go.
+bool ScriptedPerson::SecondGameDone() {
+  if (digests_ - secondGameFrom_ < kSecondGamePlays || !chatSent_ || !HeardChat()) return false;
+  return role_ == Role::Remote || !exchange::HostLink().IsConnected() || ++doneTicks_ > 5000;
+}
+
+const char* ScriptedPerson::OwnLine() const {
+  const bool again = script_ == Script::TwoGames && game_ == 2;
+  if (role_ == Role::Host) return again ? kHostLineAgain : kHostLine;
+  return again ? kRemoteLineAgain : kRemoteLine;
+}
+
+const char* ScriptedPerson::PeersLine() const {
+  const bool again = script_ == Script::TwoGames && game_ == 2;
+  if (role_ == Role::Host) return again ? kRemoteLineAgain : kRemoteLine;
+  return again ? kHostLineAgain : kHostLine;
 }
 
 // His pitcher had to leave (a sore arm): the call is refused until one is
@@ -409,6 +471,18 @@ void ScriptedPerson::SetLineup(QWidget* roster) {
   Click(roster, "Command1");
 }
 
+// At his first call of each game: the game window's "Chat" in its menu bar.
+void ScriptedPerson::LookAtChatMenu(QWidget* game) {
+  chatMenuSeenIn_ = game_;
+  const auto* entry = game->findChild<QAction*>("CHATMENU");
+  Note("game " + std::to_string(game_) + " chat menu " +
+       (entry == nullptr ? "missing" : entry->isVisible() && entry->isEnabled() ? "there" : "not offered"));
+  looking_ = true;
+  SaveWindowShots(*game, std::string(role_ == Role::Host ? "two_instance_host" : "two_instance_remote") + "_game" +
+                             std::to_string(game_));
+  looking_ = false;
+}
+
 // Through the game window's own "Chat".
 void ScriptedPerson::Chat(const std::string& line) {
   chatSent_ = true;
@@ -426,7 +500,7 @@ void ScriptedPerson::Chat(const std::string& line) {
 }
 
 // A line of the other person's in the chat list.
-bool ScriptedPerson::HeardChat() const { return Heard(role_ == Role::Host ? kRemoteLine : kHostLine); }
+bool ScriptedPerson::HeardChat() const { return Heard(PeersLine()); }
 
 bool ScriptedPerson::Heard(std::string_view text) const {
   QWidget* chat = Any("BBInternetChat");

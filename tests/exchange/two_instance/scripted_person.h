@@ -28,6 +28,12 @@ namespace zephra::test {
 // In the leaving game the host closes its game window a few plays in; the
 // remote, told so, closes its own and calls the host again, and the two
 // play a second game for a few plays.
+// In the stealing game each club's manager sends a lone runner on first
+// and throws over to him once a batter, the game played to its end.
+// In two games of one session the first is played to its box, which each
+// person closes; the host then starts a second game on the same
+// connection, in which each says a line of his own through the game
+// window's "Chat" again, and both end after a few plays of it.
 // In the game of the host's early Ok the host leaves its roster before the
 // remote's lineup is ready, and again once it is; in the hurt-runners game
 // a batter of each club is hit by a pitch and hurt, and his manager sends a
@@ -35,7 +41,7 @@ namespace zephra::test {
 class ScriptedPerson : public QObject {
  public:
   enum class Role { Host, Remote };
-  enum class Script { WholeGame, HostLeaves, HostOkFirst, HurtRunners };
+  enum class Script { WholeGame, HostLeaves, HostOkFirst, HurtRunners, Steals, TwoGames };
   ScriptedPerson(Role role, Script script, int port, const std::filesystem::path& out);
 
   void Start();
@@ -62,6 +68,7 @@ class ScriptedPerson : public QObject {
   bool MyTurnToCall(QWidget* game) const;
   bool NeedsPitcher() const;
   void BringInReliever(QWidget* game);
+  void LookAtChatMenu(QWidget* game);
   void Chat(const std::string& line);
   bool HeardChat() const;
   bool Heard(std::string_view text) const;
@@ -74,6 +81,15 @@ class ScriptedPerson : public QObject {
   // The leaving game.
   bool LeaveOrComeBack(QWidget* game);
   void NextGame();
+  // The play box's button he presses: the first, or in the stealing game
+  // a steal or a pickoff throw with a lone runner on first.
+  int CallButton();
+  // Two games of one session: the first game's box closed, the second
+  // game's plays and chat.
+  bool CloseFirstGamesBox(QWidget* box);
+  bool SecondGameDone();
+  const char* OwnLine() const;
+  const char* PeersLine() const;
   // The game of the host's early Ok (scripted_person_ok_first.cpp).
   bool RosterNeedsMeOkFirst() const;
   void SetLineupOkFirst(QWidget* roster);
@@ -134,6 +150,10 @@ class ScriptedPerson : public QObject {
   int secondGameFrom_ = 0;
   bool left_ = false;
   bool calledAgain_ = false;
+  // The stealing game: the plate appearance of his last pickoff throw.
+  int pickoffAt_ = -1;
+  // The last game whose "Chat" he has looked at.
+  int chatMenuSeenIn_ = 0;
   // The host's early Ok: how often the host pressed it.
   int okPresses_ = 0;
   // The hurt-runners game: by side, whether its hurt runner was seen on

@@ -1,12 +1,14 @@
 // One machine of an internet game between two programs on this computer:
-//   zephra_two_instance_driver host|remote <port> <drive> <out> <seed> <deadline seconds> [leaves|okfirst|hurt]
+//   zephra_two_instance_driver host|remote <port> <drive> <out> <seed> <deadline seconds> [leaves|okfirst|hurt|steals|twogames]
 // The program runs on its own copy of the demo league under <drive>, on
 // the real TCP layer over 127.0.0.1, with a scripted person at the screen
 // (exchange/two_instance/scripted_person.h); with "leaves" the host leaves
 // its game and a second is played, with "okfirst" the host leaves its
 // roster before the remote's lineup is ready, with "hurt" a batter of each
-// club is hit and hurt. Ends 0 when the game was played to its box score
-// (or the second or short game to its plays), 2 when the deadline passed
+// club is hit and hurt, with "steals" both clubs steal and throw over, with
+// "twogames" a second game follows the first one's box. Ends 0 when the
+// game was played to its box score (or the second or short game to its
+// plays), 2 when the deadline passed
 // first.
 #include <QTimer>
 
@@ -105,7 +107,9 @@ ScriptedPerson::Script ScriptNamed(std::string_view word) {
   static constexpr std::pair<std::string_view, ScriptedPerson::Script> kScripts[] = {
       {"leaves", ScriptedPerson::Script::HostLeaves},
       {"okfirst", ScriptedPerson::Script::HostOkFirst},
-      {"hurt", ScriptedPerson::Script::HurtRunners}};
+      {"hurt", ScriptedPerson::Script::HurtRunners},
+      {"steals", ScriptedPerson::Script::Steals},
+      {"twogames", ScriptedPerson::Script::TwoGames}};
   for (const auto& [name, script] : kScripts) {
     if (word == name) return script;
   }

@@ -20,6 +20,10 @@
 namespace zephra::exchange {
 namespace {
 
+// A seed whose stealing game has runners of both clubs stealing and caught
+// stealing.
+constexpr int kStealingSeed = 63;
+
 // Each driver ends on its own well before this.
 constexpr int kDriverDeadlineSeconds = 150;
 constexpr int kWaitMilliseconds = (kDriverDeadlineSeconds + 20) * 1000;
@@ -87,7 +91,8 @@ int FreePort() {
   return port;
 }
 
-// One machine: the driver program on its own league copy, the screen off.
+// One machine: the driver program on its own league copy, the screen off,
+// its person following the script `word` names (none: the whole game).
 class Machine {
  public:
   // `script`: empty for a whole game, else the driver's word for the game.
@@ -181,7 +186,8 @@ MachineOutput Collect(Machine& machine) {
 // "No", one chat line goes each way through the game window's "Chat"
 // (exchange/two_instance/scripted_person.h). With the script "leaves" the
 // host leaves its game window a few plays in and a second game follows;
-// "okfirst" and "hurt" are short games of the driver's.
+// "okfirst" and "hurt" are short games of the driver's; "steals" and
+// "twogames" as the tests below tell.
 ::testing::AssertionResult PlayScript(int seed, std::string_view script, PlayedPair& played) {
   const int port = FreePort();
   if (port <= 0) return ::testing::AssertionFailure() << "no free port";
@@ -200,6 +206,12 @@ MachineOutput Collect(Machine& machine) {
 
 ::testing::AssertionResult PlayPair(int seed, bool leaves, PlayedPair& played) {
   return PlayScript(seed, leaves ? "leaves" : "", played);
+}
+
+// Neither machine told its person that a statistic of the game was lost.
+void NoStatisticSkipped(const PlayedPair& p) {
+  EXPECT_EQ(LineWith(p.Host.Result, "message: Statistics: "), "");
+  EXPECT_EQ(LineWith(p.Remote.Result, "message: Statistics: "), "");
 }
 
 // After every play both wrote the same digest.
@@ -245,6 +257,7 @@ TEST_P(TwoInstanceGameTest, PlaysToItsEndAndLooksTheSameOnBothMachines) {
   PlayedPair p;
   ASSERT_TRUE(PlayPair(game.Seed, false, p));
   SameDigests(p);
+  NoStatisticSkipped(p);
   EXPECT_NE(p.Host.Digest.back().find(" final "), std::string::npos) << p.Host.Digest.back();
   if (game.ChancePlaysOfBothClubs) {
     EXPECT_TRUE(AnsweredChancePlay(p.Host.Result)) << "the host's club fielded a chance play";
@@ -279,6 +292,52 @@ INSTANTIATE_TEST_SUITE_P(Seeds, TwoInstanceGameTest,
                            return "Seed" + std::to_string(info.param.Seed);
                          });
 
+// Both clubs' managers send a lone runner on first and throw over to him:
+// runners of each club steal and are caught stealing, the host's club's
+// three times. Both machines' final boxes hold the same lines of them, each
+// with the runner's, the pitcher's and the catcher's counts as they stood,
+// as of every other note, and no statistic of the game is lost.
+TEST(TwoInstanceStealsTest, CaughtStealingAndStolenBaseLinesShowOnBothMachines) {
+  PlayedPair p;
+  ASSERT_TRUE(PlayScript(kStealingSeed, "steals", p));
+  SameDigests(p);
+  NoStatisticSkipped(p);
+  const std::vector<std::string> host = BoxAsRead(p.Host.Box);
+  const auto hasLine = [&host](std::string_view start, std::string_view holding) {
+    return std::ranges::any_of(host, [&](const std::string& line) {
+      return line.starts_with(start) && line.find(holding) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(hasLine(" SB-HBC ", ") off "));
+  EXPECT_TRUE(hasLine("    PNR ", ") off "));
+  EXPECT_TRUE(hasLine(" CS-HBC ", ") by "));
+  EXPECT_TRUE(hasLine("        ", ") by ")) << "the host's club's later runners caught";
+  EXPECT_TRUE(hasLine("    PNR ", ") by "));
+  SameLines(host, BoxAsRead(p.Remote.Box), "final box");
+}
+
+// Two games on one connection: the first played to its box, the second
+// started by the host once both have closed it. Each game window has its
+// "Chat", and each person's line of the second game reaches the other
+// under the writer's name.
+TEST(TwoInstanceSessionTest, TheSecondGameOfASessionHasItsChatOnBothMachines) {
+  PlayedPair p;
+  ASSERT_TRUE(PlayScript(41, "twogames", p));
+  SameDigests(p);
+  NoStatisticSkipped(p);
+  for (const MachineOutput* machine : {&p.Host, &p.Remote}) {
+    EXPECT_TRUE(Has(machine->Result, "first game's box closed")) << Tail(machine->Errors);
+    EXPECT_TRUE(Has(machine->Result, "game 1 chat menu there"));
+    EXPECT_TRUE(Has(machine->Result, "game 2 chat menu there")) << Tail(machine->Errors);
+    EXPECT_FALSE(Has(machine->Result, "chat window did not open"));
+  }
+  EXPECT_EQ(std::ranges::count_if(p.Host.Result, [](const std::string& l) { return l.starts_with("team choice: "); }), 2);
+  for (const char* text : {">Once more, good luck", ">Same to you, host"}) {
+    EXPECT_FALSE(LineWith(p.Host.Result, text).empty()) << text;
+    EXPECT_EQ(LineWith(p.Remote.Result, text), LineWith(p.Host.Result, text)) << text;
+  }
+}
+
 // The host closes only its game window, by its frame, a few plays in: the
 // remote reads "Your opponent has exited the program!" under the host's
 // manager's name, closes its own game window as any game window closes,
@@ -288,6 +347,7 @@ TEST(TwoInstanceTest, AHostThatClosesItsGameWindowLeavesTheRemoteFreeToPlayAgain
   PlayedPair p;
   ASSERT_TRUE(PlayPair(186, true, p));
   SameDigests(p);
+  NoStatisticSkipped(p);
   EXPECT_TRUE(Has(p.Host.Result, "host's game window closed")) << Tail(p.Host.Errors);
   const std::string notice = LineWith(p.Remote.Result, "chat line: Walt>Your opponent has exited the program!");
   EXPECT_FALSE(notice.empty()) << Tail(p.Remote.Errors);
@@ -313,6 +373,7 @@ TEST(TwoInstanceTest, TheHostWhoseOkCameFirstIsToldItsOpponentIsReady) {
   EXPECT_EQ(LineWith(p.Host.Result, "host's Ok 2:"), "host's Ok 2: roster closed, game under way");
   EXPECT_TRUE(LineWith(p.Host.Result, "host's Ok 3:").empty());
   SameDigests(p);
+  NoStatisticSkipped(p);
 }
 
 // A batter of each club is hit by a pitch and hurt: the host's first, then
@@ -323,6 +384,7 @@ TEST(TwoInstanceTest, AHurtRunnerOfEitherClubIsReplacedFromTheRunnersLabel) {
   PlayedPair p;
   ASSERT_TRUE(PlayScript(41, "hurt", p));
   SameDigests(p);
+  NoStatisticSkipped(p);
   for (const MachineOutput* machine : {&p.Host, &p.Remote}) {
     for (const char* side : {"1", "2"}) {
       EXPECT_TRUE(Has(machine->Result, std::string("hurt runner of side ") + side + " on base 1: "))
