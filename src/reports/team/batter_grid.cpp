@@ -29,7 +29,6 @@ using store::Val;
 
 constexpr int kNameWidth = 1300;
 constexpr int kPitcher = 1;
-constexpr int kStandardColumns = 22;  // without the slot column
 
 // The counts of one stat set: its two split lines and its extra line
 // added; the playoff lines for set 3.

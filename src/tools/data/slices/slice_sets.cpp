@@ -44,7 +44,7 @@ std::vector<std::string> SliceSetSuffixes() {
   return suffixes;
 }
 
-SliceSetWriter::SliceSetWriter(int editionYear) : edition_(editionYear) {
+SliceSetWriter::SliceSetWriter(int editionYear) {
   for (const std::string& suffix : SliceSetSuffixes()) {
     const std::filesystem::path folder = SliceSetFolder(editionYear, suffix);
     std::filesystem::create_directories(folder);

@@ -60,7 +60,6 @@ class SliceSetWriter {
            int number);
   void Append(const std::string& suffix, store::PlayerRecord slice, const store::PlayerRecord2& extended);
 
-  int edition_;
   std::map<std::string, SetFiles> sets_;
   SliceSetCounts counts_;
 };
