@@ -6,6 +6,7 @@ namespace {
 
 template <class T>
 void Assign(ControlEntry& entry, T& field, const T& value, std::uint32_t change) {
+  entry.Set |= change;
   if (field == value) return;
   field = value;
   entry.Changed |= change;
@@ -44,6 +45,7 @@ void ScreenTable::Resize(std::string_view name, double width, double height) {
 
 void ScreenTable::SetCaption(std::string_view name, std::string_view caption) {
   ControlEntry& e = Entry(name);
+  e.Set |= kCaptionChanged;
   if (e.Caption == caption) return;
   e.Caption = std::string(caption);
   e.Changed |= kCaptionChanged;
@@ -82,6 +84,7 @@ void ScreenTable::SetFontSize(std::string_view name, double size) {
 
 void ScreenTable::SetFontName(std::string_view name, std::string_view font) {
   ControlEntry& e = Entry(name);
+  e.Set |= kFontChanged;
   if (e.FontName == font) return;
   e.FontName = std::string(font);
   e.Changed |= kFontChanged;
@@ -109,6 +112,7 @@ void ScreenTable::SetChecked(std::string_view name, bool checked) {
 
 void ScreenTable::SetToolTip(std::string_view name, std::string_view tip) {
   ControlEntry& e = Entry(name);
+  e.Set |= kTipChanged;
   if (e.ToolTip == tip) return;
   e.ToolTip = std::string(tip);
   e.Changed |= kTipChanged;
@@ -116,6 +120,7 @@ void ScreenTable::SetToolTip(std::string_view name, std::string_view tip) {
 
 void ScreenTable::SetPicture(std::string_view name, std::string_view file) {
   ControlEntry& e = Entry(name);
+  e.Set |= kPictureChanged;
   if (e.Picture == file) return;
   e.Picture = std::string(file);
   e.Changed |= kPictureChanged;

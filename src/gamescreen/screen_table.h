@@ -69,6 +69,9 @@ struct ControlEntry {
   std::string Picture;  // the file a picture control shows; empty shows none
   TextAlign Align = TextAlign::Left;
   std::uint32_t Changed = 0;
+  // What the program has set of it, whether or not that changed a value: a
+  // menu entry, which the window makes with its own caption, takes only these.
+  std::uint32_t Set = 0;
 };
 
 class ScreenTable {

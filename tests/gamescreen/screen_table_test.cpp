@@ -59,5 +59,23 @@ TEST(ScreenTableTest, AnEntrysOtherChangesComeBeforeItsRestacking) {
   EXPECT_EQ(changes, (std::vector<std::uint32_t>{kCaptionChanged, kRaised}));
 }
 
+// An entry knows what the program has set of it, a value it already held
+// included, and nothing it has only read: a menu entry only enabled keeps
+// the caption its window gave it when a window built anew takes the table.
+TEST(ScreenTableTest, AnEntryKnowsWhatWasSetOfItAndNothingElse) {
+  ScreenTable t;
+  t.SetEnabled("CHATMENU", true);
+  t.SetCaption("VISITORLINEUP", "Harbor City Roster");
+  t.SetChecked("SoundEffectsMenu", true);
+  (void)t.Get("REPORTSMENU");
+  t.MarkAllChanged();
+  std::vector<std::pair<std::string, std::uint32_t>> set;
+  t.TakeChanges([&set](const std::string& name, const ControlEntry& entry) { set.emplace_back(name, entry.Set); });
+  EXPECT_EQ(set, (std::vector<std::pair<std::string, std::uint32_t>>{{"CHATMENU", kEnabledChanged},
+                                                                       {"REPORTSMENU", 0},
+                                                                       {"SoundEffectsMenu", kCheckedChanged},
+                                                                       {"VISITORLINEUP", kCaptionChanged}}));
+}
+
 }  // namespace
 }  // namespace zephra::gamescreen

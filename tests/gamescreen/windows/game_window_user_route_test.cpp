@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "game/state.h"
@@ -411,6 +412,43 @@ TEST_F(GameWindowUserRouteTest, AWindowOpenedAfterAQuestionRebuildsTheBoxAsItClo
   EXPECT_TRUE(choiceShown);
   EXPECT_EQ(first->text().toStdString(), "&1 Pitch") << "the defence calls again";
   EXPECT_EQ(game::Game().Play.PitchLogCount, pitches) << "no pitch was thrown";
+}
+
+// What a person sees of a window's menus: each entry's caption, whether it
+// shows and whether it carries a check.
+std::map<std::string, std::string> MenuEntries(const QWidget& window) {
+  std::map<std::string, std::string> entries;
+  for (const QAction* action : window.findChildren<QAction*>()) {
+    if (action->objectName().isEmpty() || action->isSeparator()) continue;
+    entries[action->objectName().toStdString()] = action->text().toStdString() +
+                                                  (action->isVisible() ? "" : " (hidden)") +
+                                                  (action->isCheckable() ? " (check)" : "");
+  }
+  return entries;
+}
+
+// The game window closed after one internet game, the next game opens a
+// window built anew: its menus read as the first one's, "Chat" among them
+// and offered, none left blank or turned into a check entry by what the
+// first game set.
+TEST_F(GameWindowUserRouteTest, TheNextGamesWindowHasTheMenusOfTheFirst) {
+  BBPLAYGAME* first = PlayBall();
+  ASSERT_NE(first, nullptr);
+  game::Game().LocalInternetSide = kVisitors;
+  first->Activate();
+  const std::map<std::string, std::string> menus = MenuEntries(*first);
+  ASSERT_EQ(menus.at("CHATMENU"), "Chat");
+  dialogs_.yesNoAnswers.push_back(true);  // "End The Game In Progress?"
+  first->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(BBPLAYGAME::Instance(), nullptr) << "the closed window is gone";
+
+  BBPLAYGAME* next = PlayBall();
+  ASSERT_NE(next, nullptr);
+  game::Game().LocalInternetSide = kVisitors;
+  next->Activate();
+  EXPECT_EQ(MenuEntries(*next), menus);
+  EXPECT_TRUE(next->findChild<QAction*>("CHATMENU")->isEnabled());
 }
 
 }  // namespace

@@ -743,13 +743,16 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
     return;
   }
   if (auto* item = findChild<QAction*>(qname)) {
-    if (entry.Changed & kCaptionChanged) item->setText(ToQString(entry.Caption));
-    if (entry.Changed & kEnabledChanged) item->setEnabled(entry.Enabled);
-    if (entry.Changed & kCheckedChanged) {
+    // A window built anew is handed every entry: a menu entry keeps its own
+    // caption and kind where the program never set them.
+    const std::uint32_t changed = entry.Changed & entry.Set;
+    if (changed & kCaptionChanged) item->setText(ToQString(entry.Caption));
+    if (changed & kEnabledChanged) item->setEnabled(entry.Enabled);
+    if (changed & kCheckedChanged) {
       item->setCheckable(true);
       item->setChecked(entry.Checked);
     }
-    if (entry.Changed & kVisibleChanged) item->setVisible(entry.Visible);
+    if (changed & kVisibleChanged) item->setVisible(entry.Visible);
     return;
   }
   QWidget* control = canvas_->findChild<QWidget*>(qname);
