@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -240,6 +241,9 @@ struct SeededGame {
   bool ChancePlaysOfBothClubs;
   bool WalkOff;
 };
+
+// The entry's name reads the case, not the bytes of the struct.
+void PrintTo(const SeededGame& game, std::ostream* out) { *out << "seed " << game.Seed; }
 
 class TwoInstanceGameTest : public ::testing::TestWithParam<SeededGame> {};
 
