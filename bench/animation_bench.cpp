@@ -17,8 +17,8 @@
 #include "store/setup/edition.h"
 #include "store/setup/setup_state.h"
 #include "support/demo_league.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::gamescreen {
 namespace {

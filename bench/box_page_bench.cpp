@@ -9,7 +9,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "support/source_folders.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

@@ -9,8 +9,8 @@
 #include "store/setup/folders_state.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::postgame {
 namespace {

@@ -9,9 +9,9 @@
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::reports {
 namespace {

@@ -9,8 +9,8 @@
 #include "gamescreen/screen_state.h"
 #include "store/league/league_tables.h"
 #include "support/demo_league.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::engine {
 namespace {

@@ -12,10 +12,10 @@
 #include "store/records/players/player_record.h"
 #include "store/state/sides.h"
 #include "support/demo_league.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 #include "support/season_fidelity.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::season {
 namespace {

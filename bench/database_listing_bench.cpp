@@ -12,8 +12,8 @@
 #include "store/setup/setup_state.h"
 #include "store/stats/teams/combo_tables.h"
 #include "support/demo_league.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::reports {
 namespace {

@@ -16,9 +16,9 @@
 #include "store/setup/shipped_files.h"
 #include "store/state/state.h"
 #include "support/demo_league_tree.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::season {
 namespace {

@@ -3,9 +3,9 @@
 #include "manager/profiles/default_managers.h"
 #include "manager/profiles/manager_editor.h"
 #include "support/demo_league.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::manager {
 namespace {

@@ -7,10 +7,10 @@
 #include "store/league/schedule/schedule.h"
 #include "store/basics/random.h"
 #include "support/demo_league.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 #include "support/season_fidelity.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::season {
 namespace {

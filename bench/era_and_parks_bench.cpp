@@ -10,7 +10,7 @@
 #include "store/records/record_file.h"
 #include "store/setup/setup_markers.h"
 #include "store/state/state.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::store {
 namespace {

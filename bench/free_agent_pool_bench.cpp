@@ -7,7 +7,7 @@
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/state/state.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 #include "tools/data/free_agents/free_agent_pool.h"
 
 namespace zephra::tools::data {

@@ -13,8 +13,8 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 #include "teams/card/card_display.h"
 #include "teams/card/card_state.h"
 

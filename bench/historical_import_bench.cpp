@@ -13,9 +13,9 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/shipped_files.h"
 #include "store/state/state.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 #include "support/source_folders.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/seasons/historical_import.h"
 

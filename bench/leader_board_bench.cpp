@@ -19,11 +19,11 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/shipped_files.h"
 #include "support/demo_league_tree.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 #include "support/season_fidelity.h"
 #include "support/source_folders.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::reports {
 namespace {

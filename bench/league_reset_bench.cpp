@@ -13,8 +13,8 @@
 #include "store/records/players/player_record3.h"
 #include "store/records/record_file.h"
 #include "store/state/state.h"
-#include "support/raw_file.h"
-#include "support/temp_folder.h"
+#include "support/files/raw_file.h"
+#include "support/files/temp_folder.h"
 #include "support/test_league.h"
 #include "teams/stat_resets.h"
 

@@ -6,7 +6,7 @@
 #include "platform/files/folders.h"
 #include "shell/menu_reports/stat_check/league_stat_check.h"
 #include "snapshot_season.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::shell {
 namespace {

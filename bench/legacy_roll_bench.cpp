@@ -3,9 +3,9 @@
 #include "store/league/open/league_opening.h"
 #include "store/league/teams/league_team_loader.h"
 #include "support/demo_league.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 #include "teams/legacy/legacy_roll.h"
 #include "teams/legacy/legacy_state.h"
 

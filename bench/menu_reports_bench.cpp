@@ -8,8 +8,8 @@
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "support/demo_league.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::shell {
 namespace {

@@ -10,8 +10,8 @@
 #include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
 #include "store/state/state.h"
-#include "support/raw_file.h"
-#include "support/temp_folder.h"
+#include "support/files/raw_file.h"
+#include "support/files/temp_folder.h"
 #include "support/test_league.h"
 #include "teams/league_tools/partial_players.h"
 

@@ -5,8 +5,8 @@
 #include "game/state.h"
 #include "store/basics/random.h"
 #include "support/demo_league.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::engine {
 namespace {

@@ -13,8 +13,8 @@
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "season_schedule.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::season {
 namespace {

@@ -16,10 +16,10 @@
 #include "store/setup/recent_leagues.h"
 #include "store/setup/shipped_files.h"
 #include "support/demo_league_tree.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 #include "support/source_folders.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 #include "teams/card/card_activation.h"
 #include "teams/card/league_player_card.h"
 

@@ -6,7 +6,7 @@
 #include "store/league/league_players.h"
 #include "store/records/record_file.h"
 #include "store/state/state.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::store {
 namespace {

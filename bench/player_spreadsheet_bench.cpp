@@ -7,8 +7,8 @@
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::exchange::files {
 namespace {

@@ -8,8 +8,8 @@
 #include "manager/dialogs/pinch_hitter_rows.h"
 #include "store/league/league_tables.h"
 #include "support/demo_league.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::manager::dialogs {
 namespace {

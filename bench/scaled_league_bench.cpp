@@ -5,7 +5,7 @@
 
 #include "store/state/state.h"
 #include "support/demo_league_tree.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::generator {
 namespace {

@@ -6,9 +6,9 @@
 #include "store/basics/random.h"
 #include "store/setup/setup_state.h"
 #include "support/demo_league.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::season {
 namespace {

@@ -8,7 +8,7 @@
 #include "store/basics/random.h"
 #include "store/setup/folders_state.h"
 #include "store/state/state.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::season {
 namespace {

@@ -14,7 +14,7 @@
 #include "store/setup/recent_leagues.h"
 #include "store/state/state.h"
 #include "support/demo_league.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::shell {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "store/setup/setup_file.h"
 #include "store/state/state.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::store {
 namespace {

@@ -9,7 +9,7 @@
 #include "store/records/record_file.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 #include "support/test_league.h"
 #include "support/uniform_eras.h"
 

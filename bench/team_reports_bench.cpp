@@ -6,9 +6,9 @@
 #include "reports/team/team_reports_state.h"
 #include "store/league/league_players.h"
 #include "support/demo_league.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
-#include "support/temp_folder.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::reports {
 namespace {

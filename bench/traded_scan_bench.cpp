@@ -7,7 +7,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/state/state.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::store {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "shell/service_install.h"
-#include "support/private_data_home.h"
+#include "support/files/private_data_home.h"
 #include "support/selected_tests.h"
-#include "support/working_folder_check.h"
+#include "support/files/working_folder_check.h"
 
 // The store reaches the ratings, the manager and the other areas a team load
 // calls through the table start-up fills; every test runs with it filled,

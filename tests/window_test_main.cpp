@@ -4,9 +4,9 @@
 #include "platform/qt/qt_unattended.h"
 #include "shell/service_install.h"
 #include "shell/windows/program_application.h"
-#include "support/private_data_home.h"
+#include "support/files/private_data_home.h"
 #include "support/selected_tests.h"
-#include "support/working_folder_check.h"
+#include "support/files/working_folder_check.h"
 
 namespace {
 

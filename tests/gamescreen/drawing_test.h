@@ -5,7 +5,7 @@
 #include "gamescreen/screen_table.h"
 #include "store/setup/setup_file.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 
 namespace zephra::test {
 

@@ -12,11 +12,11 @@
 #include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
-#include "support/box_game_test.h"
-#include "support/raw_file.h"
-#include "support/recording_dialogs.h"
-#include "support/recording_mailer.h"
-#include "support/smtp_sink.h"
+#include "support/fixtures/box_game_test.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/recording/recording_mailer.h"
+#include "support/internet/smtp_sink.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -9,9 +9,9 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
-#include "support/raw_file.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/files/raw_file.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::gamescreen {
 namespace {

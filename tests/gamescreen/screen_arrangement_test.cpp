@@ -11,7 +11,7 @@
 #include "gamescreen/screen_table.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/setup/setup_state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::gamescreen {
 namespace {

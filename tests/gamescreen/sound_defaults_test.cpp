@@ -10,8 +10,8 @@
 #include "store/setup/edition.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "support/data_tree_test.h"
-#include "support/raw_file.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/state.h"
 #include "gamescreen/weather_report.h"
 #include "store/basics/random.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::gamescreen {
 namespace {

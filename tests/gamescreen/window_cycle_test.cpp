@@ -7,7 +7,7 @@
 #include "gamescreen/screen_table.h"
 #include "store/league/teams/league_teams.h"
 #include "store/state/sides.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::gamescreen {
 namespace {

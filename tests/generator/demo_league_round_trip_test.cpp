@@ -14,7 +14,7 @@
 #include "store/setup/shipped_files.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::generator {

@@ -9,7 +9,7 @@
 #include "store/league/schedule/schedule.h"
 #include "store/records/record_file.h"
 #include "store/state/state.h"
-#include "support/tiny_league_test.h"
+#include "support/fixtures/tiny_league_test.h"
 
 namespace zephra::generator {
 namespace {

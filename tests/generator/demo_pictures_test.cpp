@@ -12,7 +12,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/picture_names.h"
 #include "store/setup/shipped_files.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 
 namespace zephra::generator {
 namespace {

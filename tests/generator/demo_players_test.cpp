@@ -5,7 +5,7 @@
 #include "generator/demo_players.h"
 #include "generator/era_rows.h"
 #include "store/eras_parks/era_tables.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::generator {
 namespace {

@@ -7,7 +7,7 @@
 #include "store/league/league_players.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/records/record_file.h"
-#include "support/tiny_league_test.h"
+#include "support/fixtures/tiny_league_test.h"
 
 namespace zephra::generator {
 namespace {

@@ -7,7 +7,7 @@
 #include "store/basics/numbers.h"
 #include "store/records/record_codec.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::generator {
 namespace {

@@ -16,9 +16,9 @@
 #include "store/league/schedule/schedule.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league_tree.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::generator {
 namespace {

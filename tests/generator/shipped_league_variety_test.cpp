@@ -15,7 +15,7 @@
 #include "store/setup/data_folders.h"
 #include "store/state/state.h"
 #include "store/state/window_flags.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/source_folders.h"
 #include "teams/draft/pool/draft_pool.h"

@@ -5,7 +5,7 @@
 
 #include "support/source_folders.h"
 #include "generator/teams_csv.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::generator {
 namespace {

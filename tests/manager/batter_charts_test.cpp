@@ -2,7 +2,7 @@
 
 #include "manager/batter_chart_weights.h"
 #include "manager/default_settings.h"
-#include "support/manager_roster_test.h"
+#include "support/fixtures/manager_roster_test.h"
 
 namespace zephra::manager {
 namespace {

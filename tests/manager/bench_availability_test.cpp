@@ -5,8 +5,8 @@
 #include "game/parts/game_start_snapshot.h"
 #include "game/state.h"
 #include "manager/state.h"
-#include "support/manager_roster_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/manager_roster_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::manager {
 namespace {

@@ -12,9 +12,9 @@
 #include "store/basics/numbers.h"
 #include "store/records/record_file.h"
 #include "store/state/state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "support/test_league.h"
 
 namespace zephra::manager {

@@ -2,7 +2,7 @@
 
 #include "manager/default_settings.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::manager {
 namespace {

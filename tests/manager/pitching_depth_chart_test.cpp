@@ -3,7 +3,7 @@
 #include "manager/default_settings.h"
 #include "manager/depth_ranking.h"
 #include "manager/pitcher_role_weights.h"
-#include "support/manager_roster_test.h"
+#include "support/fixtures/manager_roster_test.h"
 
 namespace zephra::manager {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "game/state.h"
 #include "manager/state.h"
-#include "support/manager_roster_test.h"
+#include "support/fixtures/manager_roster_test.h"
 
 namespace zephra::manager {
 namespace {

@@ -9,7 +9,7 @@
 #include "store/basics/random.h"
 #include "store/stats/batting_line.h"
 #include "store/stats/stat_line_modes.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::manager {
 namespace {

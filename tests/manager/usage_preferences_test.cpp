@@ -5,7 +5,7 @@
 #include "manager/default_settings.h"
 #include "manager/usage_preference_tables.h"
 #include "store/formulas/side_fielding_tables.h"
-#include "support/manager_roster_test.h"
+#include "support/fixtures/manager_roster_test.h"
 
 namespace zephra::manager {
 namespace {

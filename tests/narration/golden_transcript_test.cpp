@@ -25,10 +25,10 @@
 #include "store/records/league/ticker_record.h"
 #include "store/setup/folders_state.h"
 #include "store/state/state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/line_score.h"
-#include "support/play_view_recorder.h"
+#include "support/recording/play_view_recorder.h"
 
 namespace zephra::narration {
 namespace {

@@ -10,9 +10,9 @@
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
-#include "support/box_game_test.h"
-#include "support/play_view_recorder.h"
-#include "support/raw_file.h"
+#include "support/fixtures/box_game_test.h"
+#include "support/recording/play_view_recorder.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::narration {
 namespace {

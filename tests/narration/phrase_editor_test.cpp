@@ -9,8 +9,8 @@
 #include "narration/state.h"
 #include "store/setup/setup_state.h"
 #include "store/state/state.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::narration {
 namespace {

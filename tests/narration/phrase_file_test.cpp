@@ -10,9 +10,9 @@
 #include "store/basics/random.h"
 #include "store/setup/setup_state.h"
 #include "store/state/state.h"
-#include "support/raw_file.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::narration {
 namespace {

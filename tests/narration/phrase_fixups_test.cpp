@@ -4,7 +4,7 @@
 
 #include "narration/phrases/phrase_defaults.h"
 #include "narration/phrases/phrase_fixups.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::narration {
 namespace {

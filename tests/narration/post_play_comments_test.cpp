@@ -9,7 +9,7 @@
 #include "narration/play_commentary.h"
 #include "store/basics/random.h"
 #include "store/setup/setup_state.h"
-#include "support/box_game_test.h"
+#include "support/fixtures/box_game_test.h"
 
 namespace zephra::narration {
 namespace {

@@ -7,7 +7,7 @@
 #include "narration/vocabulary/stat_names.h"
 #include "narration/state.h"
 #include "store/setup/setup_state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::narration {
 namespace {

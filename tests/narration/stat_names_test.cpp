@@ -9,7 +9,7 @@
 #include "narration/startup_tables.h"
 #include "narration/vocabulary/stat_names.h"
 #include "narration/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::narration {
 namespace {

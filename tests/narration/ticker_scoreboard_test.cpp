@@ -7,7 +7,7 @@
 #include "store/state/game_facts.h"
 #include "store/league/teams/league_teams.h"
 #include "store/state/sides.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::narration {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "support/raw_file.h"
-#include "support/smtp_sink.h"
-#include "support/temp_folder.h"
+#include "support/files/raw_file.h"
+#include "support/internet/smtp_sink.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::platform {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/libraries/libzip_zip.h"
-#include "support/temp_folder.h"
-#include "support/zip_writer.h"
-#include "support/raw_file.h"
+#include "support/files/temp_folder.h"
+#include "support/files/zip_writer.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::platform {
 namespace {

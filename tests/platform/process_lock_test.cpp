@@ -8,8 +8,8 @@
 
 #include <optional>
 
-#include "support/raw_file.h"
-#include "support/temp_folder.h"
+#include "support/files/raw_file.h"
+#include "support/files/temp_folder.h"
 
 extern char** environ;
 

@@ -7,7 +7,7 @@
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
 #include "store/state/state.h"
-#include "support/ratings_test.h"
+#include "support/fixtures/ratings_test.h"
 
 namespace zephra::ratings {
 namespace {

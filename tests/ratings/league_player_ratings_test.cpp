@@ -8,7 +8,7 @@
 #include "store/state/cursors.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
-#include "support/ratings_test.h"
+#include "support/fixtures/ratings_test.h"
 
 namespace zephra::ratings {
 namespace {

@@ -10,7 +10,7 @@
 #include "ratings/ratings.h"
 #include "store/league/league_players.h"
 #include "store/state/state.h"
-#include "support/ratings_test.h"
+#include "support/fixtures/ratings_test.h"
 
 namespace zephra::ratings {
 namespace {

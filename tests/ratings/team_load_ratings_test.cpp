@@ -6,7 +6,7 @@
 #include "store/league/league_tables.h"
 #include "store/records/record_file.h"
 #include "store/state/state.h"
-#include "support/ratings_test.h"
+#include "support/fixtures/ratings_test.h"
 #include "support/test_league.h"
 
 namespace zephra::ratings {

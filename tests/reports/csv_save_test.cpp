@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/raw_file.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

@@ -6,10 +6,10 @@
 #include "reports/state.h"
 #include "store/league/address_book.h"
 #include "store/setup/folders_state.h"
-#include "support/raw_file.h"
-#include "support/recording_dialogs.h"
-#include "support/recording_mailer.h"
-#include "support/store_test.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/recording/recording_mailer.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

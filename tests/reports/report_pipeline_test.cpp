@@ -12,10 +12,10 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_state.h"
-#include "support/raw_file.h"
-#include "support/recording_dialogs.h"
-#include "support/recording_shell.h"
-#include "support/store_test.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/recording/recording_shell.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

@@ -8,9 +8,9 @@
 #include "reports/recaps/recap_writers.h"
 #include "reports/state.h"
 #include "store/setup/setup_state.h"
-#include "support/recording_dialogs.h"
-#include "support/recording_printer.h"
-#include "support/store_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/recording/recording_printer.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "narration/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

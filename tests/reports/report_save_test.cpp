@@ -5,9 +5,9 @@
 #include <deque>
 
 #include "reports/state.h"
-#include "support/raw_file.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

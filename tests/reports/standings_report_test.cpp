@@ -13,7 +13,7 @@
 #include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

@@ -12,7 +12,7 @@
 #include "season/autoplay/autoplay_run.h"
 #include "store/league/schedule/schedule.h"
 #include "store/basics/random.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
 #include "support/season_fidelity.h"

@@ -39,9 +39,9 @@
 #include "store/setup/data_folders.h"
 #include "store/state/sides.h"
 #include "support/deadline.h"
-#include "support/failing_disk.h"
+#include "support/files/failing_disk.h"
 #include "support/fixed_clock.h"
-#include "support/unwritable_file.h"
+#include "support/files/unwritable_file.h"
 #include "support/demo_league.h"
 #include "tiny_season_test.h"
 

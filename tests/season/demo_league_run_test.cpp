@@ -14,7 +14,7 @@
 #include "store/basics/random.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/game_balance.h"
 #include "support/line_score.h"

@@ -11,8 +11,8 @@
 #include "store/league/league_tables.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::season {
 namespace {

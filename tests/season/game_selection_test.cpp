@@ -2,7 +2,7 @@
 
 #include "season/game_selection.h"
 #include "store/league/teams/league_teams.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "season/schedule_fixture.h"
 
 namespace zephra::season {

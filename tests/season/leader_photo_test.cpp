@@ -7,7 +7,7 @@
 
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::season {
 namespace {

@@ -15,11 +15,11 @@
 #include "store/league/schedule/schedule.h"
 #include "store/basics/random.h"
 #include "season/live_frame_fixture.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
 #include "support/season_fidelity.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::season {
 namespace {

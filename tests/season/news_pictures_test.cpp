@@ -5,7 +5,7 @@
 
 #include "season/schedule_screen/highlights.h"
 #include "store/league/league_players.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::season {
 namespace {

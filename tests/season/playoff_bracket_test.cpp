@@ -10,8 +10,8 @@
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::season {
 namespace {

@@ -19,8 +19,8 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/shipped_files.h"
-#include "support/recording_dialogs.h"
-#include "support/tiny_league_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/tiny_league_test.h"
 
 namespace zephra::test {
 

@@ -16,9 +16,9 @@
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/whole_record_files.h"
+#include "support/files/whole_record_files.h"
 #include "teams/transactions/trade.h"
 
 // A trade gives the player a new number past the end of every player file:

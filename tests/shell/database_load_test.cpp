@@ -6,7 +6,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_files.h"
 #include "store/setup/folders_state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "support/test_league.h"
 
 namespace zephra::shell {

@@ -24,8 +24,8 @@
 #include "store/league/teams/league_teams.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/setup/setup_state.h"
-#include "support/data_tree_test.h"
-#include "support/raw_file.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::shell {
 namespace {

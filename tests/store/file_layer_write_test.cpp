@@ -8,7 +8,7 @@
 #include "store/files/file_error.h"
 #include "store/files/file_layer.h"
 #include "store/files/memory_files.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::store {
 namespace {

@@ -9,8 +9,8 @@
 #include "store/files/memory_files.h"
 #include "store/files/unfinished_save.h"
 #include "store/records/record_file.h"
-#include "support/raw_file.h"
-#include "support/temp_folder.h"
+#include "support/files/raw_file.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::store {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/scripted_draws.h"
+#include "support/draws/scripted_draws.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "store/league/league_tables.h"
 #include "store/basics/random.h"
 #include "store/setup/folders_state.h"
-#include "support/ratings_test.h"
-#include "support/recording_dialogs.h"
+#include "support/fixtures/ratings_test.h"
+#include "support/recording/recording_dialogs.h"
 #include "support/draft_league.h"
 #include "teams/draft/draft_view.h"
 

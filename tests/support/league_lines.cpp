@@ -10,7 +10,7 @@
 #include "store/records/record_codec.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::test {
 

@@ -7,8 +7,8 @@
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
-#include "support/raw_file.h"
-#include "support/tiny_league_test.h"
+#include "support/files/raw_file.h"
+#include "support/fixtures/tiny_league_test.h"
 #include "teams/blank_teams.h"
 
 namespace zephra::teams {

@@ -6,9 +6,9 @@
 #include "store/league/league_players.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/raw_file.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 #include "teams/free_agent_deletion.h"
 #include "teams/state.h"
 

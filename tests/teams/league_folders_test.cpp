@@ -7,7 +7,7 @@
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "teams/league_folders.h"
 
 namespace zephra::teams {

@@ -11,8 +11,8 @@
 #include "store/league/season_files.h"
 #include "store/records/record_file.h"
 #include "store/state/state.h"
-#include "support/raw_file.h"
-#include "support/tiny_league_test.h"
+#include "support/files/raw_file.h"
+#include "support/fixtures/tiny_league_test.h"
 #include "teams/stat_resets.h"
 #include "teams/state.h"
 

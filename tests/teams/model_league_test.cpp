@@ -10,9 +10,9 @@
 #include "store/records/record_file.h"
 #include "store/records/teams/team_lineup_record.h"
 #include "store/records/teams/team_record.h"
-#include "support/raw_file.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 #include "teams/model_league.h"
 
 namespace zephra::teams {

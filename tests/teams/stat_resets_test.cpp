@@ -11,7 +11,7 @@
 #include "store/records/record_codec.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "teams/state.h"
 
 namespace zephra::teams {

@@ -7,8 +7,8 @@
 #include "narration/state.h"
 #include "store/state/cursors.h"
 #include "store/formulas/fatigue/side_fatigue_tables.h"
-#include "support/outcome_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/outcome_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/services.h"
 #include "game/state.h"
-#include "support/field_offsets.h"
-#include "support/scoring_test.h"
+#include "support/files/field_offsets.h"
+#include "support/fixtures/scoring_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/bookkeeping/plate_appearance_reset.h"
 #include "game/helpers/matchup_players.h"
 #include "store/setup/setup_state.h"
-#include "support/outcome_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/outcome_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

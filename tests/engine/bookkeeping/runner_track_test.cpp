@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/bookkeeping/run_production.h"
-#include "support/outcome_test.h"
+#include "support/fixtures/outcome_test.h"
 
 namespace zephra::engine {
 namespace {

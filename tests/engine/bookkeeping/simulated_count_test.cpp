@@ -3,7 +3,7 @@
 #include "engine/services.h"
 #include "game/state.h"
 #include "store/basics/random.h"
-#include "support/scoring_test.h"
+#include "support/fixtures/scoring_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "store/records/record_codec.h"
 
-#include "support/recording_dialogs.h"
-#include "support/scoring_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/scoring_test.h"
 
 namespace zephra::engine {
 namespace {

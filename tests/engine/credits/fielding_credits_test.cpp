@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/scoring_test.h"
+#include "support/fixtures/scoring_test.h"
 
 namespace zephra::engine {
 namespace {

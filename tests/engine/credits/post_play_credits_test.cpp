@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/credits/fielding_credits.h"
-#include "support/scoring_test.h"
+#include "support/fixtures/scoring_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/credits/at_bat_credits.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
-#include "support/scoring_test.h"
+#include "support/fixtures/scoring_test.h"
 
 namespace zephra::engine {
 namespace {

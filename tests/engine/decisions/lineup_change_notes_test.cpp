@@ -5,7 +5,7 @@
 #include "engine/step/substitutions.h"
 #include "game/state.h"
 #include "narration/vocabulary/word_lists.h"
-#include "support/outcome_test.h"
+#include "support/fixtures/outcome_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/decisions/offence_calls.h"
 #include "game/state.h"
 #include "store/league/teams/league_teams.h"
-#include "support/outcome_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/outcome_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/state.h"
 #include "manager/pinch_run/pinch_run.h"
 #include "store/league/teams/league_teams.h"
-#include "support/pinch_hit_test.h"
+#include "support/fixtures/pinch_hit_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/step/computer_decisions.h"
 #include "game/state.h"
-#include "support/outcome_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/outcome_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -7,8 +7,8 @@
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "store/basics/random.h"
-#include "support/scoring_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/scoring_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

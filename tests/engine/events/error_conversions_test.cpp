@@ -6,8 +6,8 @@
 
 #include "store/eras_parks/park_tables.h"
 #include "store/formulas/side_fielding_tables.h"
-#include "support/outcome_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/outcome_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

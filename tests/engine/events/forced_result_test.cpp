@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/outcome_test.h"
+#include "support/fixtures/outcome_test.h"
 
 namespace zephra::engine {
 namespace {

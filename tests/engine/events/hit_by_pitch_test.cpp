@@ -9,9 +9,9 @@
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
-#include "support/injury_test.h"
-#include "support/scoring_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/injury_test.h"
+#include "support/fixtures/scoring_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

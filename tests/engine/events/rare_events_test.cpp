@@ -8,8 +8,8 @@
 #include "engine/events/runner_start.h"
 #include "engine/outcome/find_pitch_result.h"
 #include "store/setup/setup_state.h"
-#include "support/outcome_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/outcome_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

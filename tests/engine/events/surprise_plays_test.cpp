@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/events/result_overrides.h"
-#include "support/outcome_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/outcome_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/helpers/marker_spots.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/parts/lines/play_lines.h"
-#include "support/single_test.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/outs/out_resolvers.h"
 #include "grounder_test.h"
 #include "narration/phrases/phrase_defaults.h"
-#include "support/scripted_draws.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/parts/lines/animation_marks.h"
 #include "grounder_test.h"
 #include "store/league/league_tables.h"
-#include "support/scripted_draws.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

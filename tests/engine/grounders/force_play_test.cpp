@@ -3,7 +3,7 @@
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/grounders/throw_target.h"
 #include "grounder_test.h"
-#include "support/scripted_draws.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

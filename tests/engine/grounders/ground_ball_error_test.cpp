@@ -6,7 +6,7 @@
 #include "engine/outs/out_resolvers.h"
 #include "game/parts/play/manual_entry.h"
 #include "narration/state.h"
-#include "support/single_test.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/helpers/matchup_players.h"
 #include "grounder_test.h"
 #include "store/league/league_tables.h"
-#include "support/scripted_draws.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

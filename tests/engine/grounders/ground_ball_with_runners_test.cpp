@@ -5,7 +5,7 @@
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/grounders/throwing_error_aftermath.h"
 #include "grounder_test.h"
-#include "support/scripted_draws.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/parts/lines/play_lines.h"
 #include "narration/phrases/phrase_defaults.h"
 #include "narration/state.h"
-#include "support/single_test.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::test {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "grounder_test.h"
-#include "support/scripted_draws.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/outs/out_resolvers.h"
 #include "game/parts/lines/animation_marks.h"
 #include "grounder_test.h"
-#include "support/scripted_draws.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

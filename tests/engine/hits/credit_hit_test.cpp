@@ -3,7 +3,7 @@
 #include "engine/credits/credit_parties.h"
 #include "engine/hits/credit_hit.h"
 #include "game/helpers/matchup_players.h"
-#include "support/single_test.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

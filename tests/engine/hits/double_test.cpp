@@ -13,8 +13,8 @@
 #include "store/eras_parks/park_tables.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
-#include "support/scripted_draws.h"
-#include "support/single_test.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

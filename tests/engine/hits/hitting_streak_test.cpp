@@ -6,8 +6,8 @@
 #include "engine/hits/hitting_streak.h"
 #include "engine/step/play_notes.h"
 #include "game/parts/lines/play_lines.h"
-#include "support/scripted_draws.h"
-#include "support/single_test.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

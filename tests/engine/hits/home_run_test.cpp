@@ -13,8 +13,8 @@
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "support/scripted_draws.h"
-#include "support/single_test.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

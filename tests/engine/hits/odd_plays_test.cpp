@@ -9,8 +9,8 @@
 #include "game/parts/lines/play_lines.h"
 #include "narration/state.h"
 #include "store/formulas/side_fielding_tables.h"
-#include "support/scripted_draws.h"
-#include "support/single_test.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/hits/hit_context.h"
 #include "engine/hits/hit_resolvers.h"
 #include "store/formulas/side_fielding_tables.h"
-#include "support/single_test.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

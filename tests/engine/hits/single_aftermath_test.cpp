@@ -4,8 +4,8 @@
 #include "engine/hits/single_descriptions.h"
 #include "game/parts/play/batted_ball.h"
 #include "game/parts/lines/play_lines.h"
-#include "support/scripted_draws.h"
-#include "support/single_test.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

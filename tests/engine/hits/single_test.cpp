@@ -11,8 +11,8 @@
 #include "game/parts/lines/play_lines.h"
 #include "narration/phrase_builders.h"
 #include "narration/state.h"
-#include "support/scripted_draws.h"
-#include "support/single_test.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

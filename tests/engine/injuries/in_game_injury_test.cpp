@@ -11,9 +11,9 @@
 #include "store/state/cursors.h"
 #include "store/league/injury_history.h"
 #include "store/setup/folders_state.h"
-#include "support/injury_test.h"
-#include "support/recording_dialogs.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/injury_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/state.h"
 #include "narration/startup_tables.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::engine {

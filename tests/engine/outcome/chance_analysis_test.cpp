@@ -3,9 +3,9 @@
 #include "engine/outcome/find_pitch_result.h"
 #include "game/state.h"
 #include "store/state/cursors.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/scripted_draws.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -14,8 +14,8 @@
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
 #include "store/basics/random.h"
-#include "support/outcome_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/outcome_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

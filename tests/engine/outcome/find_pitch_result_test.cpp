@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "store/league/league_tables.h"
-#include "support/outcome_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/outcome_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
-#include "support/outcome_test.h"
+#include "support/fixtures/outcome_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/outcome/pitch_model/era_rates.h"
 #include "engine/outcome/pitch_model/pitch_count_model.h"
-#include "support/outcome_test.h"
+#include "support/fixtures/outcome_test.h"
 
 namespace zephra::engine {
 namespace {

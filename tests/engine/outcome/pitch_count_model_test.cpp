@@ -6,7 +6,7 @@
 
 #include "engine/outcome/pitch_model/era_rates.h"
 #include "store/state/cursors.h"
-#include "support/outcome_test.h"
+#include "support/fixtures/outcome_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "engine/outcome/find_pitch_result.h"
-#include "support/outcome_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/outcome_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/outcome/adjustments/replay_accuracy.h"
-#include "support/outcome_test.h"
+#include "support/fixtures/outcome_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/outs/out_resolvers.h"
 #include "game/parts/lines/animation_marks.h"
 #include "store/league/league_tables.h"
-#include "support/single_test.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -8,9 +8,9 @@
 #include "../grounders/grounder_test.h"
 #include "engine/outs/out_resolvers.h"
 #include "game/helpers/play_people.h"
-#include "support/pinned_draws.h"
-#include "support/recording_coach.h"
-#include "support/scripted_draws.h"
+#include "support/draws/pinned_draws.h"
+#include "support/recording/recording_coach.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/parts/play/manual_entry.h"
 #include "narration/state.h"
 #include "store/league/league_tables.h"
-#include "support/single_test.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

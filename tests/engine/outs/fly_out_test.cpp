@@ -14,8 +14,8 @@
 #include "narration/phrases/phrase_defaults.h"
 #include "narration/state.h"
 #include "store/eras_parks/park_tables.h"
-#include "support/scripted_draws.h"
-#include "support/single_test.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

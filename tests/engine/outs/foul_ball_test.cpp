@@ -8,7 +8,7 @@
 #include "engine/outs/out_resolvers.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
-#include "support/scripted_draws.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -10,8 +10,8 @@
 #include "narration/phrase_builders.h"
 #include "narration/state.h"
 #include "store/basics/random.h"
-#include "support/scripted_draws.h"
-#include "support/single_test.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

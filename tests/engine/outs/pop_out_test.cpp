@@ -5,7 +5,7 @@
 #include "engine/outs/out_resolvers.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
-#include "support/single_test.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/outs/out_resolvers.h"
-#include "support/single_test.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "../grounders/grounder_test.h"
 #include "engine/outs/out_resolvers.h"
-#include "support/scripted_draws.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

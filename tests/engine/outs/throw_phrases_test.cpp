@@ -5,8 +5,8 @@
 #include "engine/outs/throws/throw_errors.h"
 #include "engine/outs/throws/throw_phrases.h"
 #include "game/parts/lines/play_lines.h"
-#include "support/scripted_draws.h"
-#include "support/single_test.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/review/replay_review.h"
 #include "game/state.h"
 #include "store/records/record_codec.h"
-#include "support/single_test.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

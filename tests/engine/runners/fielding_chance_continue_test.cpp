@@ -9,10 +9,10 @@
 #include "game/parts/lines/play_lines.h"
 #include "store/league/league_tables.h"
 #include "store/basics/random.h"
-#include "support/pinned_draws.h"
-#include "support/recording_coach.h"
-#include "support/scripted_draws.h"
-#include "support/single_test.h"
+#include "support/draws/pinned_draws.h"
+#include "support/recording/recording_coach.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

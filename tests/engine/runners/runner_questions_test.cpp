@@ -7,9 +7,9 @@
 #include "game/parts/lines/play_lines.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
-#include "support/recording_coach.h"
-#include "support/scripted_draws.h"
-#include "support/single_test.h"
+#include "support/recording/recording_coach.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -9,9 +9,9 @@
 #include "store/eras_parks/era_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/basics/random.h"
-#include "support/pinned_draws.h"
-#include "support/recording_coach.h"
-#include "support/single_test.h"
+#include "support/draws/pinned_draws.h"
+#include "support/recording/recording_coach.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

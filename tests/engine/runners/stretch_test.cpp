@@ -6,9 +6,9 @@
 #include "engine/runners/runner_advance.h"
 #include "game/parts/lines/play_lines.h"
 #include "store/basics/random.h"
-#include "support/pinned_draws.h"
-#include "support/recording_coach.h"
-#include "support/single_test.h"
+#include "support/draws/pinned_draws.h"
+#include "support/recording/recording_coach.h"
+#include "support/fixtures/single_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -10,9 +10,9 @@
 #include "game/state.h"
 #include "store/league/teams/league_teams.h"
 #include "store/basics/random.h"
-#include "support/pinned_draws.h"
-#include "support/recording_coach.h"
-#include "support/scoring_test.h"
+#include "support/draws/pinned_draws.h"
+#include "support/recording/recording_coach.h"
+#include "support/fixtures/scoring_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/runs/score_runner.h"
 #include "store/league/league_tables.h"
-#include "support/scoring_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/scoring_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

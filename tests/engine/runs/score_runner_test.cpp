@@ -7,7 +7,7 @@
 
 #include "engine/runs/runner_positions.h"
 #include "store/setup/folders_state.h"
-#include "support/scoring_test.h"
+#include "support/fixtures/scoring_test.h"
 
 namespace zephra::engine {
 namespace {

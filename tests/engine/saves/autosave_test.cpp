@@ -14,9 +14,9 @@
 #include "postgame/state.h"
 #include "store/league/injury_history.h"
 #include "store/league/league_tables.h"
-#include "support/box_game_test.h"
-#include "support/raw_file.h"
-#include "support/recording_dialogs.h"
+#include "support/fixtures/box_game_test.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::engine {
 namespace {

@@ -15,9 +15,9 @@
 #include "store/league/league_tables.h"
 #include "store/basics/random.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/play_view_recorder.h"
+#include "support/recording/play_view_recorder.h"
 
 namespace zephra::engine {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "game/state.h"
-#include "support/box_game_test.h"
-#include "support/raw_file.h"
-#include "support/recording_dialogs.h"
+#include "support/fixtures/box_game_test.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::engine {
 namespace {

@@ -16,9 +16,9 @@
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/scripted_draws.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/events/pitch_calls/pitch_resolvers.h"
 #include "engine/steals/steal_steps.h"
 #include "steal_test.h"
-#include "support/recording_coach.h"
+#include "support/recording/recording_coach.h"
 
 namespace zephra::engine {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "store/basics/random.h"
-#include "support/scoring_test.h"
+#include "support/fixtures/scoring_test.h"
 
 namespace zephra::test {
 

@@ -9,7 +9,7 @@
 #include "game/helpers/matchup_players.h"
 #include "game/state.h"
 #include "store/basics/random.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::engine {

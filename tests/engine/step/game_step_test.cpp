@@ -5,8 +5,8 @@
 #include "engine/step/play_next_pitch.h"
 #include "game/parts/inning_ordinal.h"
 #include "game/state.h"
-#include "support/scoring_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/scoring_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -9,8 +9,8 @@
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/basics/random.h"
-#include "support/scripted_draws.h"
-#include "support/store_test.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -20,7 +20,7 @@
 #include "store/basics/random.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::engine {

@@ -6,8 +6,8 @@
 #include "engine/step/injuries/injury_event_checks.h"
 #include "game/parts/lines/play_lines.h"
 #include "store/formulas/fatigue/side_fatigue_tables.h"
-#include "support/injury_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/injury_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -11,7 +11,7 @@
 #include "store/basics/random.h"
 #include "store/state/sides.h"
 #include "support/allocation_counter.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::engine {

@@ -11,7 +11,7 @@
 #include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/basics/random.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::engine {

@@ -5,8 +5,8 @@
 #include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
-#include "support/outcome_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/outcome_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -12,10 +12,10 @@
 #include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/basics/random.h"
-#include "support/pinned_draws.h"
-#include "support/recording_coach.h"
-#include "support/scoring_test.h"
-#include "support/scripted_draws.h"
+#include "support/draws/pinned_draws.h"
+#include "support/recording/recording_coach.h"
+#include "support/fixtures/scoring_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

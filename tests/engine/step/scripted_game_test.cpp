@@ -8,7 +8,7 @@
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::engine {

@@ -9,7 +9,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/basics/random.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::engine {

@@ -6,9 +6,9 @@
 #include "store/league/teams/league_teams.h"
 #include "store/basics/random.h"
 #include "store/setup/setup_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/recording_media_players.h"
+#include "support/recording/recording_media_players.h"
 
 namespace zephra::engine {
 namespace {

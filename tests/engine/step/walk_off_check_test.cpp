@@ -8,7 +8,7 @@
 #include "game/parts/league_files/highlight_record.h"
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "support/box_game_test.h"
+#include "support/fixtures/box_game_test.h"
 
 namespace zephra::engine {
 namespace {

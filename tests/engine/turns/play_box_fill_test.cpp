@@ -15,8 +15,8 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/play_view_recorder.h"
-#include "support/store_test.h"
+#include "support/recording/play_view_recorder.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -20,9 +20,9 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/scoring_test.h"
+#include "support/fixtures/scoring_test.h"
 
 namespace zephra::engine {
 namespace {

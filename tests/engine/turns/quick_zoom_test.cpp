@@ -12,7 +12,7 @@
 #include "store/league/league_tables.h"
 #include "store/basics/random.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::engine {

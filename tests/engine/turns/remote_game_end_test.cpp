@@ -6,8 +6,8 @@
 #include "engine/turns/game_over.h"
 #include "game/state.h"
 #include "store/setup/setup_state.h"
-#include "support/play_view_recorder.h"
-#include "support/store_test.h"
+#include "support/recording/play_view_recorder.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -13,8 +13,8 @@
 #include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/play_view_recorder.h"
-#include "support/scoring_test.h"
+#include "support/recording/play_view_recorder.h"
+#include "support/fixtures/scoring_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -7,9 +7,9 @@
 #include "exchange/internet/internet_link.h"
 #include "exchange/internet/peer_wait.h"
 #include "platform/playback/waits.h"
-#include "support/fake_tcp_peer.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/internet/fake_tcp_peer.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::exchange {
 namespace {

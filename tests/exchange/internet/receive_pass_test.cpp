@@ -21,10 +21,10 @@
 #include "store/setup/setup_state.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
-#include "support/fake_tcp_peer.h"
-#include "support/play_view_recorder.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/internet/fake_tcp_peer.h"
+#include "support/recording/play_view_recorder.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 #include "teams/lineup_card/card_state.h"
 
 namespace zephra::exchange {

@@ -11,8 +11,8 @@
 #include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/fake_tcp_peer.h"
-#include "support/store_test.h"
+#include "support/internet/fake_tcp_peer.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::exchange {
 namespace {

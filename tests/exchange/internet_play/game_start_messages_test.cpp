@@ -19,8 +19,8 @@
 #include "store/setup/folders_state.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
-#include "support/internet_pair.h"
-#include "support/temp_folder.h"
+#include "support/internet/internet_pair.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::exchange {
 namespace {

@@ -12,8 +12,8 @@
 #include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/state/sides.h"
-#include "support/fake_tcp_peer.h"
-#include "support/store_test.h"
+#include "support/internet/fake_tcp_peer.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::exchange {
 namespace {

@@ -16,10 +16,10 @@
 #include "game/state.h"
 #include "gamescreen/play_calling/play_called.h"
 #include "gamescreen/screen_services.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/fake_tcp_peer.h"
-#include "support/play_view_recorder.h"
+#include "support/internet/fake_tcp_peer.h"
+#include "support/recording/play_view_recorder.h"
 
 namespace zephra::exchange {
 namespace {

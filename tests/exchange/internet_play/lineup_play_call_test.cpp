@@ -13,8 +13,8 @@
 #include "store/league/teams/league_teams.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
-#include "support/internet_pair.h"
-#include "support/play_view_recorder.h"
+#include "support/internet/internet_pair.h"
+#include "support/recording/play_view_recorder.h"
 
 namespace zephra::exchange {
 namespace {

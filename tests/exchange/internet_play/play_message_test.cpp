@@ -20,10 +20,10 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "support/allocation_counter.h"
-#include "support/internet_pair.h"
-#include "support/play_view_recorder.h"
-#include "support/recording_dialogs.h"
-#include "support/temp_folder.h"
+#include "support/internet/internet_pair.h"
+#include "support/recording/play_view_recorder.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::exchange {
 namespace {

@@ -13,8 +13,8 @@
 #include "store/league/league_players.h"
 #include "store/records/record_codec.h"
 #include "store/state/sides.h"
-#include "support/fake_tcp_peer.h"
-#include "support/store_test.h"
+#include "support/internet/fake_tcp_peer.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::exchange {
 namespace {

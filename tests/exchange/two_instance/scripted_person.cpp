@@ -27,7 +27,7 @@
 #include "gamescreen/substitutions/substitution_guards.h"
 #include "store/league/teams/league_teams.h"
 #include "store/state/cursors.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::test {
 

@@ -18,7 +18,7 @@
 #include "gamescreen/substitutions/substitution_guards.h"
 #include "platform/qt/controls/qt_control_array.h"
 #include "store/state/sides.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::test {
 

@@ -12,7 +12,7 @@
 #include "exchange/two_instance/scripted_person.h"
 #include "game/state.h"
 #include "store/state/cursors.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::test {
 

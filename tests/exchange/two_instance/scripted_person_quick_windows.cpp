@@ -13,7 +13,7 @@
 #include "exchange/two_instance/person_windows.h"
 #include "exchange/two_instance/scripted_person.h"
 #include "game/state.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::test {
 

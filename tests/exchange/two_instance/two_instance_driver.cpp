@@ -45,7 +45,7 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/shipped_files.h"
 #include "store/setup/setup_state.h"
-#include "support/roster_hints_seen.h"
+#include "support/windows/roster_hints_seen.h"
 #include "support/source_folders.h"
 
 namespace {

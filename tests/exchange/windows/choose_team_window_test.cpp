@@ -15,10 +15,10 @@
 #include "store/league/teams/league_teams.h"
 #include "store/setup/setup_file.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
-#include "support/fake_tcp_peer.h"
-#include "support/play_view_recorder.h"
-#include "support/window_shot.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/internet/fake_tcp_peer.h"
+#include "support/recording/play_view_recorder.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::exchange {
 namespace {

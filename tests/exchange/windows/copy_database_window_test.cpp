@@ -20,10 +20,10 @@
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
-#include "support/window_shot.h"
+#include "support/files/raw_file.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::exchange {
 namespace {

@@ -31,11 +31,11 @@
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
-#include "support/raw_file.h"
-#include "support/window_shot.h"
+#include "support/files/raw_file.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::exchange {
 namespace {

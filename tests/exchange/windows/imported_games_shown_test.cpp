@@ -24,12 +24,12 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/hosted_session.h"
-#include "support/opening_screen_shown.h"
-#include "support/program_restart.h"
-#include "support/window_shot.h"
+#include "support/internet/hosted_session.h"
+#include "support/windows/opening_screen_shown.h"
+#include "support/windows/program_restart.h"
+#include "support/windows/window_shot.h"
 
 // Games another member played, imported through the Import menu into the
 // league the opening screen shows, with no internet session and with one

@@ -26,10 +26,10 @@
 #include "platform/qt/network/qt_tcp_peer.h"
 #include "platform/qt/qt_modal.h"
 #include "shell/windows/main_window.h"
-#include "support/data_tree_test.h"
-#include "support/fake_tcp_peer.h"
-#include "support/raw_caller.h"
-#include "support/roster_hints_seen.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/internet/fake_tcp_peer.h"
+#include "support/internet/raw_caller.h"
+#include "support/windows/roster_hints_seen.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::exchange {

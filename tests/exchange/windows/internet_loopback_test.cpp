@@ -13,8 +13,8 @@
 #include "game/state.h"
 #include "platform/qt/network/qt_tcp_peer.h"
 #include "store/setup/setup_state.h"
-#include "support/raw_caller.h"
-#include "support/store_test.h"
+#include "support/internet/raw_caller.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::exchange {
 namespace {

@@ -15,8 +15,8 @@
 #include "gamescreen/windows/game_window_test.h"
 #include "platform/qt/network/qt_tcp_peer.h"
 #include "store/state/sides.h"
-#include "support/fake_tcp_peer.h"
-#include "support/shown_boxes.h"
+#include "support/internet/fake_tcp_peer.h"
+#include "support/windows/shown_boxes.h"
 
 namespace zephra::exchange {
 namespace {

@@ -16,9 +16,9 @@
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
-#include "support/raw_caller.h"
-#include "support/window_shot.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/internet/raw_caller.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::exchange {
 namespace {

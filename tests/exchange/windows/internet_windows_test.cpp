@@ -25,9 +25,9 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
-#include "support/fake_tcp_peer.h"
-#include "support/window_shot.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/internet/fake_tcp_peer.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::exchange {
 namespace {

@@ -30,10 +30,10 @@
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 #include "exchange/files/team_mods/team_mods.h"
 #include "teams/manager_files/manager_file.h"
 

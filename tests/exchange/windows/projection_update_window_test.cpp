@@ -18,9 +18,9 @@
 #include "store/records/record_file.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::exchange {
 namespace {

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::exchange {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "game/state.h"
-#include "support/scripted_display_draws.h"
-#include "support/store_test.h"
+#include "support/draws/scripted_display_draws.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::game {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/helpers/play_cue_marks.h"
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
-#include "support/outcome_test.h"
+#include "support/fixtures/outcome_test.h"
 
 namespace zephra::game {
 namespace {

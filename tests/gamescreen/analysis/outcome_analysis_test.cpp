@@ -13,8 +13,8 @@
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "support/demo_league.h"
-#include "support/scripted_draws.h"
-#include "support/store_test.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -6,7 +6,7 @@
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/screen_table.h"
 #include "store/setup/edition.h"
-#include "support/play_view_recorder.h"
+#include "support/recording/play_view_recorder.h"
 
 namespace zephra::gamescreen {
 namespace {

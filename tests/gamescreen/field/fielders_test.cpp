@@ -15,8 +15,8 @@
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 #include "gamescreen/drawing_test.h"
-#include "support/data_tree_test.h"
-#include "support/raw_file.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/state.h"
 #include "gamescreen/screen_services.h"
 #include "store/state/sides.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::test {
 

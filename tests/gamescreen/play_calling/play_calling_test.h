@@ -8,9 +8,9 @@
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
-#include "support/play_view_recorder.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/recording/play_view_recorder.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::gamescreen::test {
 

@@ -5,7 +5,7 @@
 #include "gamescreen/drawing_routines.h"
 #include "platform/playback/waits.h"
 #include "play_tags_fixture.h"
-#include "support/scripted_draws.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -10,7 +10,7 @@
 #include "store/setup/edition.h"
 #include "store/stats/careers/career_records.h"
 #include "play_tags_fixture.h"
-#include "support/play_view_recorder.h"
+#include "support/recording/play_view_recorder.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -17,10 +17,10 @@
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
-#include "support/recording_media_players.h"
-#include "support/recording_speech.h"
-#include "support/scripted_display_draws.h"
-#include "support/store_test.h"
+#include "support/recording/recording_media_players.h"
+#include "support/recording/recording_speech.h"
+#include "support/draws/scripted_display_draws.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::gamescreen {
 namespace {

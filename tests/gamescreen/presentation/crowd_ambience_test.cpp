@@ -11,7 +11,7 @@
 #include "store/state/cursors.h"
 #include "store/league/teams/league_teams.h"
 #include "store/state/sides.h"
-#include "support/scripted_display_draws.h"
+#include "support/draws/scripted_display_draws.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -9,8 +9,8 @@
 #include "gamescreen/presentation/narrator_state.h"
 #include "gamescreen/presentation/narrator/pronunciation.h"
 #include "store/setup/setup_state.h"
-#include "support/recording_speech.h"
-#include "support/store_test.h"
+#include "support/recording/recording_speech.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -8,8 +8,8 @@
 #include "gamescreen/presentation/narrator_state.h"
 #include "gamescreen/presentation/narrator/pronunciation.h"
 #include "store/setup/folders_state.h"
-#include "support/raw_file.h"
-#include "support/store_test.h"
+#include "support/files/raw_file.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::gamescreen {
 namespace {

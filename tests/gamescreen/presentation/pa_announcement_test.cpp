@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gamescreen/presentation/sound_test.h"
-#include "support/scripted_display_draws.h"
+#include "support/draws/scripted_display_draws.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -10,7 +10,7 @@
 #include "gamescreen/presentation/ball_flight.h"
 #include "gamescreen/presentation/ball_height.h"
 #include "gamescreen/presentation/play_fixture.h"
-#include "support/scripted_display_draws.h"
+#include "support/draws/scripted_display_draws.h"
 
 namespace zephra::gamescreen {
 namespace {

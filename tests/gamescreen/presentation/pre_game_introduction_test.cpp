@@ -19,9 +19,9 @@
 #include "store/state/sides.h"
 #include "store/state/state.h"
 #include "store/stats/careers/career_records.h"
-#include "support/recording_media_players.h"
-#include "support/scripted_display_draws.h"
-#include "support/store_test.h"
+#include "support/recording/recording_media_players.h"
+#include "support/draws/scripted_display_draws.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -11,8 +11,8 @@
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
-#include "support/raw_file.h"
-#include "support/store_test.h"
+#include "support/files/raw_file.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -10,7 +10,7 @@
 #include "gamescreen/screen_commands.h"
 #include "platform/playback/media_players.h"
 #include "store/setup/folders_state.h"
-#include "support/play_view_recorder.h"
+#include "support/recording/play_view_recorder.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "gamescreen/presentation/play_fixture.h"
 #include "gamescreen/presentation/play_points.h"
-#include "support/scripted_display_draws.h"
+#include "support/draws/scripted_display_draws.h"
 
 namespace zephra::gamescreen {
 namespace {

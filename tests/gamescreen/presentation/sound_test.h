@@ -9,8 +9,8 @@
 #include "platform/playback/game_timers.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "support/recording_media_players.h"
-#include "support/store_test.h"
+#include "support/recording/recording_media_players.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::test {
 

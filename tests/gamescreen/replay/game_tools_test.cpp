@@ -16,7 +16,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "support/play_view_recorder.h"
+#include "support/recording/play_view_recorder.h"
 
 namespace zephra::gamescreen {
 namespace {

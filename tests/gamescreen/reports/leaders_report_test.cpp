@@ -5,7 +5,7 @@
 
 #include "gamescreen/reports/leaders_report.h"
 #include "store/league/teams/league_teams.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -18,7 +18,7 @@
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 #include "gamescreen/drawing_test.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/formulas/fatigue/side_fatigue_tables.h"
-#include "support/pinned_draws.h"
+#include "support/draws/pinned_draws.h"
 #include "substitutions_test.h"
 
 namespace zephra::gamescreen::test {

@@ -24,7 +24,7 @@
 #include "store/basics/random.h"
 #include "store/setup/folders_state.h"
 #include "support/fixed_clock.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/qt/qt_modal.h"
 #include "shell/windows/main_window.h"
 #include "store/league/teams/league_teams.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::gamescreen {
 

@@ -20,7 +20,7 @@
 #include "gamescreen/windows/game_window_test.h"
 #include "platform/playback/waits.h"
 #include "store/basics/random.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::gamescreen {
 namespace {

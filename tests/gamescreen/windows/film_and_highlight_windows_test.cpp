@@ -16,9 +16,9 @@
 #include "reports/state.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/recording_dialogs.h"
-#include "support/recording_shell.h"
-#include "support/store_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/recording/recording_shell.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -27,10 +27,10 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
-#include "support/recording_mailer.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_mailer.h"
 
 namespace zephra::gamescreen {
 namespace {

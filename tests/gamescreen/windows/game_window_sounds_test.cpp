@@ -17,7 +17,7 @@
 #include "platform/qt/qt_modal.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "support/recording_media_players.h"
+#include "support/recording/recording_media_players.h"
 
 namespace zephra::gamescreen {
 namespace {

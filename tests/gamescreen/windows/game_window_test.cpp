@@ -41,8 +41,8 @@
 #include "store/setup/shipped_files.h"
 #include "store/state/sides.h"
 #include "store/eras_parks/park_tables.h"
-#include "support/data_tree_test.h"
-#include "support/raw_file.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/files/raw_file.h"
 #include "support/demo_league.h"
 
 namespace zephra::gamescreen {

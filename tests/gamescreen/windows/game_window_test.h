@@ -21,10 +21,10 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/league/teams/league_teams.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/roster_hints_seen.h"
-#include "support/store_test.h"
+#include "support/windows/roster_hints_seen.h"
+#include "support/fixtures/store_test.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::gamescreen {

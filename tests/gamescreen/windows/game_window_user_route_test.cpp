@@ -31,11 +31,11 @@
 #include "store/setup/setup_state.h"
 #include "store/setup/shipped_files.h"
 #include "store/state/sides.h"
-#include "support/roster_hints_seen.h"
-#include "support/shown_boxes.h"
+#include "support/windows/roster_hints_seen.h"
+#include "support/windows/shown_boxes.h"
 #include "support/source_folders.h"
-#include "support/text_shown_whole.h"
-#include "support/window_shot.h"
+#include "support/windows/text_shown_whole.h"
+#include "support/windows/window_shot.h"
 #include "teams/windows/roster_window.h"
 
 // The game window of an exhibition opened from the main window as a person

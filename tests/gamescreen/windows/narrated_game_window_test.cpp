@@ -23,11 +23,11 @@
 #include "store/basics/random.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "support/box_file_bytes.h"
+#include "support/files/box_file_bytes.h"
 #include "support/fixed_clock.h"
-#include "support/raw_file.h"
-#include "support/recording_media_players.h"
-#include "support/recording_speech.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_media_players.h"
+#include "support/recording/recording_speech.h"
 
 namespace zephra::gamescreen {
 namespace {

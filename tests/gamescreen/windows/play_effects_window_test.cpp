@@ -15,7 +15,7 @@
 #include "narration/play_display/play_display.h"
 #include "narration/startup_tables.h"
 #include "store/setup/setup_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::gamescreen {

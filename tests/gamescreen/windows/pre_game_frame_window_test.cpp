@@ -22,8 +22,8 @@
 #include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/recording_speech.h"
-#include "support/window_shot.h"
+#include "support/recording/recording_speech.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::gamescreen {
 namespace {

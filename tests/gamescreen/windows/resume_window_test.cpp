@@ -14,7 +14,7 @@
 #include "platform/qt/qt_modal.h"
 #include "postgame/state.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -13,8 +13,8 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/recording_dialogs.h"
-#include "support/roster_hints_seen.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/windows/roster_hints_seen.h"
 
 namespace zephra::gamescreen {
 

@@ -33,9 +33,9 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "support/data_tree_test.h"
-#include "support/raw_file.h"
-#include "support/roster_hints_seen.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/files/raw_file.h"
+#include "support/windows/roster_hints_seen.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::gamescreen {

@@ -21,11 +21,11 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
-#include "support/recording_media_players.h"
-#include "support/window_shot.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_media_players.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::gamescreen {
 namespace {

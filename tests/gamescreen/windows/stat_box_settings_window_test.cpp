@@ -14,8 +14,8 @@
 #include "store/setup/edition.h"
 #include "store/setup/setup_state.h"
 #include "store/state/state.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::gamescreen {
 namespace {

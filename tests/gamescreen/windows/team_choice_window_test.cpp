@@ -25,10 +25,10 @@
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/text_shown_whole.h"
-#include "support/window_shot.h"
+#include "support/windows/text_shown_whole.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::gamescreen {
 namespace {

@@ -16,10 +16,10 @@
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
-#include "support/raw_file.h"
-#include "support/recording_speech.h"
-#include "support/window_shot.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_speech.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::gamescreen {
 namespace {

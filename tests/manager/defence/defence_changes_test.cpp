@@ -8,7 +8,7 @@
 #include "manager/lineup_change.h"
 #include "manager/plans/plan_calls.h"
 #include "manager/state.h"
-#include "support/pinch_hit_test.h"
+#include "support/fixtures/pinch_hit_test.h"
 
 namespace zephra::manager {
 namespace {

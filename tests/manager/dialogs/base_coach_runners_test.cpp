@@ -8,7 +8,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
-#include "support/lineup_test.h"
+#include "support/fixtures/lineup_test.h"
 
 namespace zephra::manager::dialogs {
 namespace {

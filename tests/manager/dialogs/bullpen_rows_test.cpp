@@ -5,7 +5,7 @@
 #include "manager/dialogs/matchup_projection.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/teams/team_lineup_record.h"
-#include "support/relief_test.h"
+#include "support/fixtures/relief_test.h"
 
 namespace zephra::manager::dialogs {
 namespace {

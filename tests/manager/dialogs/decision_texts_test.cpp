@@ -10,7 +10,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/basics/random.h"
 #include "store/setup/folders_state.h"
-#include "support/lineup_test.h"
+#include "support/fixtures/lineup_test.h"
 
 namespace zephra::manager::dialogs {
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "store/setup/folders_state.h"
-#include "support/relief_test.h"
-#include "support/temp_folder.h"
+#include "support/fixtures/relief_test.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::manager::dialogs {
 namespace {

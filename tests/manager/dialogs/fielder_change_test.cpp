@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/recording_dialogs.h"
-#include "support/relief_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/relief_test.h"
 
 namespace zephra::manager::dialogs {
 namespace {

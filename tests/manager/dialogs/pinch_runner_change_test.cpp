@@ -4,8 +4,8 @@
 
 #include "game/state.h"
 #include "manager/dialogs/dialog_facts.h"
-#include "support/lineup_test.h"
-#include "support/recording_dialogs.h"
+#include "support/fixtures/lineup_test.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::manager::dialogs {
 namespace {

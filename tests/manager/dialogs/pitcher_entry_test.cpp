@@ -4,8 +4,8 @@
 
 #include "manager/dialogs/dialog_facts.h"
 #include "manager/dialogs/hitter_questions.h"
-#include "support/recording_dialogs.h"
-#include "support/relief_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/relief_test.h"
 
 namespace zephra::manager::dialogs {
 namespace {

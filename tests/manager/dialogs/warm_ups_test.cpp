@@ -6,9 +6,9 @@
 
 #include "engine/step/bullpen_warm_up.h"
 #include "store/formulas/fatigue/side_fatigue_tables.h"
-#include "support/recording_dialogs.h"
-#include "support/relief_test.h"
-#include "support/scripted_draws.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/relief_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::manager::dialogs {
 namespace {

@@ -11,7 +11,7 @@
 #include "store/league/open/roster_limits.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::manager {

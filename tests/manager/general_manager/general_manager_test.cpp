@@ -8,8 +8,8 @@
 #include "manager/gm_roster_moves.h"
 #include "manager/roster_counts.h"
 #include "manager/state.h"
-#include "support/manager_roster_test.h"
-#include "support/pinch_hit_test.h"
+#include "support/fixtures/manager_roster_test.h"
+#include "support/fixtures/pinch_hit_test.h"
 
 namespace zephra::manager {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "manager/game_decisions.h"
-#include "support/relief_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/relief_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::manager {
 namespace {

@@ -9,7 +9,7 @@
 #include "manager/state.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/state/state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::manager {

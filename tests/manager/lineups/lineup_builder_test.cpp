@@ -6,8 +6,8 @@
 #include "store/formulas/usage/side_usage_tables.h"
 #include "store/basics/random.h"
 #include "store/state/state.h"
-#include "support/lineup_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/lineup_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::manager {
 namespace {

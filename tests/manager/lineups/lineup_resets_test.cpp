@@ -7,7 +7,7 @@
 #include "manager/lineups/builder_context.h"
 #include "manager/state.h"
 #include "store/state/state.h"
-#include "support/lineup_test.h"
+#include "support/fixtures/lineup_test.h"
 
 namespace zephra::manager {
 namespace {

@@ -4,7 +4,7 @@
 #include "manager/lineups/saved_lineups.h"
 #include "manager/state.h"
 #include "store/state/state.h"
-#include "support/lineup_test.h"
+#include "support/fixtures/lineup_test.h"
 
 namespace zephra::manager {
 namespace {

@@ -6,7 +6,7 @@
 #include "manager/state.h"
 #include "store/records/teams/team_lineup_record.h"
 #include "store/state/state.h"
-#include "support/lineup_test.h"
+#include "support/fixtures/lineup_test.h"
 
 namespace zephra::manager {
 namespace {

@@ -7,9 +7,9 @@
 #include "game/state.h"
 #include "manager/pinch_hit/pinch_hitter.h"
 #include "manager/state.h"
-#include "support/pinch_hit_test.h"
-#include "support/recording_dialogs.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/pinch_hit_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::manager {
 namespace {

@@ -3,8 +3,8 @@
 #include "game/state.h"
 #include "manager/game_decisions.h"
 #include "manager/state.h"
-#include "support/pinch_hit_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/pinch_hit_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::manager {
 namespace {

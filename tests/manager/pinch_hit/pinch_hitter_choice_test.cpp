@@ -3,7 +3,7 @@
 #include "game/state.h"
 #include "manager/pinch_hit/pinch_hitter.h"
 #include "manager/state.h"
-#include "support/pinch_hit_test.h"
+#include "support/fixtures/pinch_hit_test.h"
 
 namespace zephra::manager {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "manager/pinch_hit/pinch_hit_case.h"
 #include "manager/state.h"
-#include "support/pinch_hit_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/pinch_hit_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::manager {
 namespace {

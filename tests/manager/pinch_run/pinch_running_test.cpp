@@ -5,8 +5,8 @@
 #include "game/state.h"
 #include "manager/pinch_run/pinch_run.h"
 #include "manager/state.h"
-#include "support/pinch_hit_test.h"
-#include "support/recording_dialogs.h"
+#include "support/fixtures/pinch_hit_test.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::manager {
 namespace {

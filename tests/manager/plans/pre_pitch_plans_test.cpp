@@ -4,7 +4,7 @@
 #include "manager/game_decisions.h"
 #include "manager/plans/plan_calls.h"
 #include "manager/state.h"
-#include "support/pinch_hit_test.h"
+#include "support/fixtures/pinch_hit_test.h"
 
 namespace zephra::manager {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "manager/state.h"
-#include "support/recording_dialogs.h"
-#include "support/relief_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/relief_test.h"
 
 namespace zephra::manager {
 namespace {

@@ -7,8 +7,8 @@
 #include "manager/game_decisions.h"
 #include "manager/state.h"
 #include "narration/state.h"
-#include "support/recording_dialogs.h"
-#include "support/relief_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/relief_test.h"
 
 namespace zephra::manager {
 namespace {

@@ -3,7 +3,7 @@
 #include "manager/game_decisions.h"
 #include "manager/relief/pitching_change_rules.h"
 #include "manager/state.h"
-#include "support/relief_test.h"
+#include "support/fixtures/relief_test.h"
 
 namespace zephra::manager {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/state.h"
 #include "store/basics/random.h"
 #include "store/state/state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::manager {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "manager/state.h"
-#include "support/relief_test.h"
+#include "support/fixtures/relief_test.h"
 
 namespace zephra::manager {
 namespace {

@@ -5,8 +5,8 @@
 #include "manager/game_decisions.h"
 #include "manager/relief/reliever_score.h"
 #include "manager/state.h"
-#include "support/relief_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/relief_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::manager {
 namespace {

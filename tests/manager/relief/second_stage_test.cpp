@@ -2,8 +2,8 @@
 
 #include "manager/relief/pitching_change_rules.h"
 #include "manager/state.h"
-#include "support/relief_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/relief_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::manager {
 namespace {

@@ -24,7 +24,7 @@
 #include "store/basics/random.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/fake_tcp_peer.h"
+#include "support/internet/fake_tcp_peer.h"
 
 namespace zephra::manager {
 namespace {

@@ -16,7 +16,7 @@
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
 #include "store/state/state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::manager {

@@ -9,8 +9,8 @@
 #include "narration/ball_in_play/play_marks.h"
 #include "narration/phrases/phrase_defaults.h"
 #include "narration/state.h"
-#include "support/scoring_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/scoring_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::test {
 

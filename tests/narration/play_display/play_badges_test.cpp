@@ -10,8 +10,8 @@
 #include "narration/play_display/play_display.h"
 #include "platform/playback/waits.h"
 #include "store/setup/setup_state.h"
-#include "support/play_view_recorder.h"
-#include "support/store_test.h"
+#include "support/recording/play_view_recorder.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::narration {
 namespace {

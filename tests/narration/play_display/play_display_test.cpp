@@ -14,8 +14,8 @@
 #include "platform/playback/waits.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/play_view_recorder.h"
-#include "support/store_test.h"
+#include "support/recording/play_view_recorder.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::narration {
 namespace {

@@ -7,8 +7,8 @@
 #include "game/state.h"
 #include "narration/state.h"
 #include "store/formulas/fatigue/side_fatigue_tables.h"
-#include "support/scoring_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/scoring_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::test {
 

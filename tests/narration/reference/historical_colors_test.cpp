@@ -13,8 +13,8 @@
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
 #include "store/setup/folders_state.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 #include "support/test_league.h"
 
 namespace zephra::narration {

@@ -8,7 +8,7 @@
 #include "store/eras_parks/park_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/state/sides.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::narration {
 namespace {

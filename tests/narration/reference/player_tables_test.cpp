@@ -9,8 +9,8 @@
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
-#include "support/scripted_draws.h"
-#include "support/store_test.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::narration {
 namespace {

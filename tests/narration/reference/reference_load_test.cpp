@@ -15,7 +15,7 @@
 #include "store/records/teams/team_record.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "support/test_league.h"
 
 namespace zephra::narration {

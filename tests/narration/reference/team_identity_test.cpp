@@ -9,7 +9,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::narration {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
-#include "support/shown_boxes.h"
+#include "support/windows/shown_boxes.h"
 
 namespace zephra::platform {
 namespace {

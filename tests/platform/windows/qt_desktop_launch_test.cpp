@@ -10,7 +10,7 @@
 
 #include "platform/qt/services/qt_shell_open.h"
 #include "platform/qt/services/qt_web_browser.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::platform {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/qt/services/qt_dialogs.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 // These run on a virtual X server of 1024 by 768 with openbox drawing the

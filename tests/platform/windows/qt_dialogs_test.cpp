@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/shown_boxes.h"
+#include "support/windows/shown_boxes.h"
 
 namespace zephra::platform {
 namespace {

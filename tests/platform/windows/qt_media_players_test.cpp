@@ -12,7 +12,7 @@
 
 #include "platform/qt/playback/qt_media_backend.h"
 #include "platform/qt/playback/qt_media_players.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::platform {
 namespace {

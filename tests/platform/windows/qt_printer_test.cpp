@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "support/raw_file.h"
-#include "support/temp_folder.h"
+#include "support/files/raw_file.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::platform {
 namespace {

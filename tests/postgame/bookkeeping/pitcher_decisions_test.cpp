@@ -5,8 +5,8 @@
 #include "game/state.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
-#include "support/scripted_draws.h"
-#include "support/store_test.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::postgame {
 namespace {

@@ -10,7 +10,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/records/players/pitch_count_record.h"
 #include "store/state/sides.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::postgame {
 namespace {

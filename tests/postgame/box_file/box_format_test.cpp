@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/league/teams/league_teams.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::postgame {
 namespace {

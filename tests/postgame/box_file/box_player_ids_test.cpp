@@ -14,11 +14,11 @@
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_files.h"
 #include "store/league/teams/team_numbers.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 #include "support/stored_team_load.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::postgame {
 namespace {

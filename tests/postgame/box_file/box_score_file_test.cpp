@@ -17,10 +17,10 @@
 #include "store/basics/random.h"
 #include "store/records/record_codec.h"
 #include "store/setup/folders_state.h"
-#include "support/box_game_test.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/box_game_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::postgame {
 namespace {

@@ -9,7 +9,7 @@
 #include "postgame/box_file/box_score_summary.h"
 #include "postgame/box_file/box_score_text.h"
 #include "store/records/record_codec.h"
-#include "support/field_offsets.h"
+#include "support/files/field_offsets.h"
 
 // Every record of the box-score file at its size, and its fields at their offsets.
 namespace zephra::postgame {

@@ -12,9 +12,9 @@
 #include "postgame/state.h"
 #include "store/records/record_codec.h"
 #include "store/state/cursors.h"
-#include "support/box_game_test.h"
-#include "support/counted_writes.h"
-#include "support/raw_file.h"
+#include "support/fixtures/box_game_test.h"
+#include "support/recording/counted_writes.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::postgame {
 namespace {

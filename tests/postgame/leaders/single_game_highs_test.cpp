@@ -4,7 +4,7 @@
 #include "postgame/game_posting.h"
 #include "postgame/state.h"
 #include "store/state/cursors.h"
-#include "support/box_game_test.h"
+#include "support/fixtures/box_game_test.h"
 
 namespace zephra::postgame {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "game/state.h"
 #include "postgame/state.h"
-#include "support/box_game_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/box_game_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::postgame {
 namespace {

@@ -9,8 +9,8 @@
 #include "postgame/inning_log.h"
 #include "postgame/logs/log_header.h"
 #include "postgame/play_logs.h"
-#include "support/box_game_test.h"
-#include "support/raw_file.h"
+#include "support/fixtures/box_game_test.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::postgame {
 namespace {

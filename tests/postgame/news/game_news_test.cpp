@@ -10,7 +10,7 @@
 #include "store/state/cursors.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/news.h"
-#include "support/box_game_test.h"
+#include "support/fixtures/box_game_test.h"
 
 namespace zephra::postgame {
 namespace {

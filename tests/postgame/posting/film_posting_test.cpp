@@ -12,8 +12,8 @@
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
-#include "support/raw_file.h"
-#include "support/store_test.h"
+#include "support/files/raw_file.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::postgame {
 namespace {

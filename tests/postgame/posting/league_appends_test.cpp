@@ -9,9 +9,9 @@
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
 #include "store/team_load/played_games_cache.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 #include "store/records/record_codec.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::postgame {
 namespace {

@@ -14,9 +14,9 @@
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
-#include "support/raw_file.h"
-#include "support/scripted_draws.h"
-#include "support/store_test.h"
+#include "support/files/raw_file.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::postgame {
 namespace {

@@ -16,9 +16,9 @@
 #include "store/basics/random.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::postgame {
 namespace {

@@ -9,8 +9,8 @@
 #include "store/files/file_layer.h"
 #include "store/league/league_tables.h"
 #include "store/files/league_image.h"
-#include "support/box_game_test.h"
-#include "support/raw_file.h"
+#include "support/fixtures/box_game_test.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::postgame {
 namespace {

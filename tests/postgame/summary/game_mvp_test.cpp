@@ -6,8 +6,8 @@
 #include "postgame/state.h"
 #include "postgame/summary/game_summary_lines.h"
 #include "store/state/sides.h"
-#include "support/scripted_draws.h"
-#include "support/store_test.h"
+#include "support/draws/scripted_draws.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::postgame {
 namespace {

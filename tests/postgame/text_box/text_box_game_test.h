@@ -15,7 +15,7 @@
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 #include "support/fixed_clock.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::test {
 

@@ -13,7 +13,7 @@
 #include "store/files/file_names.h"
 #include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::postgame {
 namespace {

@@ -8,8 +8,8 @@
 #include "store/records/record_file.h"
 #include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
-#include "support/raw_file.h"
-#include "support/store_test.h"
+#include "support/files/raw_file.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::postgame {
 namespace {

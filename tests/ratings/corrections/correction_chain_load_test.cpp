@@ -19,7 +19,7 @@
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
-#include "support/ratings_test.h"
+#include "support/fixtures/ratings_test.h"
 #include "support/stored_team_load.h"
 #include "support/test_league.h"
 

@@ -14,7 +14,7 @@
 #include "store/records/teams/manager_record.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
-#include "support/ratings_test.h"
+#include "support/fixtures/ratings_test.h"
 #include "support/stored_team_load.h"
 #include "support/test_league.h"
 

@@ -8,7 +8,7 @@
 #include "store/league/league_players.h"
 #include "store/records/players/player_record.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::ratings {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ratings/defaults/default_rating_steps.h"
-#include "support/rating_step_test.h"
+#include "support/fixtures/rating_step_test.h"
 
 namespace zephra::ratings {
 namespace {

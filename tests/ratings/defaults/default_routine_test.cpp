@@ -7,7 +7,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/rating_step_test.h"
+#include "support/fixtures/rating_step_test.h"
 
 namespace zephra::ratings {
 namespace {

@@ -3,7 +3,7 @@
 #include "ratings/defaults/default_rating_steps.h"
 #include "ratings/state.h"
 #include "store/league/teams/league_teams.h"
-#include "support/rating_step_test.h"
+#include "support/fixtures/rating_step_test.h"
 
 namespace zephra::ratings {
 namespace {

@@ -8,7 +8,7 @@
 #include "ratings/state.h"
 #include "store/state/sides.h"
 #include "store/stats/stat_line_results.h"
-#include "support/rating_step_test.h"
+#include "support/fixtures/rating_step_test.h"
 
 namespace zephra::ratings {
 namespace {

@@ -14,7 +14,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_codec.h"
 #include "store/state/state.h"
-#include "support/ratings_test.h"
+#include "support/fixtures/ratings_test.h"
 
 namespace zephra::ratings {
 namespace {

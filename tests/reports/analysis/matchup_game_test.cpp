@@ -23,9 +23,9 @@
 #include "store/league/league_tables.h"
 #include "store/basics/random.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/scripted_draws.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::reports {
 namespace {

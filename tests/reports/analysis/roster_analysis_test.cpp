@@ -10,7 +10,7 @@
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

@@ -10,7 +10,7 @@
 #include "postgame/play_logs.h"
 #include "reports/box_page/box_page_fixture.h"
 #include "store/setup/folders_state.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::reports {
 namespace {

@@ -8,7 +8,7 @@
 #include "postgame/state.h"
 #include "reports/state.h"
 #include "store/setup/folders_state.h"
-#include "support/box_game_test.h"
+#include "support/fixtures/box_game_test.h"
 
 namespace zephra::reports {
 namespace {

@@ -14,9 +14,9 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/recording_dialogs.h"
-#include "support/recording_printer.h"
-#include "support/store_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/recording/recording_printer.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

@@ -12,7 +12,7 @@
 #include "store/league/teams/team_files.h"
 #include "store/records/teams/daily_lineup_entries.h"
 #include "store/setup/data_folders.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 #include "support/test_league.h"
 
 namespace zephra::reports {

@@ -6,7 +6,7 @@
 #include "reports/database/database_view.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 

@@ -5,7 +5,7 @@
 #include "database_test.h"
 #include "narration/state.h"
 #include "store/setup/setup_state.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::reports {
 namespace {

@@ -17,7 +17,7 @@
 #include "store/stats/teams/combo_tables.h"
 #include "support/demo_league.h"
 #include "support/source_folders.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

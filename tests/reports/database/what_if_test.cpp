@@ -12,7 +12,7 @@
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

@@ -7,8 +7,8 @@
 #include "store/stats/careers/career_file.h"
 #include "store/stats/careers/career_records.h"
 #include "store/setup/screen_state.h"
-#include "support/raw_file.h"
-#include "support/scripted_display_draws.h"
+#include "support/files/raw_file.h"
+#include "support/draws/scripted_display_draws.h"
 
 namespace zephra::reports {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/setup/setup_state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "encyclopedia_test.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::reports {
 namespace {

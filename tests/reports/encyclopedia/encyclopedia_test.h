@@ -9,8 +9,8 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/stats/careers/encyclopedia_files.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 

@@ -4,7 +4,7 @@
 
 #include "reports/report_file_text.h"
 #include "reports/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

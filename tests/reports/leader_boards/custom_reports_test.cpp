@@ -14,7 +14,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::reports {
 namespace {

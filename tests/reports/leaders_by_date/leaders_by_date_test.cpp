@@ -11,7 +11,7 @@
 #include "store/records/record_codec.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::reports {
 namespace {

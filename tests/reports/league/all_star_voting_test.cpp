@@ -13,7 +13,7 @@
 #include "store/records/record_codec.h"
 #include "store/setup/folders_state.h"
 #include "store/stats/teams/combo_tables.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

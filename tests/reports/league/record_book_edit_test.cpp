@@ -5,7 +5,7 @@
 #include "narration/startup_tables.h"
 #include "reports/league/record_book_edit.h"
 #include "store/league/record_book.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

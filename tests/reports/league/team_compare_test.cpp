@@ -9,7 +9,7 @@
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "postgame/state.h"
 #include "store/league/league_tables.h"
-#include "support/box_game_test.h"
+#include "support/fixtures/box_game_test.h"
 
 namespace zephra::reports {
 namespace {

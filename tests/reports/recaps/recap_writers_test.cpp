@@ -9,8 +9,8 @@
 #include "postgame/state.h"
 #include "store/basics/display_random.h"
 #include "store/basics/random.h"
-#include "support/box_game_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/box_game_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::reports {
 namespace {

@@ -13,7 +13,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 
 namespace zephra::test {
 

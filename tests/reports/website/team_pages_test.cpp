@@ -6,7 +6,7 @@
 #include "reports/website/team_charts.h"
 #include "reports/website/team_pages.h"
 #include "store/league/teams/league_teams.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::reports {
 namespace {

@@ -30,9 +30,9 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "support/box_page_rows.h"
-#include "support/roster_hints_seen.h"
-#include "support/tools_form_route.h"
-#include "support/window_shot.h"
+#include "support/windows/roster_hints_seen.h"
+#include "support/windows/tools_form_route.h"
+#include "support/windows/window_shot.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/seasons/databank_1882.h"
 

@@ -39,9 +39,9 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/stats/careers/encyclopedia_files.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::reports {
 namespace {

@@ -18,7 +18,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/stats/careers/encyclopedia_files.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/season_folder.h"
 #include "teams/league_tools/tool_services.h"
 

@@ -32,10 +32,10 @@
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 #include "support/box_page_rows.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/roster_hints_seen.h"
-#include "support/window_shot.h"
+#include "support/windows/roster_hints_seen.h"
+#include "support/windows/window_shot.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::reports {

@@ -30,10 +30,10 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/recording_dialogs.h"
-#include "support/recording_shell.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/recording/recording_shell.h"
 
 namespace zephra::reports {
 namespace {

@@ -15,7 +15,7 @@
 #include "store/records/league/setup_record.h"
 #include "store/basics/report_file.h"
 #include "store/setup/setup_file.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::reports {
 namespace {

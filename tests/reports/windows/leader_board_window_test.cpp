@@ -17,8 +17,8 @@
 #include "shell/windows/main_window.h"
 #include "store/league/league_players.h"
 #include "store/setup/setup_state.h"
-#include "support/text_shown_whole.h"
-#include "support/window_shot.h"
+#include "support/windows/text_shown_whole.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::reports {
 namespace {

@@ -15,10 +15,10 @@
 #include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
-#include "support/data_tree_test.h"
-#include "support/raw_file.h"
-#include "support/recording_mailer.h"
-#include "support/recording_printer.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_mailer.h"
+#include "support/recording/recording_printer.h"
 
 namespace zephra::reports {
 namespace {

@@ -8,7 +8,7 @@
 #include "season/archive/games_summary.h"
 #include "store/basics/line_writer.h"
 #include "store/league/teams/league_teams.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::season {
 namespace {

@@ -19,7 +19,7 @@
 #include "store/state/sides.h"
 #include "store/league/teams/league_teams.h"
 #include "reports/state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 
 namespace zephra::season {
 namespace {

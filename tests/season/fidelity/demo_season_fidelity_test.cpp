@@ -12,7 +12,7 @@
 #include "store/records/league/game_score_record.h"
 #include "store/records/record_file.h"
 #include "store/state/state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/season_fidelity.h"
 

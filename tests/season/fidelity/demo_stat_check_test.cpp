@@ -17,7 +17,7 @@
 #include "store/basics/random.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule/schedule.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/season_fidelity.h"
 

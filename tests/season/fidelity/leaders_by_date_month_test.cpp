@@ -9,9 +9,9 @@
 #include "store/league/schedule/schedule.h"
 #include "store/basics/random.h"
 #include "store/records/players/player_record.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 #include "support/season_fidelity.h"
 
 namespace zephra::reports {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/allocation_counter.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::season {
 namespace {

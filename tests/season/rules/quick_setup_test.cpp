@@ -5,8 +5,8 @@
 #include "season/rules/rules_team_lists.h"
 #include "season/rules/rules_text_fields.h"
 #include "store/league/teams/league_teams.h"
-#include "support/field_offsets.h"
-#include "support/store_test.h"
+#include "support/files/field_offsets.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::season {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "store/league/league_tables.h"
 #include "store/records/record_codec.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::season {
 namespace {

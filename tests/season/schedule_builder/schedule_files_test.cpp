@@ -17,7 +17,7 @@
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "season/schedule_fixture.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::season {
 namespace {

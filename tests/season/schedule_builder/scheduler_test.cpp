@@ -6,7 +6,7 @@
 
 #include "season/schedule_builder/scheduler.h"
 #include "store/league/league_tables.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::season {
 namespace {

@@ -16,7 +16,7 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/basics/random.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league_tree.h"
 
 namespace zephra::season {

@@ -15,7 +15,7 @@
 #include "shell/windows/main_window.h"
 #include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::season {
 

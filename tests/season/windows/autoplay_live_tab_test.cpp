@@ -38,9 +38,9 @@
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 #include "support/season_fidelity.h"
 
 namespace zephra::season {

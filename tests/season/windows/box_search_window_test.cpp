@@ -16,7 +16,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/basics/numbers.h"
 #include "store/setup/setup_file.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::season {
 namespace {

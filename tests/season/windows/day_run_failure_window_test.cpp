@@ -25,8 +25,8 @@
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/failing_disk.h"
-#include "support/window_shot.h"
+#include "support/files/failing_disk.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::season {
 namespace {

@@ -27,12 +27,12 @@
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/roster_hints_seen.h"
-#include "support/shown_boxes.h"
-#include "support/text_shown_whole.h"
-#include "support/window_shot.h"
+#include "support/windows/roster_hints_seen.h"
+#include "support/windows/shown_boxes.h"
+#include "support/windows/text_shown_whole.h"
+#include "support/windows/window_shot.h"
 
 // The day view of Play > "Scheduled League Game" after a day is played, at a
 // screen's size: every tile shows both scores and its whole result lines,

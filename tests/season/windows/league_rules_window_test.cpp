@@ -19,9 +19,9 @@
 #include "store/league/open/league_opening.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::season {
 namespace {

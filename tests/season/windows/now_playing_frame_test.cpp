@@ -17,7 +17,7 @@
 #include "store/league/schedule/schedule.h"
 #include "store/basics/random.h"
 #include "season/live_frame_fixture.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/season_fidelity.h"
 

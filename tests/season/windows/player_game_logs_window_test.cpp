@@ -26,8 +26,8 @@
 #include "store/basics/report_file.h"
 #include "store/setup/setup_file.h"
 #include "store/state/sides.h"
-#include "support/recording_dialogs.h"
-#include "support/window_shot.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::season {
 namespace {

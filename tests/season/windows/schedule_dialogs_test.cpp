@@ -20,7 +20,7 @@
 #include "store/records/league/league_rules_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league_tree.h"
 
 namespace zephra::season {

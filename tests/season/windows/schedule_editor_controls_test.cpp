@@ -31,7 +31,7 @@
 #include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league_tree.h"
 
 namespace zephra::season {

@@ -25,9 +25,9 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
-#include "support/roster_hints_seen.h"
-#include "support/window_shot.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/windows/roster_hints_seen.h"
+#include "support/windows/window_shot.h"
 #include "support/demo_league.h"
 #include "teams/windows/roster_window.h"
 

@@ -45,10 +45,10 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/setup/folders_state.h"
 #include "store/stats/teams/combo_tables.h"
-#include "support/program_restart.h"
+#include "support/windows/program_restart.h"
 #include "support/source_folders.h"
-#include "support/whole_record_files.h"
-#include "support/window_shot.h"
+#include "support/files/whole_record_files.h"
+#include "support/windows/window_shot.h"
 
 // The road a user takes with traded players, all of it through the
 // program's windows on the demo league: games, trades of players who have

@@ -5,7 +5,7 @@
 #include "shell/league_news/league_news.h"
 #include "shell/state.h"
 #include "store/league/teams/league_teams.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::shell {
 namespace {

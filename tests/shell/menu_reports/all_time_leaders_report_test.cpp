@@ -5,7 +5,7 @@
 #include "store/records/players/career_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/setup_state.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::shell {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "menu_report_test.h"
 #include "store/league/address_book.h"
-#include "support/raw_file.h"
-#include "support/recording_dialogs.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::shell {
 namespace {

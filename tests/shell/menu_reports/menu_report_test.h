@@ -19,7 +19,7 @@
 #include "store/league/teams/team_files.h"
 #include "store/setup/folders_state.h"
 #include "support/source_folders.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "support/test_league.h"
 #include "support/uniform_eras.h"
 

@@ -5,7 +5,7 @@
 #include "store/league/season_files.h"
 #include "store/records/record_codec.h"
 #include "store/records/record_file.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::shell {
 namespace {

@@ -11,9 +11,9 @@
 #include "shell/menus/media_entries.h"
 #include "shell/state.h"
 #include "store/setup/folders_state.h"
-#include "support/recording_dialogs.h"
-#include "support/recording_shell.h"
-#include "support/store_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/recording/recording_shell.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::shell {
 namespace {

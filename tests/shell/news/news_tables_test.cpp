@@ -8,7 +8,7 @@
 #include "store/basics/numbers.h"
 #include "store/stats/teams/combo_tables.h"
 #include "store/stats/run_estimate_table.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::shell {
 namespace {

@@ -6,7 +6,7 @@
 #include "store/eras_parks/era_tables.h"
 #include "store/records/record_codec.h"
 #include "store/team_load/repairs/fix_up_rows.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::shell {
 namespace {

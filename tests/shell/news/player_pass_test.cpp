@@ -3,7 +3,7 @@
 #include "shell/news/player_pass.h"
 #include "store/league/league_players.h"
 #include "store/records/record_file.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::shell {
 namespace {

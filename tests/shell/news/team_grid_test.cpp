@@ -4,7 +4,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/basics/numbers.h"
 #include "store/records/teams/team_record.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::shell {
 namespace {

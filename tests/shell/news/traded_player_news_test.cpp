@@ -15,7 +15,7 @@
 #include "store/setup/recent_leagues.h"
 #include "store/state/sides.h"
 #include "store/stats/teams/combo_tables.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "teams/transactions/dashboard.h"
 #include "teams/transactions/trade.h"

@@ -11,7 +11,7 @@
 #include "store/league/schedule/schedule.h"
 #include "store/league/teams/team_files.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::shell {

@@ -13,7 +13,7 @@
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::shell {

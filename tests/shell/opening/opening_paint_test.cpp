@@ -8,7 +8,7 @@
 #include "shell/state.h"
 #include "store/league/league_tables.h"
 #include "store/setup/screen_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::shell {

@@ -16,9 +16,9 @@
 #include "store/setup/recent_leagues.h"
 #include "store/setup/screen_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/play_view_recorder.h"
+#include "support/recording/play_view_recorder.h"
 
 namespace zephra::shell {
 namespace {

@@ -9,8 +9,8 @@
 #include "game/state.h"
 #include "postgame/state.h"
 #include "store/setup/folders_state.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::shell {
 namespace {

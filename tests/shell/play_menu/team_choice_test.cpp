@@ -19,7 +19,7 @@
 #include "store/setup/setup_state.h"
 #include "store/records/record_codec.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/test_league.h"
 

@@ -7,7 +7,7 @@
 #include "shell/snapshot/panel_model.h"
 #include "shell/snapshot/players/all_time_view.h"
 #include "store/league/league_tables.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::shell {
 namespace {

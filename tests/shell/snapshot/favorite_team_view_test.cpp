@@ -13,7 +13,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/state/sides.h"
 #include "store/team_load/played_games_cache.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::shell {
 namespace {

@@ -14,7 +14,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/team_load/played_games_cache.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::shell {
 namespace {

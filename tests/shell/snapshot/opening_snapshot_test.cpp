@@ -17,8 +17,8 @@
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
-#include "support/scripted_display_draws.h"
-#include "support/store_test.h"
+#include "support/draws/scripted_display_draws.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::shell {
 namespace {

@@ -22,10 +22,10 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/play_view_recorder.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/play_view_recorder.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::shell {
 namespace {

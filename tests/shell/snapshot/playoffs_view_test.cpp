@@ -17,8 +17,8 @@
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "store/stats/teams/combo_tables.h"
-#include "support/scripted_display_draws.h"
-#include "support/store_test.h"
+#include "support/draws/scripted_display_draws.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::shell {
 namespace {

@@ -11,7 +11,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/stats/teams/combo_tables.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::shell {
 namespace {

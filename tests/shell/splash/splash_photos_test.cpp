@@ -9,7 +9,7 @@
 #include "shell/state.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::shell {
 namespace {

@@ -22,11 +22,11 @@
 #include "store/setup/recent_leagues.h"
 #include "store/setup/shipped_files.h"
 #include "store/setup/text_items.h"
-#include "support/data_tree_test.h"
-#include "support/raw_file.h"
-#include "support/shown_boxes.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/files/raw_file.h"
+#include "support/windows/shown_boxes.h"
 #include "support/source_folders.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 
 // A list of recent leagues damaged on disk, met by the program as a user
 // starts it: at most one box, the settings and every file outside the

@@ -11,8 +11,8 @@
 #include "shell/startup.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
-#include "support/data_tree_test.h"
-#include "support/recording_shell.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/recording/recording_shell.h"
 #include "support/source_folders.h"
 
 namespace zephra::shell {

@@ -27,11 +27,11 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/shipped_files.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 #include "support/source_folders.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 
 // The main menu's reports taken from the main window by their entries'
 // control names: each shows its report through the report pipeline.

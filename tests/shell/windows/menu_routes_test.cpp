@@ -39,9 +39,9 @@
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/shipped_files.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/roster_hints_seen.h"
+#include "support/windows/roster_hints_seen.h"
 #include "teams/windows/roster_window.h"
 
 // Every entry of the main window's menus and bar, the roster screen's menus

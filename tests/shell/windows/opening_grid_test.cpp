@@ -49,9 +49,9 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/recording_shell.h"
+#include "support/recording/recording_shell.h"
 
 namespace zephra::shell {
 namespace {

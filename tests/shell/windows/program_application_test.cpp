@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "store/files/file_error.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::shell {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "shell/windows/snapshot_window_test.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 
 // The snapshot's "Team Batting" and "Team Pitching" tables on a screen of
 // 1024 by 768, read off the painted panel: each figure of a team's row

@@ -22,10 +22,10 @@
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
-#include "support/window_shot.h"
+#include "support/files/raw_file.h"
+#include "support/windows/window_shot.h"
 
 // A league whose files the program cannot read at its start: the main
 // window stays open on a screen that tells what failed and from which the

@@ -4,7 +4,7 @@
 
 #include "store/eras_parks/park_factors.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

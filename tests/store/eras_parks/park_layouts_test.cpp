@@ -7,8 +7,8 @@
 #include "store/eras_parks/park_layouts.h"
 #include "store/records/record_file.h"
 #include "store/state/state.h"
-#include "support/raw_file.h"
-#include "support/store_test.h"
+#include "support/files/raw_file.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "store/eras_parks/park_tables.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

@@ -8,7 +8,7 @@
 #include "store/formulas/fatigue/side_fatigue_tables.h"
 #include "store/formulas/usage/side_usage_tables.h"
 #include "store/formulas/usage/usage_values.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

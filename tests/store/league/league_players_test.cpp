@@ -11,7 +11,7 @@
 #include "store/league/player_tables_aside.h"
 #include "store/records/record_codec.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

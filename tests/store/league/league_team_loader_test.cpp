@@ -11,7 +11,7 @@
 #include "store/records/league/playoffs_record.h"
 #include "store/records/record_file.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

@@ -7,8 +7,8 @@
 #include "store/league/teams/new_team.h"
 #include "store/records/record_file.h"
 #include "store/state/state.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

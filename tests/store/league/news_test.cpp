@@ -5,8 +5,8 @@
 #include "store/league/news.h"
 #include "store/records/record_codec.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
-#include "support/raw_file.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::store {
 namespace {

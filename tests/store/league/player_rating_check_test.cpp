@@ -8,7 +8,7 @@
 #include "store/league/open/league_services.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 
 namespace zephra::store {
 namespace {

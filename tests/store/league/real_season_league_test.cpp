@@ -6,9 +6,9 @@
 #include "store/league/open/league_summary.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/open/real_season_league.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "store/league/open/roster_limits.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "store/records/record_file.h"
 #include "store/league/schedule/schedule.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
-#include "support/raw_file.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::store {
 namespace {

@@ -7,8 +7,8 @@
 #include "store/state/state.h"
 #include "store/league/teams/team_files.h"
 #include "store/files/memory_files.h"
-#include "support/store_test.h"
-#include "support/raw_file.h"
+#include "support/fixtures/store_test.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::store {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/fonts.h"
 #include "store/state/cursors.h"
 #include "store/league/teams/league_teams.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "store/records/players/career_record.h"
 #include "store/records/record_codec.h"
-#include "support/field_offsets.h"
+#include "support/files/field_offsets.h"
 
 namespace zephra::store {
 namespace {

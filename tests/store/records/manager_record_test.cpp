@@ -2,7 +2,7 @@
 
 #include "store/records/teams/manager_record.h"
 #include "store/records/teams/team_lineup_record.h"
-#include "support/record_layout.h"
+#include "support/files/record_layout.h"
 
 namespace zephra::store {
 namespace {

@@ -9,7 +9,7 @@
 #include "store/records/players/playoff_stats_record.h"
 #include "store/records/record_codec.h"
 #include "store/records/players/stat_lines.h"
-#include "support/field_offsets.h"
+#include "support/files/field_offsets.h"
 
 // Every field of the player files at its offset on disk, and every record
 // at its packed size.

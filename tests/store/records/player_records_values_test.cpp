@@ -13,7 +13,7 @@
 #include "store/records/players/playoff_stats_record.h"
 #include "store/records/record_file.h"
 #include "store/league/teams/team_numbers.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 // Known values written through the record files land at their offsets in
 // the record's slot and read back unchanged.

@@ -12,9 +12,9 @@
 #include "store/files/league_image.h"
 #include "store/files/save_journal.h"
 #include "store/records/record_file.h"
-#include "support/temp_folder.h"
-#include "support/counted_writes.h"
-#include "support/raw_file.h"
+#include "support/files/temp_folder.h"
+#include "support/recording/counted_writes.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::store {
 namespace {

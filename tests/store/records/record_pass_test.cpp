@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "support/raw_file.h"
-#include "support/temp_folder.h"
+#include "support/files/raw_file.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::store {
 namespace {

@@ -6,7 +6,7 @@
 #include "store/records/record_codec.h"
 #include "store/records/teams/team_lineup_record.h"
 #include "store/records/teams/team_sounds_record.h"
-#include "support/record_layout.h"
+#include "support/files/record_layout.h"
 
 namespace zephra::store {
 namespace {

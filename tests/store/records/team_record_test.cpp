@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "store/records/teams/team_record.h"
-#include "support/record_layout.h"
+#include "support/files/record_layout.h"
 
 namespace zephra::store {
 namespace {

@@ -10,9 +10,9 @@
 #include "store/setup/data_folders.h"
 #include "store/setup/recent_leagues.h"
 #include "store/state/state.h"
-#include "support/data_tree_test.h"
-#include "support/raw_file.h"
-#include "support/unwritable_file.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/files/raw_file.h"
+#include "support/files/unwritable_file.h"
 
 namespace zephra::store {
 namespace {

@@ -8,8 +8,8 @@
 #include "store/setup/media_packages.h"
 #include "store/setup/setup_file.h"
 #include "store/state/state.h"
-#include "support/data_tree_test.h"
-#include "support/zip_writer.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/files/zip_writer.h"
 
 namespace zephra::store {
 namespace {

@@ -13,10 +13,10 @@
 #include "store/records/record_codec.h"
 #include "store/setup/setup_file.h"
 #include "store/state/state.h"
-#include "support/data_tree_test.h"
-#include "support/raw_file.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/files/raw_file.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/system_info.h"
 #include "store/setup/small_files.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

@@ -5,7 +5,7 @@
 #include "store/stats/award_score.h"
 #include "store/league/teams/league_teams.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

@@ -8,7 +8,7 @@
 #include "store/state/state.h"
 #include "store/stats/batting_line.h"
 #include "store/stats/stat_line_fixture.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

@@ -6,8 +6,8 @@
 #include "store/records/record_codec.h"
 #include "store/stats/careers/career_file.h"
 #include "store/stats/careers/career_records.h"
-#include "support/raw_file.h"
-#include "support/store_test.h"
+#include "support/files/raw_file.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "store/stats/careers/career_records.h"
 #include "store/stats/careers/career_totals.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

@@ -7,7 +7,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

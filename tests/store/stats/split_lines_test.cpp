@@ -4,7 +4,7 @@
 #include "store/league/league_players.h"
 #include "store/state/sides.h"
 #include "store/stats/split_lines.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

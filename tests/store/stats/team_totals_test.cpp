@@ -3,7 +3,7 @@
 #include "store/records/record_codec.h"
 #include "store/state/state.h"
 #include "store/stats/teams/team_totals.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

@@ -8,7 +8,7 @@
 #include "store/state/sides.h"
 #include "store/state/state.h"
 #include "store/team_load/repairs/fix_up_rows.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "support/test_league.h"
 
 namespace zephra::store {

@@ -3,7 +3,7 @@
 #include "store/team_load/upkeep/manager_flag_tables.h"
 #include "store/records/record_codec.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

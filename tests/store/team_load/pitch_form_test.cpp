@@ -5,7 +5,7 @@
 #include "game/state.h"
 #include "store/basics/random.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::store {

@@ -8,7 +8,7 @@
 #include "store/records/teams/team_lineup_record.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

@@ -7,7 +7,7 @@
 #include "store/records/players/player_record2.h"
 #include "store/records/record_codec.h"
 #include "store/state/cursors.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::store {
 namespace {

@@ -6,7 +6,7 @@
 #include "store/setup/data_folders.h"
 #include "store/team_load/side_pictures.h"
 #include "store/state/state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 
 namespace zephra::store {
 namespace {

@@ -14,7 +14,7 @@
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "support/test_league.h"
 
 namespace zephra::store {

@@ -11,7 +11,7 @@
 #include "store/records/record_file.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "support/test_league.h"
 #include "store/state/load_services.h"
 

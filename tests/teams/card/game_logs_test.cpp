@@ -16,7 +16,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "teams/card/card_display.h"
 #include "teams/card/card_state.h"
 #include "teams/card/game_logs/game_log_notes.h"

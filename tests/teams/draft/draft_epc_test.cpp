@@ -2,7 +2,7 @@
 
 #include "store/eras_parks/era_tables.h"
 #include "store/league/league_players.h"
-#include "support/ratings_test.h"
+#include "support/fixtures/ratings_test.h"
 #include "teams/draft/pool/draft_epc.h"
 
 namespace zephra::teams {

@@ -6,7 +6,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_files.h"
 #include "store/setup/folders_state.h"
-#include "support/ratings_test.h"
+#include "support/fixtures/ratings_test.h"
 #include "teams/draft/pool/draft_pool.h"
 #include "teams/draft/pool/pool_steps.h"
 #include "support/draft_league.h"

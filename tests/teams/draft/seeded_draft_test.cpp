@@ -11,7 +11,7 @@
 #include "store/setup/folders_state.h"
 #include "generator/demo_league.h"
 #include "support/uniform_eras.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 #include "support/draft_fixture.h"
 #include "teams/draft/pool/draft_pool.h"
 #include "teams/draft/draft_progress.h"

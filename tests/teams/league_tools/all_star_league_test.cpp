@@ -9,7 +9,7 @@
 #include "store/records/players/player_record2.h"
 #include "store/records/teams/team_lineup_record.h"
 #include "store/setup/folders_state.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 #include "teams/league_folders.h"
 #include "teams/league_tools/all_star_league.h"
 #include "teams/league_tools/league_tools_test.h"

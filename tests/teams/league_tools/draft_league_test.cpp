@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "store/setup/folders_state.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 #include "teams/league_folders.h"
 #include "teams/league_tools/draft_league.h"
 #include "teams/league_tools/league_tools_test.h"

@@ -12,7 +12,7 @@
 #include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
-#include "support/tiny_league_test.h"
+#include "support/fixtures/tiny_league_test.h"
 
 // The tiny league opened, with helpers to read and change its files.
 namespace zephra::test {

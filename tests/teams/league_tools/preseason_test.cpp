@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "store/basics/random.h"
-#include "support/scripted_draws.h"
+#include "support/draws/scripted_draws.h"
 #include "teams/league_tools/preseason.h"
 
 namespace zephra::teams {

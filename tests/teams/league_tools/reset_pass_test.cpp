@@ -7,8 +7,8 @@
 #include "store/league/league_tables.h"
 #include "store/records/league/leader_tables_record.h"
 #include "store/records/league/ticker_record.h"
-#include "support/raw_file.h"
-#include "support/scripted_draws.h"
+#include "support/files/raw_file.h"
+#include "support/draws/scripted_draws.h"
 #include "teams/league_tools/league_tools_test.h"
 #include "teams/league_tools/reset_pass.h"
 

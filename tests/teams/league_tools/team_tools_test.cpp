@@ -4,7 +4,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/schedule/schedule.h"
 #include "store/records/teams/manager_record.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 #include "teams/league_tools/league_tools_test.h"
 #include "teams/league_tools/team_tools.h"
 #include "teams/league_tools/year_edits.h"

@@ -19,7 +19,7 @@
 #include "store/basics/random.h"
 #include "store/setup/folders_state.h"
 #include "support/fixed_clock.h"
-#include "support/pinned_draws.h"
+#include "support/draws/pinned_draws.h"
 #include "teams/league_tools/league_tools_test.h"
 #include "teams/legacy/legacy_retirements.h"
 #include "teams/legacy/legacy_marks.h"

@@ -11,7 +11,7 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/basics/random.h"
 #include "support/fixed_clock.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "teams/legacy/legacy_generic.h"
 #include "teams/legacy/legacy_last_pass.h"
 #include "teams/legacy/legacy_naming.h"

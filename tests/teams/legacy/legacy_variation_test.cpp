@@ -11,7 +11,7 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/basics/random.h"
 #include "store/setup/folders_state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "teams/legacy/legacy_aging.h"
 #include "teams/legacy/legacy_rookies.h"
 #include "teams/legacy/legacy_snip.h"

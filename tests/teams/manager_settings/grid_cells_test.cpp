@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/manager_roster_test.h"
-#include "support/recording_dialogs.h"
+#include "support/fixtures/manager_roster_test.h"
+#include "support/recording/recording_dialogs.h"
 #include "teams/manager_settings/role_tables.h"
 #include "teams/manager_settings/settings_groups.h"
 

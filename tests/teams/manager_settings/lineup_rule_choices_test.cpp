@@ -5,7 +5,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_files.h"
 #include "store/setup/folders_state.h"
-#include "support/manager_roster_test.h"
+#include "support/fixtures/manager_roster_test.h"
 
 namespace zephra::teams {
 namespace {

@@ -7,7 +7,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/teams/team_lineup_record.h"
-#include "support/manager_roster_test.h"
+#include "support/fixtures/manager_roster_test.h"
 
 namespace zephra::teams {
 namespace {

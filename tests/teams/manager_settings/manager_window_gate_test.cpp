@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state.h"
-#include "support/manager_roster_test.h"
+#include "support/fixtures/manager_roster_test.h"
 
 namespace zephra::teams {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "store/setup/folders_state.h"
-#include "support/manager_roster_test.h"
+#include "support/fixtures/manager_roster_test.h"
 
 namespace zephra::teams {
 namespace {

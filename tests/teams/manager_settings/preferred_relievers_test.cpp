@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "store/league/teams/league_teams.h"
-#include "support/manager_roster_test.h"
-#include "support/recording_dialogs.h"
+#include "support/fixtures/manager_roster_test.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::teams {
 namespace {

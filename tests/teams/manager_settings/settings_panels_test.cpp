@@ -5,7 +5,7 @@
 #include "narration/vocabulary/word_lists.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
-#include "support/manager_roster_test.h"
+#include "support/fixtures/manager_roster_test.h"
 
 namespace zephra::teams {
 namespace {

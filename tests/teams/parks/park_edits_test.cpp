@@ -4,7 +4,7 @@
 #include "store/eras_parks/park_layouts.h"
 #include "store/records/league/era_record.h"
 #include "store/records/league/park_record.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "teams/parks/era_edits.h"
 #include "teams/parks/park_edits.h"
 #include "teams/parks/park_layout_edits.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "store/state/sides.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "teams/player_edit/player_form.h"
 
 namespace zephra::teams {

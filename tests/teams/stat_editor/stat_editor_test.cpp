@@ -6,8 +6,8 @@
 
 #include "store/eras_parks/era_tables.h"
 #include "store/state/sides.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 #include "teams/stat_editor/stat_editor.h"
 
 namespace zephra::teams {

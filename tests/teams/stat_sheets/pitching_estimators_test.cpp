@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/eras_parks/era_tables.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 #include "teams/stat_sheets/pitching_sheet.h"
 #include "teams/stat_sheets/sheet_test.h"
 

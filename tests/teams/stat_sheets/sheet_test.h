@@ -5,7 +5,7 @@
 
 #include "store/records/players/player_record.h"
 #include "store/state/sides.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "teams/stat_sheets/sheet_grid.h"
 #include "teams/stat_sheets/sheet_state.h"
 

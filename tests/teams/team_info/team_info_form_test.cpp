@@ -8,7 +8,7 @@
 #include "store/league/address_book.h"
 #include "store/league/teams/league_teams.h"
 #include "store/state/sides.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "teams/team_info/team_basis.h"
 #include "teams/team_info/team_info_form.h"
 

@@ -5,7 +5,7 @@
 #include "store/state/cursors.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_numbers.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "teams/team_slots/board_model.h"
 
 // The board's model over teams set up in memory: no file is read.

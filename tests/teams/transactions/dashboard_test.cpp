@@ -11,7 +11,7 @@
 #include "store/records/league/league_rules_record.h"
 #include "store/records/league/schedule_record.h"
 #include "teams/transactions/dashboard.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 #include "store/league/draft_log_file.h"
 #include "teams/transactions/legacy_reports.h"
 #include "transactions_fixture.h"

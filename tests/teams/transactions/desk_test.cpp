@@ -4,7 +4,7 @@
 #include <string>
 
 #include "store/league/league_players.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 #include "teams/player_moves/player_moves.h"
 #include "teams/transactions/desk.h"
 #include "teams/transactions/record_numbers.h"

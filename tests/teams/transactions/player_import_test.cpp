@@ -5,8 +5,8 @@
 
 #include "store/league/league_players.h"
 #include "store/records/players/player_record2.h"
-#include "support/raw_file.h"
-#include "support/temp_folder.h"
+#include "support/files/raw_file.h"
+#include "support/files/temp_folder.h"
 #include "teams/transactions/player_import.h"
 #include "transactions_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "store/league/league_players.h"
 #include "store/league/teams/team_files.h"
 #include "store/records/record_codec.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 #include "teams/transactions/multiple_moves.h"
 #include "teams/transactions/record_numbers.h"
 #include "teams/transactions/trade.h"

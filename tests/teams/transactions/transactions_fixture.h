@@ -11,8 +11,8 @@
 #include "store/records/teams/team_record.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
-#include "support/recording_dialogs.h"
-#include "support/store_test.h"
+#include "support/recording/recording_dialogs.h"
+#include "support/fixtures/store_test.h"
 #include "support/test_league.h"
 #include "teams/transactions/transactions_state.h"
 

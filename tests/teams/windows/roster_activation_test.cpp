@@ -13,9 +13,9 @@
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/roster_hints_seen.h"
+#include "support/windows/roster_hints_seen.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/roster_window.h"
 

@@ -25,7 +25,7 @@
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 #include "support/demo_league.h"
-#include "support/roster_hints_seen.h"
+#include "support/windows/roster_hints_seen.h"
 #include "teams/roster/roster_state.h"
 #include "teams/roster/roster_tabs.h"
 #include "teams/windows/openers.h"

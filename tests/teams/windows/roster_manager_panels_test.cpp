@@ -9,8 +9,8 @@
 
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
-#include "support/manager_roster_test.h"
-#include "support/recording_dialogs.h"
+#include "support/fixtures/manager_roster_test.h"
+#include "support/recording/recording_dialogs.h"
 #include "teams/windows/roster_manager/roster_manager_panels.h"
 #include "teams/windows/roster_manager/roster_manager_tab.h"
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "store/records/record_file.h"
-#include "support/tools_form_route.h"
-#include "support/window_shot.h"
+#include "support/windows/tools_form_route.h"
+#include "support/windows/window_shot.h"
 #include "tools/data/catalog/catalog_builder.h"
 #include "tools/data/greatest/greatest_seasons.h"
 

@@ -10,8 +10,8 @@
 #include "store/league/open/league_opening.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/setup/folders_state.h"
-#include "support/tools_form_route.h"
-#include "support/window_shot.h"
+#include "support/windows/tools_form_route.h"
+#include "support/windows/window_shot.h"
 
 // The peak-season tool reached as the developer reaches it: Alt-D on the
 // main window, then its button on the tools form.

@@ -15,8 +15,8 @@
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "support/demo_league.h"
-#include "support/tools_form_route.h"
-#include "support/window_shot.h"
+#include "support/windows/tools_form_route.h"
+#include "support/windows/window_shot.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/windows/tools_form_controls.h"
 

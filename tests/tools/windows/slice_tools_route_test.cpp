@@ -12,8 +12,8 @@
 #include "platform/qt/qt_modal.h"
 #include "store/setup/folders_state.h"
 #include "support/demo_league.h"
-#include "support/tools_form_route.h"
-#include "support/window_shot.h"
+#include "support/windows/tools_form_route.h"
+#include "support/windows/window_shot.h"
 #include "tools/data/history/history_folders.h"
 #include "tools/data/kit/input_folders.h"
 

@@ -9,8 +9,8 @@
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "store/basics/random.h"
-#include "support/pinned_draws.h"
-#include "support/scoring_test.h"
+#include "support/draws/pinned_draws.h"
+#include "support/fixtures/scoring_test.h"
 
 namespace zephra::engine {
 namespace {

@@ -4,8 +4,8 @@
 #include "game/state.h"
 #include "narration/ticker/league_ticker.h"
 #include "store/league/league_tables.h"
-#include "support/box_game_test.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/box_game_test.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -7,9 +7,9 @@
 #include "game/state.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
-#include "support/outcome_test.h"
-#include "support/play_view_recorder.h"
-#include "support/scripted_draws.h"
+#include "support/fixtures/outcome_test.h"
+#include "support/recording/play_view_recorder.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::engine {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/step/play_notes.h"
 #include "game/state.h"
 #include "store/league/teams/league_teams.h"
-#include "support/scoring_test.h"
+#include "support/fixtures/scoring_test.h"
 
 namespace zephra::engine {
 namespace {

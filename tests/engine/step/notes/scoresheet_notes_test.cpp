@@ -5,7 +5,7 @@
 #include "engine/step/play_notes.h"
 #include "game/state.h"
 #include "store/league/league_tables.h"
-#include "support/outcome_test.h"
+#include "support/fixtures/outcome_test.h"
 
 namespace zephra::engine {
 namespace {

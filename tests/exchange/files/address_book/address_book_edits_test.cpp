@@ -6,7 +6,7 @@
 #include "store/league/address_book.h"
 #include "store/league/report_members.h"
 #include "store/setup/folders_state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::exchange::files {
 namespace {

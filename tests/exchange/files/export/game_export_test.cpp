@@ -14,8 +14,8 @@
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
-#include "support/raw_file.h"
-#include "support/store_test.h"
+#include "support/files/raw_file.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::exchange::files {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "store/setup/folders_state.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::exchange::files {
 namespace {

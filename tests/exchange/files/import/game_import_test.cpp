@@ -15,10 +15,10 @@
 #include "store/league/schedule/schedule.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/failing_disk.h"
-#include "support/raw_file.h"
+#include "support/files/failing_disk.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::exchange::files {
 namespace {

@@ -14,10 +14,10 @@
 #include "store/setup/data_folders.h"
 #include "store/setup/folders_state.h"
 #include "narration/startup_tables.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
-#include "support/temp_folder.h"
+#include "support/files/raw_file.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::exchange::files {
 namespace {

@@ -12,10 +12,10 @@
 #include "store/league/teams/league_teams.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
-#include "support/zip_writer.h"
+#include "support/files/raw_file.h"
+#include "support/files/zip_writer.h"
 
 namespace zephra::exchange::files {
 namespace {

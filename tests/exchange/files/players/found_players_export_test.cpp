@@ -9,8 +9,8 @@
 #include "store/records/record_file.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/folders_state.h"
-#include "support/raw_file.h"
-#include "support/store_test.h"
+#include "support/files/raw_file.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::exchange::files {
 namespace {

@@ -10,8 +10,8 @@
 #include "store/league/league_tables.h"
 #include "store/league/record_book.h"
 #include "store/setup/folders_state.h"
-#include "support/box_game_test.h"
-#include "support/raw_file.h"
+#include "support/fixtures/box_game_test.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::exchange::files {
 namespace {

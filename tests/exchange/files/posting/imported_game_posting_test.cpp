@@ -13,9 +13,9 @@
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::exchange::files {
 namespace {

@@ -9,7 +9,7 @@
 #include "store/league/league_tables.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::exchange::files {
 namespace {

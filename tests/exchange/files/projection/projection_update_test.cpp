@@ -13,9 +13,9 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 
 namespace zephra::exchange::files {
 namespace {

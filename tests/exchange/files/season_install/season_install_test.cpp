@@ -13,10 +13,10 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_file.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
-#include "support/zip_writer.h"
+#include "support/files/raw_file.h"
+#include "support/files/zip_writer.h"
 
 namespace zephra::exchange::files {
 namespace {

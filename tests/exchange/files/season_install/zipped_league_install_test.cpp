@@ -25,10 +25,10 @@
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/league_lines.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 
 // A league zipped with every group of files and installed as a new season
 // holds the league it was, and opening it again changes no byte.

@@ -21,10 +21,10 @@
 #include "store/records/record_codec.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/league_lines.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 
 // Two members of one league play different days on their own copies, send
 // each other their games and synchronise: both copies then hold one league.

@@ -16,7 +16,7 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 #include "teams/windows/openers.h"
 
 namespace zephra::reports {

@@ -11,7 +11,7 @@
 #include "store/basics/report_file.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::reports {
 namespace {

@@ -34,10 +34,10 @@
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/shipped_files.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/source_folders.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::reports {
 namespace {

@@ -24,13 +24,13 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/stats/careers/encyclopedia_files.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 
 namespace zephra::reports::tools_test {
 

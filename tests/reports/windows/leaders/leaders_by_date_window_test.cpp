@@ -14,7 +14,7 @@
 #include "store/basics/report_file.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::reports {
 namespace {

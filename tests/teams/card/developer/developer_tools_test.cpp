@@ -4,7 +4,7 @@
 
 #include "platform/files/folders.h"
 #include "store/eras_parks/era_tables.h"
-#include "support/recording_dialogs.h"
+#include "support/recording/recording_dialogs.h"
 #include "teams/card/card_test.h"
 #include "teams/card/developer/developer_mode.h"
 #include "teams/card/developer/projection_adjustment.h"

@@ -8,7 +8,7 @@
 #include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
 #include "store/state/sides.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 #include "teams/league_tools/photos/photo_import.h"
 #include "teams/league_tools/photos/picture_cleaning.h"
 #include "teams/league_tools/photos/player_photos.h"

@@ -24,10 +24,10 @@
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_file.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/draft_window_filters.h"
-#include "support/window_shot.h"
+#include "support/windows/draft_window_filters.h"
+#include "support/windows/window_shot.h"
 #include "teams/draft/pool/pool_list.h"
 #include "teams/state.h"
 

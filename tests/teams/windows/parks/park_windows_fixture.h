@@ -24,9 +24,9 @@
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/window_shot.h"
+#include "support/windows/window_shot.h"
 
 // The park and era windows on a copy of the demo league, opened from the
 // main window's menu entries.

@@ -28,7 +28,7 @@
 #include "store/setup/setup_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "teams/card/card_state.h"
 #include "teams/windows/player_card/player_card_window.h"

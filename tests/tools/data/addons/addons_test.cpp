@@ -15,7 +15,7 @@
 #include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/counted_writes.h"
+#include "support/recording/counted_writes.h"
 #include "tools/data/addons/caught_stealing_import.h"
 #include "tools/data/addons/era_import.h"
 #include "tools/data/addons/real_wins_check.h"

@@ -12,7 +12,7 @@
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
 #include "support/season_folder.h"
-#include "support/zip_writer.h"
+#include "support/files/zip_writer.h"
 #include "tools/data/catalog/catalog_builder.h"
 #include "tools/data/catalog/catalog_corrections.h"
 #include "tools/data/catalog/catalog_finishing.h"

@@ -13,7 +13,7 @@
 #include "store/records/players/player_record2.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/kit/tool_run.h"

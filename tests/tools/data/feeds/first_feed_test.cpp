@@ -17,7 +17,7 @@
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "tools/data/feeds/first_feed.h"
 #include "tools/data/feeds/first_feed_player.h"

@@ -15,9 +15,9 @@
 #include "store/records/teams/team_record.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 #include "tools/data/feeds/second_feed.h"
 
 namespace zephra::tools::data {

@@ -7,7 +7,7 @@
 #include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 
 // A league folder holding only a player file, written record by record.
 namespace zephra::test {

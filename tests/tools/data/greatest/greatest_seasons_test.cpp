@@ -12,7 +12,7 @@
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "support/catalog_season.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 #include "tools/data/catalog/catalog_builder.h"
 #include "tools/data/kit/tool_run.h"
 #include "tools/data/seasons/season_tool_test.h"

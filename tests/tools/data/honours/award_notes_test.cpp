@@ -10,7 +10,7 @@
 #include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/counted_writes.h"
+#include "support/recording/counted_writes.h"
 #include "tools/data/honours/award_notes.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/kit/tool_run.h"

@@ -9,7 +9,7 @@
 #include "store/league/teams/league_team_loader.h"
 #include "store/setup/folders_state.h"
 #include "support/demo_league_tree.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 #include "teams/league_tools/league_tools_test.h"
 
 namespace zephra::test {

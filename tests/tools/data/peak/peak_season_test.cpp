@@ -24,9 +24,9 @@
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "support/catalog_season.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 #include "tools/data/kit/tool_run.h"
 #include "tools/data/slices/slice_sets.h"
 

@@ -14,9 +14,9 @@
 #include "store/records/teams/manager_record.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 #include "teams/daily/daily_store.h"
 
 namespace zephra::tools::data {

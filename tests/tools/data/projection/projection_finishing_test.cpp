@@ -9,7 +9,7 @@
 #include "store/records/players/player_record2.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::tools::data {

@@ -10,7 +10,7 @@
 #include "store/league/teams/team_files.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/setup/edition.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::tools::data {

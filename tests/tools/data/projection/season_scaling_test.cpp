@@ -8,7 +8,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_files.h"
 #include "store/league/teams/team_numbers.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 
 namespace zephra::tools::data {

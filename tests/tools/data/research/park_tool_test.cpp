@@ -10,9 +10,9 @@
 #include "store/eras_parks/park_tables.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 #include "tools/data/kit/tool_run.h"
 
 namespace zephra::tools::data {

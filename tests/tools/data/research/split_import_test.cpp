@@ -9,7 +9,7 @@
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "tools/data/kit/input_folders.h"
 

@@ -12,7 +12,7 @@
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
 #include "support/catalog_season.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "teams/legacy/legacy_rookies.h"
 #include "teams/legacy/legacy_snip.h"

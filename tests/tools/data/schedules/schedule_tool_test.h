@@ -15,7 +15,7 @@
 #include "store/records/league/schedule_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "teams/daily/daily_store.h"
 #include "tools/data/kit/club_walk.h"

@@ -13,7 +13,7 @@
 #include "store/records/teams/team_record.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/shipped_files.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/source_folders.h"
 #include "tools/data/kit/input_folders.h"
 

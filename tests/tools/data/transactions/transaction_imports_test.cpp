@@ -8,9 +8,9 @@
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/raw_file.h"
+#include "support/files/raw_file.h"
 #include "tools/data/kit/tool_run.h"
 
 namespace zephra::tools::data {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/basics/display_random.h"
-#include "support/scripted_draws.h"
+#include "support/draws/scripted_draws.h"
 
 namespace zephra::test {
 

@@ -14,8 +14,8 @@
 #include "exchange/internet_play/dispatch.h"
 #include "game/services.h"
 #include "game/state.h"
-#include "support/fake_tcp_peer.h"
-#include "support/store_test.h"
+#include "support/internet/fake_tcp_peer.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::test {
 

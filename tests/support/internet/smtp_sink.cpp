@@ -1,4 +1,4 @@
-#include "support/smtp_sink.h"
+#include "support/internet/smtp_sink.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -8,7 +8,7 @@
 #include "shell/startup.h"
 #include "shell/state.h"
 #include "support/source_folders.h"
-#include "support/store_test.h"
+#include "support/fixtures/store_test.h"
 
 namespace zephra::test {
 

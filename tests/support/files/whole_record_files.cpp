@@ -1,4 +1,4 @@
-#include "support/whole_record_files.h"
+#include "support/files/whole_record_files.h"
 
 #include <cstddef>
 #include <optional>

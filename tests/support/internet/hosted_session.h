@@ -14,7 +14,7 @@
 #include "game/state.h"
 #include "platform/network/tcp_peer.h"
 #include "platform/qt/network/qt_tcp_peer.h"
-#include "support/raw_caller.h"
+#include "support/internet/raw_caller.h"
 
 namespace zephra::test {
 

@@ -1,4 +1,4 @@
-#include "support/working_folder_check.h"
+#include "support/files/working_folder_check.h"
 
 #include <filesystem>
 #include <map>

@@ -1,9 +1,9 @@
-#include "support/private_data_home.h"
+#include "support/files/private_data_home.h"
 
 #include <cstdlib>
 #include <memory>
 
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace zephra::test {
 

@@ -1,4 +1,4 @@
-#include "support/zip_writer.h"
+#include "support/files/zip_writer.h"
 
 #include <sys/stat.h>
 #include <zip.h>

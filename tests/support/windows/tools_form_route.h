@@ -18,7 +18,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/shipped_files.h"
-#include "support/data_tree_test.h"
+#include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/source_folders.h"
 

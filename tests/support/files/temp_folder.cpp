@@ -1,4 +1,4 @@
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 #include <atomic>
 #include <string>
