@@ -449,18 +449,26 @@ bool ScriptedPerson::RosterNeedsMe() const {
   return role_ == Role::Remote || exchange::Connection().OpponentLineupReady;
 }
 
+bool ScriptedPerson::FillOwnLineup(QWidget* roster, bool& filled) {
+  const int mine = MySide();
+  if (store::Cursor().CurrentSide != mine) Click(roster, "OPPONENTCommand");
+  filled = !LineupWhole(mine);
+  if (filled) {
+    ++lineupTries_;
+    Click(roster, "ComputerCommand");
+    Note(std::string("computer lineup: ") + (LineupWhole(mine) ? "whole" : "starter only"));
+  }
+  return LineupWhole(mine);
+}
+
 void ScriptedPerson::SetLineup(QWidget* roster) {
   if (script_ == Script::HostOkFirst) {
     SetLineupOkFirst(roster);
     return;
   }
-  const int mine = MySide();
-  if (store::Cursor().CurrentSide != mine) Click(roster, "OPPONENTCommand");
-  if (!LineupWhole(mine)) {
-    ++lineupTries_;
-    Click(roster, "ComputerCommand");
-    Note(std::string("computer lineup: ") + (LineupWhole(mine) ? "whole" : "starter only"));
-    if (!LineupWhole(mine) || (role_ == Role::Host && !exchange::Connection().OpponentLineupReady)) return;
+  bool filled = false;
+  if (!FillOwnLineup(roster, filled) || (filled && role_ == Role::Host && !exchange::Connection().OpponentLineupReady)) {
+    return;
   }
   lineupDone_ = true;
   if (game_ == 1) {

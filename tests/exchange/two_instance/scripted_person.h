@@ -64,6 +64,9 @@ class ScriptedPerson : public QObject {
   void ChooseTeams(QWidget* choice);
   int MySide() const;
   bool RosterNeedsMe() const;
+  // His own side shown on the roster and, where its lineup is not whole,
+  // the computer's taken (`filled`): whether it is whole now.
+  bool FillOwnLineup(QWidget* roster, bool& filled);
   void SetLineup(QWidget* roster);
   bool MyTurnToCall(QWidget* game) const;
   bool NeedsPitcher() const;

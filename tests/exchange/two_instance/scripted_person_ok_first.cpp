@@ -26,14 +26,9 @@ bool ScriptedPerson::RosterNeedsMeOkFirst() const {
 }
 
 void ScriptedPerson::SetLineupOkFirst(QWidget* roster) {
+  bool filled = false;
+  if (!FillOwnLineup(roster, filled)) return;
   const int mine = MySide();
-  if (store::Cursor().CurrentSide != mine) Click(roster, "OPPONENTCommand");
-  if (!LineupWhole(mine)) {
-    ++lineupTries_;
-    Click(roster, "ComputerCommand");
-    Note(std::string("computer lineup: ") + (LineupWhole(mine) ? "whole" : "starter only"));
-    if (!LineupWhole(mine)) return;
-  }
   const bool host = role_ == Role::Host;
   if (!host && !LineupWhole(3 - mine)) return;
   if (host && okPresses_ == 1) {
