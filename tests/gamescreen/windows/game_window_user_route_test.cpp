@@ -447,6 +447,7 @@ TEST_F(GameWindowUserRouteTest, TheNextGamesWindowHasTheMenusOfTheFirst) {
   ASSERT_NE(next, nullptr);
   game::Game().LocalInternetSide = kVisitors;
   next->Activate();
+  test::SaveWindowShots(*next, "next_game");
   EXPECT_EQ(MenuEntries(*next), menus);
   EXPECT_TRUE(next->findChild<QAction*>("CHATMENU")->isEnabled());
 }
