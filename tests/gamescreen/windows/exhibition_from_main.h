@@ -59,4 +59,22 @@ inline BBPLAYGAME* OpenExhibitionFromMain(shell::BBMAIN& main, test::RecordingDi
   return window;
 }
 
+// The main window shown and the exhibition opened from it as above, the
+// game window at a screen's size, "Play Ball!" pressed and the visitors'
+// first call ready; nullptr when it did not come to that.
+inline BBPLAYGAME* PlayBallFromMain(shell::BBMAIN& main, test::RecordingDialogs& dialogs, int visitors, int home) {
+  main.resize(1000, 700);
+  main.show();
+  if (!QTest::qWaitForWindowExposed(&main)) return nullptr;
+  BBPLAYGAME* window = OpenExhibitionFromMain(main, dialogs, visitors, home);
+  if (window == nullptr) return nullptr;
+  window->resize(1024, 768);
+  window->Activate();
+  QApplication::processEvents();
+  window->findChild<QPushButton*>("PregameCommand")->click();
+  auto* first = window->findChild<QPushButton*>("Command2(1)");
+  if (!QTest::qWaitFor([first] { return first->isVisible() && first->isEnabled(); }, 5000)) return nullptr;
+  return window;
+}
+
 }  // namespace zephra::gamescreen

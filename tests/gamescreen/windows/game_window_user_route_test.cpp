@@ -52,20 +52,7 @@ class GameWindowUserRouteTest : public ProgramGameTest {
 
   // The game window at a screen's size, "Play Ball!" pressed, the visitors'
   // first call ready.
-  BBPLAYGAME* PlayBall() {
-    main_.resize(1000, 700);
-    main_.show();
-    if (!QTest::qWaitForWindowExposed(&main_)) return nullptr;
-    BBPLAYGAME* window = OpenExhibitionFromMain(main_, dialogs_, kVisitors, kHome);
-    if (window == nullptr) return nullptr;
-    window->resize(1024, 768);
-    window->Activate();
-    QApplication::processEvents();
-    window->findChild<QPushButton*>("PregameCommand")->click();
-    auto* first = window->findChild<QPushButton*>("Command2(1)");
-    if (!QTest::qWaitFor([first] { return first->isVisible() && first->isEnabled(); }, 5000)) return nullptr;
-    return window;
-  }
+  BBPLAYGAME* PlayBall() { return PlayBallFromMain(main_, dialogs_, kVisitors, kHome); }
 
   static QString City(int team) { return QString::fromStdString(store::Teams(team).City.Str()); }
 

@@ -28,6 +28,8 @@ class ShownBoxes {
     int titleNeeds = 0;
     // The button Return presses.
     QMessageBox::StandardButton onReturn = QMessageBox::NoButton;
+    // The name of the window it stands over.
+    QString over;
   };
 
   ShownBoxes() : previous_(&platform::CurrentDialogs()) {
@@ -59,7 +61,8 @@ class ShownBoxes {
     constexpr int kFrameIconAndButtons = 100;
     shown.push_back({box->windowTitle(), box->text(), box->width(),
                      QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + kFrameIconAndButtons,
-                     box->defaultButton() != nullptr ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton});
+                     box->defaultButton() != nullptr ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton,
+                     box->parentWidget() != nullptr ? box->parentWidget()->window()->objectName() : QString()});
     box->buttons().front()->click();
   }
 

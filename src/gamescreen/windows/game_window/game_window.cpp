@@ -841,9 +841,10 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
 }
 
 bool BBPLAYGAME::event(QEvent* event) {
-  // A refused call's box leaves the play box as it was: its closing is no
-  // activation, which would build the box anew for the defence.
-  if (activations_.Activated(*event)) Activate();
+  // A refused call's box leaves the play box of a game under way as it was:
+  // its closing is no activation, which would build the box anew for the
+  // defence. Before the game is under way every activation sets it up.
+  if (activations_.Activated(*event, game::Game().GameUnderWay)) Activate();
   return QMainWindow::event(event);
 }
 

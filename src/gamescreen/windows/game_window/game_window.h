@@ -156,6 +156,9 @@ class BBPLAYGAME : public QMainWindow, public game::GameView {
   void StartCrowdIfDue();
   bool ActivateBeforeLineups();
   void SetLineupsByRoster();
+  // A window opened from this one closed: this one is in front again and
+  // activated once.
+  void ReturnFromWindow();
   void PlayPreGameSound();
   void EndGameByClosing();
   void PopUp(QMenu* menu, const QPoint& at);

@@ -183,9 +183,13 @@ void BBPLAYGAME::SetLineupsByRoster() {
       store::Cursor().CurrentSide = 2;
       if (isVisible()) hide();
     } else if (game::Game().GameUnderWay) {
-      Activate();
+      ReturnFromWindow();
     }
   });
+}
+
+void BBPLAYGAME::ReturnFromWindow() {
+  activations_.ReturnTo(*this, [this] { Activate(); });
 }
 
 void BBPLAYGAME::Activate() {
@@ -206,7 +210,7 @@ void BBPLAYGAME::Activate() {
     BBGAMESETUP& setup = GameSetupWindow();
     if (!setup.isVisible()) {
       setup.setEnabled(true);
-      platform::RunModal(&setup, [this] { Activate(); });
+      platform::RunModal(&setup, [this] { ReturnFromWindow(); });
       if (g.GameUnderWay) RefreshGameScreen();
     }
     return;
@@ -331,7 +335,9 @@ void BBPLAYGAME::OpenSetup(bool fromQuickMenu) {
     return;
   }
   GameScreen().SetVisible("BoxScorePicture", false);
-  g.GameUnderWay = true;
+  // Before the preferences have set the game up, "Play!" is its start and
+  // leads on to the lineups; only a game set up is marked under way here.
+  if (Screen().PregameSetupDone) g.GameUnderWay = true;
   g.Play.Continuation = game::ContinuationCode::None;
   const int crowdVolume = store::Setup().Volume2;
   store::LoadSetupFile();
@@ -346,7 +352,7 @@ void BBPLAYGAME::OpenSetup(bool fromQuickMenu) {
   RefreshGameScreen();
   for (int player = 2; player <= 10; ++player) platform::CurrentMediaPlayers().SetFile(player, "");
   if (store::Setup().Volume2 != crowdVolume) StartCrowdAmbience();
-  Activate();
+  ReturnFromWindow();
 }
 
 // Yes to "End The Game In Progress?": the game is abandoned and its
