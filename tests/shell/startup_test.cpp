@@ -10,6 +10,7 @@
 
 #include "support/source_folders.h"
 #include "exchange/files/season_install/season_install.h"
+#include "exchange/files/staging/staging_folders.h"
 #include "platform/files/zip.h"
 #include "platform/libraries/libzip_zip.h"
 #include "platform/talk.h"
@@ -146,9 +147,10 @@ TEST_F(StartupTest, ARunningCopyHoldsItsDataRootUntilItEnds) {
 }
 
 // An install the program was killed in the middle of left the package
-// unpacked in a hidden folder of Seasons, as a package install leaves its
-// own in the folders it fills: the next start clears them. The box file of
-// a game in progress stays where the game left it.
+// unpacked in the program's staging area, as a package install leaves its
+// own there: the next start clears them, and the new league's folder was
+// never made. Folders of the user's named as the program once named its
+// staging folders stay, and so does the box file of a game in progress.
 TEST_F(StartupTest, AStartClearsWhatAKilledInstallLeftAndKeepsTheGamesBoxFile) {
   RunStartup();
   const fs::path box = DemoFolder() / "BoxTemp.Box";
@@ -172,22 +174,20 @@ TEST_F(StartupTest, AStartClearsWhatAKilledInstallLeftAndKeepsTheGamesBoxFile) {
   waitpid(install, &status, 0);
   platform::InstallZip(nullptr);
   ASSERT_TRUE(WIFSIGNALED(status));
-  const fs::path staging = DataRoot() / "Seasons" / ".zephra-install";
-  ASSERT_TRUE(fs::exists(staging / "BBPLAYER")) << "killed with the package unpacked";
-  const fs::path sounds = DataRoot() / "Sounds" / ".zephra-install-0";
-  const fs::path photos = DataRoot() / "PlayerPhotos" / "Demo League" / ".zephra-install-1";
-  test::WriteRaw(sounds / "Cheer.wav", "sound");
-  test::WriteRaw(photos / "Face.jpg", "photo");
-  const fs::path usersOwn = DataRoot() / "Sounds" / ".zephra-install-mine" / "Mine.wav";
-  test::WriteRaw(usersOwn, "mine");
+  const fs::path staging = exchange::files::StagingArea();
+  ASSERT_TRUE(fs::exists(staging / "season" / "BBPLAYER")) << "killed with the package unpacked";
+  test::WriteRaw(staging / "package-0" / "Cheer.wav", "sound");
+  const std::vector<fs::path> usersOwn = {DataRoot() / "Sounds" / ".zephra-install-0" / "Mine.wav",
+                                          DataRoot() / "PlayerPhotos" / "Demo League" / ".zephra-install-1" / "Me.jpg",
+                                          DataRoot() / "Sounds" / ".zephra-install-mine" / "Mine.wav"};
+  for (const fs::path& file : usersOwn) test::WriteRaw(file, "mine");
   store::ResetStoreState();
   dialogs_.shown.clear();
 
   EXPECT_TRUE(RunStartup());
   EXPECT_FALSE(fs::exists(staging));
-  EXPECT_FALSE(fs::exists(sounds));
-  EXPECT_FALSE(fs::exists(photos));
-  EXPECT_TRUE(fs::exists(usersOwn));
+  EXPECT_FALSE(fs::exists(DataRoot() / "Seasons" / "BB2025")) << "no league folder of the install cut short";
+  for (const fs::path& file : usersOwn) EXPECT_EQ(test::ReadRaw(file), "mine") << file;
   EXPECT_EQ(test::ReadRaw(box), "the box of the game in progress");
   EXPECT_EQ(ActiveLeagueName(), "Demo League");
   EXPECT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text;

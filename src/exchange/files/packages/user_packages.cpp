@@ -192,7 +192,7 @@ bool InstallPackages(platform::Talk& talk, const fs::path& folder, const std::ve
     const int kind = PackageKindOf(package);
     if (kind < 0 || !store::IsPlainFileName(package)) continue;
     const fs::path target = PackageFolderPath(kPackageKinds[static_cast<std::size_t>(kind)].Folder);
-    stagingFolders.emplace_back(target, std::to_string(staged.size()));
+    stagingFolders.emplace_back("package-" + std::to_string(staged.size()));
     Staged s{package, stagingFolders.back().Path(), target};
     std::error_code ec;
     staged.push_back(s);

@@ -87,6 +87,17 @@ std::string MoveInto(const fs::path& staging, const fs::path& target) {
   return ec ? staging.string() : std::string();
 }
 
+// A new league's folder appears in one step, the unpacked folder renamed to
+// it, so an install cut short leaves none; one already there takes the
+// files one by one. The name of what could not be placed, else empty.
+std::string PlaceUnpacked(const fs::path& staging, const fs::path& target) {
+  std::error_code ec;
+  if (fs::exists(target, ec)) return MoveInto(staging, target);
+  fs::create_directories(target.parent_path(), ec);
+  fs::rename(staging, target, ec);
+  return ec ? target.filename().string() : std::string();
+}
+
 void LoadAndSaveEveryTeam(const fs::path& league) {
   for (int team = 1; team <= store::kMaxTeamNumber; ++team) {
     if (store::Teams(team).InLeague != 1) continue;
@@ -174,7 +185,7 @@ bool InstallSeason(platform::Talk& talk, const fs::path& package, std::string_vi
     return false;
   }
   const fs::path target = SeasonTarget(name);
-  const StagingFolder stagingFolder(target.parent_path(), "");
+  const StagingFolder stagingFolder("season");
   const fs::path& staging = stagingFolder.Path();
   // Read before anything of an existing league is touched.
   const Unpacked unpacked = UnpackPackage(package, staging);
@@ -184,16 +195,13 @@ bool InstallSeason(platform::Talk& talk, const fs::path& package, std::string_vi
                    kInstallTitle);
     return false;
   }
-  std::error_code ec;
   if (HoldsAFile(target)) {
     if (!talk.YesNo("Directory already exists, overwrite?")) return false;
     // No played game of the earlier league stays.
     std::ofstream(store::ResolveFileName(target, "BBSCORES"), std::ios::binary | std::ios::trunc);
-  } else {
-    fs::create_directories(target, ec);
   }
   if (busy) busy();
-  if (const std::string failed = MoveInto(staging, target); !failed.empty()) {
+  if (const std::string failed = PlaceUnpacked(staging, target); !failed.empty()) {
     talk.Message("The season could not be installed: " + failed + " could not be written to " + target.string(),
                    kInstallTitle);
     return false;

@@ -37,8 +37,9 @@ std::filesystem::path SeasonTarget(std::string_view folderName);
 
 // "Install": checks the name and the package (it must open as a zip and
 // hold "Teamdata" and "BBPLAYER"), asks before it fills a folder that holds
-// files, unpacks, opens the league, loads and saves every team, names the
-// players' photos and tells "Season Installed!". `busy` runs as the long
+// files, unpacks (a new league's folder appears only with every file in
+// it), opens the league, loads and saves every team, names the players'
+// photos and tells "Season Installed!". `busy` runs as the long
 // work starts. True once the season is installed.
 bool InstallSeason(platform::Talk& talk, const std::filesystem::path& package, std::string_view folderText,
                    const std::function<void()>& busy = {});

@@ -3,18 +3,22 @@
 #include <filesystem>
 #include <string>
 
-// The hidden folders an install unpacks into, beside the folder its files
-// go to, before they move there. One lasts as long as its step; those a
-// program killed in the middle of an install left are cleared at the next
-// start.
+// The folders an install unpacks into before its files move to where they
+// belong. They stand in one folder of the program's own beside Seasons, so
+// no league or folder of the user's can be taken for one. One lasts as long
+// as its step; what a program killed in the middle of an install left is
+// cleared at the next start.
 namespace zephra::exchange::files {
 
-// A fresh, empty staging folder in parent, told apart by tag (the number
-// of a package of one install, or empty), removed with all it holds when
-// this goes, however the step ends.
+// The program's own folder of the data root that installs unpack into.
+std::filesystem::path StagingArea();
+
+// A fresh, empty staging folder of the staging area, named by tag (one
+// per install step, and per package of one install), removed with all it
+// still holds when this goes, however the step ends.
 class StagingFolder {
  public:
-  StagingFolder(const std::filesystem::path& parent, const std::string& tag);
+  explicit StagingFolder(const std::string& tag);
   ~StagingFolder();
   StagingFolder(StagingFolder&& other) noexcept;
   StagingFolder(const StagingFolder&) = delete;
@@ -27,9 +31,8 @@ class StagingFolder {
   std::filesystem::path path_;
 };
 
-// Removes the staging folders left in the data tree's Seasons folder and in
-// the folders packages install into (the league photo folders below
-// PlayerPhotos too). Only while no other program uses the data root.
+// Removes the staging area with what an install cut short left in it.
+// Only while no other program uses the data root.
 void ClearLeftStagingFolders();
 
 }  // namespace zephra::exchange::files

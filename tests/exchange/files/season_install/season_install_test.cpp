@@ -4,9 +4,11 @@
 
 #include <deque>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "exchange/files/staging/staging_folders.h"
 #include "platform/libraries/libzip_zip.h"
 #include "store/league/league_players.h"
 #include "store/setup/data_folders.h"
@@ -122,7 +124,7 @@ TEST_F(SeasonInstallTest, APackageWithoutTheLeagueFilesOrNotAZipIsRefusedBeforeT
 // However an install ends, the package's files are in the league or gone:
 // the hidden folder they were unpacked into does not stay.
 TEST_F(SeasonInstallTest, NoStagingFolderOutlivesAnInstall) {
-  const fs::path staging = Seasons() / ".zephra-install";
+  const fs::path staging = StagingArea();
   std::ofstream(folder_.Path() / "BB2025.exe") << "MZ not a zip";
   const struct {
     const char* name;
@@ -140,6 +142,24 @@ TEST_F(SeasonInstallTest, NoStagingFolderOutlivesAnInstall) {
     EXPECT_EQ(InstallSeason(talk_, c.package, "BB2025"), c.installed) << c.name;
     EXPECT_FALSE(fs::exists(staging)) << c.name;
   }
+}
+
+// A league may take any name the installer accepts, those of the folders
+// installs unpack into among them: it installs as a new league, asking
+// nothing, and what the next start clears of installs leaves it whole.
+TEST_F(SeasonInstallTest, ALeagueNamedLikeAStagingFolderInstallsWholeAndStays) {
+  for (const char* name : {".zephra-install", ".zephra-install-2", ".zephra-staging", "season"}) {
+    talk_.Said.clear();
+    ASSERT_TRUE(InstallSeason(talk_, package_, name)) << name;
+    ASSERT_EQ(talk_.Said.size(), 1u) << name << ": " << talk_.Said.front().Text;
+    EXPECT_EQ(talk_.Said.back().Text, std::string("Season Installed!\n\n") + name);
+    const fs::path league = Seasons() / name;
+    const std::map<std::string, std::string> installed = test::ReadFolderFiles(league);
+    EXPECT_TRUE(installed.contains("Teamdata") && installed.contains("BBPLAYER")) << name;
+    ClearLeftStagingFolders();
+    EXPECT_EQ(test::ReadFolderFiles(league), installed) << name;
+  }
+  EXPECT_FALSE(fs::exists(Seasons() / "BBPLAYER")) << "no league file loose in Seasons";
 }
 
 }  // namespace

@@ -37,14 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string> FilesOf(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.is_regular_file()) files[entry.path().filename().string()] = test::ReadRaw(entry.path());
-  }
-  return files;
-}
-
 // The player file's records with the photo names the install gives left out.
 std::string PlayersWithoutPhotos(const fs::path& folder) {
   store::RecordFile file(folder / store::kPlayerFile, store::kPlayerRecordLength);
@@ -110,7 +102,7 @@ TEST_F(ZippedLeagueInstallTest, EveryGroupZippedInstallsIntoANewFolderThatOpensU
   choice.Games = BuildZipGameList().MarkedGames();
   ASSERT_EQ(static_cast<int>(choice.Games.size()), games);
   ASSERT_TRUE(BeginLeagueZip(talk_, choice));
-  const std::map<std::string, std::string> before = FilesOf(original);
+  const std::map<std::string, std::string> before = test::ReadFolderFiles(original);
 
   ASSERT_TRUE(InstallSeason(talk_, folder_.Path() / "BBShared.zip", "BBShared"));
   const fs::path installed = store::Folders().LeagueFolder;
@@ -119,7 +111,7 @@ TEST_F(ZippedLeagueInstallTest, EveryGroupZippedInstallsIntoANewFolderThatOpensU
   EXPECT_EQ(store::League().GameScoreCount, games);
   EXPECT_TRUE(test::LeagueSeasonLines() == lines);
   EXPECT_TRUE(PlayersWithoutPhotos(installed) == players);
-  const std::map<std::string, std::string> after = FilesOf(installed);
+  const std::map<std::string, std::string> after = test::ReadFolderFiles(installed);
   for (int n = 1; n <= games; ++n) EXPECT_TRUE(after.contains("BOX" + std::to_string(n) + ".BOX")) << n;
   for (const auto& [name, bytes] : after) {
     ASSERT_TRUE(before.contains(name)) << name << " was not in the league";
@@ -135,7 +127,7 @@ TEST_F(ZippedLeagueInstallTest, EveryGroupZippedInstallsIntoANewFolderThatOpensU
   store::LoadLeagueTeams();
   store::LoadSchedule();
   LoadAndSaveEveryTeam();
-  for (const auto& [name, bytes] : FilesOf(installed)) EXPECT_TRUE(after.at(name) == bytes) << name;
+  for (const auto& [name, bytes] : test::ReadFolderFiles(installed)) EXPECT_TRUE(after.at(name) == bytes) << name;
 }
 
 }  // namespace
