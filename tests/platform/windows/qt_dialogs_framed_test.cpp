@@ -130,11 +130,16 @@ ShownBox ReadBox(const std::function<void()>& show) {
 struct BoxCase {
   const char* text;
   bool question;
+  // Nothing: the text is the box's title.
+  const char* title = nullptr;
+  // The title the frame shows; nothing: the box's own.
+  const char* shown = nullptr;
 };
 
 // A box over the window the user works in is as wide as its frame needs
 // to show its title whole, in the frame's font beside the frame's icon and
-// buttons; the box of a long title, and its frame, stay on the screen.
+// buttons; a box given no title shows the program's; the box of a long
+// title, and its frame, stay on the screen.
 TEST(QtDialogsFramedTest, EveryBoxShowsItsTitleWholeInTheFrameTheWindowManagerDraws) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run by run_under_openbox.sh";
   QWidget working;
@@ -152,20 +157,26 @@ TEST(QtDialogsFramedTest, EveryBoxShowsItsTitleWholeInTheFrameTheWindowManagerDr
       {"...Waiting for opponents final starting lineup!", false},
       {"Season Installed!\n\nDemo Copy", false},
       {"The DH must bat at least once or the opposing pitcher replaced before replacing the DH!", false},
+      // Boxes given no title show the program's.
+      {"There are no more available free agents!", false, "", "Zephra Baseball"},
+      {"Deletion Complete!", false, "", "Zephra Baseball"},
   };
   QtDialogs dialogs(&working);
   const QRect screen = working.screen()->availableGeometry();
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.text);
+    const char* title = c.title != nullptr ? c.title : c.text;
     const ShownBox box = ReadBox([&] {
       if (c.question) {
-        dialogs.AskYesNo(c.text, c.text);
+        dialogs.AskYesNo(c.text, title);
       } else {
-        dialogs.ShowMessage(c.text, c.text);
+        dialogs.ShowMessage(c.text, title);
       }
     });
     ASSERT_GT(box.frame.title, 0) << "the box's title never showed";
-    const int whole = WholeTitleWidth(box.title);
+    const QString shown = c.shown != nullptr ? QString(c.shown) : box.title;
+    EXPECT_EQ(box.title.toStdString(), shown.toStdString());
+    const int whole = WholeTitleWidth(shown);
     ASSERT_GT(whole, 0);
     EXPECT_GE(box.frame.title, whole - 1) << "a title bar " << box.frame.bar << " pixels wide draws "
                                           << box.frame.title << " of the title's " << whole << " pixels";

@@ -1,5 +1,8 @@
 #include "platform/qt/services/qt_dialogs.h"
 
+#include <QApplication>
+#include <QInputDialog>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,15 +19,17 @@ struct BoxCase {
 };
 
 // A box's title bar shows one line, whole: a title with line breaks shows
-// them as blanks, and the box is as wide as its title needs; the text is
-// the box's body as given, and Return presses "OK".
+// them as blanks, a box given no title the program's, and the box is as
+// wide as its title needs; the text is the box's body as given, and Return
+// presses "OK".
 TEST(QtDialogsTest, AMessageShowsItsTitleOnOneLineAndWholeAndItsTextInTheBody) {
   const BoxCase cases[] = {
       {"All requested games have been played.", "All requested games have been played.",
        "All requested games have been played."},
       {"The Injured Fielder Must Be Replaced!\r\n\r\nShortstop", "The Injured Fielder Must Be Replaced!\r\n\r\nShortstop",
        "The Injured Fielder Must Be Replaced! Shortstop"},
-      {"There are no more available free agents!", "", ""},
+      {"There are no more available free agents!", "", "Zephra Baseball"},
+      {"Deletion Complete!", " \r\n", "Zephra Baseball"},
       {"Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!"},
   };
   for (const BoxCase& c : cases) {
@@ -49,6 +54,32 @@ TEST(QtDialogsTest, AQuestionShowsItsTitleOnOneLineAndWhole) {
   EXPECT_EQ(boxes.shown.front().title.toStdString(), question);
   EXPECT_GE(boxes.shown.front().width, boxes.shown.front().titleNeeds);
   EXPECT_EQ(boxes.shown.front().onReturn, QMessageBox::Yes);
+}
+
+// A question asked with no title of its own shows the program's, whole; so
+// does a box asking for a text.
+TEST(QtDialogsTest, AQuestionOrATextAskedWithNoTitleShowsTheProgramsTitle) {
+  {
+    test::ShownBoxes boxes;
+    Ask("Delete this season?", "");
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown.front().title.toStdString(), "Zephra Baseball");
+    EXPECT_GE(boxes.shown.front().width, boxes.shown.front().titleNeeds);
+  }
+  QString title;
+  QTimer look;
+  look.setInterval(5);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    look.stop();
+    title = box->windowTitle();
+    box->reject();
+  });
+  look.start();
+  QtDialogs dialogs;
+  EXPECT_EQ(dialogs.AskText("Team name:", "", ""), std::nullopt);
+  EXPECT_EQ(title.toStdString(), "Zephra Baseball");
 }
 
 }  // namespace

@@ -90,6 +90,49 @@ TEST_F(LeaderBoardWindowTest, BattingViewRanksByAverageAndExitKeepsTheChoices) {
   EXPECT_EQ(store::Setup().LeadersSubChoice, 3);
 }
 
+// The rows a grid shows whole, as a person reads them off the screen.
+int RowsShownWhole(const QTableView* grid) {
+  const QRect room = grid->viewport()->rect();
+  int whole = 0;
+  for (int r = 0; r < grid->model()->rowCount(); ++r) {
+    whole += room.contains(grid->visualRect(grid->model()->index(r, 0)));
+  }
+  return whole;
+}
+
+// The rows the batting view shows whole: the main list's, then each
+// category box's.
+std::vector<int> BattingRowsShown(QWidget* board) {
+  std::vector<int> shown{RowsShownWhole(board->findChild<QTableView*>("BattingGrid"))};
+  for (int k = 0; k <= 11; ++k) {
+    shown.push_back(RowsShownWhole(board->findChild<QTableView*>(QString("BatSubGrid(%1)").arg(k))));
+  }
+  return shown;
+}
+
+// Opened again in the same run, the board shows the rows it showed at its
+// first opening: each category box its six leaders whole, and the main
+// list as many rows as before.
+TEST_F(LeaderBoardWindowTest, EveryOpeningShowsTheRowsOfTheFirst) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  std::vector<std::vector<int>> openings;
+  for (int opening = 0; opening < 3; ++opening) {
+    OpenFromBar(main, [&openings](QWidget* board) {
+      QApplication::processEvents();
+      openings.push_back(BattingRowsShown(board));
+      QTest::mouseClick(board->findChild<QAbstractButton*>("Command2"), Qt::LeftButton);
+    });
+  }
+  ASSERT_EQ(openings.size(), 3U);
+  EXPECT_GT(openings[0][0], 30) << "the main list";
+  for (std::size_t k = 1; k < openings[0].size(); ++k) EXPECT_GE(openings[0][k], 6) << "category box " << k - 1;
+  EXPECT_EQ(openings[1], openings[0]);
+  EXPECT_EQ(openings[2], openings[0]);
+}
+
 // At-bats of the main batting grid's row, for the player it ranks there.
 int RowAtBats(const QTableView* grid, int row) { return Cell(grid, row).mid(40, 4).trimmed().toInt(); }
 

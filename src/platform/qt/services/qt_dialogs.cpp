@@ -51,10 +51,15 @@ class OverWorkingWindow {
   QWidget* parent_ = nullptr;
 };
 
+// The program's own title, for a box given none: the frame would show the
+// executable's name.
+constexpr char kDefaultTitle[] = "Zephra Baseball";
+
 // A title bar holds one line: each line break of a title shows as a blank.
 QString TitleLine(std::string_view title) {
   static const QRegularExpression breaks("[\\r\\n]+");
-  return ToQString(title).replace(breaks, " ").trimmed();
+  const QString line = ToQString(title).replace(breaks, " ").trimmed();
+  return line.isEmpty() ? QString(kDefaultTitle) : line;
 }
 
 // A message box as wide as its frame needs to show the title whole, within

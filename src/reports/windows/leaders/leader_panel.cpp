@@ -53,9 +53,13 @@ void PlaceAt(QWidget* control, PanelScale s, double left, double top, double wid
 void SetGridFont(QTableView* grid, PanelScale s) {
   QFont font = platform::FixedPitchFont(kGridPoints);
   font.setPointSizeF(ScaledPoints(kGridPoints, s));
+  // The rows keep the height of a line of the design's font at the panel's
+  // scale, with two pixels above and below it, so a grid shows as many rows
+  // however wide its names are.
+  constexpr int kRowMargins = 4;
+  const int row = QFontMetrics(font).height() + kRowMargins;
   constexpr int kCellMargins = 8;
-  // A grid that may scroll keeps room for its scroll bar, as the style's
-  // least row height can make it scroll sooner than the font's height says.
+  // A grid that may scroll keeps room for its scroll bar.
   const bool scrolls = grid->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
   const int room = grid->width() - 2 * grid->frameWidth() - kCellMargins -
                    (scrolls ? grid->verticalScrollBar()->sizeHint().width() : 0);
@@ -67,9 +71,10 @@ void SetGridFont(QTableView* grid, PanelScale s) {
   }
   grid->setFont(font);
   grid->horizontalHeader()->setFont(font);
-  const int row = QFontMetrics(font).height() + 1;
   grid->verticalHeader()->setDefaultSectionSize(row);
-  grid->horizontalHeader()->setFixedHeight(row + 2);
+  // The heading holds a line of the font it is written in.
+  constexpr int kHeadingMargins = 3;
+  grid->horizontalHeader()->setFixedHeight(QFontMetrics(font).height() + kHeadingMargins);
 }
 
 void ScaleCaptionFont(QWidget* caption, PanelScale s) {
@@ -84,6 +89,10 @@ QTableView* NewLeaderGrid(QWidget* parent, const QString& name, LeaderGridModel*
   model = new LeaderGridModel(grid);
   grid->setModel(model);
   grid->verticalHeader()->hide();
+  // The hidden row header would hold every row to its own font's height, and
+  // the grids' colours, applied at each opening, give it a font of its own:
+  // the rows follow the grid's font instead.
+  grid->verticalHeader()->setMinimumSectionSize(0);
   grid->horizontalHeader()->setStretchLastSection(true);
   grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grid->setShowGrid(false);
