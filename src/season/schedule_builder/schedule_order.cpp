@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/league/league_tables.h"
+#include "store/league/schedule/club_manager_letters.h"
 #include "store/league/schedule/schedule.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/basics/random.h"
@@ -55,21 +56,23 @@ bool ShuffleSchedule(const SchedulingTeams& teams) {
     } while (!teams[t].InLeague);
     return t;
   };
-  for (int draw = 0; draw < 1000; ++draw) {
-    const int a = drawTeam();
-    const int b = drawTeam();
-    if (a == b || store::TeamDivision(a) != store::TeamDivision(b)) continue;
-    for (int n = 1; n <= league.ScheduleCount; ++n) {
-      store::ScheduleRecord& game = league.Schedule[n];
-      for (std::uint8_t* side : {&game.VisitorTeam, &game.HomeTeam}) {
-        if (*side == a) {
-          *side = static_cast<std::uint8_t>(b);
-        } else if (*side == b) {
-          *side = static_cast<std::uint8_t>(a);
+  store::RenumberKeepingManagerLetters([&] {
+    for (int draw = 0; draw < 1000; ++draw) {
+      const int a = drawTeam();
+      const int b = drawTeam();
+      if (a == b || store::TeamDivision(a) != store::TeamDivision(b)) continue;
+      for (int n = 1; n <= league.ScheduleCount; ++n) {
+        store::ScheduleRecord& game = league.Schedule[n];
+        for (std::uint8_t* side : {&game.VisitorTeam, &game.HomeTeam}) {
+          if (*side == a) {
+            *side = static_cast<std::uint8_t>(b);
+          } else if (*side == b) {
+            *side = static_cast<std::uint8_t>(a);
+          }
         }
       }
     }
-  }
+  });
   return true;
 }
 

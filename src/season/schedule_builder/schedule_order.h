@@ -12,7 +12,8 @@ void UnloadSortedSchedule();
 
 // Writes the current schedule, then makes a new one in memory: 1000 draws
 // of two in-league teams, and two teams of one division exchange their
-// whole schedules. False, and nothing changed, when no team is in the league.
+// whole schedules. Each club keeps its own "H"/"C" manager letters. False,
+// and nothing changed, when no team is in the league.
 bool ShuffleSchedule(const SchedulingTeams& teams);
 
 }  // namespace zephra::season

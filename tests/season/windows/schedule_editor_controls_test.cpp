@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/qt_modal.h"
@@ -28,6 +29,7 @@
 #include "store/league/schedule/schedule.h"
 #include "store/records/league/league_rules_record.h"
 #include "store/records/record_file.h"
+#include "store/basics/random.h"
 #include "store/basics/report_file.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
@@ -208,6 +210,45 @@ TEST_F(ScheduleEditorControlsTest, FavoriteTeamTakesTheHumanSideOfItsGames) {
     if (game.VisitorTeam != home && game.HomeTeam != home) {
       ASSERT_NE(game.ManagerType[1].Str() + game.ManagerType[2].Str(), "HH");
     }
+  }
+}
+
+// The favourite club stays the user's through the shuffle, and no club it
+// hands its games to becomes his.
+TEST_F(ScheduleEditorControlsTest, TheShuffleKeepsTheFavoriteTeamsHumanManagerWithItsClub) {
+  Child<QAction>(&editor_, "Set All Managers Computer")->trigger();
+  ASSERT_GT(Model()->rowCount(), 1);
+  const int club = store::League().Schedule[Model()->GameAt(1)].HomeTeam;
+  int index = 0;
+  for (int t = 1; t < club; ++t) index += store::Teams(t).InLeague == 1;
+  Child<QComboBox>(&editor_, "FavoriteList")->activated(index);
+  const store::LeagueTables& league = store::League();
+  std::vector<std::pair<int, int>> before;
+  for (int n = 1; n <= league.ScheduleCount; ++n) before.emplace_back(league.Schedule[n].VisitorTeam, league.Schedule[n].HomeTeam);
+
+  dialogs_.yesNoAnswers = {true};
+  store::SeedRandom(17);
+  Child<QAction>(&editor_, "Shuffle Curent Schedule To Create New Schedule")->trigger();
+  ASSERT_FALSE(dialogs_.shown.empty());
+  EXPECT_EQ(dialogs_.shown.back().text, "New Schedule Complete!");
+  int moved = 0;
+  int clubMoved = 0;
+  for (int n = 1; n <= league.ScheduleCount; ++n) {
+    const store::ScheduleRecord& game = league.Schedule[n];
+    const auto& [visitor, home] = before[static_cast<std::size_t>(n - 1)];
+    moved += game.VisitorTeam != visitor || game.HomeTeam != home;
+    clubMoved += (game.VisitorTeam == club || game.HomeTeam == club) != (visitor == club || home == club);
+    ASSERT_EQ(game.ManagerType[1].Str(), game.VisitorTeam == club ? "H" : "C") << n;
+    ASSERT_EQ(game.ManagerType[2].Str(), game.HomeTeam == club ? "H" : "C") << n;
+  }
+  EXPECT_GT(moved, league.ScheduleCount / 2);
+  EXPECT_GT(clubMoved, 0) << "the club took another club's games";
+  // The day shown: "H" beside the club's city and nowhere else.
+  const QString city = QString::fromStdString(store::Teams(club).City.Str());
+  ASSERT_GT(Model()->rowCount(), 1);
+  for (int row = 1; row < Model()->rowCount(); ++row) {
+    EXPECT_EQ(Cell(grid_, row, 3), Cell(grid_, row, 2) == city ? "H" : "C") << row;
+    EXPECT_EQ(Cell(grid_, row, 5), Cell(grid_, row, 4) == city ? "H" : "C") << row;
   }
 }
 

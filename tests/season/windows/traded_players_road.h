@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "gamescreen/windows/game_window_test.h"
 #include "platform/qt/controls/qt_control_array.h"
 #include "platform/qt/qt_modal.h"
 #include "postgame/box_file/played_boxes.h"
@@ -34,6 +33,7 @@
 #include "shell/main_window.h"
 #include "shell/snapshot/panel_model.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/main_window_program_test.h"
 #include "store/basics/random.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
@@ -45,7 +45,6 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/setup/folders_state.h"
 #include "store/stats/teams/combo_tables.h"
-#include "support/windows/program_restart.h"
 #include "support/source_folders.h"
 #include "support/files/whole_record_files.h"
 #include "support/windows/window_shot.h"
@@ -135,7 +134,7 @@ inline std::map<int, Record> Standings() {
   return records;
 }
 
-class TradedPlayersRoadTest : public gamescreen::ProgramGameTest {
+class TradedPlayersRoadTest : public shell::MainWindowProgramTest {
  protected:
   void ChooseSettings(store::SetupRecord& prefs) override {
     prefs.ComputerGameMode = 0;
@@ -144,47 +143,14 @@ class TradedPlayersRoadTest : public gamescreen::ProgramGameTest {
     store::SaveLeagueRules();
   }
   void SetUp() override {
-    ProgramGameTest::SetUp();
+    MainWindowProgramTest::SetUp();
     store::SeedRandom(kSeed);
     OpenMainWindow();
   }
   void TearDown() override {
     main_.reset();
     postgame::ForgetPlayedGameBoxes();
-    ProgramGameTest::TearDown();
-  }
-
-  void OpenMainWindow() {
-    main_ = std::make_unique<shell::BBMAIN>();
-    main_->SetProgramEnd([] {});
-    main_->resize(1024, 740);
-    main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
-    shell::ActivateBBMAIN();
-  }
-
-  // The program closed and started again on the same data root.
-  void StartAgain() {
-    main_.reset();
-    test::StartProgramAgain();
-    OpenMainWindow();
-  }
-
-  // The main window's entry; its modal window is handed to `use`, then closed
-  // and the main window activated again, as on the screen.
-  void FromMainMenu(const char* entry, const std::function<void(QWidget*)>& use) {
-    bool opened = false;
-    platform::ActOnNextModal([&](QWidget* window) {
-      opened = true;
-      use(window);
-      if (window->isVisible()) window->close();
-    });
-    QAction* action = main_->findChild<QAction*>(entry);
-    ASSERT_NE(action, nullptr) << entry;
-    action->trigger();
-    platform::ActOnNextModal({});
-    EXPECT_TRUE(opened) << entry;
-    shell::ActivateBBMAIN();
+    MainWindowProgramTest::TearDown();
   }
 
   // Scheduled Games, every manager the computer: the schedule played through
@@ -450,8 +416,6 @@ class TradedPlayersRoadTest : public gamescreen::ProgramGameTest {
   void ExpectWholeFiles(const fs::path& folder) {
     EXPECT_EQ(test::PartRecordFiles(folder), std::vector<std::string>{}) << folder;
   }
-
-  std::unique_ptr<shell::BBMAIN> main_;
 };
 
 }  // namespace zephra::season

@@ -7,6 +7,7 @@
 #include "store/basics/numbers.h"
 #include "store/files/file_names.h"
 #include "store/league/league_tables.h"
+#include "store/league/schedule/club_manager_letters.h"
 #include "store/league/schedule/schedule.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/league/schedule_record.h"
@@ -100,10 +101,12 @@ void ImportNegroScheduleOnly(const std::filesystem::path& league, platform::Talk
 void FlipNegroSchedule(const std::filesystem::path& folder, platform::Talk& talk) {
   store::LoadSchedule(folder);
   store::LeagueTables& league = store::League();
-  for (int game = 1; game <= league.ScheduleCount; ++game) {
-    store::ScheduleRecord& g = league.Schedule[game];
-    std::swap(g.VisitorTeam, g.HomeTeam);
-  }
+  store::RenumberKeepingManagerLetters([&league] {
+    for (int game = 1; game <= league.ScheduleCount; ++game) {
+      store::ScheduleRecord& g = league.Schedule[game];
+      std::swap(g.VisitorTeam, g.HomeTeam);
+    }
+  });
   store::SaveScheduleRecord(folder);
   TellDone(talk, "DONE");
 }

@@ -214,6 +214,27 @@ TEST_F(NegroToolsTest, TheFlipSwapsHomeAndVisitorsAndTwiceLeavesTheSchedule) {
   EXPECT_EQ(games(), before);
 }
 
+TEST_F(NegroToolsTest, TheFlipKeepsTheHumanManagerWithHisClub) {
+  BuildSeason(kNegroLeagueSeason);
+  store::LoadSchedule();
+  store::LeagueTables& league = store::League();
+  const int club = league.Schedule[1].HomeTeam;
+  for (int game = 1; game <= league.ScheduleCount; ++game) {
+    store::ScheduleRecord& g = league.Schedule[game];
+    g.ManagerType[1].Set(g.VisitorTeam == club ? "H" : "C");
+    g.ManagerType[2].Set(g.HomeTeam == club ? "H" : "C");
+  }
+  store::SaveScheduleRecord();
+  ASSERT_TRUE(RunTool(talk_, [&] { FlipNegroSchedule(LeagueFolder(), talk_); }));
+  store::LoadSchedule();
+  ASSERT_EQ(league.Schedule[1].VisitorTeam, club);
+  for (int game = 1; game <= league.ScheduleCount; ++game) {
+    const store::ScheduleRecord& g = league.Schedule[game];
+    EXPECT_EQ(g.ManagerType[1].Str(), g.VisitorTeam == club ? "H" : "C") << game;
+    EXPECT_EQ(g.ManagerType[2].Str(), g.HomeTeam == club ? "H" : "C") << game;
+  }
+}
+
 TEST_F(NegroToolsTest, TheSwitchHitterListHoldsTheKeysOfTheSwitchHittersOnly) {
   fs::create_directories(NegroInputFolder());
   WriteInput(kNegroMasterFile, Line(77, {{15, "Ada"}, {16, "Quill"}, {26, "B"}}) +
