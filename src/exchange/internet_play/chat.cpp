@@ -83,6 +83,7 @@ void RebuildChatManagerNames() {
 
 void SendChat() {
   ConnectionState& c = Connection();
+  RebuildChatManagerNames();
   const std::string name = LocalName();
   const bool host = game::Game().IsInternetHost;
   MessageBuffer<kChatMessage.Length> message;
@@ -111,6 +112,7 @@ PassStep ReceiveChat(std::span<const char> message, bool host) {
   const std::string_view text = platform::Trimmed(FieldReader(message, kChatMessage).Text(ChatField::Text));
   ConnectionState& c = Connection();
   game::GameState& g = game::Game();
+  RebuildChatManagerNames();
   if (host && text.starts_with(kExitNotice)) {
     // The notice is the remote's line: it keeps the remote's name.
     const std::string name = PeerName(true);
@@ -122,7 +124,6 @@ PassStep ReceiveChat(std::span<const char> message, bool host) {
     ShowLine(name, text, true);
     return PassStep::EndPass;
   }
-  if (!host) RebuildChatManagerNames();
   if (store::Setup().ChatNarrateIncomingMessages != 0) gamescreen::SpeakText(text);
   ShowLine(PeerName(host), text, true);
   return PassStep::Next;

@@ -25,7 +25,10 @@ struct ChatSegment {
 // the first 65 characters.
 ChatSegment NextChatSegment(std::string_view text);
 
-// Each side's manager's first name, from the teams' manager names.
+// Each side's manager's first name, from the teams' manager names. Every
+// line sent or received rebuilds them, so a line of the next game of a
+// session carries that game's managers even while the chat window stays
+// open from the last one.
 void RebuildChatManagerNames();
 
 // Sends `ChatOutText` segment by segment, each shown here as name + ">" + segment;

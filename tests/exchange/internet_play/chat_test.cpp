@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,64 @@ TEST_F(ChatTest, LinesTakeTheSidesNamesInAGameAndScreenNamesBeforeIt) {
   host.Deliver(test::WireMessage("CHAT", "good luck", 85));
   EXPECT_EQ(Lines(), (std::vector<std::string>{"out Casey>play ball", "in Earl>good luck"}));
 }
+
+// The lines of one machine in a game: sent, or received from the peer.
+struct ChatLine {
+  bool Incoming;
+  const char* Text;
+};
+
+struct NextGameCase {
+  const char* Name;
+  bool Host;
+  std::vector<ChatLine> LastGame, NextGame;
+  std::vector<std::string> Shown;
+};
+
+void PrintTo(const NextGameCase& c, std::ostream* out) { *out << c.Name; }
+
+class ChatNextGameTest : public ChatTest, public ::testing::WithParamInterface<NextGameCase> {};
+
+// The next game of a session puts the clubs on other sides: each
+// machine's first lines of it, sent or received, carry the managers of that
+// game, though nothing else has passed since the last game's lines.
+TEST_P(ChatNextGameTest, EveryLineTakesTheManagersOfTheGameNowPlayed) {
+  const NextGameCase& c = GetParam();
+  game::GameState& g = game::Game();
+  (c.Host ? g.IsInternetHost : g.IsInternetClient) = true;
+  Connection().HostSide = 1;
+  Connection().RemoteSide = 2;
+  test::FakeTcpPeer& peer = test::UseFakePeer(c.Host ? HostLink() : RemoteLink());
+  const auto play = [&peer](const std::vector<ChatLine>& lines) {
+    for (const ChatLine& line : lines) {
+      if (line.Incoming) {
+        peer.Deliver(test::WireMessage("CHAT", line.Text, 85));
+      } else {
+        Connection().ChatOutText = line.Text;
+        SendChat();
+      }
+    }
+  };
+  play(c.LastGame);
+  store::Sides().SideTeam[1] = 4;
+  store::Sides().SideTeam[2] = 3;
+  play(c.NextGame);
+  EXPECT_EQ(Lines(), c.Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roles, ChatNextGameTest,
+    ::testing::Values(NextGameCase{"Host",
+                                   true,
+                                   {{true, "one"}},
+                                   {{true, "two"}, {false, "three"}},
+                                   {"in Earl>one", "in Casey>two", "out Earl>three"}},
+                      NextGameCase{"Remote",
+                                   false,
+                                   {{false, "one"}},
+                                   {{false, "two"}, {true, "three"}},
+                                   {"out Earl>one", "out Casey>two", "in Earl>three"}}),
+    [](const ::testing::TestParamInfo<NextGameCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace zephra::exchange

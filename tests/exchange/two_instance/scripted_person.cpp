@@ -287,7 +287,9 @@ bool ScriptedPerson::LookAtGame() {
   QWidget* game = Shown("BBPLAYGAME");
   if (script_ == Script::HostLeaves && LeaveOrComeBack(game)) return true;
   if (script_ == Script::HurtRunners && LookAtHurtRunners(game)) return true;
-  if ((script_ == Script::HostOkFirst || script_ == Script::HurtRunners) && ShortGameOver()) return true;
+  const bool shortGame = script_ == Script::HostOkFirst || script_ == Script::HurtRunners ||
+                         (script_ == Script::TwoGames && game_ == 2);
+  if (shortGame && ShortGameOver()) return true;
   const bool idle = game != nullptr && MyTurnToCall(game);
   if (idle && chatMenuSeenIn_ != game_) LookAtChatMenu(game);
   if (game != nullptr && script_ == Script::WholeGame && TimeForBoxOfThirdInning(game)) {
@@ -313,11 +315,10 @@ bool ScriptedPerson::LookAtGame() {
     });
     return true;
   }
-  if (idle && host && !chatSent_ && digests_ - secondGameFrom_ >= kPlaysBeforeChat) {
-    Do([this] { Chat(OwnLine()); });
-    return true;
-  }
-  if (!host && !chatSent_ && HeardChat()) {
+  const bool speaks = (game != nullptr && SaysFirstInSecondGame()) ||
+                      (idle && host && !chatSent_ && digests_ - secondGameFrom_ >= kPlaysBeforeChat) ||
+                      (!host && !chatSent_ && HeardChat());
+  if (speaks) {
     Do([this] { Chat(OwnLine()); });
     return true;
   }
@@ -340,10 +341,6 @@ bool ScriptedPerson::LookAtGame() {
   const bool wholeGame = script_ == Script::WholeGame || script_ == Script::Steals;
   if (wholeGame && boxSeen_ &&
       (host ? HeardChat() && (!exchange::HostLink().IsConnected() || ++doneTicks_ > 5000) : chatSent_)) {
-    Finish(0);
-    return true;
-  }
-  if (script_ == Script::TwoGames && game_ == 2 && SecondGameDone()) {
     Finish(0);
     return true;
   }
@@ -374,17 +371,23 @@ bool ScriptedPerson::CloseFirstGamesBox(QWidget* box) {
     box->close();
     NextGame();
     gameEnded_ = boxSeen_ = chatSent_ = false;
-    doneTicks_ = 0;
     Note("first game's box closed");
   });
   return true;
 }
 
+// His lineup of the second game of a session in, his line is the first
+// thing he does in the game, before any call and whether the other's line
+// has come or not.
+bool ScriptedPerson::SaysFirstInSecondGame() const {
+  if (script_ != Script::TwoGames || game_ != 2 || chatSent_ || !lineupDone_) return false;
+  return !calling_ && !waiter_.Waiting() && QThread::currentThread()->loopLevel() == 1;
+}
+
 // A few plays of the second game, each person's line said and the other's
-// heard; the host waits for the remote to go.
-bool ScriptedPerson::SecondGameDone() {
-  if (digests_ - secondGameFrom_ < kSecondGamePlays || !chatSent_ || !HeardChat()) return false;
-  return role_ == Role::Remote || !exchange::HostLink().IsConnected() || ++doneTicks_ > 5000;
+// heard.
+bool ScriptedPerson::SecondGamePlayed() const {
+  return digests_ - secondGameFrom_ >= kSecondGamePlays && chatSent_ && HeardChat();
 }
 
 const char* ScriptedPerson::OwnLine() const {
@@ -429,8 +432,11 @@ void ScriptedPerson::ChooseTeams(QWidget* choice) {
     const auto found = list->findItems(QString::fromStdString(store::Teams(team).City.Str()), Qt::MatchExactly);
     if (!found.isEmpty()) list->setCurrentItem(found.front());
   };
-  pick("TEAMList(1)", kVisitors);
-  pick("TEAMList(2)", kHome);
+  // The second game of a session: the clubs change places, so the remote,
+  // side 2 again, coaches the club the host coached in the first.
+  const bool swapped = script_ == Script::TwoGames && game_ == 2;
+  pick("TEAMList(1)", swapped ? kHome : kVisitors);
+  pick("TEAMList(2)", swapped ? kVisitors : kHome);
   Click(choice, "PlayCommand");
 }
 
@@ -594,6 +600,12 @@ void ScriptedPerson::Finish(int code) {
   if (QWidget* chat = Any("BBInternetChat")) {
     auto* list = chat->findChild<QListWidget*>("ChatList");
     for (int i = 0; list != nullptr && i < list->count(); ++i) Note("chat line: " + list->item(i)->text().toStdString());
+    for (const char* name : {"ManagerName(1)", "ManagerName(2)"}) {
+      if (auto* label = chat->findChild<QLabel*>(name)) {
+        Note(std::string("chat ") + name + ": " + label->text().replace('\n', ' ').toStdString());
+      }
+    }
+    SaveWindowShots(*chat, role_ == Role::Host ? "two_instance_host_chat" : "two_instance_remote_chat");
   }
   Note("calls " + std::to_string(calls_));
   Note("digests " + std::to_string(digests_));

@@ -32,8 +32,9 @@ namespace zephra::test {
 // and throws over to him once a batter, the game played to its end.
 // In two games of one session the first is played to its box, which each
 // person closes; the host then starts a second game on the same
-// connection, in which each says a line of his own through the game
-// window's "Chat" again, and both end after a few plays of it.
+// connection, the clubs on each other's sides, in which each says a line of
+// his own through the game window's "Chat" again before anything else, and
+// both end after a few plays of it.
 // In the game of the host's early Ok the host leaves its roster before the
 // remote's lineup is ready, and again once it is; in the hurt-runners game
 // a batter of each club is hit by a pitch and hurt, and his manager sends a
@@ -90,7 +91,8 @@ class ScriptedPerson : public QObject {
   // Two games of one session: the first game's box closed, the second
   // game's plays and chat.
   bool CloseFirstGamesBox(QWidget* box);
-  bool SecondGameDone();
+  bool SaysFirstInSecondGame() const;
+  bool SecondGamePlayed() const;
   const char* OwnLine() const;
   const char* PeersLine() const;
   // The game of the host's early Ok (scripted_person_ok_first.cpp).
@@ -113,7 +115,8 @@ class ScriptedPerson : public QObject {
   void ChoosePinchRunner(QWidget* bench);
   void ChooseFielder(QWidget* fielders);
   void ChooseSpot(QWidget* box);
-  // The few plays of the short games are over.
+  // The few plays of the short games, the second game of a session among
+  // them, are over.
   bool ShortGameOver();
 
   Role role_;

@@ -1,7 +1,8 @@
-// The end of the short games (the host's early Ok, the hurt runners): the
-// remote stops a few plays after the game's point has been reached, at its
-// own call once the host has been quiet a while, so the host, waiting for
-// that call, has sent all it will; the host stops once the remote has gone.
+// The end of the short games (the host's early Ok, the hurt runners, the
+// second game of a session): the remote stops a few plays after the game's
+// point has been reached, at its own call once the host has been quiet a
+// while, so the host, waiting for that call, has sent all it will; the host
+// stops once the remote has gone.
 #include "exchange/internet/internet_link.h"
 #include "exchange/two_instance/person_windows.h"
 #include "exchange/two_instance/scripted_person.h"
@@ -22,11 +23,15 @@ bool ScriptedPerson::ShortGameOver() {
     Finish(0);
     return true;
   }
+  const bool secondGame = script_ == Script::TwoGames;
   const int from = script_ == Script::HurtRunners ? bothReplacedAt_ : 0;
-  const bool played = (from > 0 || script_ == Script::HostOkFirst) && digests_ - from >= kShortGamePlays;
+  const bool played = secondGame ? SecondGamePlayed()
+                                 : (from > 0 || script_ == Script::HostOkFirst) && digests_ - from >= kShortGamePlays;
   QWidget* game = Shown("BBPLAYGAME");
   const bool atMyCall = played && game != nullptr && MyTurnToCall(game);
-  if (!game::Game().GameOver && !atMyCall) return false;
+  // The first game of a session is over before the second begins.
+  const bool endedEarly = game::Game().GameOver && !secondGame;
+  if (!endedEarly && !atMyCall) return false;
   // He makes no more calls: what the host still sends comes first.
   if (atMyCall && still_.elapsed() < kQuietMilliseconds) return true;
   Finish(0);

@@ -320,10 +320,19 @@ TEST(TwoInstanceStealsTest, CaughtStealingAndStolenBaseLinesShowOnBothMachines) 
   SameLines(host, BoxAsRead(p.Remote.Box), "final box");
 }
 
+// The second game of the session puts the clubs on each other's sides: the
+// host's manager is the first game's home manager, the remote's the first
+// game's visiting one.
+constexpr char kSecondGameHostManager[] = "Buck Halloran";
+constexpr char kSecondGameRemoteManager[] = "Walt Brennan";
+
 // Two games on one connection: the first played to its box, the second
-// started by the host once both have closed it. Each game window has its
-// "Chat", and each person's line of the second game reaches the other
-// under the writer's name.
+// started by the host once both have closed it, each club now managed from
+// the other machine. Each game window has its "Chat"; the first thing each
+// person does in the second game is say a line, and both machines show each
+// line under its writer's manager of the second game and that game's two
+// managers above the lines, though the chat window stayed open from the
+// first.
 TEST(TwoInstanceSessionTest, TheSecondGameOfASessionHasItsChatOnBothMachines) {
   PlayedPair p;
   ASSERT_TRUE(PlayScript(41, "twogames", p));
@@ -336,9 +345,18 @@ TEST(TwoInstanceSessionTest, TheSecondGameOfASessionHasItsChatOnBothMachines) {
     EXPECT_FALSE(Has(machine->Result, "chat window did not open"));
   }
   EXPECT_EQ(std::ranges::count_if(p.Host.Result, [](const std::string& l) { return l.starts_with("team choice: "); }), 2);
-  for (const char* text : {">Once more, good luck", ">Same to you, host"}) {
-    EXPECT_FALSE(LineWith(p.Host.Result, text).empty()) << text;
-    EXPECT_EQ(LineWith(p.Remote.Result, text), LineWith(p.Host.Result, text)) << text;
+  EXPECT_TRUE(Has(p.Host.Result, "team choice: Opponent coach Harbor City"));
+  const auto firstName = [](std::string_view manager) { return std::string(manager.substr(0, manager.find(' '))); };
+  const std::string hostLine = "chat line: " + firstName(kSecondGameHostManager) + ">Once more, good luck";
+  const std::string remoteLine = "chat line: " + firstName(kSecondGameRemoteManager) + ">Same to you, host";
+  for (const MachineOutput* machine : {&p.Host, &p.Remote}) {
+    EXPECT_TRUE(Has(machine->Result, hostLine)) << hostLine << ": " << LineWith(machine->Result, ">Once more");
+    EXPECT_TRUE(Has(machine->Result, remoteLine)) << remoteLine << ": " << LineWith(machine->Result, ">Same to you");
+    for (const auto& [label, manager] : {std::pair{"chat ManagerName(1): ", kSecondGameHostManager},
+                                         std::pair{"chat ManagerName(2): ", kSecondGameRemoteManager}}) {
+      const std::string shown = LineWith(machine->Result, label);
+      EXPECT_TRUE(StartsWith(shown, std::string(label) + manager + " ")) << shown;
+    }
   }
 }
 

@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "exchange/internet_play/chat.h"
@@ -120,8 +119,11 @@ BBInternetChat::BBInternetChat(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 BBInternetChat::~BBInternetChat() = default;
 
-void BBInternetChat::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
+// Shown anew or brought up while it stays open from the last game of a
+// session, it shows the managers of the game now played.
+void BBInternetChat::BringUp() {
+  show();
+  raise();
   Activate();
 }
 
@@ -131,7 +133,6 @@ void BBInternetChat::Activate() {
   const bool connected = g.IsInternetHost || g.IsInternetClient;
   lamp_->setVisible(connected);
   lamp_->setStyleSheet(QString("background: %1; border-radius: 7px;").arg(myTurn ? "#00c000" : "#e00000"));
-  RebuildChatManagerNames();
   DisplayManager(1);
   DisplayManager(2);
 }
@@ -169,8 +170,7 @@ void BBInternetChat::AddLine(std::string_view line, bool incoming) {
   SelectLastWhenLong();
   if (!incoming) return;
   QApplication::beep();
-  show();
-  raise();
+  BringUp();
   QApplication::beep();
 }
 
@@ -227,9 +227,7 @@ void InstallChatWindow() {
 }
 
 void OpenBBInternetChat() {
-  BBInternetChat& window = Window();
-  window.show();
-  window.raise();
+  Window().BringUp();
 }
 
 }  // namespace zephra::exchange

@@ -25,9 +25,8 @@ class BBInternetChat : public QWidget {
   void DisplayManager(int side);
   // Its copy of the connection lamp: black and hidden.
   void ShowConnectionClosed();
-
- protected:
-  void showEvent(QShowEvent* event) override;
+  // Shown and brought to the front, its managers and lamp as they are now.
+  void BringUp();
 
  private:
   void Activate();
