@@ -86,6 +86,7 @@ bool CopyPlayerCommand() {
   copy.ShortName.Set(copy.ShortName.Str() + "(2)");
   copy.LastName.Set(copy.LastName.Str() + "(2)");
   copy.Team = static_cast<std::int16_t>(team);
+  copy.PlayerId = static_cast<std::int16_t>(number);
   store::Sides().SidePlayers(side, target) = copy;
   store::Sides().SidePlayers2(side, target) = store::Sides().SidePlayers2(side, slot);
   store::WritePlayer(number, copy);
@@ -112,6 +113,7 @@ bool CreatePlayerCommand(int tab) {
   p.DisplayWithBatters = tab == kBattersTab ? 1 : 0;
   p.DisplayWithPitchers = tab == kPitchersTab ? 1 : 0;
   const int number = NextPlayerNumber();
+  p.PlayerId = static_cast<std::int16_t>(number);
   store::WritePlayer(number, p);
   store::Teams(team).Roster[slot] = static_cast<std::int16_t>(number);
   // His lists were chosen by the tab: the load's one-time derivation of

@@ -30,7 +30,9 @@ void Release(int side, int slot, int& nextNumber) {
   ClearManagerSettings(p);
   RemoveFromDailyLineups(team, slot);
   if (keepsStatistics) {
-    store::WritePlayer(nextNumber, p);
+    store::PlayerRecord agent = p;
+    agent.PlayerId = static_cast<std::int16_t>(nextNumber);
+    store::WritePlayer(nextNumber, agent);
     ++nextNumber;
     p.Team = static_cast<std::int16_t>(team + 100);
   } else {

@@ -1,6 +1,7 @@
 #include "teams/team_slots/team_import.h"
 
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "platform/dialogs.h"
@@ -103,20 +104,29 @@ bool ImportTeam(const fs::path& folder, int source, int target) {
   store::RecordFile(folder / store::kPlayerFile, store::kPlayerRecordLength).ReadEach(reads);
   store::RecordFile(folder / store::kPlayerFile2, store::kPlayerRecord2Length).ReadEach(reads2);
 
+  // The league's players as they stand before the new ones join them.
+  store::ReadLeaguePlayers();
   std::vector<std::pair<long, const store::PlayerRecord*>> writes;
   std::vector<std::pair<long, const store::PlayerRecord2*>> writes2;
+  int lastSlot = 0;
   for (int k = 1; k <= store::kRosterSlots; ++k) {
     store::PlayerRecord& p = players[static_cast<std::size_t>(k)];
     store::MigrateTeamNumber(p);
     if (team.Roster[k] < 1 || p.Team != source) {
       team.Roster[k] = 0;
+      p = store::PlayerRecord{};
+      extended[static_cast<std::size_t>(k)] = store::PlayerRecord2{};
       continue;
     }
+    // His own number is the record he now lives at: moves, cards and box
+    // scores find him by it.
     const int number = count + k;
     p.Team = static_cast<std::int16_t>(target);
+    p.PlayerId = static_cast<std::int16_t>(number);
     team.Roster[k] = static_cast<std::int16_t>(number);
     writes.emplace_back(number, &p);
     writes2.emplace_back(number, &extended[static_cast<std::size_t>(k)]);
+    lastSlot = k;
   }
   team.InLeague = 1;
   store::Teams(target) = team;
@@ -128,6 +138,11 @@ bool ImportTeam(const fs::path& folder, int source, int target) {
   store::RecordFile managers(league / store::kManagerFile, store::kManagerRecordLength);
   managers.Write(target, manager);
   managers.Write(target + 80, lineups);
+  // The tables take the new players at their numbers, the empty records
+  // between them included, as the file now holds them.
+  const auto appended = static_cast<std::size_t>(lastSlot);
+  store::PlayerTables().AppendPlayers(std::span(players).subspan(1, appended),
+                                      std::span(extended).subspan(1, appended));
   return true;
 }
 

@@ -27,9 +27,11 @@ bool ImportTeams(const std::filesystem::path& folder, const std::vector<int>& so
 
 // One team: source team `source` of `folder` into open slot `target`. Its
 // players are appended to the league's player files under new numbers (the
-// league's count plus their roster slot); roster entries of players who
-// belong to another team are dropped. False, writing nothing, when either
-// number is no team slot or the new numbers would not fit a roster entry.
+// league's count plus their roster slot), each record carrying its number,
+// and the league's player tables take them at the same numbers, the empty
+// ones between them included; roster entries of players who belong to
+// another team are dropped. False, writing nothing, when either number is no
+// team slot or the new numbers would not fit a roster entry.
 bool ImportTeam(const std::filesystem::path& folder, int source, int target);
 
 }  // namespace zephra::teams

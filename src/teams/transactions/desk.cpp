@@ -207,7 +207,7 @@ bool DeleteDeskPlayer(int slot) {
     return false;
   }
   if (!platform::Ask("Delete " + FirstAndLast(kSide, slot) + "?")) return false;
-  const int number = store::Teams(Team()).Roster[slot] > 0 ? store::Teams(Team()).Roster[slot] : p.PlayerId;
+  const int number = RecordNumberOf(Team(), slot, p);
   p.Team = store::kNoTeam;
   store::Teams(Team()).Roster[slot] = 0;
   ZeroPlayer(kSide, slot, 1);
@@ -222,7 +222,7 @@ bool ReleaseDeskPlayer(int slot) {
   if (!platform::Ask("Release " + FirstAndLast(kSide, slot) + "?")) return false;
   const int team = Team();
   store::PlayerRecord& p = Player(slot);
-  const int number = store::Teams(team).Roster[slot] > 0 ? store::Teams(team).Roster[slot] : p.PlayerId;
+  const int number = RecordNumberOf(team, slot, p);
   p.Team = store::kFreeAgentTeam;
   p.OriginalTeam.Set(store::Teams(team).Abbreviation.Str());
   const bool keepsStatistics = ReplayGames(p) > 0;

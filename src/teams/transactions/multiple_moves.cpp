@@ -37,10 +37,11 @@ store::PlayerRecord& Player(int slot) { return store::Sides().SidePlayers(Side()
 
 void Delete(int slot) {
   store::PlayerRecord& p = Player(slot);
+  const int number = RecordNumberOf(Team(), slot, p);
   p.Team = store::kNoTeam;
   p.BattingExtra[1].G = 0;
   p.Pitching[1].G = 0;
-  if (p.PlayerId >= 1) store::WritePlayer(p.PlayerId, p);
+  if (number >= 1) store::WritePlayer(number, p);
   store::Teams(Team()).Roster[slot] = 0;
   RemoveFromDailyLineups(Team(), slot);
 }
@@ -62,9 +63,10 @@ void Release(int slot) {
     p.Team = static_cast<std::int16_t>(team + 100);
     return;
   }
+  const int number = RecordNumberOf(team, slot, p);
   store::Teams(team).Roster[slot] = 0;
   p.Team = store::kFreeAgentTeam;
-  if (p.PlayerId >= 1) store::WritePlayer(p.PlayerId, p);
+  if (number >= 1) store::WritePlayer(number, p);
 }
 
 void SetActive(int slot, bool active) {

@@ -44,6 +44,11 @@ int OpenRosterPlaces(int side, int team) {
   return places;
 }
 
+int RecordNumberOf(int team, int slot, const store::PlayerRecord& p) {
+  const int entry = store::Teams(team).Roster[slot];
+  return entry > 0 ? entry : p.PlayerId;
+}
+
 int EmptyRosterEntries(int team) {
   int empty = 0;
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) empty += store::Teams(team).Roster[slot] == 0 ? 1 : 0;

@@ -19,6 +19,11 @@ std::string TeamCity(int team);
 bool RefusedAfterPlayoffs(int side, int team);
 // Slots whose player belongs neither to the team nor to its former players.
 int OpenRosterPlaces(int side, int team);
+// The record of "BBPLAYER" the side's player in the slot was read from: the
+// team's roster entry, or his own number once the entry is gone. A move
+// writes him back there, never over another player whose number a stray
+// record carries.
+int RecordNumberOf(int team, int slot, const store::PlayerRecord& p);
 // Slots whose roster entry is empty: where a player can be added.
 int EmptyRosterEntries(int team);
 // The lowest slot with an empty roster entry; 0 when none.

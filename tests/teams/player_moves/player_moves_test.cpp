@@ -208,6 +208,46 @@ TEST_F(PlayerMovesTest, ACreatedPlayerOnTheInfoTabIsListedOnNeitherPlayersTab) {
   EXPECT_EQ(p.DisplayWithPitchers, 0);
 }
 
+// A record a move adds carries its own number, not that of the player it
+// was made from or of the slot's former player: a later move of him writes
+// his record, not theirs.
+TEST_F(PlayerMovesTest, EveryRecordAMoveAddsCarriesItsOwnNumber) {
+  const struct {
+    const char* name;
+    bool (*move)();
+  } kMoves[] = {
+      {"a released player's free agent",
+       [] {
+         Player(3).BattingExtra[2].G = 1;
+         Pick(3);
+         return ReleasePlayerCommand();
+       }},
+      {"a copy", [] {
+         Pick(2);
+         return CopyPlayerCommand();
+       }},
+      {"a player created in a former player's slot", [] {
+         Player(6).Team = kTeam + 100;
+         return CreatePlayerCommand(kInfoTab);
+       }},
+  };
+  for (const auto& move : kMoves) {
+    TearDown();
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) std::filesystem::remove_all(entry);
+    SetUp();
+    dialogs_.yesNoAnswers = {true};
+    ASSERT_TRUE(move.move()) << move.name;
+    ASSERT_EQ(store::CountLeaguePlayers(), 13) << move.name;
+    EXPECT_EQ(store::ReadPlayer(13).PlayerId, 13) << move.name;
+    for (int n = 1; n <= 12; ++n) EXPECT_EQ(store::ReadPlayer(n).PlayerId, n) << move.name << ": " << n;
+    Load();
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      if (Player(slot).Team != kTeam) continue;
+      EXPECT_EQ(Player(slot).PlayerId, store::Teams(kTeam).Roster[slot]) << move.name << ": slot " << slot;
+    }
+  }
+}
+
 TEST_F(PlayerMovesTest, DemotionsCountAgainstTheLeagueLimitOnceTheSeasonHasStarted) {
   struct Case {
     const char* name;

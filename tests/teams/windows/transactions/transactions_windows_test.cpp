@@ -30,6 +30,7 @@
 #include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/windows/modal_route.h"
 #include "support/windows/roster_hints_seen.h"
 #include "support/windows/window_shot.h"
 #include "teams/roster/roster_state.h"
@@ -42,6 +43,9 @@
 // demo league.
 namespace zephra::teams {
 namespace {
+
+using test::Find;
+constexpr auto& Expect = test::ExpectWindow;
 
 class TransactionsWindowsTest : public test::DataTreeTest {
  protected:
@@ -58,26 +62,6 @@ class TransactionsWindowsTest : public test::DataTreeTest {
   void TearDown() override {
     delete BBROSTER::Existing();
     DataTreeTest::TearDown();
-  }
-
-  template <class T>
-  static T* Find(QWidget* window, const char* name) {
-    T* control = window->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-  }
-
-  // Opens the window that `open` leads to, checks its name and acts on it.
-  static void Expect(const char* window, const std::function<void()>& open, const std::function<void(QWidget*)>& act) {
-    bool opened = false;
-    platform::ActOnNextModal([&](QWidget* shown) {
-      opened = true;
-      EXPECT_EQ(shown->objectName(), window);
-      act(shown);
-      if (shown->isVisible()) shown->hide();
-    });
-    open();
-    EXPECT_TRUE(opened) << window;
   }
 };
 
