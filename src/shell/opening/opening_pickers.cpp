@@ -131,7 +131,7 @@ bool SeasonPickerClick(const std::string& chosen) {
   if (!store::IsPlainFileName(chosen)) return false;
   // Kept with its separator, as the recent list keeps leagues.
   const std::filesystem::path folder = SeasonsFolder() / chosen / "";
-  if (!ChooseRecentLeague(folder.string())) return false;
+  if (!ChooseLeague(folder.string())) return false;
   SetNews();
   return true;
 }

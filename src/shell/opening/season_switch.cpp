@@ -57,12 +57,13 @@ bool IsSeasonsFolder(std::string_view folder) {
   return tail == "/SEASONS" || tail == "SEASONS/";
 }
 
-bool SwitchLeague(const std::string& folder) {
+bool SwitchLeague(const std::string& folder, const std::function<void()>& beforeLoad) {
   store::ScreenState& screen = store::Screen();
   screen.RefreshBlocked = false;
   screen.RefreshSkipOnce = false;
   store::CareerTotalsLoaded() = false;
   store::PutFirstInRecentLeagues(folder);
+  if (beforeLoad) beforeLoad();
   // A league chosen is read afresh, even one that could not be read before.
   ForgetUnreadLeague();
   const bool read = ReadLeagueGuarded([] {
@@ -82,15 +83,24 @@ bool SwitchLeague(const std::string& folder) {
   return true;
 }
 
-bool ChooseRecentLeague(const std::string& folder) {
-  // A folder that holds no league (a damaged list names one) would have
-  // league files made in it.
-  if (!store::IsLeagueFolder(folder)) {
-    const std::string text = folder + " is not available!";
-    platform::CurrentDialogs().ShowMessage(text, text);
-    return false;
+bool ChooseLeague(const std::string& folder, const std::function<void()>& beforeLoad) {
+  // A folder that holds no league (a damaged list names one, the tree
+  // reaches one) would have league files made in it.
+  switch (store::KindOfLeagueFolder(folder)) {
+    case store::LeagueFolderKind::League:
+      return SwitchLeague(folder, beforeLoad);
+    case store::LeagueFolderKind::NoLeague: {
+      const std::string text = folder + " is not available!";
+      platform::CurrentDialogs().ShowMessage(text, text);
+      return false;
+    }
+    case store::LeagueFolderKind::Unreadable:
+      platform::CurrentDialogs().ShowMessage("The league folder " + folder + " cannot be read. The league in " +
+                                                 store::Folders().LeagueFolder.string() + " stays open.",
+                                             "League Folder");
+      return false;
   }
-  return SwitchLeague(folder);
+  return false;
 }
 
 void ClearRecentSeasons() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,15 +23,19 @@ std::string RecentListText(std::string_view entry);
 bool IsSeasonsFolder(std::string_view folder);
 
 // Puts `folder` at the head of the recent list (the 50th entry drops),
-// saves the list and loads the league: teams, rules, schedule, record book
-// and playoffs, and its photo folder. A league that cannot be read is told
-// and the opening screen shows what failed: false.
-bool SwitchLeague(const std::string& folder);
+// saves the list, runs beforeLoad and loads the league: teams, rules,
+// schedule, record book and playoffs, and its photo folder. A league that
+// cannot be read is told and the opening screen shows what failed: false.
+// For a league just made; a folder the user chose takes ChooseLeague.
+bool SwitchLeague(const std::string& folder, const std::function<void()>& beforeLoad = {});
 
-// A recent entry chosen by the user: refused with "<folder> is not
-// available!" when it is no league folder (store::IsLeagueFolder). True
-// when the league switched and was read.
-bool ChooseRecentLeague(const std::string& folder);
+// The one way a folder the user chose (from any list of leagues or the
+// chooser's folder tree) becomes the league. One that is no league
+// (store::KindOfLeagueFolder) is refused with "<folder> is not available!",
+// one that cannot be read is said to be so; either way nothing is written
+// and the open league stays open. Else SwitchLeague. True when the league
+// switched and was read.
+bool ChooseLeague(const std::string& folder, const std::function<void()>& beforeLoad = {});
 
 // Utilities > "Clear List Of Recent Seasons": when the user agrees, the
 // list keeps only the active league, so a league stays open.

@@ -145,7 +145,7 @@ void BBSETUPFORM::SaveCommandClick() {
     platform::CurrentDialogs().ShowMessage(text, text);
     return;
   }
-  if (!SwitchLeague(store::WithTrailingSeparator(chosen).string())) return;
+  if (!ChooseLeague(store::WithTrailingSeparator(chosen).string())) return;
   store::SaveSetupFile();
   Finish();
 }
@@ -153,7 +153,7 @@ void BBSETUPFORM::SaveCommandClick() {
 void BBSETUPFORM::RecentListDoubleClick() {
   const QListWidgetItem* item = recentList_->currentItem();
   if (item == nullptr) return;
-  if (ChooseRecentLeague(platform::FromQString(item->text()))) Finish();
+  if (ChooseLeague(platform::FromQString(item->text()))) Finish();
 }
 
 void BBSETUPFORM::Finish() {

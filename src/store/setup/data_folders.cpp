@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/files/folders.h"
@@ -126,17 +127,30 @@ void MakeFolder(const fs::path& folder) { Files().MakeFolder(folder); }
 
 bool FolderExists(const fs::path& folder) { return !folder.empty() && Files().IsFolder(folder); }
 
-bool IsLeagueFolder(const fs::path& folder) {
+LeagueFolderKind KindOfLeagueFolder(const fs::path& folder) {
   const std::string name = folder.string();
   const bool plainName = std::none_of(name.begin(), name.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 || byte == 0x7F;
   });
-  if (!plainName || !folder.is_absolute() || !FolderExists(folder)) return false;
+  if (!plainName || !folder.is_absolute() || !FolderExists(folder)) return LeagueFolderKind::NoLeague;
   const fs::path& root = Folders().DataRoot;
-  if (SamePath(folder, root) || SamePath(folder, root / kSeasonsFolderName)) return false;
-  return Files().FileSize(ResolveFileName(folder, kTeamFile)) || Files().FileSize(ResolveFileName(folder, kPlayerFile));
+  if (SamePath(folder, root) || SamePath(folder, root / kSeasonsFolderName)) return LeagueFolderKind::NoLeague;
+  // Reading, not only sizing, the file: a folder the user may not look
+  // into hides its files as a folder without them would.
+  bool unreadable = false;
+  std::vector<std::uint8_t> byte;
+  for (const char* file : {kTeamFile, kPlayerFile}) {
+    const fs::path path = ResolveFileName(folder, file);
+    if (Files().IsFolder(path)) continue;
+    const ReadStatus status = Files().Read(path, 0, 1, byte);
+    if (status == ReadStatus::Read) return LeagueFolderKind::League;
+    unreadable = unreadable || status == ReadStatus::Failed;
+  }
+  return unreadable ? LeagueFolderKind::Unreadable : LeagueFolderKind::NoLeague;
 }
+
+bool IsLeagueFolder(const fs::path& folder) { return KindOfLeagueFolder(folder) == LeagueFolderKind::League; }
 
 fs::path WithTrailingSeparator(const fs::path& folder) {
   std::string text = folder.string();

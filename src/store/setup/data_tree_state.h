@@ -16,6 +16,10 @@ struct DataTreeState {
   // Whether this run told that the first recent entry holds no league: the
   // list is read again at every load of the setup file.
   bool ToldFirstHoldsNoLeague = false;
+  // The list of recent leagues that this run found it cannot read (a folder
+  // in its place, no permission), told once; it is left as it is, never
+  // written, and the list in memory serves the run.
+  std::filesystem::path UnreadableRecentList;
   // The running operating system's name and version.
   std::string WindowsVersionName;
 };

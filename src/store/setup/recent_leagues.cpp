@@ -36,6 +36,15 @@ void ClearList() {
   for (std::string& entry : DataTree().RecentLeagues) entry.clear();
 }
 
+// The list holds items, in order, and nothing after them.
+void PutInList(const std::vector<std::string>& items) {
+  ClearList();
+  auto& recent = DataTree().RecentLeagues;
+  for (std::size_t i = 0; i < items.size() && static_cast<int>(i) + 1 <= recent.kHi; ++i) {
+    recent[static_cast<int>(i) + 1] = items[i];
+  }
+}
+
 // Reads every entry kept under another data folder at its place in the one
 // in use. An entry not there is emptied, so a refused active league leaves
 // the list as a first start finds it, and the user is told. True when an
@@ -69,40 +78,56 @@ std::string Shown(const std::string& entry) {
   return entry.size() > kShownLength ? shown + "..." : shown;
 }
 
-void TellNotALeague(const std::string& entry) {
+void TellNotALeague(const std::string& entry, LeagueFolderKind kind) {
   bool& told = DataTree().ToldFirstHoldsNoLeague;
   if (told) return;
   told = true;
+  const char* what = kind == LeagueFolderKind::Unreadable ? ", cannot be read" : ", holds no league";
   platform::CurrentDialogs().ShowMessage(
-      "The first folder in the list of recent leagues, " + Shown(entry) +
-          ", holds no league. Zephra writes nothing into it and opens the league a first start opens; the "
+      "The first folder in the list of recent leagues, " + Shown(entry) + what +
+          ". Zephra writes nothing into it and opens the league a first start opens; the "
           "other leagues of the list are there to choose.",
+      "Recent Leagues");
+}
+
+// Once a run: every load of the setup file reads the list again.
+void TellListUnreadable() {
+  fs::path& unreadable = DataTree().UnreadableRecentList;
+  if (unreadable == ListPath()) return;
+  unreadable = ListPath();
+  platform::CurrentDialogs().ShowMessage(
+      "The list of recent leagues " + ListPath().string() + " cannot be read. It is left as it is.",
       "Recent Leagues");
 }
 
 }  // namespace
 
+bool RecentListUnread() { return DataTree().UnreadableRecentList == ListPath(); }
+
 bool ReadRecentLeagues() {
-  ClearList();
   const std::optional<std::string> text = ReadTextFile(ListPath());
   if (!text) return false;
-  const std::vector<std::string> items = ReadItems(*text);
-  auto& recent = DataTree().RecentLeagues;
-  for (std::size_t i = 0; i < items.size() && static_cast<int>(i) + 1 <= recent.kHi; ++i) {
-    recent[static_cast<int>(i) + 1] = items[i];
-  }
+  DataTree().UnreadableRecentList.clear();
+  PutInList(ReadItems(*text));
   return true;
 }
 
 void WriteRecentLeagues() {
   auto& recent = DataTree().RecentLeagues;
   std::string text;
+  std::vector<std::string> written;
   for (int i = 1; i <= kMaxSavedRecentLeagues; ++i) {
     bool repeated = false;
     for (int earlier = 1; earlier < i && !repeated; ++earlier) repeated = SameIgnoringCase(recent[earlier], recent[i]);
     if (repeated || recent[i].size() <= 10) continue;
     recent[i] = WithTrailingSeparator(recent[i]).string();
     text += QuotedItemLine(recent[i]);
+    written.push_back(recent[i]);
+  }
+  // A list left as it is on disk is kept in memory as it would read back.
+  if (RecentListUnread()) {
+    PutInList(written);
+    return;
   }
   const fs::path path = ListPath();
   if (Files().FileSize(path) && ReadTextFile(path) == text) return;
@@ -115,14 +140,10 @@ void ReadActiveLeague(bool tidy) {
   LeagueFolders& folders = Folders();
   folders.LeagueFolder.clear();
   if (!ReadRecentLeagues()) {
-    platform::CurrentDialogs().ShowMessage(
-        "The list of recent leagues " + ListPath().string() + " cannot be read. It is left as it is.",
-        "Recent Leagues");
-    return;
-  }
-  // The list lies in the data folder in use: the entries read again are
-  // kept there.
-  if (KeepOnlyFoldersInUse() || tidy) {
+    TellListUnreadable();
+  } else if (KeepOnlyFoldersInUse() || tidy) {
+    // The list lies in the data folder in use: the entries read again are
+    // kept there.
     try {
       WriteRecentLeagues();
     } catch (const FileError&) {
@@ -130,14 +151,14 @@ void ReadActiveLeague(bool tidy) {
     }
   }
   const std::string& first = DataTree().RecentLeagues[1];
-  // A first entry that holds no league (a damaged list, a folder gone) is
-  // never made the league: nothing is written into what it names, and the
-  // start opens what a first start opens. The bare Seasons folder is what a
-  // first start leaves.
-  if (IsLeagueFolder(first)) {
+  // A first entry that is no league (a damaged list, a folder gone or shut)
+  // is never made the league: nothing is written into what it names, and
+  // the start opens what a first start opens. The bare Seasons folder is
+  // what a first start leaves.
+  if (const LeagueFolderKind kind = KindOfLeagueFolder(first); kind == LeagueFolderKind::League) {
     folders.LeagueFolder = first;
   } else if (!first.empty() && !SamePath(first, SeasonsFolder())) {
-    TellNotALeague(first);
+    TellNotALeague(first, kind);
   }
   // The data folders above start from the shared photo folder; the open
   // league may keep its photos apart.

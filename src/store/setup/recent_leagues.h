@@ -10,14 +10,15 @@ inline constexpr char kRecentLeaguesFile[] = "Baseball-Recent";
 inline constexpr int kMaxSavedRecentLeagues = 50;
 
 // Reads the list of the data tree into `RecentLeagues` (entries past its end
-// empty). False, leaving `RecentLeagues` empty, when the file is there but
-// cannot be read.
+// empty). False, leaving `RecentLeagues` as it was, when the file is there
+// but cannot be read.
 bool ReadRecentLeagues();
 
 // Tidies `RecentLeagues` and writes entries 1..50 to the list, skipping
 // repeats (ignoring case) and names of 10 characters or fewer; each written
 // folder ends in one separator, also in `RecentLeagues`. The file is written
-// only when its text changes. Throws FileError when it cannot be written.
+// only when its text changes, and never while it is one this run could not
+// read. Throws FileError when it cannot be written.
 void WriteRecentLeagues();
 
 // Sets up the data tree and reads the list; `LeagueFolder` becomes its first
@@ -27,8 +28,12 @@ void WriteRecentLeagues();
 // folder kept from its original are read in the folder in use, or emptied
 // (kept_folders.h), and the list saved. With tidy, the list is also tidied
 // as `WriteRecentLeagues` does. A list that cannot be read is reported to
-// the user and left untouched, and `LeagueFolder` is left empty.
+// the user once a run and left untouched; the list in memory serves: the
+// league this run opened stays, and a start finds none, as a first start.
 void ReadActiveLeague(bool tidy);
+
+// Whether the list of recent leagues is one this run could not read.
+bool RecentListUnread();
 
 // Sets up the data tree, reads the list and makes its first entry the
 // active, checked `LeagueFolder`. A list that cannot be read is reported to

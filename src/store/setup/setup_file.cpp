@@ -117,9 +117,10 @@ void LoadSetupFile() {
   CheckLeagueFolder();
   SetupRecord& r = s.Record;
   // Only a league is remembered: neither the Seasons folder that stands in
-  // for none nor what a damaged list of recent leagues names. One of the
-  // data folder this one was copied from is not kept.
-  if (r.LastLeagueFolderMarker != 11) {
+  // for none nor what a damaged list of recent leagues names, nor the league
+  // a start opens because the list cannot be read. One of the data folder
+  // this one was copied from is not kept.
+  if (r.LastLeagueFolderMarker != 11 && !RecentListUnread()) {
     if (IsLeagueFolder(Folders().LeagueFolder)) {
       r.LastLeagueFolder.Set(Folders().LeagueFolder.string());
     } else if (const KeptFolder kept = InRootInUse(r.LastLeagueFolder.Str()); !kept.otherRoot.empty()) {

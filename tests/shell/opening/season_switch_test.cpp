@@ -45,7 +45,7 @@ TEST_F(SeasonSwitchTest, AListedLeagueMovesToTheHeadOnce) {
   recent[1] = demo_;
   recent[2] = other_;
   store::SaveRecentLeagues();
-  ASSERT_TRUE(ChooseRecentLeague(other_));
+  ASSERT_TRUE(ChooseLeague(other_));
   EXPECT_EQ(recent[1], other_);
   EXPECT_EQ(recent[2], demo_);
   EXPECT_EQ(store::Folders().LeagueFolder.string(), other_);
@@ -77,7 +77,7 @@ TEST_F(SeasonSwitchTest, ShortEntriesAreNotListedAndAMissingFolderIsRefused) {
   const std::vector<std::string> entries = ChooserEntries();
   EXPECT_EQ(entries, (std::vector<std::string>{demo_, other_}));
   const std::string missing = (DataRoot() / "Seasons" / "Gone Away").string() + "/";
-  EXPECT_FALSE(ChooseRecentLeague(missing));
+  EXPECT_FALSE(ChooseLeague(missing));
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].text, missing + " is not available!");
   EXPECT_EQ(recent[1], demo_);

@@ -23,7 +23,9 @@
 #include "store/setup/shipped_files.h"
 #include "store/setup/text_items.h"
 #include "support/fixtures/data_tree_test.h"
+#include "support/files/file_tree.h"
 #include "support/files/raw_file.h"
+#include "support/windows/program_start.h"
 #include "support/windows/shown_boxes.h"
 #include "support/source_folders.h"
 #include "support/windows/window_shot.h"
@@ -37,16 +39,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Files = std::map<std::string, std::string>;
-
-Files TreeBytes(const fs::path& root) {
-  Files files;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_regular_file()) files[it->path().string()] = test::ReadRaw(it->path());
-  }
-  return files;
-}
+using Files = test::FileTree;
+using test::TreeBytes;
 
 std::string Quoted(const fs::path& folder) { return store::QuotedItemLine(folder.string()); }
 
@@ -131,24 +125,9 @@ class DamagedRecentListTest : public test::DataTreeTest {
     DataTreeTest::TearDown();
   }
 
-  // The program run as main() runs it, from a fresh process's state: the
-  // start-up, its window shown and brought to the front. The boxes it shows
-  // are real ones, read as they show and closed with their first button.
-  std::vector<test::ShownBoxes::Box> Start(const std::function<void(BBMAIN&)>& thenDo = {}) {
-    test::ResetProgramState();
-    ResetShellState();
-    test::ShownBoxes boxes;
-    BBMAIN window;
-    window.SetProgramEnd([] {});
-    RunStartup();
-    window.resize(1024, 768);
-    window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ActivateBBMAIN();
-    QTest::qWait(30);
-    if (thenDo) thenDo(window);
-    window.hide();
-    return boxes.shown;
+  static std::vector<test::ShownBoxes::Box> Start(const std::function<void(BBMAIN&)>& thenDo = {}) {
+    if (!thenDo) return test::StartAsMainDoes();
+    return test::StartAsMainDoes([&](BBMAIN& window, const test::ShownBoxes&) { thenDo(window); });
   }
 
   void StartFromBaselineWith(const std::string& list) {

@@ -12,6 +12,7 @@
 #include "store/state/state.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/files/raw_file.h"
+#include "support/files/shut_folder.h"
 #include "support/files/unwritable_file.h"
 
 namespace zephra::store {
@@ -182,6 +183,59 @@ TEST_F(DataFoldersTest, ReadingTheRecentLeaguesKeepsTheLeaguesOwnPhotoFolder) {
     EXPECT_EQ(Folders().PhotoFolder, expected) << rule;
   }
   EXPECT_TRUE(fs::is_directory(DataRoot() / "PlayerPhotos" / "Mine"));
+}
+
+TEST_F(DataFoldersTest, TheLeagueFolderTestTellsALeagueFromNoLeagueAndFromOneThatCannotBeRead) {
+  CreateDataFolders();
+  const fs::path seasons = DataRoot() / "Seasons";
+  WriteRaw(seasons / "Teams Only" / "Teamdata", "");
+  WriteRaw(seasons / "Players Only" / "bbplayer", "x");
+  WriteRaw(seasons / "Shut" / "Teamdata", "x");
+  fs::create_directories(seasons / "Empty");
+  fs::create_directories(seasons / "Folder Named Teamdata" / "Teamdata");
+  WriteRaw(seasons / "A File", "x");
+  const struct {
+    fs::path folder;
+    LeagueFolderKind kind;
+  } cases[] = {
+      {seasons / "Teams Only", LeagueFolderKind::League},
+      {seasons / "Players Only" / "", LeagueFolderKind::League},
+      {seasons / "Shut", LeagueFolderKind::Unreadable},
+      {seasons, LeagueFolderKind::NoLeague},
+      {seasons / "", LeagueFolderKind::NoLeague},
+      {DataRoot(), LeagueFolderKind::NoLeague},
+      {DataRoot() / "TeamLogos", LeagueFolderKind::NoLeague},
+      {seasons / "Empty", LeagueFolderKind::NoLeague},
+      {seasons / "Folder Named Teamdata", LeagueFolderKind::NoLeague},
+      {seasons / "A File", LeagueFolderKind::NoLeague},
+      {seasons / "Gone", LeagueFolderKind::NoLeague},
+      {fs::path("Seasons") / "Teams Only", LeagueFolderKind::NoLeague},
+  };
+  const test::ShutFolder shut(seasons / "Shut");
+  for (const auto& c : cases) {
+    EXPECT_EQ(KindOfLeagueFolder(c.folder), c.kind) << c.folder;
+    EXPECT_EQ(IsLeagueFolder(c.folder), c.kind == LeagueFolderKind::League) << c.folder;
+  }
+}
+
+// The list in memory serves while the one on disk cannot be read: the
+// league chosen stays the league, nothing is written in the list's place,
+// and the user is told once.
+TEST_F(DataFoldersTest, WhileTheRecentListCannotBeReadTheLeagueChosenStaysAndNothingIsWritten) {
+  const fs::path league = DataRoot() / "Seasons" / "Mine";
+  WriteRaw(league / "Teamdata", "");
+  fs::create_directories(DataRoot() / "Baseball-Recent");
+  LoadRecentLeagues();
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  PutFirstInRecentLeagues(league.string());
+  EXPECT_EQ(Folders().LeagueFolder, league / "");
+  for (int load = 0; load < 3; ++load) {
+    LoadRecentLeagues();
+    EXPECT_EQ(Folders().LeagueFolder, league / "") << load;
+  }
+  EXPECT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_TRUE(fs::is_directory(DataRoot() / "Baseball-Recent"));
+  EXPECT_TRUE(fs::is_empty(DataRoot() / "Baseball-Recent"));
 }
 
 TEST_F(DataFoldersTest, AnUnreadableRecentListIsReportedAndLeftAlone) {

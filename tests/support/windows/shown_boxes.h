@@ -6,8 +6,12 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "platform/qt/services/qt_dialogs.h"
@@ -63,7 +67,27 @@ class ShownBoxes {
                      QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + kFrameIconAndButtons,
                      box->defaultButton() != nullptr ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton,
                      box->parentWidget() != nullptr ? box->parentWidget()->window()->objectName() : QString()});
+    SaveScreen(*box);
     box->buttons().front()->click();
+  }
+
+  // With ZEPHRA_SHOT naming a folder, the whole screen once the box shows
+  // on it, for a person to look at.
+  void SaveScreen(QMessageBox& box) {
+    const char* folder = std::getenv("ZEPHRA_SHOT");
+    if (folder == nullptr || QGuiApplication::primaryScreen() == nullptr) return;
+    // The wait runs events: the box is not read twice meanwhile.
+    timer_.stop();
+    // A box that never shows is saved as the screen stands.
+    static_cast<void>(QTest::qWaitForWindowExposed(&box));
+    QTest::qWait(100);
+    timer_.start();
+    // Numbered across the run: a test may start the program many times.
+    static int taken = 0;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name =
+        QString("%1/%2_box%3.png").arg(folder, test != nullptr ? test->name() : "box").arg(++taken, 3, 10, QChar('0'));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(name);
   }
 
   platform::Dialogs* previous_;

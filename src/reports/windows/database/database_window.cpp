@@ -526,7 +526,7 @@ void BBVIEWDATABASE::ChooseTeams(int index) {
 }
 
 void BBVIEWDATABASE::OpenRecentLeague(const QString& folder) {
-  if (!shell::ChooseRecentLeague(platform::FromQString(folder))) return;
+  if (!shell::ChooseLeague(platform::FromQString(folder))) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   shell::LoadDataBase();
   LoadLeagueExtras();

@@ -205,7 +205,7 @@ void OpeningScreen::LayOut() {
 
 void OpeningScreen::RecentChosen(int index) {
   if (index < 0 || index >= static_cast<int>(recentFolders_.size())) return;
-  if (ChooseRecentLeague(recentFolders_[static_cast<std::size_t>(index)])) SetNews();
+  if (ChooseLeague(recentFolders_[static_cast<std::size_t>(index)])) SetNews();
 }
 
 void OpeningScreen::Show(const OpeningPaint& paint) {

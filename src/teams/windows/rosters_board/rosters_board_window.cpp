@@ -18,6 +18,7 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_screen_fit.h"
 #include "platform/qt/qt_text.h"
+#include "shell/opening/season_switch.h"
 #include "shell/windows/menus/main_menu_entries.h"
 #include "shell/windows/menus/openers.h"
 #include "shell/windows/menus/play_menu.h"
@@ -28,13 +29,10 @@
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
-#include "store/league/record_book.h"
-#include "store/league/schedule/schedule.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/picture_names.h"
-#include "store/setup/recent_leagues.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
@@ -475,20 +473,16 @@ void BBRosters2023::RecentList_Click(int index) {
   const auto& recent = store::DataTree().RecentLeagues;
   const int k = recent_->itemData(index).toInt();
   const std::string folder = recent[k];
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) {
-    platform::Tell(folder + " is not available!");
-    return;
-  }
-  Guarded([this, &folder] {
-    store::PutFirstInRecentLeagues(folder);
-    BuildTeamList();
-    store::LoadLeagueTeams();
-    store::SaveTeamRecord();
-    store::OpenLeague();
-    store::LoadSchedule();
-    store::LoadRecordBook();
+  // The choice every list of leagues makes; the board is built again once
+  // the list is saved, before the league loads, and after.
+  bool chosen = false;
+  Guarded([this, &folder, &chosen] {
+    shell::ChooseLeague(folder, [this, &chosen] {
+      chosen = true;
+      BuildTeamList();
+    });
   });
+  if (!chosen) return;
   store::Screen().RefreshBlocked = false;
   BuildTeamList();
 }
