@@ -11,7 +11,9 @@
 #include "gamescreen/windows/game_window/game_window.h"
 #include "platform/qt/qt_modal.h"
 #include "shell/windows/main_window.h"
+#include "game/state.h"
 #include "store/league/teams/league_teams.h"
+#include "store/state/sides.h"
 #include "support/recording/recording_dialogs.h"
 
 namespace zephra::gamescreen {
@@ -75,6 +77,17 @@ inline BBPLAYGAME* PlayBallFromMain(shell::BBMAIN& main, test::RecordingDialogs&
   auto* first = window->findChild<QPushButton*>("Command2(1)");
   if (!QTest::qWaitFor([first] { return first->isVisible() && first->isEnabled(); }, 5000)) return nullptr;
   return window;
+}
+
+// A runner on third and a batter who can bunt: the squeeze the batting side
+// may call is a risky one, asked about before its kind is chosen.
+inline void SetUpRiskySqueeze() {
+  game::GameCounts& c = game::Game().Counts;
+  const int batting = c.BattingSide;
+  const int spot = c.BattingSpot[batting];
+  c.RunnerOnBase[3] = c.BattingOrder(batting, spot + 1);
+  c.BaseSituation = game::BaseState::Third;
+  store::Sides().SidePlayers(batting, c.BattingOrder(batting, spot)).BuntSac = 101;
 }
 
 }  // namespace zephra::gamescreen

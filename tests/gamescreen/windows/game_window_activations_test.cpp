@@ -78,13 +78,35 @@ class GameWindowActivationsTest : public ProgramGameTest {
     QTest::qWait(50);
   }
 
+  // "Play Ball!", the batting side's box up (the defence has called),
+  // `before` done; then `raise` stands a box over the window, titled
+  // `title`, and the window is active again once it has gone.
+  BBPLAYGAME* BoxOverTheBattingSidesCall(const std::function<void()>& before,
+                                         const std::function<void(BBPLAYGAME&)>& raise, const char* title) {
+    BBPLAYGAME* window = PlayBall();
+    if (window == nullptr) return nullptr;
+    before();
+    DefenceCalls(*window);
+    ComeBackTo(*window);
+    const test::ShownBoxes boxes;
+    raise(*window);
+    ComeBackTo(*window);
+    EXPECT_EQ(boxes.shown.size(), 1U);
+    if (!boxes.shown.empty()) {
+      EXPECT_EQ(boxes.shown.front().title.toStdString(), title);
+    }
+    return window;
+  }
+
   shell::BBMAIN main_;
 };
+
+class GameWindowActivationTable;
 
 struct Activation {
   const char* name;
   // Brings the window to the moment and returns it, or nullptr.
-  std::function<BBPLAYGAME*(GameWindowActivationsTest&)> meet;
+  std::function<BBPLAYGAME*(GameWindowActivationTable&)> meet;
   const char* does;
 };
 
@@ -94,20 +116,19 @@ void PrintTo(const Activation& activation, std::ostream* out) { *out << activati
 class GameWindowActivationTable : public GameWindowActivationsTest,
                                   public ::testing::WithParamInterface<Activation> {
  public:
-  using GameWindowActivationsTest::DefenceCalls;
+  using GameWindowActivationsTest::BoxOverTheBattingSidesCall;
   using GameWindowActivationsTest::OpenExhibition;
   using GameWindowActivationsTest::PlayBall;
-  using GameWindowActivationsTest::ComeBackTo;
 };
 
 const Activation kActivations[] = {
     {"TheFirstAfterABox",
-     [](GameWindowActivationsTest& test) -> BBPLAYGAME* {
+     [](GameWindowActivationTable& test) -> BBPLAYGAME* {
        // The note of the outcome box comes as the window first shows.
        store::Setup().GameScreenEditionSeen = 0;
        store::SaveSetupFile();
        const test::ShownBoxes boxes;
-       BBPLAYGAME* window = static_cast<GameWindowActivationTable&>(test).OpenExhibition();
+       BBPLAYGAME* window = test.OpenExhibition();
        EXPECT_NE(boxes.Find("Did you know you can toggle the outcome analysis box between batting averages and "
                             "result percentages by clicking the box?"),
                  nullptr);
@@ -115,9 +136,8 @@ const Activation kActivations[] = {
      },
      "sets the game up: preferences, lineups, \"Play Ball!\""},
     {"ANewGameAfterAnother",
-     [](GameWindowActivationsTest& test) -> BBPLAYGAME* {
-       auto& table = static_cast<GameWindowActivationTable&>(test);
-       BBPLAYGAME* window = table.PlayBall();
+     [](GameWindowActivationTable& test) -> BBPLAYGAME* {
+       BBPLAYGAME* window = test.PlayBall();
        if (window == nullptr) return nullptr;
        {
          // A box over the game under way, and the game's end hides the
@@ -130,66 +150,42 @@ const Activation kActivations[] = {
          platform::Tell("Defensive lineup is not complete!", "Warning!");
        }
        shell::ActivateBBMAIN();
-       return table.OpenExhibition();
+       return test.OpenExhibition();
      },
      "sets the game up: preferences, lineups, \"Play Ball!\""},
     {"ABoxDuringAGame",
-     [](GameWindowActivationsTest& test) -> BBPLAYGAME* {
-       auto& table = static_cast<GameWindowActivationTable&>(test);
-       BBPLAYGAME* window = table.PlayBall();
-       if (window == nullptr) return nullptr;
-       table.DefenceCalls(*window);
-       table.ComeBackTo(*window);
-       const test::ShownBoxes boxes;
-       // Three chalkboard items are one too many: the game window tells so.
-       store::Setup().ChalkBoardIconPosition = 1;
-       store::Setup().ChalkBoardIconRating = 1;
-       store::Setup().ChalkBoardIconInitials = 0;
-       store::Setup().ChalkBoardIconUniformNumber = 0;
-       window->findChild<QAction*>("DisplayChalkboardLabelsMenu(3)")->trigger();
-       table.ComeBackTo(*window);
-       EXPECT_EQ(boxes.shown.size(), 1U);
-       return window;
+     [](GameWindowActivationTable& test) {
+       return test.BoxOverTheBattingSidesCall(
+           [] {
+             // Three chalkboard items are one too many: the game window tells so.
+             store::Setup().ChalkBoardIconPosition = 1;
+             store::Setup().ChalkBoardIconRating = 1;
+             store::Setup().ChalkBoardIconInitials = 0;
+             store::Setup().ChalkBoardIconUniformNumber = 0;
+           },
+           [](BBPLAYGAME& window) { window.findChild<QAction*>("DisplayChalkboardLabelsMenu(3)")->trigger(); },
+           "Chalkboard Labels");
      },
      "keeps the batting side's box"},
     {"ARefusedCallsBox",
-     [](GameWindowActivationsTest& test) -> BBPLAYGAME* {
-       auto& table = static_cast<GameWindowActivationTable&>(test);
-       BBPLAYGAME* window = table.PlayBall();
-       if (window == nullptr) return nullptr;
-       table.DefenceCalls(*window);
-       game::GameCounts& c = game::Game().Counts;
-       c.BattingOrder(c.BattingSide, c.BattingSpot[c.BattingSide]) = 0;
-       table.ComeBackTo(*window);
-       const test::ShownBoxes boxes;
-       window->findChild<QPushButton*>("Command2(1)")->click();
-       table.ComeBackTo(*window);
-       EXPECT_NE(boxes.Find("A Batter Must Be Selected!"), nullptr);
-       return window;
+     [](GameWindowActivationTable& test) {
+       return test.BoxOverTheBattingSidesCall(
+           [] {
+             game::GameCounts& c = game::Game().Counts;
+             c.BattingOrder(c.BattingSide, c.BattingSpot[c.BattingSide]) = 0;
+           },
+           [](BBPLAYGAME& window) { window.findChild<QPushButton*>("Command2(1)")->click(); }, "Warning!");
      },
      "keeps the batting side's box"},
     {"TheSqueezeChoiceAfterItsQuestion",
-     [](GameWindowActivationsTest& test) -> BBPLAYGAME* {
-       auto& table = static_cast<GameWindowActivationTable&>(test);
-       BBPLAYGAME* window = table.PlayBall();
-       if (window == nullptr) return nullptr;
-       game::GameCounts& c = game::Game().Counts;
-       const int batting = c.BattingSide;
-       const int spot = c.BattingSpot[batting];
-       c.RunnerOnBase[3] = c.BattingOrder(batting, spot + 1);
-       c.BaseSituation = game::BaseState::Third;
-       store::Sides().SidePlayers(batting, c.BattingOrder(batting, spot)).BuntSac = 101;
-       table.DefenceCalls(*window);
-       table.ComeBackTo(*window);
-       const test::ShownBoxes boxes;
-       platform::ActOnNextModal([](QWidget* choice) { choice->hide(); });
-       window->findChild<QPushButton*>("Command2(8)")->click();
-       table.ComeBackTo(*window);
-       EXPECT_EQ(boxes.shown.size(), 1U);
-       if (!boxes.shown.empty()) {
-         EXPECT_EQ(boxes.shown.front().title.toStdString(), "Continue with risky play call?");
-       }
-       return window;
+     [](GameWindowActivationTable& test) {
+       return test.BoxOverTheBattingSidesCall(
+           SetUpRiskySqueeze,
+           [](BBPLAYGAME& window) {
+             platform::ActOnNextModal([](QWidget* choice) { choice->hide(); });
+             window.findChild<QPushButton*>("Command2(8)")->click();
+           },
+           "Continue with risky play call?");
      },
      "builds the defence's box"},
 };

@@ -368,12 +368,7 @@ TEST_F(GameWindowUserRouteTest, AWindowOpenedAfterAQuestionRebuildsTheBoxAsItClo
   ASSERT_NE(window, nullptr);
   auto* first = window->findChild<QPushButton*>("Command2(1)");
   auto* squeeze = window->findChild<QPushButton*>("Command2(8)");
-  game::GameCounts& c = game::Game().Counts;
-  const int batting = c.BattingSide;
-  const int spot = c.BattingSpot[batting];
-  c.RunnerOnBase[3] = c.BattingOrder(batting, spot + 1);
-  c.BaseSituation = game::BaseState::Third;
-  store::Sides().SidePlayers(batting, c.BattingOrder(batting, spot)).BuntSac = 101;
+  SetUpRiskySqueeze();
   ASSERT_EQ(first->text().toStdString(), "&1 Pitch");
   first->click();
   ASSERT_EQ(first->text().toStdString(), "&1 Hit");
