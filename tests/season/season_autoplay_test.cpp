@@ -31,6 +31,7 @@
 #include "store/basics/report_file.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/shipped_files.h"
+#include "support/files/passing_file_layer.h"
 #include "support/fixed_clock.h"
 #include "tiny_season_test.h"
 
@@ -40,11 +41,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The disk, with the bytes read and written through it counted.
-class CountingFiles : public store::FileLayer {
+class CountingFiles : public test::PassingFileLayer {
  public:
-  explicit CountingFiles(store::FileLayer& disk) : disk_(disk) {}
-  std::optional<std::uint64_t> FileSize(const fs::path& p) override { return disk_.FileSize(p); }
-  fs::file_time_type WriteTime(const fs::path& p) override { return disk_.WriteTime(p); }
+  explicit CountingFiles(store::FileLayer& disk) : PassingFileLayer(disk) {}
   store::ReadStatus Read(const fs::path& p, std::uint64_t offset, std::size_t count,
                          std::vector<std::uint8_t>& bytes) override {
     const store::ReadStatus status = disk_.Read(p, offset, count, bytes);
@@ -58,10 +57,6 @@ class CountingFiles : public store::FileLayer {
     written += bytes.size();
     disk_.Replace(p, bytes);
   }
-  void Remove(const fs::path& p) override { disk_.Remove(p); }
-  bool IsFolder(const fs::path& f) override { return disk_.IsFolder(f); }
-  void MakeFolder(const fs::path& f) override { disk_.MakeFolder(f); }
-  std::vector<std::string> FileNames(const fs::path& f) override { return disk_.FileNames(f); }
 
   std::uint64_t read = 0;
   std::uint64_t written = 0;
@@ -80,7 +75,6 @@ class CountingFiles : public store::FileLayer {
     std::unique_ptr<store::FileWriter> inner_;
     std::uint64_t& written_;
   };
-  store::FileLayer& disk_;
 };
 
 // The seed every store test starts from, with which the tiny league is built.

@@ -20,7 +20,9 @@
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/open/real_season_league.h"
 #include "store/records/league/schedule_record.h"
+#include "store/setup/data_folders.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/recent_leagues.h"
 #include "store/setup/shipped_files.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
@@ -100,6 +102,12 @@ void LoadSideWithLineup(int side, int team) {
   c.BattingSpot[side] = 1;
   game::Game().PitchersUsed(side, 1) = c.Fielders(side, 1);
   game::Game().PitchersUsedCount[side] = 1;
+}
+
+void OpenShippedDemoLeagueAsLastUsed(const fs::path& drive) {
+  OpenShippedDemoLeague(drive);
+  store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
+  store::SaveRecentLeagues();
 }
 
 void StartDemoGame(const fs::path& drive) {

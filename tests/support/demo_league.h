@@ -13,6 +13,10 @@ namespace zephra::test {
 void OpenShippedDemoLeague(const std::filesystem::path& drive,
                            std::filesystem::file_time_type copiedAt = std::filesystem::file_time_type::clock::now());
 
+// OpenShippedDemoLeague, then the league saved first in the recent leagues
+// list, so the main window opens it when it shows.
+void OpenShippedDemoLeagueAsLastUsed(const std::filesystem::path& drive);
+
 // Opens the league an earlier OpenShippedDemoLeague copied under `drive`,
 // as it stands now.
 void OpenDemoLeagueCopy(const std::filesystem::path& drive);

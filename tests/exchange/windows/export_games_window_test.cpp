@@ -25,10 +25,7 @@
 #include "store/league/league_tables.h"
 #include "store/records/league/game_score_record.h"
 #include "store/records/record_file.h"
-#include "store/setup/data_folders.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "support/fixtures/data_tree_test.h"
@@ -59,9 +56,7 @@ class ExportGamesWindowTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     shell::ResetShellState();
     narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
-    store::SaveRecentLeagues();
+    test::OpenShippedDemoLeagueAsLastUsed(drive_);
     ScreenName("Sam");
     Play({{4, 10}, {4, 20}, {5, 5}});
   }

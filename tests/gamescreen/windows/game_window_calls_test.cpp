@@ -29,10 +29,7 @@
 #include "platform/qt/controls/qt_control_array.h"
 #include "platform/qt/qt_scaled_canvas.h"
 #include "platform/playback/waits.h"
-#include "store/setup/data_folders.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
 #include "store/setup/setup_state.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
@@ -53,9 +50,7 @@ class GameWindowCallsTest : public test::DataTreeTest {
     // The program's settings load before any league opens; a first load
     // would otherwise point the active league at the data root.
     narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
-    store::SaveRecentLeagues();
+    test::OpenShippedDemoLeagueAsLastUsed(drive_);
     game::GameState& g = game::Game();
     g.GameInProgress = true;
     g.GameType = game::GameKind::League;

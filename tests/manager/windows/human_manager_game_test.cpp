@@ -24,10 +24,7 @@
 #include "postgame/text_box_score.h"
 #include "store/league/league_tables.h"
 #include "store/basics/random.h"
-#include "store/setup/data_folders.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
@@ -89,9 +86,7 @@ class HumanManagerGameTest : public test::DataTreeTest {
     gamescreen::ResetScreenState();
     gamescreen::InstallGameWindowEntry();
     narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
-    store::SaveRecentLeagues();
+    test::OpenShippedDemoLeagueAsLastUsed(drive_);
     game::GameState& g = game::Game();
     g.GameInProgress = true;
     g.GameType = game::GameKind::Exhibition;

@@ -15,10 +15,7 @@
 #include "shell/windows/main_window.h"
 #include "store/league/league_players.h"
 #include "store/records/record_file.h"
-#include "store/setup/data_folders.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/files/raw_file.h"
@@ -34,9 +31,7 @@ class DefaultRatingsWindowTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     shell::ResetShellState();
     narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
-    store::SaveRecentLeagues();
+    test::OpenShippedDemoLeagueAsLastUsed(drive_);
     players_ = store::Folders().LeagueFolder / store::kPlayerFile;
   }
 

@@ -24,6 +24,7 @@
 #include "store/setup/recent_leagues.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/files/passing_file_layer.h"
 #include "support/files/raw_file.h"
 #include "support/windows/window_shot.h"
 
@@ -37,31 +38,20 @@ namespace fs = std::filesystem;
 
 // The disk, except that reading one file throws as a fault in the data
 // deep inside the load would.
-class FaultyFile : public store::FileLayer {
+class FaultyFile : public test::PassingFileLayer {
  public:
-  explicit FaultyFile(const fs::path& faulty) : disk_(store::Files()), faulty_(faulty.lexically_normal()) {
+  explicit FaultyFile(const fs::path& faulty) : faulty_(faulty.lexically_normal()) {
     store::InstallFileLayer(this);
   }
   ~FaultyFile() override { store::InstallFileLayer(nullptr); }
-  FaultyFile(const FaultyFile&) = delete;
-  FaultyFile& operator=(const FaultyFile&) = delete;
 
-  std::optional<std::uint64_t> FileSize(const fs::path& p) override { return disk_.FileSize(p); }
-  fs::file_time_type WriteTime(const fs::path& p) override { return disk_.WriteTime(p); }
   store::ReadStatus Read(const fs::path& p, std::uint64_t offset, std::size_t count,
                          std::vector<std::uint8_t>& bytes) override {
     if (p.lexically_normal() == faulty_) throw std::length_error("a table of " + p.filename().string() + " ran past its end");
     return disk_.Read(p, offset, count, bytes);
   }
-  std::unique_ptr<store::FileWriter> OpenForWriting(const fs::path& p) override { return disk_.OpenForWriting(p); }
-  void Replace(const fs::path& p, std::span<const std::uint8_t> bytes) override { disk_.Replace(p, bytes); }
-  void Remove(const fs::path& p) override { disk_.Remove(p); }
-  bool IsFolder(const fs::path& f) override { return disk_.IsFolder(f); }
-  void MakeFolder(const fs::path& f) override { disk_.MakeFolder(f); }
-  std::vector<std::string> FileNames(const fs::path& f) override { return disk_.FileNames(f); }
 
  private:
-  store::FileLayer& disk_;
   fs::path faulty_;
 };
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "store/files/file_error.h"
-#include "store/files/file_layer.h"
+#include "support/files/passing_file_layer.h"
 
 namespace zephra::test {
 
@@ -18,16 +18,14 @@ namespace zephra::test {
 // whole), while bytes written over a file's own go in, as on a full disk. Killed: the nth write throws and neither it nor
 // any later one reaches the disk, as when the process dies there; what the
 // program does after it is lost, and only a fresh open shows what is left.
-class FailingDisk : public store::FileLayer {
+class FailingDisk : public PassingFileLayer {
  public:
   enum class Mode { Full, Killed };
 
-  FailingDisk(std::size_t failAt, Mode mode) : disk_(store::Files()), failAt_(failAt), mode_(mode) {
+  FailingDisk(std::size_t failAt, Mode mode) : failAt_(failAt), mode_(mode) {
     store::InstallFileLayer(this);
   }
   ~FailingDisk() override { store::InstallFileLayer(nullptr); }
-  FailingDisk(const FailingDisk&) = delete;
-  FailingDisk& operator=(const FailingDisk&) = delete;
 
   // The writes asked for so far, failed or not: on a full disk those that
   // need more room, else all of them.
@@ -36,12 +34,6 @@ class FailingDisk : public store::FileLayer {
   void FailFrom(std::size_t nth) { failAt_ = writes_ + nth; }
   bool Failed() const { return writes_ >= failAt_; }
 
-  std::optional<std::uint64_t> FileSize(const std::filesystem::path& p) override { return disk_.FileSize(p); }
-  std::filesystem::file_time_type WriteTime(const std::filesystem::path& p) override { return disk_.WriteTime(p); }
-  store::ReadStatus Read(const std::filesystem::path& p, std::uint64_t offset, std::size_t count,
-                         std::vector<std::uint8_t>& bytes) override {
-    return disk_.Read(p, offset, count, bytes);
-  }
   std::unique_ptr<store::FileWriter> OpenForWriting(const std::filesystem::path& p) override {
     if (Dead()) return std::make_unique<Writer>(*this, p, nullptr);
     return std::make_unique<Writer>(*this, p, disk_.OpenForWriting(p));
@@ -58,11 +50,9 @@ class FailingDisk : public store::FileLayer {
   void Truncate(const std::filesystem::path& p, std::uint64_t size) override {
     if (Pass(p, false)) disk_.Truncate(p, size);
   }
-  bool IsFolder(const std::filesystem::path& f) override { return disk_.IsFolder(f); }
   void MakeFolder(const std::filesystem::path& f) override {
     if (!Dead()) disk_.MakeFolder(f);
   }
-  std::vector<std::string> FileNames(const std::filesystem::path& f) override { return disk_.FileNames(f); }
   std::optional<std::vector<std::string>> FolderNames(const std::filesystem::path& f) override {
     return disk_.FolderNames(f);
   }
@@ -95,7 +85,6 @@ class FailingDisk : public store::FileLayer {
                                                   : "The program was stopped");
   }
 
-  store::FileLayer& disk_;
   std::size_t writes_ = 0;
   std::size_t failAt_;
   Mode mode_;

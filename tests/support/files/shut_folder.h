@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "store/files/file_error.h"
-#include "store/files/file_layer.h"
+#include "support/files/passing_file_layer.h"
 
 namespace zephra::test {
 
@@ -21,10 +21,10 @@ namespace zephra::test {
 // then meet the refusals a user who does not own it meets: inside it
 // nothing can be sized, read, listed, made or written. The folder itself
 // is still there.
-class ShutFolder : public store::FileLayer {
+class ShutFolder : public PassingFileLayer {
  public:
   explicit ShutFolder(std::filesystem::path folder)
-      : disk_(store::Files()), folder_(std::move(folder)), mode_(std::filesystem::status(folder_).permissions()) {
+      : folder_(std::move(folder)), mode_(std::filesystem::status(folder_).permissions()) {
     std::filesystem::permissions(folder_, std::filesystem::perms::none);
     if (::geteuid() == 0) store::InstallFileLayer(this);
   }
@@ -32,8 +32,6 @@ class ShutFolder : public store::FileLayer {
     if (&store::Files() == this) store::InstallFileLayer(&disk_);
     std::filesystem::permissions(folder_, mode_);
   }
-  ShutFolder(const ShutFolder&) = delete;
-  ShutFolder& operator=(const ShutFolder&) = delete;
 
   std::optional<std::uint64_t> FileSize(const std::filesystem::path& p) override {
     return Inside(p) ? std::nullopt : disk_.FileSize(p);
@@ -96,7 +94,6 @@ class ShutFolder : public store::FileLayer {
     if (Inside(p)) throw store::FileError(p, "Could not open the file (Permission denied)");
   }
 
-  store::FileLayer& disk_;
   std::filesystem::path folder_;
   std::filesystem::perms mode_;
 };

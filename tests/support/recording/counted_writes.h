@@ -8,25 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "store/files/file_layer.h"
+#include "support/files/passing_file_layer.h"
 
 namespace zephra::test {
 
 // The installed file layer, counting the bytes written through it, for
 // as long as it lives.
-class CountedWrites : public store::FileLayer {
+class CountedWrites : public PassingFileLayer {
  public:
-  CountedWrites() : disk_(store::Files()) { store::InstallFileLayer(this); }
+  CountedWrites() { store::InstallFileLayer(this); }
   ~CountedWrites() override { store::InstallFileLayer(nullptr); }
-  CountedWrites(const CountedWrites&) = delete;
-  CountedWrites& operator=(const CountedWrites&) = delete;
 
-  std::optional<std::uint64_t> FileSize(const std::filesystem::path& p) override { return disk_.FileSize(p); }
-  std::filesystem::file_time_type WriteTime(const std::filesystem::path& p) override { return disk_.WriteTime(p); }
-  store::ReadStatus Read(const std::filesystem::path& p, std::uint64_t offset, std::size_t count,
-                  std::vector<std::uint8_t>& bytes) override {
-    return disk_.Read(p, offset, count, bytes);
-  }
   std::unique_ptr<store::FileWriter> OpenForWriting(const std::filesystem::path& p) override {
     return std::make_unique<Writer>(disk_.OpenForWriting(p), written);
   }
@@ -34,10 +26,6 @@ class CountedWrites : public store::FileLayer {
     written += bytes.size();
     disk_.Replace(p, bytes);
   }
-  void Remove(const std::filesystem::path& p) override { disk_.Remove(p); }
-  bool IsFolder(const std::filesystem::path& f) override { return disk_.IsFolder(f); }
-  void MakeFolder(const std::filesystem::path& f) override { disk_.MakeFolder(f); }
-  std::vector<std::string> FileNames(const std::filesystem::path& f) override { return disk_.FileNames(f); }
 
   std::size_t written = 0;
 
@@ -54,7 +42,6 @@ class CountedWrites : public store::FileLayer {
     std::unique_ptr<store::FileWriter> inner_;
     std::size_t& written_;
   };
-  store::FileLayer& disk_;
 };
 
 }  // namespace zephra::test

@@ -94,7 +94,9 @@ TEST_F(ImportedClubTest, EachImportedPlayerTakesHisNewNumberInTheFileAndTheTable
   ASSERT_GT(own_, test::kImportClubPlayers);
   for (int n = 1; n <= own_; ++n) {
     const store::PlayerRecord p = FilePlayer(n);
-    if (p.PlayerId != 0) ASSERT_EQ(p.PlayerId, n) << "the demo league is sound: record " << n;
+    if (p.PlayerId != 0) {
+      ASSERT_EQ(p.PlayerId, n) << "the demo league is sound: record " << n;
+    }
   }
   const test::LeagueFiles before = test::ReadLeagueFiles(league_);
   Import();

@@ -17,9 +17,7 @@
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/data_folders.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
 #include "store/state/sides.h"
 #include "support/demo_league.h"
 #include "support/files/league_changes.h"
@@ -53,9 +51,7 @@ class ImportedClubWindowTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     shell::ResetShellState();
     narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
-    store::SaveRecentLeagues();
+    test::OpenShippedDemoLeagueAsLastUsed(drive_);
     test::MarkRosterHintsSeen();
     game::Game().GameInProgress = false;
     SlotTools() = SlotToolState{};

@@ -40,9 +40,7 @@ class LeagueWindowsTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     shell::ResetShellState();
     narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
-    store::SaveRecentLeagues();
+    test::OpenShippedDemoLeagueAsLastUsed(drive_);
     seasons_ = store::Folders().DataRoot / "Seasons";
   }
 

@@ -39,9 +39,7 @@ class CopyCurrentDatabaseTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
-    store::SaveRecentLeagues();
+    test::OpenShippedDemoLeagueAsLastUsed(drive_);
     league_ = store::WithTrailingSeparator(store::Folders().LeagueFolder);
     before_ = FileNames(league_);
   }

@@ -17,10 +17,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_files.h"
-#include "store/setup/data_folders.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/windows/window_shot.h"
@@ -41,9 +38,7 @@ class DemoDraftWindowTest : public test::DataTreeTest {
     ResetTeamsState();
     ResetPoolList();
     narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
-    store::SaveRecentLeagues();
+    test::OpenShippedDemoLeagueAsLastUsed(drive_);
     main_.show();
   }
 

@@ -18,10 +18,7 @@
 #include "store/league/league_players.h"
 #include "store/league/open/league_opening.h"
 #include "store/league/teams/league_teams.h"
-#include "store/setup/data_folders.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
 #include "store/setup/setup_file.h"
 #include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
@@ -44,9 +41,7 @@ class ReleasedPlayerPoolTest : public test::DataTreeTest {
     ResetTeamsState();
     ResetPoolList();
     narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
-    store::SaveRecentLeagues();
+    test::OpenShippedDemoLeagueAsLastUsed(drive_);
     // As the program starts: the settings file read, then the league opened.
     store::LoadSetupFile();
     store::OpenLeague();

@@ -14,9 +14,7 @@
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/setup/data_folders.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
@@ -34,9 +32,7 @@ class LegacyLeagueWindowTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     shell::ResetShellState();
     narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
-    store::SaveRecentLeagues();
+    test::OpenShippedDemoLeagueAsLastUsed(drive_);
   }
 
   // Clicks the bar's "Legacy" and acts on the window it opens.

@@ -25,10 +25,8 @@
 #include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/data_folders.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
 #include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
@@ -59,9 +57,7 @@ class PhotoWindowsTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     shell::ResetShellState();
     narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
-    store::SaveRecentLeagues();
+    test::OpenShippedDemoLeagueAsLastUsed(drive_);
     test::MarkRosterHintsSeen();
     store::League().LeagueRules.RosterWarningSeason = store::EditionYear;
     store::SetPlayerPhotoFolder();

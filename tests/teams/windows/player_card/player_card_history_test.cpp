@@ -27,11 +27,8 @@
 #include "store/files/file_names.h"
 #include "store/records/record_file.h"
 #include "store/basics/report_file.h"
-#include "store/setup/data_folders.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
@@ -67,9 +64,7 @@ class PlayerCardHistoryTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     shell::ResetShellState();
     narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
-    store::SaveRecentLeagues();
+    test::OpenShippedDemoLeagueAsLastUsed(drive_);
     test::MarkRosterHintsSeen();
     game::Game().GameInProgress = false;
     store::Cursor().CurrentTeam = 1;

@@ -21,13 +21,10 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
-#include "store/setup/data_folders.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/edition.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "teams/card/card_state.h"
@@ -73,9 +70,7 @@ class PlayerSearchWindowTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     shell::ResetShellState();
     narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
-    store::SaveRecentLeagues();
+    test::OpenShippedDemoLeagueAsLastUsed(drive_);
     ResetPlayerCard();
   }
   void TearDown() override {

@@ -28,10 +28,7 @@
 #include "store/records/teams/manager_record.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
-#include "store/setup/data_folders.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/windows/roster_hints_seen.h"
@@ -61,9 +58,7 @@ class TeamInfoWindowTest : public test::DataTreeTest {
     DataTreeTest::SetUp();
     shell::ResetShellState();
     narration::LoadNameTables();
-    test::OpenShippedDemoLeague(drive_);
-    store::DataTree().RecentLeagues[1] = store::WithTrailingSeparator(store::Folders().LeagueFolder).string();
-    store::SaveRecentLeagues();
+    test::OpenShippedDemoLeagueAsLastUsed(drive_);
     test::MarkRosterHintsSeen();
   }
   void TearDown() override {
