@@ -162,6 +162,8 @@ void MakePinchHitter() {
     if (!g.IsInternetClient) Tell(side, other, p);
   }
   Record(side, spot, hitter);
+  // A new batter: the pitch-by-pitch choice is made again for him.
+  g.Turns.PlayModeDecided = false;
   AlignDefence(other);
   ProjectMatchup();
   if (Screen()) game::CurrentGameView().RefreshGameScreen();

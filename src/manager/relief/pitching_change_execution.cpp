@@ -93,6 +93,8 @@ void CarryOutPitchingChange() {
   ChooseReliefPitcher();
   const int incoming = g.Counts.Fielders(side, 1);
   const bool made = relief.ReliefChangeAccepted && incoming != outgoing;
+  // A new pitcher: the pitch-by-pitch choice is made again for him.
+  if (made) g.Turns.PlayModeDecided = false;
   if (made && !g.PlayWithoutScreen) {
     g.Records.PendingEntryCode = kPitchingChangeEntryCode;
     if (!g.IsInternetClient) {

@@ -98,6 +98,28 @@ TEST_F(MakePinchHitterTest, BattingForThePitcherLeavesTheMoundEmpty) {
   EXPECT_EQ(store::Cursor().PlayerSlot, 20);
 }
 
+// A mode switched from the menu lasts only until the computer sends up a
+// new batter; a change the person refuses leaves it standing.
+TEST_F(MakePinchHitterTest, TheNewBatterHasThePlayModeChosenAgain) {
+  struct Case {
+    const char* name;
+    bool refused;
+    bool decidedAfter;
+  };
+  for (const Case& k : {Case{"made", false, false}, Case{"refused", true, true}}) {
+    SetUp();
+    OnTheScreen();
+    game::Game().Turns.PlayModeDecided = true;
+    Up(5);
+    test::RecordingDialogs dialogs;
+    dialogs.yesNoAnswers = {!k.refused};
+    test::FixedDraws draws;
+    MakePinchHitter();
+    EXPECT_EQ(InSpot(5) == 20, !k.refused) << k.name;
+    EXPECT_EQ(game::Game().Turns.PlayModeDecided, k.decidedAfter) << k.name;
+  }
+}
+
 TEST_F(MakePinchHitterTest, BattingForTheDesignatedHitterKeepsHisPosition) {
   game::GameCounts& c = game::Game().Counts;
   c.BattingOrderPosition(kSide, 5) = 10;

@@ -106,6 +106,21 @@ TEST_F(PitchingChangeExecutionTest, AComputerSideKeptFromSubstitutingOnTheScreen
   EXPECT_EQ(game::Game().Play.PlayLineCount, 0);
 }
 
+// A mode switched from the menu lasts only until the computer brings in a
+// reliever; a side kept from changing leaves it standing.
+TEST_F(PitchingChangeExecutionTest, TheNewPitcherHasThePlayModeChosenAgain) {
+  game::GameState& g = game::Game();
+  g.Turns.PlayModeDecided = true;
+  store::Setup().HumanSubsOnly = 1;
+  ManagePitchingChange(kSide);
+  EXPECT_EQ(OnMound(), 12);
+  EXPECT_TRUE(g.Turns.PlayModeDecided);
+  store::Setup().HumanSubsOnly = 0;
+  ManagePitchingChange(kSide);
+  EXPECT_EQ(OnMound(), 10);
+  EXPECT_FALSE(g.Turns.PlayModeDecided);
+}
+
 // The runners' chances after the change are worked out for the new
 // battery: the pitcher cursor names the new man, as no window has moved
 // it yet.
