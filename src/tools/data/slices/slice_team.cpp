@@ -54,14 +54,14 @@ struct Pass {
 }  // namespace
 
 void AddToTally(std::vector<ClubTally>& tallies, std::string_view club, double amount) {
-  const std::string name = platform::TrimmedUpper(club);
+  const std::string_view text = platform::Trimmed(club);
   for (ClubTally& t : tallies) {
-    if (t.Club == name) {
+    if (store::SameIgnoringCase(t.Club, text)) {
       t.Tally += amount;
       return;
     }
   }
-  tallies.push_back({name, amount});
+  tallies.push_back({std::string(text), amount});
 }
 
 std::string TallyWinner(const std::vector<ClubTally>& tallies) {
@@ -104,7 +104,9 @@ std::string SliceClub(const CareerInputs& inputs, const CareerSeasons& career, c
     if (!peak.Picked[s]) continue;
     const store::PlayerRecord& season = career.Season(s);
     const double time = season.SeasonBatting.AB + season.SeasonBatting.BB + season.Pitching[1].Outs;
-    if (time <= 0) continue;
+    // A season without playing time still stops the later passes where a
+    // record is found; only the keyed table counts it.
+    const bool played = time > 0;
     bool found = false;
     if (s >= kFirstCatalogIndexSeason && s <= kLastCatalogIndexSeason && inputs.CatalogFirst[s] > 0) {
       // Each record's names are made once for all the passes.
@@ -122,10 +124,10 @@ std::string SliceClub(const CareerInputs& inputs, const CareerSeasons& career, c
               !pass.Matches(names[static_cast<std::size_t>(n - inputs.CatalogFirst[s])])) {
             continue;
           }
-          const std::string club = r.OriginalTeam.Str();
-          if (club.size() <= 1) continue;
-          AddToTally(tallies, club, time);
           found = true;
+          const std::string_view club = platform::Trimmed(r.OriginalTeam.Raw());
+          if (!played || club.size() <= 1) continue;
+          AddToTally(tallies, club, time);
           if (pass.FirstOnly) break;
         }
         if (found) break;

@@ -13,7 +13,7 @@
 namespace zephra::tools::data {
 
 struct ClubTally {
-  std::string Club;  // trimmed and upper-cased, as first met
+  std::string Club;  // trimmed, as first met; compared without regard to case
   double Tally = 0;
 };
 

@@ -21,6 +21,10 @@ TEST(SliceTeamTest, HighestTallyWinsAndTheLaterClubWinsATie) {
   AddToTally(tie, "CHN", 500);
   EXPECT_EQ(TallyWinner(tie), "CHN");
   EXPECT_EQ(TallyWinner({}), "");
+  std::vector<ClubTally> mixed;
+  AddToTally(mixed, " Nya", 100);
+  AddToTally(mixed, "NYA", 100);
+  EXPECT_EQ(TallyWinner(mixed), "Nya") << "a club keeps its text as first met";
 }
 
 TEST(SliceTeamTest, FewClubsHaveTheirMixedCaseText) {
@@ -100,6 +104,30 @@ TEST_F(SliceClubTest, AKeyedPersonWithoutCatalogRecordsHasHisTablesClub) {
   Season(1895, 500);
   Catalog(1895, "Other", "Player", "BOS");
   EXPECT_EQ(Club(), "Phi");
+}
+
+// A season with no playing time counts only for the keyed table, which runs
+// when no pass found a record of that season, whether or not it counted.
+TEST_F(SliceClubTest, TheKeyedTableRunsOnlyForASeasonWhoseRecordsWereNotFound) {
+  struct Case {
+    const char* name;
+    int atBats;
+    const char* catalogClub;  // nullptr: no catalog record of his
+    const char* club;
+  };
+  for (const Case& k : {Case{"no playing time, no record", 0, nullptr, "Phi"},
+                        Case{"a found record that cannot count", 500, "x", ""},
+                        Case{"no playing time, a found record", 0, "BOS", ""}}) {
+    inputs_ = CareerInputs();
+    career_ = CareerSeasons();
+    peak_ = SlicePeak();
+    person_.First = "Ed";
+    person_.Last = "Delahanty";
+    Season(1895, k.atBats);
+    Catalog(1895, "Other", "Player", "CHN");
+    if (k.catalogClub != nullptr) Catalog(1895, "Ed", "Delahanty", k.catalogClub);
+    EXPECT_EQ(Club(), k.club) << k.name;
+  }
 }
 
 // Tables of invented keys: the built-in tables name no one.
