@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "engine/outs/out_resolvers.h"
+#include "narration/phrases/phrase_defaults.h"
+#include "narration/state.h"
 #include "game/parts/lines/animation_marks.h"
 #include "store/league/league_tables.h"
 #include "support/fixtures/single_test.h"
@@ -92,6 +94,39 @@ TEST_F(BangPlayTest, TheThrowToFirstIsMarkedForTheAnimation) {
   }
   EXPECT_GT(thrown, 0);
   EXPECT_GT(himself, 0);
+}
+
+// After "they'll never get him" the throw is told by who fielded the ball:
+// the pitcher runs it to first himself, the second baseman flips to the
+// pitcher covering while the first baseman stays the receiver, and any
+// other fielder throws by name, whether or not his speed was told.
+TEST_F(BangPlayTest, TheThrowAfterTheyllNeverGetHimIsToldByTheFielder) {
+  for (int id = 1; id <= narration::kPhraseIdsInUse; ++id) {
+    for (int variant = 1; variant <= 10; ++variant) {
+      narration::Phrases().Table.Set(id, variant, narration::kBuiltInPhrases[static_cast<std::size_t>(id - 1)]);
+    }
+  }
+  Player(2, 1).LastName = "Hurler";
+  Player(2, 6).LastName = "Shortman";
+  struct Case {
+    int fielder;
+    std::string_view line;
+  };
+  for (const Case& k : {Case{1, "he'll take it to 1st himself"}, Case{4, "he flips to Hurler covering"},
+                        Case{6, "Shortman throws to first"}}) {
+    int told = 0;
+    for (std::uint64_t seed = 1; seed <= 3000 && told < 5; ++seed) {
+      Close(game::BaseState::Empty, 0, seed);
+      game::Game().Play.FielderPosition = game::Game().Play.HitLocation = k.fielder;
+      ResolveBangSafe();
+      if (!AnyLine("they'll never get") || AnyLine("won't even make a throw")) continue;
+      ++told;
+      EXPECT_TRUE(AnyLine(k.line)) << k.fielder << " seed " << seed;
+      if (k.fielder == 1) EXPECT_FALSE(AnyLine("throws to first")) << seed;
+      if (k.fielder == 4) EXPECT_EQ(game::Game().Play.RelayPosition, 3) << seed;
+    }
+    EXPECT_EQ(told, 5) << k.fielder;
+  }
 }
 
 TEST_F(BangPlayTest, TheCallIsNeverOfferedForReviewWithARunnerOnThird) {

@@ -54,8 +54,18 @@ void MayCountPoorPlay() {
   if (R(5) == 1 && game::FieldingValue(fielder) <= R(10)) GradePoorPlayAt(fielder);
 }
 
+// The current throw line becomes the throw to the pitcher covering first.
+void FlipToThePitcherCovering() {
+  game::CurrentPlay& play = game::Game().Play;
+  play.FielderCoversBase = true;
+  const std::string_view lead =
+      play.SpeedToldFlag ? game::FielderName(play.FielderPosition) : std::string_view("he");
+  const std::string_view verb = play.SpeedToldFlag || Bunt() ? " throws to " : " flips to ";
+  game::ReplacePlayLine({lead, verb, game::FielderName(kPitcher), " covering"});
+}
+
 // The throw to first, to the pitcher or second baseman covering.
-void TellTheThrow() {
+void WriteTheThrow() {
   game::CurrentPlay& play = game::Game().Play;
   const std::string_view fielder = game::FielderName(play.FielderPosition);
   if (play.SpeedToldFlag) {
@@ -63,14 +73,37 @@ void TellTheThrow() {
   } else {
     game::AddPlayLine({narration::Phrase(159)});
   }
-  const std::string_view lead = play.SpeedToldFlag ? fielder : std::string_view("he");
   if (play.RelayPosition == kPitcher && play.FielderPosition != kPitcher) {
-    play.FielderCoversBase = true;
-    const std::string_view verb = play.SpeedToldFlag || Bunt() ? " throws to " : " flips to ";
-    game::ReplacePlayLine({lead, verb, game::FielderName(kPitcher), " covering"});
+    FlipToThePitcherCovering();
   } else if (play.RelayPosition == kSecondBase) {
     play.ThrowToCoverFlag = true;
+    const std::string_view lead = play.SpeedToldFlag ? fielder : std::string_view("he");
     game::ReplacePlayLine({lead, " throws to ", game::FielderName(kSecondBase), " covering"});
+  }
+}
+
+// The throw after "they'll never get him": the pitcher runs it to first
+// himself, the second baseman flips to the pitcher covering, with the first
+// baseman still the receiver, and any other fielder throws by name.
+void WriteTheHopelessThrow() {
+  game::CurrentPlay& play = game::Game().Play;
+  if (play.FielderPosition == kPitcher) {
+    game::AddPlayLine({narration::Phrase(167)});
+    play.UnassistedFlag = 1;
+  } else if (play.FielderPosition == kSecondBase) {
+    game::AddPlayLine({narration::Phrase(159)});
+    FlipToThePitcherCovering();
+  } else {
+    game::AddPlayLine({game::FielderName(play.FielderPosition), " ", narration::Phrase(159)});
+  }
+}
+
+void TellTheThrow(bool hopeless) {
+  game::CurrentPlay& play = game::Game().Play;
+  if (hopeless) {
+    WriteTheHopelessThrow();
+  } else {
+    WriteTheThrow();
   }
   MayCallItALongThrow();
   const int line = game::CurrentPlayLine();
@@ -101,8 +134,7 @@ bool TellNeverGetHim() {
     game::SetBallEnd(game::CurrentPlayLine(), 1);
     game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kNoThrow);
   } else {
-    if (play.FielderPosition == kSecondBase) play.RelayPosition = kPitcher;
-    TellTheThrow();
+    TellTheThrow(true);
     game::AddPlayLine({narration::Phrase(162)});
   }
   game::SetExtraSound(game::CurrentPlayLine(), kSafeCall);
@@ -161,7 +193,7 @@ void TellThePlayAtFirst() {
   }
   play.InfieldHitThrowFlag = true;
   if (TellNeverGetHim()) return;
-  TellTheThrow();
+  TellTheThrow(false);
   TellTheSafeCall(TellItWillBeClose());
 }
 
