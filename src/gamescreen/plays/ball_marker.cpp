@@ -69,7 +69,7 @@ std::string TagText(const std::string& caption, std::string_view result) {
   if (caption == "ERROR") {
     const int fielder = g.Play.ErrorFielderSlot;
     if (Remote() || Exhibition() || fielder <= 0) return "ERROR";
-    return Counted("ERROR #", std::max(1, FielderSeasonErrors(c.FieldingSide, fielder)));
+    return Counted("ERROR #", std::max(1, FielderErrors(c.FieldingSide, fielder).Season));
   }
   if (caption == "BANGS" || caption == "BANGGB") return caption == "BANGS" ? "SAFE" : "OUT";
   if (caption == "HR") {
@@ -232,7 +232,7 @@ bool CallPlace(std::string& caption, std::string_view result, bool bang, Place& 
     if (trimmed != "SAFE") {
       caption = " CS ";
     } else {
-      const int steals = RunnerSeasonSteals(g.Counts.BattingSide, runner);
+      const int steals = RunnerSteals(g.Counts.BattingSide, runner).Season;
       caption = g.PlayoffGame || Remote() || steals == 0 ? "SB" : " SB #" + std::to_string(steals) + " ";
     }
   }

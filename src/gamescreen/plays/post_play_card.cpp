@@ -30,8 +30,6 @@ constexpr const char* kCard = "CardPicture(0)";
 constexpr const char* kFeat = "CardStatLabel(2)";
 constexpr const char* kClose = "MouseOverLabelX";
 constexpr const char* kBreak = "\r";
-constexpr int kGameSet = 3;
-constexpr int kReplaySet = 2;
 
 std::string N(int value) { return std::to_string(value); }
 
@@ -149,13 +147,11 @@ void OtherFeats(Feat& f) {
   const game::GameState& g = game::Game();
   const game::GameCounts& c = g.Counts;
   const store::SetupRecord& prefs = store::Setup();
-  const auto& players = store::Sides().SidePlayers;
   const int runner = g.Play.StealRunnerSlot;
   if (f.Card.empty() && prefs.PostPlayPlayerCardStolenBases != 0 && runner > 0) {
     f.Side = c.BattingSide;
     f.Slot = runner;
-    const int s = RunnerSeasonSteals(f.Side, runner);
-    const int n = players(f.Side, runner).BattingExtra[kGameSet].SB;
+    const auto [s, n] = RunnerSteals(f.Side, runner);
     if (Exhibition()) {
       f.Card = "Stolen Base  #" + N(n);
     } else if (n >= 2) {
@@ -176,21 +172,19 @@ void OtherFeats(Feat& f) {
       if (c.Fielders(f.Side, p) == graded.FielderSlot) position = p;
     }
     if (position > 0 && graded.Grade > 0 && prefs.PostPlayPlayerCardGreatPlays != 0) {
-      const store::PlayerRecord& p = players(f.Side, f.Slot);
-      f.Card = Counted("Great Play #", p.Fielding(position, kReplaySet).Great, p.Fielding(position, kGameSet).Great,
-                       kBreak);
+      const auto [s, n] = GreatPlays(f.Side, f.Slot, position);
+      f.Card = Counted("Great Play #", s, n, kBreak);
     } else if (position > 0 && graded.Grade < 0 && prefs.PostPlayPlayerCardPoorPlays != 0) {
-      const store::PlayerRecord2& p = store::Sides().SidePlayers2(f.Side, f.Slot);
-      f.Card = Counted("Poor Play #", p.PoorPlays(position, kReplaySet), p.PoorPlays(position, kGameSet), "\r\r");
+      const auto [s, n] = PoorPlays(f.Side, f.Slot, position);
+      f.Card = Counted("Poor Play #", s, n, "\r\r");
     }
   }
   const int fielder = g.Play.ErrorFielderSlot;
   if (f.Card.empty() && prefs.PostPlayPlayerCardErrors != 0 && fielder > 0) {
     f.Side = c.FieldingSide;
     f.Slot = fielder;
-    int today = 0;
-    for (int p = 1; p <= 9; ++p) today += players(f.Side, fielder).Fielding(p, kGameSet).E;
-    f.Card = Counted("Error #", FielderSeasonErrors(f.Side, fielder), today, "\r\r");
+    const auto [s, n] = FielderErrors(f.Side, fielder);
+    f.Card = Counted("Error #", s, n, "\r\r");
   }
   const int hurt = g.Play.InjuredPlayerSlot;
   const int hurtSide = g.Play.InjuredPlayerSide;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/parts/game_start_snapshot.h"
 #include "gamescreen/drawing_routines.h"
 #include "platform/playback/waits.h"
 #include "play_tags_fixture.h"
@@ -152,6 +153,39 @@ TEST_F(BallMarkerTest, ErrorsNameTheFieldersSeasonErrors) {
   EXPECT_EQ(Tag(), "  ERROR #9  ");
   EXPECT_EQ(game::Game().Play.ErrorFielderSlot, 12);
   EXPECT_EQ(GameScreen().Get("BallMarkerShape").Back, kRed);
+}
+
+TEST_F(BallMarkerTest, APlayoffGamesTagsCountItsPlayoffLines) {
+  game::Game().PlayoffGame = true;
+  // Stat sets 2 and 3 still hold the season; a playoff game credits only the playoff lines.
+  Pitcher().Against(3, 1).K = 4;
+  Pitcher().Against(3, 1).BB = 3;
+  store::BattingStatLine& against = store::Sides().SidePlayoffStats(kFielding, kPitcher).PlayoffAgainst[1];
+  against.K = 9;
+  against.BB = 5;
+  store::BattingStatLine& atStart = game::GameStart().PlayoffAgainstAtGameStart(kFielding, kPitcher)[1];
+  atStart.K = 7;
+  atStart.BB = 4;
+  game::Game().Counts.Fielders(kFielding, 6) = 12;
+  store::Sides().SidePlayers(kFielding, 12).Fielding(6, 2).E = 9;
+  store::Sides().SidePlayoffStats(kFielding, 12).PlayoffFielding[6].E = 3;
+  game::Game().Play.FielderPosition = 6;
+  const struct {
+    ResultCode Result;
+    const char* Caption;
+    const char* Tag;
+  } cases[] = {
+      {ResultCode::Strikeout, "K", "  K #2  "},
+      {ResultCode::Walk, "W", "  BB #1  "},
+      {ResultCode::GroundBallError, "GBE", "  ERROR #3  "},
+  };
+  for (const auto& c : cases) {
+    Drawing().BallMarkerShown = false;
+    game::Game().Play.ErrorFielderSlot = 0;
+    Play(c.Result, c.Caption);
+    DisplayBallMarker();
+    EXPECT_EQ(Tag(), c.Tag) << c.Caption;
+  }
 }
 
 TEST_F(BallMarkerTest, HitsWearTheBattingClubsColours) {

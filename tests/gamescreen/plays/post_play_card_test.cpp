@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/parts/game_start_snapshot.h"
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/plays/post_play_card.h"
 #include "platform/playback/waits.h"
@@ -169,10 +170,129 @@ TEST_F(PostPlayCardTest, TriplesAndDoublesByTheirMilestones) {
 }
 
 TEST_F(PostPlayCardTest, StrikeoutsPastTenTodayRaiseABanner) {
-  Pitcher().Against(3, 2).K = 11;
   game::Game().Play.Result = ResultCode::Strikeout;
-  DisplayPostPlayOutcomeIcons();
-  EXPECT_EQ(view_.banners, std::vector<std::string>{" Jones K #11 Today "});
+  // A playoff game credits only the playoff lines; its own count is the
+  // playoff line less its value at the start of the game.
+  const struct {
+    bool Playoff;
+    int Today;                      // stat set 3
+    int PlayoffNow, PlayoffAtStart;  // the playoff line against him
+    const char* Banner;
+  } cases[] = {
+      {false, 11, 40, 0, " Jones K #11 Today "},
+      {false, 10, 40, 0, nullptr},
+      {true, 0, 30, 19, " Jones K #11 Today "},
+      {true, 11, 30, 20, nullptr},
+  };
+  for (const auto& c : cases) {
+    view_.banners.clear();
+    game::Game().PlayoffGame = c.Playoff;
+    Pitcher().Against(3, 2).K = static_cast<std::int16_t>(c.Today);
+    store::Sides().SidePlayoffStats(kFielding, kPitcher).PlayoffAgainst[1].K = static_cast<std::int16_t>(c.PlayoffNow);
+    game::GameStart().PlayoffAgainstAtGameStart(kFielding, kPitcher)[1].K = static_cast<std::int16_t>(c.PlayoffAtStart);
+    DisplayPostPlayOutcomeIcons();
+    EXPECT_EQ(view_.banners, c.Banner == nullptr ? std::vector<std::string>{} : std::vector<std::string>{c.Banner})
+        << c.Playoff << " " << c.Today << " " << c.PlayoffNow << "-" << c.PlayoffAtStart;
+  }
+}
+
+TEST_F(PostPlayCardTest, APerfectGameAllowsNoWalkNorHitBatterToday) {
+  game::GameState& g = game::Game();
+  g.PitchersUsedCount[kFielding] = 1;
+  g.Counts.Outs = 3;
+  g.Counts.Inning = 6;
+  g.Play.Result = ResultCode::FlyOut;
+  const struct {
+    bool Playoff;
+    int Walks, HitBatters;                // stat set 3
+    int PlayoffWalks, PlayoffHitBatters;  // the playoff line now; it held 2 and 0 at the start
+    const char* Banner;
+  } cases[] = {
+      {false, 0, 0, 5, 1, " Jones Perfect Game Alert! "},
+      {false, 1, 0, 2, 0, " Jones No-Hitter Alert! "},
+      {false, 0, 1, 2, 0, " Jones No-Hitter Alert! "},
+      {true, 0, 0, 3, 0, " Jones No-Hitter Alert! "},
+      {true, 0, 0, 2, 1, " Jones No-Hitter Alert! "},
+      {true, 1, 1, 2, 0, " Jones Perfect Game Alert! "},  // set 3 still holds an earlier game
+  };
+  for (const auto& c : cases) {
+    view_.banners.clear();
+    g.PlayoffGame = c.Playoff;
+    Pitcher().Against(3, 1).BB = static_cast<std::int16_t>(c.Walks);
+    Pitcher().Against(3, 2).HBP = static_cast<std::uint8_t>(c.HitBatters);
+    store::BattingStatLine& playoff = store::Sides().SidePlayoffStats(kFielding, kPitcher).PlayoffAgainst[2];
+    playoff.BB = static_cast<std::int16_t>(c.PlayoffWalks);
+    playoff.HBP = static_cast<std::uint8_t>(c.PlayoffHitBatters);
+    game::GameStart().PlayoffAgainstAtGameStart(kFielding, kPitcher)[2].BB = 2;
+    DisplayPostPlayOutcomeIcons();
+    EXPECT_EQ(view_.banners, std::vector<std::string>{c.Banner})
+        << c.Playoff << " " << c.Walks << "/" << c.HitBatters << " " << c.PlayoffWalks << "/" << c.PlayoffHitBatters;
+  }
+}
+
+TEST_F(PostPlayCardTest, StealPlayAndErrorCardsCountTheSeasonAndToday) {
+  constexpr int kRunner = 6;
+  constexpr int kShortstop = 12;
+  constexpr int kPosition = 6;
+  Name(kBatting, kRunner, "Cy", "Reed");
+  Name(kFielding, kShortstop, "Di", "Park");
+  game::Game().Counts.Fielders(kFielding, kPosition) = kShortstop;
+  game::Game().Play.Result = ResultCode::FlyOut;
+  store::SetupRecord& prefs = store::Setup();
+  enum class Kind { Steal, GreatPlay, PoorPlay, Error };
+  const struct {
+    Kind Feat;
+    bool Playoff;
+    int Season, Today;               // stat sets 2 and 3
+    int PlayoffNow, PlayoffAtStart;  // the playoff line
+    const char* Card;
+  } cases[] = {
+      {Kind::Steal, false, 30, 1, 9, 8, "\rStolen Base #30"},
+      {Kind::Steal, false, 30, 2, 9, 8, "Stolen Base #30\r#2 Today"},
+      {Kind::Steal, true, 30, 0, 5, 3, "Stolen Base #5\r#2 Today"},
+      {Kind::Steal, true, 30, 2, 5, 4, "\rStolen Base #5"},
+      {Kind::GreatPlay, false, 7, 1, 9, 8, "\rGreat Play #7"},
+      {Kind::GreatPlay, true, 7, 0, 3, 1, "Great Play #3\r#2 Today"},
+      {Kind::PoorPlay, false, 4, 2, 9, 8, "Poor Play #4\r\r#2 Today"},
+      {Kind::PoorPlay, true, 4, 2, 2, 1, "\rPoor Play #2"},
+      {Kind::Error, false, 12, 1, 9, 8, "\rError #12"},
+      {Kind::Error, true, 12, 0, 4, 2, "Error #4\r\r#2 Today"},
+  };
+  for (const auto& c : cases) {
+    ClosePostPlayCard();
+    game::Game().PlayoffGame = c.Playoff;
+    prefs.PostPlayPlayerCardStolenBases = c.Feat == Kind::Steal;
+    prefs.PostPlayPlayerCardGreatPlays = c.Feat == Kind::GreatPlay;
+    prefs.PostPlayPlayerCardPoorPlays = c.Feat == Kind::PoorPlay;
+    prefs.PostPlayPlayerCardErrors = c.Feat == Kind::Error;
+    game::Game().Play.StealRunnerSlot = c.Feat == Kind::Steal ? kRunner : 0;
+    game::Game().Play.ErrorFielderSlot = c.Feat == Kind::Error ? kShortstop : 0;
+    PostPlayGrade() = {};
+    if (c.Feat == Kind::GreatPlay) PostPlayGrade() = {kShortstop, 1};
+    if (c.Feat == Kind::PoorPlay) PostPlayGrade() = {kShortstop, -1};
+    store::PlayerRecord& runner = store::Sides().SidePlayers(kBatting, kRunner);
+    store::PlayerRecord& fielder = store::Sides().SidePlayers(kFielding, kShortstop);
+    store::PlayoffStatsRecord& runnerPlayoff = store::Sides().SidePlayoffStats(kBatting, kRunner);
+    store::PlayoffStatsRecord& fielderPlayoff = store::Sides().SidePlayoffStats(kFielding, kShortstop);
+    game::GameStartSnapshot& start = game::GameStart();
+    const auto byte = [](int n) { return static_cast<std::uint8_t>(n); };
+    runner.BattingExtra[2].SB = byte(c.Season);
+    runner.BattingExtra[3].SB = byte(c.Today);
+    runnerPlayoff.PlayoffBattingExtra.SB = byte(c.PlayoffNow);
+    start.PlayoffExtraAtGameStart(kBatting, kRunner).SB = byte(c.PlayoffAtStart);
+    fielder.Fielding(kPosition, 2).Great = fielder.Fielding(kPosition, 2).E = byte(c.Season);
+    fielder.Fielding(kPosition, 3).Great = fielder.Fielding(kPosition, 3).E = byte(c.Today);
+    fielderPlayoff.PlayoffFielding[kPosition].Great = fielderPlayoff.PlayoffFielding[kPosition].E = byte(c.PlayoffNow);
+    start.PlayoffFieldingAtGameStart(kFielding, kShortstop)[kPosition].Great =
+        start.PlayoffFieldingAtGameStart(kFielding, kShortstop)[kPosition].E = byte(c.PlayoffAtStart);
+    store::Sides().SidePlayers2(kFielding, kShortstop).PoorPlays(kPosition, 2) = static_cast<std::int16_t>(c.Season);
+    store::Sides().SidePlayers2(kFielding, kShortstop).PoorPlays(kPosition, 3) = static_cast<std::int16_t>(c.Today);
+    fielderPlayoff.PlayoffPoorPlays[kPosition] = byte(c.PlayoffNow);
+    start.PlayoffPoorPlaysAtGameStart(kFielding, kShortstop)[kPosition] = byte(c.PlayoffAtStart);
+    DisplayPostPlayOutcomeIcons();
+    EXPECT_EQ(Feat(), c.Card) << static_cast<int>(c.Feat) << (c.Playoff ? " playoff " : " season ") << c.Today;
+    EXPECT_TRUE(CardShown());
+  }
 }
 
 TEST_F(PostPlayCardTest, InternetGamesAndPitchesShowNothing) {
