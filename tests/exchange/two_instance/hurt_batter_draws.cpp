@@ -14,15 +14,13 @@ namespace {
 
 class HurtBatterDraws : public store::DrawSource {
  public:
-  void Arm() {
+  // `script`: by the draw's range, the values the checks are to draw.
+  void Arm(std::vector<std::pair<int, int>> script) {
     const game::GameState& g = game::Game();
     side_ = g.Counts.FieldingSide;
     pitcher_ = g.Counts.Fielders(side_, 1);
     facedBefore_ = BattersFaced();
-    // By the draw's range, in the order the checks draw: whether the checks
-    // run at once; the hit batsman's check; the shrug (a durability draw,
-    // then a 1 in 4); the line that he is hurt; whether he stays in.
-    script_ = {{10, 1}, {5, 1}, {10, 10}, {4, 2}, {10, 2}, {3, 2}};
+    script_ = std::move(script);
     game::Game().ForcedResult.AltFakeText = "HBP";
     armed_ = true;
     store::SetDrawSource(this);
@@ -81,7 +79,15 @@ HurtBatterDraws& Draws() {
 
 }  // namespace
 
-void ArmHurtBatter() { Draws().Arm(); }
+// In the order the checks draw: whether the checks run at once; the hit
+// batsman's check; the shrug (a durability draw, then a 1 in 4); the line
+// that he is hurt; whether he stays in.
+void ArmHurtBatter() { Draws().Arm({{10, 1}, {5, 1}, {10, 10}, {4, 2}, {10, 2}, {3, 2}}); }
+
+// In the order the checks draw: whether the checks run at once; the hit
+// batsman's check, which does not fire; the pitcher's, which does; his
+// shrug (a durability draw, then a 1 in 3); whether he stays in.
+void ArmHurtPitcher() { Draws().Arm({{10, 1}, {5, 2}, {500, 1}, {10, 10}, {3, 2}, {2, 2}}); }
 
 bool HurtBatterArmed() { return Draws().Armed(); }
 

@@ -107,7 +107,12 @@ void ScriptedPerson::Start() {
   timer_.start();
 }
 
-void ScriptedPerson::Heard() { still_.restart(); }
+// The hurt-pitchers game follows the mound with every message, since the
+// other manager's change may come before this one looks again.
+void ScriptedPerson::Heard() {
+  still_.restart();
+  if (script_ == Script::HurtPitchers) FollowHurtPitchers();
+}
 
 void ScriptedPerson::Note(const std::string& line) {
   std::cerr << (role_ == Role::Host ? "[host] " : "[remote] ") << line << std::endl;
@@ -287,7 +292,9 @@ bool ScriptedPerson::LookAtGame() {
   QWidget* game = Shown("BBPLAYGAME");
   if (script_ == Script::HostLeaves && LeaveOrComeBack(game)) return true;
   if (script_ == Script::HurtRunners && LookAtHurtRunners(game)) return true;
+  if (script_ == Script::HurtPitchers && LookAtHurtPitchers(game)) return true;
   const bool shortGame = script_ == Script::HostOkFirst || script_ == Script::HurtRunners ||
+                         script_ == Script::HurtPitchers ||
                          (script_ == Script::TwoGames && game_ == 2);
   if (shortGame && ShortGameOver()) return true;
   const bool idle = game != nullptr && MyTurnToCall(game);
@@ -403,10 +410,13 @@ const char* ScriptedPerson::PeersLine() const {
 }
 
 // His pitcher had to leave (a sore arm): the call is refused until one is
-// on the mound. He brings one in when his lamp says it is his turn.
+// on the mound. He brings one in when his lamp says it is his turn; in the
+// hurt-pitchers game only by the roads that game takes.
 bool ScriptedPerson::NeedsPitcher() const {
   const game::GameState& g = game::Game();
-  if (calling_ || waiter_.Waiting() || QThread::currentThread()->loopLevel() != 1) return false;
+  if (script_ == Script::HurtPitchers || calling_ || waiter_.Waiting() || QThread::currentThread()->loopLevel() != 1) {
+    return false;
+  }
   const int mine = MySide();
   return g.GameUnderWay && !g.GameOver && g.Counts.FieldingSide == mine && g.Counts.Fielders(mine, 1) == 0 &&
          g.Turns.SideToCall == mine && !gamescreen::TurnLightRed();

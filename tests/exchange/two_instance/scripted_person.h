@@ -38,11 +38,13 @@ namespace zephra::test {
 // In the game of the host's early Ok the host leaves its roster before the
 // remote's lineup is ready, and again once it is; in the hurt-runners game
 // a batter of each club is hit by a pitch and hurt, and his manager sends a
-// pinch runner in for him. Both are played for a few plays.
+// pinch runner in for him; in the hurt-pitchers game a pitcher of each
+// club is hurt, and his manager brings in a reliever through the Quick
+// Bullpen window. All are played for a few plays.
 class ScriptedPerson : public QObject {
  public:
   enum class Role { Host, Remote };
-  enum class Script { WholeGame, HostLeaves, HostOkFirst, HurtRunners, Steals, TwoGames };
+  enum class Script { WholeGame, HostLeaves, HostOkFirst, HurtRunners, HurtPitchers, Steals, TwoGames };
   ScriptedPerson(Role role, Script script, int port, const std::filesystem::path& out);
 
   void Start();
@@ -109,6 +111,14 @@ class ScriptedPerson : public QObject {
   // His runner's place in the field is empty: a click on its label.
   int EmptyPositionOfMine() const;
   void FillPosition(QWidget* game, int position);
+  // The hurt-pitchers game (scripted_person_hurt_pitchers.cpp): the host
+  // has the pitcher of the club in turn hurt; each manager, at his call in
+  // the field with nobody on the mound, takes the roads to his bullpen.
+  bool LookAtHurtPitchers(QWidget* game);
+  void FollowHurtPitchers();
+  bool TimeToHurtPitcher() const;
+  void TakeBullpenRoad(QWidget* game);
+  void ChooseReliever(QWidget* bullpen);
   // The Quick Pinch Runner and Quick Fielder windows and the double-switch
   // box: the first man each offers.
   bool LookAtQuickWindows();
@@ -167,6 +177,17 @@ class ScriptedPerson : public QObject {
   bool hurtSeen_[3] = {false, false, false};
   bool hurtReplaced_[3] = {false, false, false};
   int bothReplacedAt_ = 0;
+  // The hurt-pitchers game: whether he has had a reliever warm; by side,
+  // whether its pitcher was seen hurt and whether another has taken the
+  // mound; the roads to his bullpen taken (the pitcher's label, the bullpen
+  // panel, the Options menu) and whether the last one opened the Quick
+  // Bullpen.
+  static constexpr int kBullpenRoads = 3;
+  bool warmedUp_ = false;
+  bool pitcherHurtSeen_[3] = {false, false, false};
+  bool pitcherReplaced_[3] = {false, false, false};
+  int bullpenRoad_ = 0;
+  bool roadOpened_ = false;
   // The quick window whose pick is being carried out, nullptr none.
   QWidget* choosingIn_ = nullptr;
 };

@@ -1,5 +1,6 @@
 // The quick substitution windows as the person answers them: the first man
-// the Quick Pinch Runner window lists, the first man of the Quick Fielder
+// the Quick Pinch Runner window lists, the Quick Bullpen window as the
+// hurt-pitchers game has him answer it, the first man of the Quick Fielder
 // window already in the lineup (else its first), and in the double-switch
 // box the spot of a man who holds no position (else the first it offers).
 #include <QLabel>
@@ -32,6 +33,7 @@ bool ScriptedPerson::LookAtQuickWindows() {
   using Answer = void (ScriptedPerson::*)(QWidget*);
   static constexpr std::pair<const char*, Answer> kWindows[] = {
       {"BBDoubleSwitchQuickBox", &ScriptedPerson::ChooseSpot},
+      {"BBQUICKBULLPEN", &ScriptedPerson::ChooseReliever},
       {"BBQUICKFIELDER", &ScriptedPerson::ChooseFielder},
       {"BBQuickPinchRunner", &ScriptedPerson::ChoosePinchRunner}};
   for (const auto& [name, answer] : kWindows) {

@@ -1,8 +1,8 @@
-// The end of the short games (the host's early Ok, the hurt runners, the
-// second game of a session): the remote stops a few plays after the game's
-// point has been reached, at its own call once the host has been quiet a
-// while, so the host, waiting for that call, has sent all it will; the host
-// stops once the remote has gone.
+// The end of the short games (the host's early Ok, the hurt runners and
+// pitchers, the second game of a session): the remote stops a few plays
+// after the game's point has been reached, at its own call once the host
+// has been quiet a while, so the host, waiting for that call, has sent all
+// it will; the host stops once the remote has gone.
 #include "exchange/internet/internet_link.h"
 #include "exchange/two_instance/person_windows.h"
 #include "exchange/two_instance/scripted_person.h"
@@ -24,7 +24,8 @@ bool ScriptedPerson::ShortGameOver() {
     return true;
   }
   const bool secondGame = script_ == Script::TwoGames;
-  const int from = script_ == Script::HurtRunners ? bothReplacedAt_ : 0;
+  const bool hurt = script_ == Script::HurtRunners || script_ == Script::HurtPitchers;
+  const int from = hurt ? bothReplacedAt_ : 0;
   const bool played = secondGame ? SecondGamePlayed()
                                  : (from > 0 || script_ == Script::HostOkFirst) && digests_ - from >= kShortGamePlays;
   QWidget* game = Shown("BBPLAYGAME");

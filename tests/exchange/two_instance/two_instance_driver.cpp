@@ -1,11 +1,13 @@
 // One machine of an internet game between two programs on this computer:
-//   zephra_two_instance_driver host|remote <port> <drive> <out> <seed> <deadline seconds> [leaves|okfirst|hurt|steals|twogames]
+//   zephra_two_instance_driver host|remote <port> <drive> <out> <seed> <deadline seconds> [leaves|okfirst|hurt|pitchers|steals|twogames]
 // The program runs on its own copy of the demo league under <drive>, on
 // the real TCP layer over 127.0.0.1, with a scripted person at the screen
 // (exchange/two_instance/scripted_person.h); with "leaves" the host leaves
 // its game and a second is played, with "okfirst" the host leaves its
 // roster before the remote's lineup is ready, with "hurt" a batter of each
-// club is hit and hurt, with "steals" both clubs steal and throw over, with
+// club is hit and hurt, with "pitchers" a pitcher of each club is hurt
+// under the warm-up rule,
+// with "steals" both clubs steal and throw over, with
 // "twogames" a second game follows the first one's box. Ends 0 when the
 // game was played to its box score (or the second or short game to its
 // plays), 2 when the deadline passed
@@ -42,6 +44,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/program_application.h"
 #include "store/basics/random.h"
+#include "store/league/league_tables.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/shipped_files.h"
 #include "store/setup/setup_state.h"
@@ -108,6 +111,7 @@ ScriptedPerson::Script ScriptNamed(std::string_view word) {
       {"leaves", ScriptedPerson::Script::HostLeaves},
       {"okfirst", ScriptedPerson::Script::HostOkFirst},
       {"hurt", ScriptedPerson::Script::HurtRunners},
+      {"pitchers", ScriptedPerson::Script::HurtPitchers},
       {"steals", ScriptedPerson::Script::Steals},
       {"twogames", ScriptedPerson::Script::TwoGames}};
   for (const auto& [name, script] : kScripts) {
@@ -153,6 +157,9 @@ int main(int argc, char* argv[]) {
   // As at a real start, the shipped park pictures are in the data tree.
   store::InstallShippedPictures(test::ShippedDataFolder() / "pictures");
   test::MarkRosterHintsSeen();
+  // The hurt-pitchers game is played with the league's warm-up rule, so
+  // a warming reliever shows in the game window's bullpen panel.
+  if (script == ScriptedPerson::Script::HurtPitchers) store::League().LeagueRules.BullpenWarmUp = 1;
   store::SetupRecord& prefs = store::Setup();
   prefs.GameWindowEditionSeen = 2026;
   prefs.GameScreenEditionSeen = 2026;

@@ -428,5 +428,43 @@ TEST(TwoInstanceTest, AHurtRunnerOfEitherClubIsReplacedFromTheRunnersLabel) {
   EXPECT_TRUE(Has(p.Remote.Result, "hurt runner of side 1 replaced"));
 }
 
+// Under the warm-up rule each manager has a reliever of his club warm
+// through Options > <club> Bullpen; then a pitcher of each club is hurt by
+// the batter he hits, the host's first, then the remote's. At his club's
+// call in the field each manager's "1 Pitch" is refused with "Missing a
+// Pitcher!"; the pitcher's label on the field opens the Quick Bullpen
+// window of his club, so does the warming reliever's row in the bullpen
+// panel, and so does Options > <club> Bullpen, from which he brings in the
+// first reliever it lists. The other machine takes the new pitcher with
+// the side's lineup, and the game goes on, both machines seeing every play
+// alike.
+TEST(TwoInstanceTest, AHurtPitcherOfEitherClubIsReplacedThroughTheQuickBullpen) {
+  PlayedPair p;
+  ASSERT_TRUE(PlayScript(41, "pitchers", p));
+  SameDigests(p);
+  NoStatisticSkipped(p);
+  for (const auto& [machine, side] : {std::pair{&p.Host, std::string("1")}, std::pair{&p.Remote, std::string("2")}}) {
+    const std::string pitcher = "pitcher of side " + side + " ";
+    EXPECT_TRUE(Has(machine->Result, "message: Warning!: Missing a Pitcher!")) << side << Tail(machine->Errors);
+    const std::string menu = LineWith(machine->Result, "Options > ");
+    ASSERT_TRUE(menu.ends_with(" Bullpen")) << menu << Tail(machine->Errors);
+    EXPECT_EQ(LineWith(machine->Result, "quick bullpen: "), "quick bullpen: " + menu.substr(10));
+    EXPECT_EQ(LineWith(machine->Result, "reliever of side "), "reliever of side " + side + " warming");
+    EXPECT_EQ(LineWith(machine->Result, "bullpen panel: "), "bullpen panel: shown");
+    for (const char* road : {"road 1 ", "road 2 "}) {
+      EXPECT_EQ(LineWith(machine->Result, road), road + std::string("opened the Quick Bullpen; ") + pitcher + "nobody");
+    }
+    const std::string last = LineWith(machine->Result, "road 3 ");
+    ASSERT_TRUE(last.starts_with("road 3 opened the Quick Bullpen; " + pitcher)) << last;
+    const std::string reliever = last.substr(last.rfind(' ') + 1);
+    EXPECT_NE(reliever, "nobody");
+    EXPECT_TRUE(LineWith(machine->Result, "reliever chosen: ").starts_with("reliever chosen: " + reliever + ","));
+    for (const MachineOutput* seen : {&p.Host, &p.Remote}) {
+      EXPECT_TRUE(Has(seen->Result, pitcher + "hurt: ")) << side;
+      EXPECT_EQ(LineWith(seen->Result, pitcher + "now: "), pitcher + "now: " + reliever);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zephra::exchange
