@@ -57,7 +57,9 @@ def main(source, folder):
     # A heading stands on a line of its own; the same words inside a
     # sentence ("see "Where files live"") do not count.
     lines = {squeezed(line) for line in shown.splitlines()}
-    text = squeezed(shown)
+    # A page's number stands on a line of its own and may fall inside a
+    # sentence that runs on to the next page; it is no text of the manual.
+    text = squeezed("\n".join(line for line in shown.splitlines() if not re.fullmatch(r"\s*\d+\s*", line)))
     with open(source, encoding="utf-8") as manual:
         parts = sections(manual.read())
     missing = []

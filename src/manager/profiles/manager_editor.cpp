@@ -205,10 +205,9 @@ void DisplayBbManager() {
   if (m.UsagePreference > 1) m.UsagePreference = 0;
   c.PlayerUsagePreference = m.UsagePreference;
   LineupPreferenceDefaults(m);
-  if (m.Stamp19853 != 99) {
-    m.Stamp19853 = 99;
-    m.ComputerGM = 1;
-  }
+  // The marker is stamped, but the general manager stays as stored: a tick
+  // shown by default would hand a human club to the computer on "Ok".
+  m.Stamp19853 = 99;
   if (m.ComputerGM > 1) m.ComputerGM = 1;
   c.ComputerGMAllowed = m.ComputerGM == 1;
   c.ComputerGMEnabled = store::League().LeagueRules.ComputerGMOn == 1;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <map>
 #include <gtest/gtest.h>
 
 #include "manager/profiles/manager_editor.h"
@@ -10,9 +11,7 @@
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/league/teams/team_files.h"
-#include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/recent_leagues.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
 #include "store/state/state.h"
@@ -27,10 +26,7 @@ class ManagerProfileWindowsTest : public test::DataTreeTest {
   void SetUp() override {
     DataTreeTest::SetUp();
     shell::ResetShellState();
-    test::OpenShippedDemoLeague(drive_);
-    // The demo league is the active one of the recent-leagues list.
-    store::DataTree().RecentLeagues[1] = store::Folders().LeagueFolder.string();
-    store::SaveRecentLeagues();
+    test::OpenShippedDemoLeagueAsLastUsed(drive_);
   }
 
   static store::ManagerRecord OnDisk(int team) {
@@ -110,6 +106,75 @@ TEST_F(ManagerProfileWindowsTest, ManagersOpensTheEditorAndOkSavesAChoice) {
   const store::ManagerRecord m = OnDisk(team);
   EXPECT_EQ(m.Tendencies[2], chosen) << "\"Steal 2nd\"";
   EXPECT_EQ(m.NextLineupVsLeft, 3);
+}
+
+TEST_F(ManagerProfileWindowsTest, EveryClubWalkedAndClosedByOkKeepsItsStoredSettings) {
+  shell::BBMAIN window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  // Organize > "Managers" on the demo league, every club chosen in turn,
+  // then "Ok": the tick of "ComputerGMCheck" each club showed.
+  const auto walkEveryClubAndPressOk = [&] {
+    std::map<int, bool> shown;
+    test::OpenDemoLeagueCopy(drive_);
+    platform::ActOnNextModal([&](QWidget* form) {
+      auto* list = form->findChild<QComboBox*>("TeamList");
+      auto* gm = form->findChild<QCheckBox*>("ComputerGMCheck");
+      ASSERT_NE(list, nullptr);
+      ASSERT_NE(gm, nullptr);
+      shown[store::Cursor().CurrentTeam] = gm->isChecked();
+      for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentIndex(row);
+        emit list->activated(row);
+        shown[store::Cursor().CurrentTeam] = gm->isChecked();
+      }
+      form->findChild<QPushButton*>("OkCommand")->click();
+    });
+    window.findChild<QAction*>("MANAGERSMENU")->trigger();
+    test::OpenDemoLeagueCopy(drive_);
+    return shown;
+  };
+  // On a fresh install every club is human. The first pass also gives every
+  // club the one-time defaults of its first load and of the form; then half
+  // the clubs are human, half computer, and none carries the form's
+  // one-time general-manager marker.
+  const std::map<int, bool> fresh = walkEveryClubAndPressOk();
+  ASSERT_EQ(fresh.size(), 16u);
+  for (const auto& [team, ticked] : fresh) {
+    EXPECT_FALSE(ticked) << store::Teams(team).City.Str() << " on a fresh install";
+    EXPECT_EQ(OnDisk(team).ComputerGM, 0) << store::Teams(team).City.Str() << " on a fresh install";
+  }
+  std::map<int, store::ManagerRecord> before;
+  std::map<int, std::vector<std::uint8_t>> lineupsBefore;
+  {
+    store::RecordFile file(store::Folders().LeagueFolder / store::kManagerFile, store::kManagerRecordLength);
+    int k = 0;
+    for (const auto& [team, ticked] : fresh) {
+      store::ManagerRecord m = file.Read<store::ManagerRecord>(team);
+      m.Stamp19853 = 0;
+      m.ComputerGM = static_cast<std::uint8_t>(k++ % 2);
+      file.Write(team, m);
+      before[team] = m;
+      lineupsBefore[team] = file.ReadBytes(team + 80, store::kManagerRecordLength);
+    }
+  }
+  std::map<int, bool> shown = walkEveryClubAndPressOk();
+  ASSERT_EQ(shown.size(), fresh.size());
+  const store::RecordFile file(store::Folders().LeagueFolder / store::kManagerFile, store::kManagerRecordLength);
+  for (const auto& [team, ticked] : shown) {
+    const std::string city = store::Teams(team).City.Str();
+    EXPECT_EQ(ticked, before[team].ComputerGM == 1) << city << ": the tick shows the stored general manager";
+    store::ManagerRecord expected = before[team];
+    expected.Stamp19853 = 99;
+    const std::vector<std::uint8_t> want = store::EncodeRecord(expected);
+    const std::vector<std::uint8_t> got = store::EncodeRecord(file.Read<store::ManagerRecord>(team));
+    std::string changed;
+    for (std::size_t at = 0; at < want.size(); ++at) {
+      if (want[at] != got[at]) changed += " " + std::to_string(at);
+    }
+    EXPECT_EQ(changed, "") << city << ": the manager record changed at these bytes";
+    EXPECT_EQ(file.ReadBytes(team + 80, store::kManagerRecordLength), lineupsBefore[team]) << city << "'s lineups";
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
+#include "store/records/record_file.h"
 #include "store/state/sides.h"
 #include "tools/data/kit/csv_rows.h"
 #include "tools/data/kit/input_folders.h"
@@ -23,6 +24,7 @@
 #include "tools/data/seasons/historical_import.h"
 #include "tools/data/seasons/season_assembly.h"
 #include "tools/data/seasons/season_tool_test.h"
+#include "support/source_folders.h"
 
 namespace zephra::tools::data {
 namespace {
@@ -135,6 +137,35 @@ TEST_F(Real1882Test, TheBuiltFolderIsWholeOnDiskAndFirstInTheRecentLeagues) {
   EXPECT_EQ(size(store::kDefaultScheduleFile), 30u * store::kScheduleRecordLength);
   ASSERT_TRUE(store::ReadRecentLeagues());
   EXPECT_EQ(store::DataTree().RecentLeagues[1], FolderText(folder));
+}
+
+// The example schedule text the project ships for users to try: every
+// club plays once a day, and each pair meets once in each park.
+TEST_F(Real1882Test, TheShippedScheduleTextBuildsAScheduleEveryClubCanPlay) {
+  test_1882::CopyTables(InputFolder(InputSet::HistoricalDatabase));
+  fs::create_directories(InputFolder(InputSet::GameLogArchive));
+  fs::copy_file(test::SourceFolder() / "data/examples/1882SKED.txt",
+                InputFolder(InputSet::GameLogArchive) / "1882SKED.txt");
+  talk_.Answers.push_back(true);
+  ImportHistoricalSeasons(talk_, std::span(kHistoricalSeasons).first(1));
+  const fs::path folder = SeasonFolder(1882, "AmericanAssociation");
+  const store::RecordFile file(folder / store::kDefaultScheduleFile, store::kScheduleRecordLength);
+  ASSERT_EQ(file.CountRecordsWhole(), 30);
+  std::map<std::pair<int, int>, int> meetings;
+  std::map<std::pair<int, int>, int> gamesOnDate;  // (club, day)
+  for (long n = 1; n <= 30; ++n) {
+    const store::ScheduleRecord g = file.Read<store::ScheduleRecord>(n);
+    ASSERT_TRUE(g.VisitorTeam >= 1 && g.VisitorTeam <= 6 && g.HomeTeam >= 1 && g.HomeTeam <= 6) << "game " << n;
+    EXPECT_EQ(g.Month, 5) << "game " << n;
+    ++meetings[{g.VisitorTeam, g.HomeTeam}];
+    ++gamesOnDate[{g.VisitorTeam, g.Day}];
+    ++gamesOnDate[{g.HomeTeam, g.Day}];
+  }
+  EXPECT_EQ(meetings.size(), 30u) << "each club visits each other club once";
+  for (const auto& [clubAndDay, games] : gamesOnDate) {
+    EXPECT_EQ(games, 1) << "club " << clubAndDay.first << " on May " << clubAndDay.second;
+  }
+  EXPECT_EQ(gamesOnDate.size(), 60u) << "six clubs on ten days";
 }
 
 TEST_F(Real1882Test, TheBuiltSeasonOpensItsTeamsLoadAndASeededGamePlaysToItsEnd) {
