@@ -117,7 +117,7 @@ void UpdateTeamFatigue(const FatigueFacts& facts) {
   for (int slot = 1; slot <= kRosterSlots; ++slot) {
     c.PlayerSlot = slot;
     PlayerRecord& p = Sides().SidePlayers(side, slot);
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= 4 && !facts.KeepRecentPitchCounts; ++i) {
       if (f.RecentDateMonth[i] > 12) f.RecentDateMonth[i] = 1;
       p.RecentPitchCounts[i] =
           static_cast<std::uint8_t>(PitchesOn(Sides().SidePitchCounts(side, slot), f.RecentDateMonth[i], f.RecentDateDay[i]));

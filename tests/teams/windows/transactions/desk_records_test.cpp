@@ -1,0 +1,122 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/state.h"
+#include "loading/team_load.h"
+#include "narration/startup_tables.h"
+#include "shell/main_window.h"
+#include "shell/state.h"
+#include "shell/windows/main_window.h"
+#include "store/league/league_players.h"
+#include "store/league/schedule/schedule.h"
+#include "store/league/teams/league_teams.h"
+#include "store/setup/folders_state.h"
+#include "support/demo_league.h"
+#include "support/files/league_changes.h"
+#include "support/fixtures/data_tree_test.h"
+#include "support/windows/modal_route.h"
+#include "support/windows/program_restart.h"
+#include "support/windows/roster_hints_seen.h"
+#include "support/windows/window_shot.h"
+#include "teams/draft/draft_order.h"
+
+// The transactions list opened from the main window on a league that has
+// played its first days: looking at the clubs changes no record, and two
+// clubs of one city are told apart in its list and in the trade window's.
+namespace zephra::teams {
+namespace {
+
+using test::Find;
+constexpr auto& Expect = test::ExpectWindow;
+
+constexpr int kUpcomingGamesView = 2;  // the opening screen's "Upcoming Games"
+
+class DeskRecordsTest : public test::DataTreeTest {
+ protected:
+  void SetUp() override {
+    DataTreeTest::SetUp();
+    shell::ResetShellState();
+    narration::LoadNameTables();
+    test::OpenShippedDemoLeagueAsLastUsed(drive_);
+    test::MarkRosterHintsSeen();
+    game::Game().GameInProgress = false;
+    league_ = store::Folders().LeagueFolder;
+  }
+
+  // The first days played, their pitchers' last outings kept in their
+  // records; every club loaded and saved once, so the one-time repairs of a
+  // club's first load lie before the comparison; then a new run.
+  void PlayFirstDays() {
+    store::LoadSchedule();
+    ASSERT_GT(test::MarkFirstScheduledDays(3), 0);
+    test::PlayMarkedGames(226);
+    for (int team : LeagueTeamOrder()) {
+      loading::LoadTeam(team, 1);
+      loading::SaveTeam(1);
+    }
+    test::StartProgramAgain();
+  }
+
+  // Pitchers of the team whose record keeps a pitch count of his last outing.
+  static int RestingPitchers(int team) {
+    int resting = 0;
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      const int number = store::Teams(team).Roster[slot];
+      if (number > 0 && store::ReadPlayer(number).RecentPitchCounts[1] > 0) ++resting;
+    }
+    return resting;
+  }
+
+  // The transactions list from Organize > "Transactions And Roster Tools".
+  static void OnTheDesk(shell::BBMAIN& main, const std::function<void(QWidget*)>& act) {
+    Expect("BBTransactions", [&] { main.findChild<QAction*>("MasterTransactions")->trigger(); }, act);
+  }
+
+  static void ChooseRow(QListWidget* list, int row) {
+    list->setCurrentRow(row);
+    emit list->itemClicked(list->item(row));
+  }
+
+  std::filesystem::path league_;
+};
+
+// The opening screen's upcoming games load their clubs for the day of the
+// game; the list, opened first in the run and then on another club, keeps
+// every pitcher's last outing as the league holds it.
+TEST_F(DeskRecordsTest, OpeningTheListAndChoosingAClubChangeNoRecord) {
+  PlayFirstDays();
+  shell::BBMAIN main;
+  main.SetProgramEnd([] {});
+  main.resize(1024, 740);
+  main.show();
+  shell::ActivateBBMAIN();
+  auto* view = Find<QComboBox>(&main, "StandingsPictureList");
+  view->setCurrentIndex(kUpcomingGamesView);
+  emit view->activated(kUpcomingGamesView);
+  QApplication::processEvents();
+
+  const std::vector<int> order = LeagueTeamOrder();
+  ASSERT_GT(order.size(), 3U);
+  const int resting = RestingPitchers(order[0]);
+  ASSERT_GT(resting, 0) << "the first club pitched on the days played";
+  ASSERT_GT(RestingPitchers(order[3]), 0);
+  const test::LeagueFiles before = test::ReadLeagueFiles(league_);
+  OnTheDesk(main, [&](QWidget* desk) {
+    ChooseRow(Find<QListWidget>(desk, "TeamList"), 3);
+    Find<QPushButton>(desk, "OkCommand")->click();
+  });
+  const test::LeagueFiles after = test::ReadLeagueFiles(league_);
+  EXPECT_TRUE(after.at("BBPLAYER") == before.at("BBPLAYER"));
+  for (const std::string& change : test::LeagueChanges(before, after)) ADD_FAILURE() << change;
+  EXPECT_EQ(RestingPitchers(order[0]), resting);
+}
+
+}  // namespace
+}  // namespace zephra::teams
