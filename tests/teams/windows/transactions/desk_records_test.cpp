@@ -17,6 +17,7 @@
 #include "store/league/league_players.h"
 #include "store/league/schedule/schedule.h"
 #include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
 #include "store/setup/folders_state.h"
 #include "support/demo_league.h"
 #include "support/files/league_changes.h"
@@ -116,6 +117,49 @@ TEST_F(DeskRecordsTest, OpeningTheListAndChoosingAClubChangeNoRecord) {
   EXPECT_TRUE(after.at("BBPLAYER") == before.at("BBPLAYER"));
   for (const std::string& change : test::LeagueChanges(before, after)) ADD_FAILURE() << change;
   EXPECT_EQ(RestingPitchers(order[0]), resting);
+}
+
+// A club of another league's city beside the league's own: each row names
+// its club's number in the list and in the trade window's, the records as
+// they were.
+TEST_F(DeskRecordsTest, TwoClubsOfOneCityAreToldApartInTheListAndTheTradeWindow) {
+  const std::vector<int> order = LeagueTeamOrder();
+  ASSERT_GT(order.size(), 2U);
+  const int own = order[0];
+  const int other = order[1];
+  store::Teams(other).City = store::Teams(own).City.Str();
+  store::WriteTeamRecord(other);
+  const std::string city = store::Teams(own).City.Str();
+  const QStringList both = {QString::fromStdString(city + " (Team " + std::to_string(own) + ")"),
+                            QString::fromStdString(city + " (Team " + std::to_string(other) + ")")};
+  const auto rowsOf = [](QListWidget* list) {
+    QStringList rows;
+    for (int row = 0; row < list->count(); ++row) rows << list->item(row)->text();
+    return rows;
+  };
+
+  shell::BBMAIN main;
+  main.show();
+  OnTheDesk(main, [&](QWidget* desk) {
+    auto* list = Find<QListWidget>(desk, "TeamList");
+    EXPECT_EQ(rowsOf(list).mid(0, 2), both);
+    EXPECT_EQ(rowsOf(list).filter(QString::fromStdString(city)).size(), 2);
+    auto* players = Find<QListWidget>(desk, "PlayerList");
+    ASSERT_GT(players->count(), 0);
+    ChooseRow(players, 0);
+    Expect("BBTRADEPLAYER", [&] { Find<QPushButton>(desk, "TradeCommand")->click(); }, [&](QWidget* trade) {
+      auto* clubs = Find<QListWidget>(trade, "TEAMlist");
+      EXPECT_EQ(rowsOf(clubs).mid(0, 2), both);
+      test::SaveWindowShots(*trade, "two-cities");
+      Find<QPushButton>(trade, "Command1")->click();
+    });
+    test::SaveWindowShots(*desk, "two-cities");
+    Find<QPushButton>(desk, "OkCommand")->click();
+  });
+  for (int team : {own, other}) {
+    store::ReadTeamRecord(team);
+    EXPECT_EQ(store::Teams(team).City.Str(), city) << "the rows' numbers are the list's alone";
+  }
 }
 
 }  // namespace
