@@ -150,7 +150,7 @@ TEST_F(DeskRecordsTest, TwoClubsOfOneCityAreToldApartInTheListAndTheTradeWindow)
     Expect("BBTRADEPLAYER", [&] { Find<QPushButton>(desk, "TradeCommand")->click(); }, [&](QWidget* trade) {
       auto* clubs = Find<QListWidget>(trade, "TEAMlist");
       EXPECT_EQ(rowsOf(clubs).mid(0, 2), both);
-      test::SaveWindowShots(*trade, "two-cities");
+      test::SaveWindowShots(*trade, "trade");
       Find<QPushButton>(trade, "Command1")->click();
     });
     test::SaveWindowShots(*desk, "two-cities");
