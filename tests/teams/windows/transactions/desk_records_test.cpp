@@ -3,23 +3,32 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "exchange/files/exchange_files_state.h"
+#include "exchange/files/export/export_marks.h"
+#include "exchange/files/export/game_export.h"
 #include "game/state.h"
 #include "loading/team_load.h"
 #include "narration/startup_tables.h"
+#include "platform/qt/qt_modal.h"
 #include "shell/main_window.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/league/league_players.h"
+#include "store/league/league_tables.h"
 #include "store/league/schedule/schedule.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_files.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/setup_state.h"
 #include "support/demo_league.h"
+#include "support/files/field_offsets.h"
 #include "support/files/league_changes.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/windows/modal_route.h"
@@ -75,6 +84,25 @@ class DeskRecordsTest : public test::DataTreeTest {
     return resting;
   }
 
+  // The four recent pitch counts of every record of a player file's bytes.
+  static std::string RecentPitchCountBytes(const std::string& players) {
+    store::PlayerRecord layout;
+    const std::size_t offset = test::OffsetsOf(layout).Of(&layout.RecentPitchCounts[1]);
+    std::string counts;
+    for (std::size_t at = 0; at + store::kPlayerRecordLength <= players.size(); at += store::kPlayerRecordLength) {
+      counts += players.substr(at + offset, sizeof(layout.RecentPitchCounts));
+    }
+    return counts;
+  }
+
+  // The opening screen's "Upcoming Games", their probable starters shown.
+  static void ShowUpcomingGames(shell::BBMAIN& main) {
+    auto* view = Find<QComboBox>(&main, "StandingsPictureList");
+    view->setCurrentIndex(kUpcomingGamesView);
+    emit view->activated(kUpcomingGamesView);
+    QApplication::processEvents();
+  }
+
   // The transactions list from Organize > "Transactions And Roster Tools".
   static void OnTheDesk(shell::BBMAIN& main, const std::function<void(QWidget*)>& act) {
     Expect("BBTransactions", [&] { main.findChild<QAction*>("MasterTransactions")->trigger(); }, act);
@@ -98,10 +126,7 @@ TEST_F(DeskRecordsTest, OpeningTheListAndChoosingAClubChangeNoRecord) {
   main.resize(1024, 740);
   main.show();
   shell::ActivateBBMAIN();
-  auto* view = Find<QComboBox>(&main, "StandingsPictureList");
-  view->setCurrentIndex(kUpcomingGamesView);
-  emit view->activated(kUpcomingGamesView);
-  QApplication::processEvents();
+  ShowUpcomingGames(main);
 
   const std::vector<int> order = LeagueTeamOrder();
   ASSERT_GT(order.size(), 3U);
@@ -116,6 +141,74 @@ TEST_F(DeskRecordsTest, OpeningTheListAndChoosingAClubChangeNoRecord) {
   const test::LeagueFiles after = test::ReadLeagueFiles(league_);
   EXPECT_TRUE(after.at("BBPLAYER") == before.at("BBPLAYER"));
   for (const std::string& change : test::LeagueChanges(before, after)) ADD_FAILURE() << change;
+  EXPECT_EQ(RestingPitchers(order[0]), resting);
+}
+
+// Another member's first days, imported through Import > "Games", the
+// opening screen then showing the games to come, before the list is opened:
+// the import posts the pitchers' outings, and the list keeps them.
+TEST_F(DeskRecordsTest, AfterAnImportOpeningTheListAndChoosingAClubChangeNoRecord) {
+  const std::filesystem::path member = folder_.Path() / "member";
+  const std::filesystem::path outbox = folder_.Path() / "outbox";
+  test::ResetProgramState();
+  shell::ResetShellState();
+  exchange::files::ResetExchangeFileState();
+  narration::LoadNameTables();
+  test::OpenShippedDemoLeague(member);
+  store::LoadSchedule();
+  ASSERT_GT(test::MarkFirstScheduledDays(3), 0);
+  test::PlayMarkedGames(226);
+  exchange::files::ClearExportMarks();
+  const int played = store::League().GameScoreCount;
+  for (int game = 1; game <= played; ++game) exchange::files::SetExportMark(game, exchange::files::kChosen);
+  std::filesystem::create_directories(outbox);
+  ASSERT_EQ(exchange::files::ExportGames(store::Folders().LeagueFolder, talk_, outbox, "From Sam").Written, played);
+
+  test::ResetProgramState();
+  shell::ResetShellState();
+  exchange::files::ResetExchangeFileState();
+  narration::LoadNameTables();
+  test::OpenDemoLeagueCopy(drive_);
+  test::MarkRosterHintsSeen();
+  store::LoadSchedule();
+  store::League().LeagueRules.AutoplayDisplayChoice = 0;
+  store::Setup().ComputerGameMode = 0;
+  std::filesystem::copy_file(outbox / "From Sam.BBX", league_ / "From Sam.BBX");
+  shell::BBMAIN main;
+  main.SetProgramEnd([] {});
+  main.resize(1024, 740);
+  main.show();
+  shell::ActivateBBMAIN();
+  // The first visits complete each club's records once (the clubs' first
+  // loads of a fresh copy), before the import and the comparison.
+  for (int visit = 1; visit <= 2; ++visit) {
+    OnTheDesk(main, [&](QWidget* desk) {
+      auto* list = Find<QListWidget>(desk, "TeamList");
+      for (int row = 0; row < list->count(); ++row) ChooseRow(list, row);
+      Find<QPushButton>(desk, "OkCommand")->click();
+    });
+  }
+  Expect("BBIMPORTGAMES", [&] { main.findChild<QAction*>("ImportMenu(1)")->trigger(); }, [&](QWidget* window) {
+    auto* view = Find<QTableView>(window, "ImportGrid");
+    ASSERT_EQ(view->model()->rowCount(), 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+    Find<QPushButton>(window, "Command2")->click();
+  });
+  ASSERT_FALSE(dialogs_.shown.empty());
+  ASSERT_EQ(dialogs_.shown.back().text,
+            "Import Complete!\r" + std::to_string(played) + " games imported, 0 not imported.");
+  ShowUpcomingGames(main);
+
+  const std::vector<int> order = LeagueTeamOrder();
+  const int resting = RestingPitchers(order[0]);
+  ASSERT_GT(resting, 0) << "the import posted the first club's outings";
+  const test::LeagueFiles before = test::ReadLeagueFiles(league_);
+  OnTheDesk(main, [&](QWidget* desk) {
+    ChooseRow(Find<QListWidget>(desk, "TeamList"), 3);
+    Find<QPushButton>(desk, "OkCommand")->click();
+  });
+  EXPECT_EQ(RecentPitchCountBytes(test::ReadLeagueFiles(league_).at("BBPLAYER")),
+            RecentPitchCountBytes(before.at("BBPLAYER")));
   EXPECT_EQ(RestingPitchers(order[0]), resting);
 }
 
