@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "exchange/files/exchange_files_state.h"
 #include "exchange/files/export/export_marks.h"
