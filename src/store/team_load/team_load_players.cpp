@@ -214,7 +214,9 @@ void RepairRosterRecords(TeamRecord& team, const PlayerRepairContext& context) {
 
 void SetRosterFatigueValues(const TeamRecord& team, const FatigueFacts& facts) {
   SetRecentGameDates(Cursor().CurrentSide);
-  UpdateTeamFatigue(facts);
+  FatigueFacts load = facts;
+  load.KeepRecentPitchCounts = !CurrentGameFacts().GameInProgress;
+  UpdateTeamFatigue(load);
   PrepareGameInjuryValues(0);
   MarkTiredCatchers();
   ClearConsecutiveDaysAfterDayOff(team);

@@ -71,6 +71,16 @@ std::vector<int> LeagueTeamOrder() {
   return teams;
 }
 
+std::vector<std::string> ListedTeamNames(const std::vector<int>& teams) {
+  std::vector<std::string> names;
+  for (int team : teams) names.push_back(store::Teams(team).City.Str());
+  std::vector<std::string> rows = names;
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    if (std::count(names.begin(), names.end(), names[i]) > 1) rows[i] += " (Team " + std::to_string(teams[i]) + ")";
+  }
+  return rows;
+}
+
 void PrepareDraftOrder() {
   store::ReadDraftLog();
   if (Log().DraftStyle == 0 || Log().DraftStyle > 2) Log().DraftStyle = kStandardStyle;

@@ -15,6 +15,10 @@ enum DraftStyleCode { kLoopStyle = 1, kStandardStyle = 2 };
 // Teams 1..80 and 201..240 in the league, ascending by their 15-character
 // city compared exactly.
 std::vector<int> LeagueTeamOrder();
+// The rows of a list of `teams`: each city without its padding, and where
+// two of them share a city (a club imported from another league), each of
+// those followed by its team number, "Coral Point (Team 12)".
+std::vector<std::string> ListedTeamNames(const std::vector<int>& teams);
 
 // The draft log as the draft-order window finds it on activation: read,
 // its style made "Loop" or "Standard", the setup's draft defaults and the

@@ -4,10 +4,7 @@
 
 #include "platform/dialogs.h"
 #include "store/state/cursors.h"
-#include "store/league/draft_log_file.h"
 #include "store/league/league_players.h"
-#include "store/league/open/league_services.h"
-#include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/basics/numbers.h"
 #include "store/setup/folders_state.h"
@@ -18,6 +15,7 @@
 #include "teams/roster/info_row.h"
 #include "teams/stat_resets.h"
 #include "teams/state.h"
+#include "teams/transactions/draft_opening.h"
 #include "teams/transactions/trade.h"
 #include "teams/transactions/transaction_steps.h"
 #include "teams/transactions/transactions_state.h"
@@ -27,8 +25,6 @@ namespace zephra::teams {
 namespace {
 
 constexpr int kSide = 1;
-constexpr std::uint8_t kDraftAgeMark = 111;
-constexpr std::uint8_t kLeanYoung = 1;
 constexpr std::uint8_t kNewPlayerDurability = 5;
 
 int Team() { return store::Cursor().CurrentTeam; }
@@ -272,15 +268,7 @@ bool PrepareDeskDraft() {
     platform::Tell(TeamCity(team) + " has a full roster!", "Warning!");
     return false;
   }
-  store::ReadDraftLog();
-  store::LeagueTables& league = store::League();
-  if (league.DraftLog.DraftMode == 1) LeagueOps().DraftTeam = team;
-  store::SetDraftWindowSetupDefaults();
-  if (league.DraftPrefs.AgePrefMark != kDraftAgeMark) {
-    league.DraftPrefs.AgePrefMark = kDraftAgeMark;
-    for (std::uint8_t& preference : league.DraftPrefs.DraftAgePreference) preference = kLeanYoung;
-  }
-  store::WriteDraftLog();
+  PrepareDraftLog(team);
   Transactions().SavedTeam = team;
   SaveSide(kSide, team);
   LeagueOps().SelectedPlayerSlot = 0;

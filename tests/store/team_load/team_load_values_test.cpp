@@ -14,7 +14,9 @@
 #include "store/formulas/usage/usage_values.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
+#include "store/setup/folders_state.h"
 #include "store/basics/random.h"
+#include "store/team_load/team_load_steps.h"
 #include "support/fixtures/store_test.h"
 
 namespace zephra::store {
@@ -199,6 +201,32 @@ TEST_F(TeamLoadValuesTest, NothingWithoutAGameDate) {
   FatigueTables().EstimatedPitchCount(kSide, kAce) = 55;
   loading::UpdateTeamFatigue(store::Cursor().CurrentSide);
   EXPECT_EQ(Fatigue().EstimatedPitchCount(kSide, kAce), 55);
+}
+
+// A game's fatigue left its recent dates (June 6 to 9) behind; the tired
+// starter's record holds 80 pitches on his last outing. A load for a game
+// takes his work on those dates from the pitch-count record; a load outside
+// a game has no date of its own and keeps what the league holds.
+TEST_F(TeamLoadValuesTest, ALoadOutsideAGameKeepsTheRecentPitchCountsTheLeagueHolds) {
+  struct Case {
+    bool inGame;
+    int lastOuting;
+    int dayBefore;
+  };
+  const Case cases[] = {{true, 0, 95}, {false, 80, 0}};
+  Folders().LeagueFolder = folder_.Path();
+  for (const Case& c : cases) {
+    SeedRandom(1);
+    game::Game().GameInProgress = true;
+    loading::UpdateTeamFatigue(kSide);
+    PlayerRecord& tired = Sides().SidePlayers(kSide, kTired);
+    tired.RecentPitchCounts = {};
+    tired.RecentPitchCounts[1] = 80;
+    game::Game().GameInProgress = c.inGame;
+    SetRosterFatigueValues(Teams(kTeam), loading::CurrentFatigueFacts());
+    EXPECT_EQ(tired.RecentPitchCounts[1], c.lastOuting) << "in a game: " << c.inGame;
+    EXPECT_EQ(tired.RecentPitchCounts[2], c.dayBefore) << "in a game: " << c.inGame;
+  }
 }
 
 TEST_F(TeamLoadValuesTest, SameSeedSameTables) {

@@ -117,10 +117,12 @@ void UpdateTeamFatigue(const FatigueFacts& facts) {
   for (int slot = 1; slot <= kRosterSlots; ++slot) {
     c.PlayerSlot = slot;
     PlayerRecord& p = Sides().SidePlayers(side, slot);
-    for (int i = 1; i <= 4; ++i) {
-      if (f.RecentDateMonth[i] > 12) f.RecentDateMonth[i] = 1;
-      p.RecentPitchCounts[i] =
-          static_cast<std::uint8_t>(PitchesOn(Sides().SidePitchCounts(side, slot), f.RecentDateMonth[i], f.RecentDateDay[i]));
+    if (!facts.KeepRecentPitchCounts) {
+      for (int i = 1; i <= 4; ++i) {
+        if (f.RecentDateMonth[i] > 12) f.RecentDateMonth[i] = 1;
+        p.RecentPitchCounts[i] = static_cast<std::uint8_t>(
+            PitchesOn(Sides().SidePitchCounts(side, slot), f.RecentDateMonth[i], f.RecentDateDay[i]));
+      }
     }
     if (IsTeamPlayer(side, slot) && p.RecentPitchCounts[1] > 0) ++bullpenYesterday;
   }

@@ -10,6 +10,10 @@ struct FatigueFacts {
   bool AutoPlayActive = false;
   // The game of the day the run took, when it is not autoplaying.
   int GameOfDayScratch = 0;
+  // The players' recent pitch counts stand as the league keeps them: a team
+  // loaded outside a game has no game date, and the recent dates are only
+  // what the last game or screen left.
+  bool KeepRecentPitchCounts = false;
   // Pitches per batter faced of a side's slot, all hands together.
   double (*PitchesPerBatter)(int side, int slot) = [](int, int) { return 0.0; };
 };

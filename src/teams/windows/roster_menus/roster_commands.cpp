@@ -22,8 +22,8 @@
 #include "teams/player_moves/player_moves.h"
 #include "teams/player_moves/player_notes.h"
 #include "teams/roster/roster_state.h"
-#include "teams/state.h"
 #include "teams/transactions/desk.h"
+#include "teams/transactions/draft_opening.h"
 #include "teams/transactions/trade.h"
 #include "teams/transactions/transaction_steps.h"
 #include "teams/transactions/transactions_state.h"
@@ -138,10 +138,14 @@ void AddPlayersMenu(BBROSTER& window) {
     OpenBBModifyPlayer();
     Redraw(window);
   });
-  QObject::connect(Entry(menu, "Draft Players", "DraftPlayer2010"), &QAction::triggered, &window, [] {
-    if (!store::WarnRosterChange()) return;
-    LeagueOps().SelectedPlayerSlot = 0;
+  // The draft writes its picks to the files and loads the drafting team into
+  // side 1: the screen's team comes back from the files, draftee and all, so
+  // its "Ok" saves what the draft left.
+  QObject::connect(Entry(menu, "Draft Players", "DraftPlayer2010"), &QAction::triggered, &window, [&window] {
+    if (!store::WarnRosterChange() || !PrepareRosterDraft()) return;
     OpenBBDRAFT();
+    LoadSide(1, Transactions().SavedTeam);
+    Redraw(window);
   });
   QObject::connect(Entry(menu, "Import Players", "ImportPlayer2010"), &QAction::triggered, &window, [&window] {
     if (!store::WarnRosterChange() || !PrepareDeskImport()) return;

@@ -52,7 +52,7 @@ void BBTRADEPLAYER::Form_Activate() {
   trade_->setText(platform::ToQString(TradeButtonText()));
   teams_ = LeagueTeamOrder();
   teamList_->clear();
-  for (int team : teams_) teamList_->addItem(platform::ToQString(store::Teams(team).City.Str()));
+  for (const std::string& name : ListedTeamNames(teams_)) teamList_->addItem(platform::ToQString(name));
   teamList_->setCurrentRow(-1);
 }
 

@@ -255,7 +255,7 @@ void BBTransactions::showEvent(QShowEvent* event) {
 void BBTransactions::Form_Activate() {
   teams_ = LeagueTeamOrder();
   teamList_->clear();
-  for (int team : teams_) teamList_->addItem(platform::ToQString(store::Teams(team).City.Str()));
+  for (const std::string& name : ListedTeamNames(teams_)) teamList_->addItem(platform::ToQString(name));
   ClearPlayerPane();
   DisplayRoster();
   if (teams_.empty()) return;
