@@ -109,6 +109,8 @@ void ScriptedPerson::Start() {
 
 void ScriptedPerson::Heard() { still_.restart(); }
 
+void ScriptedPerson::HeardOk() { ++oksHeard_; }
+
 void ScriptedPerson::Note(const std::string& line) {
   std::cerr << (role_ == Role::Host ? "[host] " : "[remote] ") << line << std::endl;
   notes_.push_back(line);
@@ -472,11 +474,22 @@ void ScriptedPerson::SetLineup(QWidget* roster) {
     SetLineupOkFirst(roster);
     return;
   }
+  // What his roster tells him as it opens, before either side's "Ok".
+  if (rosterSeenIn_ != game_) {
+    rosterSeenIn_ = game_;
+    auto* ready = roster->findChild<QLabel*>("OpponentReadyLabel");
+    Note("game " + std::to_string(game_) + " roster opens: ready label " +
+         (ready != nullptr && ready->isVisible() ? "shown" : "hidden"));
+  }
   bool filled = false;
-  if (!FillOwnLineup(roster, filled) || (filled && role_ == Role::Host && !exchange::Connection().OpponentLineupReady)) {
+  if (!FillOwnLineup(roster, filled) || PressesOkBeforeTheRemote(roster) || WaitsForTheHostsOk() ||
+      (filled && role_ == Role::Host && !exchange::Connection().OpponentLineupReady)) {
     return;
   }
   lineupDone_ = true;
+  if (role_ == Role::Host) {
+    Note("game " + std::to_string(game_) + " host's Ok: remote's Ok heard " + (oksHeard_ > 0 ? "yes" : "no"));
+  }
   if (game_ == 1) {
     looking_ = true;
     SaveWindowShots(*roster, role_ == Role::Host ? "two_instance_host_roster" : "two_instance_remote_roster");
@@ -580,6 +593,7 @@ void ScriptedPerson::NextGame() {
   lineupTries_ = 0;
   lineupDone_ = false;
   welcomeSeen_ = false;
+  oksHeard_ = 0;
 }
 
 void ScriptedPerson::GiveUp() {

@@ -328,16 +328,26 @@ constexpr char kSecondGameRemoteManager[] = "Walt Brennan";
 
 // Two games on one connection: the first played to its box, the second
 // started by the host once both have closed it, each club now managed from
-// the other machine. Each game window has its "Chat"; the first thing each
-// person does in the second game is say a line, and both machines show each
-// line under its writer's manager of the second game and that game's two
-// managers above the lines, though the chat window stayed open from the
-// first.
+// the other machine. Each game starts with neither lineup ready: the
+// remote's roster opens without "Opponent Is Ready!"; the host's "Ok" of
+// the second game, pressed before the remote's, leaves him waiting, and
+// play starts only once the remote's lineup has come. Each game window has
+// its "Chat"; the first thing each person does in the second game is say a
+// line, and both machines show each line under its writer's manager of the
+// second game and that game's two managers above the lines, though the chat
+// window stayed open from the first.
 TEST(TwoInstanceSessionTest, TheSecondGameOfASessionHasItsChatOnBothMachines) {
   PlayedPair p;
   ASSERT_TRUE(PlayScript(41, "twogames", p));
   SameDigests(p);
   NoStatisticSkipped(p);
+  const std::string earlyOk = LineWith(p.Host.Result, "game 2 host's Ok before the remote's: ");
+  EXPECT_NE(earlyOk.find("...Waiting for opponents final starting lineup!"), std::string::npos) << earlyOk;
+  EXPECT_TRUE(earlyOk.ends_with(", roster open, game not under way")) << earlyOk;
+  for (const std::string game : {"game 1", "game 2"}) {
+    EXPECT_EQ(LineWith(p.Host.Result, game + " host's Ok: "), game + " host's Ok: remote's Ok heard yes");
+    EXPECT_EQ(LineWith(p.Remote.Result, game + " roster opens: "), game + " roster opens: ready label hidden");
+  }
   for (const MachineOutput* machine : {&p.Host, &p.Remote}) {
     EXPECT_TRUE(Has(machine->Result, "first game's box closed")) << Tail(machine->Errors);
     EXPECT_TRUE(Has(machine->Result, "game 1 chat menu there"));
