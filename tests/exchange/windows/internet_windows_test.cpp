@@ -27,6 +27,8 @@
 #include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/internet/fake_tcp_peer.h"
+#include "support/internet/raw_caller.h"
+#include "support/recording/recording_dialogs.h"
 #include "support/windows/window_shot.h"
 
 namespace zephra::exchange {
@@ -259,6 +261,37 @@ TEST_F(InternetWindowsTest, TheRemoteNeedsAScreenNameOfThreeLetters) {
   EXPECT_FALSE(client->isVisible());
   EXPECT_TRUE(game::Game().IsInternetClient);
   EXPECT_EQ(Text(Child<QLabel>(&main_, "WinsockLabel")), " * Internet Remote * ");
+}
+
+// On a fresh install the join window asks once about the default screen
+// name. The box stands over the main window and hands it the keyboard as it
+// closes; answered "No", the join window is in front again, ready to type in.
+TEST_F(InternetWindowsTest, TheJoinWindowIsInFrontAfterTheScreenNameQuestion) {
+  class OwnedByMain : public test::RecordingDialogs {
+   public:
+    explicit OwnedByMain(QWidget& main) : main_(main) {}
+    bool AskYesNo(std::string_view text, std::string_view title) override {
+      main_.activateWindow();
+      return RecordingDialogs::AskYesNo(text, title);
+    }
+
+   private:
+    QWidget& main_;
+  };
+  store::Setup().ScreenName.Set("MyName");
+  store::Setup().ScreenNameReminderShown = 0;
+  test::UseFakePeer(RemoteLink()).connected = false;
+  OwnedByMain dialogs(main_);
+  Menu("JOINGAME");
+  QWidget* client = TopLevel("BBINTERNETclient");
+  ASSERT_NE(client, nullptr);
+  const bool asked = test::Until([&dialogs] { return !dialogs.shown.empty(); });
+  test::Until([client] { return QApplication::activeWindow() == client; });
+  platform::InstallDialogs(&dialogs_);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(dialogs.shown[0].title, "Change Your Screen Name?");
+  EXPECT_TRUE(client->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), client);
 }
 
 TEST_F(InternetWindowsTest, ChatLinesReadNameAndText) {
