@@ -563,11 +563,13 @@ bool ScriptedPerson::LeaveOrComeBack(QWidget* game) {
     });
     return true;
   }
-  if (!host && !left_ && game != nullptr && Heard(kExitNotice) && QThread::currentThread()->loopLevel() == 1 &&
-      !waiter_.Waiting()) {
+  if (!host && !left_ && game != nullptr && Heard(kExitNotice) && !exchange::RemoteLink().IsConnected() &&
+      QThread::currentThread()->loopLevel() == 1 && !waiter_.Waiting()) {
     left_ = true;
     Do([this, game] {
       Note("told: " + std::string(kExitNotice));
+      QAction* join = Any("BBMAIN")->findChild<QAction*>("JOINGAME");
+      Note(std::string("with its game window open: Join Game Session ") + (join->isEnabled() ? "enabled" : "disabled"));
       game->close();
       Note(std::string("remote's game window ") + (Shown("BBPLAYGAME") != nullptr ? "still open" : "closed"));
     });

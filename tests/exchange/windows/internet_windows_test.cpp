@@ -104,6 +104,7 @@ TEST_F(InternetStartUpTest, StartUpFillsEveryInternetEntry) {
     EXPECT_NE(s.ShowInternetStatus, none.ShowInternetStatus);
     EXPECT_NE(s.ShowInternetHost, none.ShowInternetHost);
     EXPECT_NE(s.ShowInternetRemote, none.ShowInternetRemote);
+    EXPECT_NE(s.ShowInternetIdle, none.ShowInternetIdle);
     EXPECT_NE(s.ShowCall, none.ShowCall);
     EXPECT_NE(s.CallEnded, none.CallEnded);
     EXPECT_NE(s.CallAccepted, none.CallAccepted);
@@ -388,17 +389,21 @@ TEST_F(InternetWindowsTest, TheJoinWindowOffersConnectAgainOnceTheConnectionEnds
   test::SaveWindowShots(*client, "connection_ended");
 
   // Called again, the host takes it, and later closes the link: the banner
-  // goes, with no message.
+  // goes, the user is told his opponent is gone, and the menu offers a new
+  // connection.
   QTest::mouseClick(connectButton, Qt::LeftButton);
   peer.Deliver(test::WireMessage("CALLACCEPTED", "", 20));
   QLabel* banner = Child<QLabel>(&main_, "WinsockLabel");
   EXPECT_TRUE(banner->isVisible());
+  EXPECT_FALSE(main_.findChild<QAction*>("JOINGAME")->isEnabled());
   const std::size_t shown = dialogs_.shown.size();
   peer.connected = false;
   RemoteLink().Closed();
   EXPECT_FALSE(banner->isVisible());
   EXPECT_TRUE(Text(banner).empty());
-  EXPECT_EQ(dialogs_.shown.size(), shown);
+  ASSERT_EQ(dialogs_.shown.size(), shown + 1);
+  EXPECT_EQ(dialogs_.shown.back().title, "Disconnected!");
+  EXPECT_TRUE(main_.findChild<QAction*>("JOINGAME")->isEnabled());
   EXPECT_FALSE(client->isVisible());
 }
 

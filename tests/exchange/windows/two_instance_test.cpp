@@ -372,9 +372,11 @@ TEST(TwoInstanceSessionTest, TheSecondGameOfASessionHasItsChatOnBothMachines) {
 
 // The host closes only its game window, by its frame, a few plays in: the
 // remote reads "Your opponent has exited the program!" under the host's
-// manager's name, closes its own game window as any game window closes,
-// calls the host again without restarting, and the two play a second game
-// whose every play both machines see alike.
+// manager's name, and the host's end of the game ends the connection, which
+// the remote is told of ("Disconnected!") with its game window still open,
+// its Internet menu offering a new call; it closes its own game window as
+// any game window closes, calls the host again without restarting, and the
+// two play a second game whose every play both machines see alike.
 TEST(TwoInstanceTest, AHostThatClosesItsGameWindowLeavesTheRemoteFreeToPlayAgain) {
   PlayedPair p;
   ASSERT_TRUE(PlayPair(186, true, p));
@@ -383,6 +385,11 @@ TEST(TwoInstanceTest, AHostThatClosesItsGameWindowLeavesTheRemoteFreeToPlayAgain
   EXPECT_TRUE(Has(p.Host.Result, "host's game window closed")) << Tail(p.Host.Errors);
   const std::string notice = LineWith(p.Remote.Result, "chat line: Walt>Your opponent has exited the program!");
   EXPECT_FALSE(notice.empty()) << Tail(p.Remote.Errors);
+  EXPECT_EQ(std::ranges::count(p.Remote.Result,
+                               std::string("message: Disconnected!: You Are No Longer Connected To Your Opponent!")),
+            1);
+  EXPECT_EQ(LineWith(p.Remote.Result, "with its game window open: "),
+            "with its game window open: Join Game Session enabled");
   EXPECT_TRUE(Has(p.Remote.Result, "remote's game window closed")) << Tail(p.Remote.Errors);
   EXPECT_TRUE(Has(p.Remote.Result, "Join Game Session enabled"));
   EXPECT_TRUE(Has(p.Remote.Result, "calls the host again: yes"));
