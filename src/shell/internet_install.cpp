@@ -21,6 +21,14 @@ void ShowConnected(const char* banner) {
   window->SetMenuEnabled(kConnectedInternetEntry, true);
 }
 
+// No connection: the entries that make one are offered again.
+void ShowIdle() {
+  MainWindowPort* window = CurrentMainWindow();
+  if (window == nullptr) return;
+  for (const std::string_view entry : kOfflineInternetEntries) window->SetMenuEnabled(entry, true);
+  window->SetMenuEnabled(kConnectedInternetEntry, false);
+}
+
 }  // namespace
 
 void InstallInternetServices() {
@@ -29,6 +37,7 @@ void InstallInternetServices() {
   s.ShowInternetStatus = ShowBanner;
   s.ShowInternetHost = [] { ShowConnected(" * Internet Host * "); };
   s.ShowInternetRemote = [] { ShowConnected(" * Internet Remote * "); };
+  s.ShowInternetIdle = ShowIdle;
 }
 
 }  // namespace zephra::shell

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/state.h"
@@ -11,6 +14,7 @@
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
+#include "platform/dialogs.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
@@ -223,6 +227,30 @@ TEST_F(ScreenRefreshTest, AnalysisToggleNoticeShowsOncePerEdition) {
   int notices = 0;
   for (const auto& shown : dialogs_.shown) notices += shown.title == "Outcome Analysis Box Toggle!" ? 1 : 0;
   EXPECT_EQ(notices, 1);
+  EXPECT_EQ(store::Setup().GameScreenEditionSeen, store::EditionYear);
+}
+
+// A refresh that runs while the notice stands (an internet remote takes its
+// next message under the box) shows no second notice over it.
+TEST_F(ScreenRefreshTest, AnalysisToggleNoticeShowsOnceWhenARefreshRunsUnderIt) {
+  class RefreshingDialogs : public platform::Dialogs {
+   public:
+    void ShowMessage(std::string_view, std::string_view title) override {
+      titles.emplace_back(title);
+      if (titles.size() < 3) RefreshGameScreen();
+    }
+    bool AskYesNo(std::string_view, std::string_view) override { return false; }
+    std::optional<std::string> AskText(std::string_view, std::string_view, std::string_view) override {
+      return std::nullopt;
+    }
+    std::vector<std::string> titles;
+  };
+  RefreshingDialogs dialogs;
+  platform::InstallDialogs(&dialogs);
+  store::Setup().GameScreenEditionSeen = 2020;
+  RefreshGameScreen();
+  platform::InstallDialogs(&dialogs_);
+  EXPECT_EQ(std::ranges::count(dialogs.titles, std::string("Outcome Analysis Box Toggle!")), 1);
   EXPECT_EQ(store::Setup().GameScreenEditionSeen, store::EditionYear);
 }
 

@@ -19,6 +19,8 @@ namespace {
 constexpr std::string_view kIdRequest = "ID-REQUEST          ";
 constexpr char kKnockSound[] = "zvq knock.wav";
 
+void TellOpponentLost() { platform::Tell("You Are No Longer Connected To Your Opponent!", "Disconnected!"); }
+
 }  // namespace
 
 InternetLink::InternetLink(Role role) : role_(role) {}
@@ -99,16 +101,24 @@ void InternetLink::SendCompleted() {
   if (c.PlaySendPending) c.PlaySendComplete = true;
 }
 
+// The peer's close. A remote in internet play is told it has lost its
+// opponent (the host's "Disconnect", or the host leaving its game), as a
+// failed send tells it, and both machines' Internet menus offer a new
+// connection.
 void InternetLink::Closed() {
   buffer_.Clear();
   ++Connection().ConnectionEnds;
   Connection().CallerNamed = false;
-  const bool caller = role_ == Role::Host && !game::Game().IsInternetHost;
+  const game::GameState& g = game::Game();
+  const bool caller = role_ == Role::Host && !g.IsInternetHost;
+  const bool inPlay = role_ == Role::Host ? g.IsInternetHost : g.IsInternetClient;
   ClearConnection(false);
   InternetServices& s = InternetServiceTable();
   s.ShowInternetStatus("");
+  if (inPlay) s.ShowInternetIdle();
   if (role_ == Role::Remote) s.ConnectionEnded();
   if (caller) s.CallEnded();
+  if (inPlay && role_ == Role::Remote) TellOpponentLost();
 }
 
 // An accepted caller's or the host's bad bytes end the game's connection;
@@ -193,8 +203,9 @@ void ReportLostConnection(InternetLink& link) {
   ClearConnection(false);
   InternetServices& s = InternetServiceTable();
   s.ShowInternetStatus("");
+  s.ShowInternetIdle();
   s.ConnectionEnded();
-  platform::Tell("You Are No Longer Connected To Your Opponent!", "Disconnected!");
+  TellOpponentLost();
 }
 
 }  // namespace zephra::exchange

@@ -10,12 +10,13 @@
 namespace zephra::exchange {
 
 struct InternetServices {
-  // entries: 8
-  // The main window: the connection banner, and the Internet menu as a
-  // connected host or remote has it.
+  // entries: 9
+  // The main window: the connection banner, the Internet menu as a
+  // connected host or remote has it, and as it is with no connection.
   void (*ShowInternetStatus)(const char* text) = [](const char*) {};
   void (*ShowInternetHost)() = [] {};
   void (*ShowInternetRemote)() = [] {};
+  void (*ShowInternetIdle)() = [] {};
 
   // The connection windows: a call with the caller's name and address on
   // the host, and the host window waiting again when a caller not yet

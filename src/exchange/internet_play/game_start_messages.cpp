@@ -27,6 +27,7 @@
 #include "store/setup/folders_state.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
+#include "teams/lineup_card/card_state.h"
 
 namespace zephra::exchange {
 
@@ -182,6 +183,13 @@ void DeriveFieldingValues() {
   store::Cursor() = kept;
 }
 
+// Each game of a session starts with neither lineup ready: the marks the
+// last game left would start this one at one side's "Ok".
+void ForgetLineupsReady() {
+  Connection().OpponentLineupReady = false;
+  teams::Card().ReadyToPlay = false;
+}
+
 }  // namespace
 
 void SendRules() {
@@ -215,6 +223,7 @@ void SendGameData() {
   m.Start(kNetGameDataRecord.Message, '\0');
   PutGameData(m.Payload());
   g.LocalInternetSide = Connection().HostSide;
+  ForgetLineupsReady();
   SendFromHost(m.View());
 }
 
@@ -228,6 +237,7 @@ void ReceiveGameData(std::span<const char> message) {
   g.PitchesThrown = {};
   g.GameUnderWay = false;
   g.GameInProgress = true;
+  ForgetLineupsReady();
   TakeGameData(r);
   link.CallTurnSide = g.Counts.FieldingSide;
   g.Turns.SideToCall = g.Counts.FieldingSide;

@@ -396,16 +396,18 @@ void PlaceOutcomeGrid() {
   t.Move("ChanceGrid", left, st.WindowHeight - bullpen.Height - 10 - 1.01 * grid.Height);
 }
 
-// Step 42: the outcome analysis box's toggle is told once per edition.
+// Step 42: the outcome analysis box's toggle is told once per edition. The
+// edition is marked before the box opens: a refresh run while it stands (an
+// internet remote's next message) would show a second box over it.
 void TellAnalysisToggleOnce() {
   SetupRecord& prefs = store::Setup();
   if (prefs.GameScreenEditionSeen == store::EditionYear) return;
+  prefs.GameScreenEditionSeen = store::EditionYear;
+  SaveSetup();
   platform::CurrentDialogs().ShowMessage(
       "Did you know you can toggle the outcome analysis box between batting averages and result percentages by "
       "clicking the box?",
       "Outcome Analysis Box Toggle!");
-  prefs.GameScreenEditionSeen = store::EditionYear;
-  SaveSetup();
 }
 
 // The small chalkboard icon: 375 twips, or the fielder label's width in the

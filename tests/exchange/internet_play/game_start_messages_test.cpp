@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "exchange/internet/connection_state.h"
 #include "exchange/internet_play/game_start_messages.h"
 #include "exchange/internet_play/internet_receives.h"
 #include "exchange/internet_play/internet_sends.h"
@@ -20,6 +21,10 @@
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "support/internet/internet_pair.h"
+#include "support/recording/recording_dialogs.h"
+#include "teams/in_game/opponent_view.h"
+#include "teams/lineup_card/card_state.h"
+#include "teams/lineup_card/leave_roster.h"
 #include "support/files/temp_folder.h"
 
 namespace zephra::exchange {
@@ -263,6 +268,54 @@ TEST_F(GameStartMessagesTest, AfterTheTransferTheRemoteSetsItsLineupOrPlaysOn) {
     EXPECT_FALSE(g.RestoringGame);
   }
   s = kept;
+}
+
+// The second and third games of a session on one connection: each machine's
+// start of the game forgets the ready marks the last game left, so the
+// remote's roster shows no "Opponent Is Ready!" before the host's lineup,
+// and the host's "Ok" waits until the remote's lineup is ready.
+TEST_F(GameStartMessagesTest, EachGameOfASessionStartsWithNeitherLineupReady) {
+  test::RecordingDialogs dialogs;
+  game::GameState& g = game::Game();
+  const auto lastGamesMarks = [] {
+    teams::Card().ReadyToPlay = true;
+    Connection().OpponentLineupReady = true;
+  };
+  for (int game = 2; game <= 3; ++game) {
+    SCOPED_TRACE(game);
+    BeHost();
+    store::Sides().SideTeam[1] = 12;
+    store::Sides().SideTeam[2] = 14;
+    g.GameInProgress = true;
+    g.GameUnderWay = false;
+    g.Counts = {};
+    g.Counts.Inning = 1;
+    g.Counts.BattingSide = 1;
+    g.Counts.FieldingSide = 2;
+    lastGamesMarks();
+    SendGameData();
+    EXPECT_FALSE(Connection().OpponentLineupReady);
+    EXPECT_FALSE(teams::Card().ReadyToPlay);
+
+    lastGamesMarks();
+    ToRemote();
+    EXPECT_FALSE(Connection().OpponentLineupReady);
+    EXPECT_FALSE(teams::OpponentReadyShown());
+
+    BeHost();
+    store::Cursor().CurrentSide = 1;
+    store::Cursor().CurrentTeam = 12;
+    dialogs.shown.clear();
+    EXPECT_EQ(teams::LeaveRoster(), teams::LeaveResult::StayOpen);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, "...Waiting for opponents final starting lineup!");
+    EXPECT_FALSE(g.GameUnderWay);
+    EXPECT_TRUE(host_->sent.empty()) << "no GAMEREADY";
+
+    host_->Deliver(test::WireMessage("OK", "", 20));
+    EXPECT_TRUE(Connection().OpponentLineupReady);
+    EXPECT_TRUE(teams::OpponentReadyShown());
+  }
 }
 
 }  // namespace

@@ -114,6 +114,8 @@ void ScriptedPerson::Heard() {
   if (script_ == Script::HurtPitchers) FollowHurtPitchers();
 }
 
+void ScriptedPerson::HeardOk() { ++oksHeard_; }
+
 void ScriptedPerson::Note(const std::string& line) {
   std::cerr << (role_ == Role::Host ? "[host] " : "[remote] ") << line << std::endl;
   notes_.push_back(line);
@@ -482,11 +484,22 @@ void ScriptedPerson::SetLineup(QWidget* roster) {
     SetLineupOkFirst(roster);
     return;
   }
+  // What his roster tells him as it opens, before either side's "Ok".
+  if (rosterSeenIn_ != game_) {
+    rosterSeenIn_ = game_;
+    auto* ready = roster->findChild<QLabel*>("OpponentReadyLabel");
+    Note("game " + std::to_string(game_) + " roster opens: ready label " +
+         (ready != nullptr && ready->isVisible() ? "shown" : "hidden"));
+  }
   bool filled = false;
-  if (!FillOwnLineup(roster, filled) || (filled && role_ == Role::Host && !exchange::Connection().OpponentLineupReady)) {
+  if (!FillOwnLineup(roster, filled) || PressesOkBeforeTheRemote(roster) || WaitsForTheHostsOk() ||
+      (filled && role_ == Role::Host && !exchange::Connection().OpponentLineupReady)) {
     return;
   }
   lineupDone_ = true;
+  if (role_ == Role::Host) {
+    Note("game " + std::to_string(game_) + " host's Ok: remote's Ok heard " + (oksHeard_ > 0 ? "yes" : "no"));
+  }
   if (game_ == 1) {
     looking_ = true;
     SaveWindowShots(*roster, role_ == Role::Host ? "two_instance_host_roster" : "two_instance_remote_roster");
@@ -560,11 +573,13 @@ bool ScriptedPerson::LeaveOrComeBack(QWidget* game) {
     });
     return true;
   }
-  if (!host && !left_ && game != nullptr && Heard(kExitNotice) && QThread::currentThread()->loopLevel() == 1 &&
-      !waiter_.Waiting()) {
+  if (!host && !left_ && game != nullptr && Heard(kExitNotice) && !exchange::RemoteLink().IsConnected() &&
+      QThread::currentThread()->loopLevel() == 1 && !waiter_.Waiting()) {
     left_ = true;
     Do([this, game] {
       Note("told: " + std::string(kExitNotice));
+      QAction* join = Any("BBMAIN")->findChild<QAction*>("JOINGAME");
+      Note(std::string("with its game window open: Join Game Session ") + (join->isEnabled() ? "enabled" : "disabled"));
       game->close();
       Note(std::string("remote's game window ") + (Shown("BBPLAYGAME") != nullptr ? "still open" : "closed"));
     });
@@ -590,6 +605,7 @@ void ScriptedPerson::NextGame() {
   lineupTries_ = 0;
   lineupDone_ = false;
   welcomeSeen_ = false;
+  oksHeard_ = 0;
 }
 
 void ScriptedPerson::GiveUp() {

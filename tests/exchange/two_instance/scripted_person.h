@@ -32,7 +32,8 @@ namespace zephra::test {
 // and throws over to him once a batter, the game played to its end.
 // In two games of one session the first is played to its box, which each
 // person closes; the host then starts a second game on the same
-// connection, the clubs on each other's sides, in which each says a line of
+// connection, the clubs on each other's sides, presses its roster's "Ok"
+// before the remote's and says so, in which each says a line of
 // his own through the game window's "Chat" again before anything else, and
 // both end after a few plays of it.
 // In the game of the host's early Ok the host leaves its roster before the
@@ -53,6 +54,8 @@ class ScriptedPerson : public QObject {
   void Note(const std::string& line);
   // The remote: a message from the host has been taken in.
   void Heard();
+  // The host: the remote's lineup is ready ("OK").
+  void HeardOk();
   // The time is up: what is on screen is noted, and the run fails.
   void GiveUp();
   // Writes "result.txt" and ends the program with `code`.
@@ -97,6 +100,10 @@ class ScriptedPerson : public QObject {
   bool SecondGamePlayed() const;
   const char* OwnLine() const;
   const char* PeersLine() const;
+  // The second game of a session (scripted_person_next_game_ok.cpp): the
+  // host's "Ok" before the remote's, and the remote's "Ok" waiting for it.
+  bool PressesOkBeforeTheRemote(QWidget* roster);
+  bool WaitsForTheHostsOk() const;
   // The game of the host's early Ok (scripted_person_ok_first.cpp).
   bool RosterNeedsMeOkFirst() const;
   void SetLineupOkFirst(QWidget* roster);
@@ -172,6 +179,12 @@ class ScriptedPerson : public QObject {
   int chatMenuSeenIn_ = 0;
   // The host's early Ok: how often the host pressed it.
   int okPresses_ = 0;
+  // The host: the remote's "OK" taken in the game now played; the last game
+  // whose roster he has looked at as it opened.
+  int oksHeard_ = 0;
+  int rosterSeenIn_ = 0;
+  // The second game of a session: the host's "Ok" before the remote's done.
+  bool earlyOkPressed_ = false;
   // The hurt-runners game: by side, whether its hurt runner was seen on
   // base and whether he has been replaced; the digests when both had been.
   bool hurtSeen_[3] = {false, false, false};

@@ -106,6 +106,20 @@ void TapRemoteGameEnd() {
   };
 }
 
+// The host counts the remote's "OK", its lineup ready, in each game.
+void TapRemoteReady() {
+  static zephra::exchange::MessageHandler (*const kept)(zephra::exchange::Role, zephra::exchange::Tag) =
+      zephra::exchange::MessageDispatchTable().Handler;
+  zephra::exchange::MessageDispatchTable().Handler = [](zephra::exchange::Role role,
+                                                        zephra::exchange::Tag tag) -> zephra::exchange::MessageHandler {
+    if (role != zephra::exchange::Role::Host || tag != zephra::exchange::Tag::Ok) return kept(role, tag);
+    return [](std::span<const char> message) {
+      Person().HeardOk();
+      return kept(zephra::exchange::Role::Host, zephra::exchange::Tag::Ok)(message);
+    };
+  };
+}
+
 ScriptedPerson::Script ScriptNamed(std::string_view word) {
   static constexpr std::pair<std::string_view, ScriptedPerson::Script> kScripts[] = {
       {"leaves", ScriptedPerson::Script::HostLeaves},
@@ -174,6 +188,7 @@ int main(int argc, char* argv[]) {
   main.show();
   shell::ActivateBBMAIN();
   if (host) {
+    TapRemoteReady();
     if (!exchange::ListenForCalls(port)) return 3;
     // The remote starts once this has been read.
     std::cout << "listening" << std::endl;

@@ -14,6 +14,7 @@
 #include "exchange/internet/connection_steps.h"
 #include "exchange/internet_play/game_start_messages.h"
 #include "exchange/internet/internet_link.h"
+#include "exchange/internet/internet_services.h"
 #include "exchange/internet_play/internet_sends.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "gamescreen/screen_table.h"
@@ -189,11 +190,13 @@ TEST_F(InternetGameStartTest, TheHostDropsARemoteCallThatNoLongerFitsItsGame) {
 }
 
 // The host closes the link during the game: the remote's connection lamp
-// goes black and hidden, the banner empties, and no message is shown.
+// goes black and hidden, the banner empties, the user is told he has lost
+// his opponent, and the Internet menu offers a new connection.
 TEST_F(InternetGameStartTest, APeersCloseTurnsTheRemotesLampOff) {
   shell::BBMAIN main;
   main.show();
   ASSERT_TRUE(OpenRemoteGame(true));
+  InternetServiceTable().ShowInternetRemote();
   gamescreen::BBPLAYGAME* window = gamescreen::BBPLAYGAME::Instance();
   ASSERT_NE(window, nullptr);
   auto* lamp = window->findChild<QFrame*>("ControlShape");
@@ -204,7 +207,11 @@ TEST_F(InternetGameStartTest, APeersCloseTurnsTheRemotesLampOff) {
   EXPECT_FALSE(lamp->isVisible());
   EXPECT_EQ(gamescreen::GameScreen().Get("ControlShape").Back, gamescreen::kBlack);
   EXPECT_FALSE(main.findChild<QWidget*>("WinsockLabel")->isVisible());
-  EXPECT_EQ(dialogs_.shown.size(), shown);
+  ASSERT_EQ(dialogs_.shown.size(), shown + 1);
+  EXPECT_EQ(dialogs_.shown.back().text, "You Are No Longer Connected To Your Opponent!");
+  EXPECT_EQ(dialogs_.shown.back().title, "Disconnected!");
+  for (const char* entry : {"HOSTGAME", "JOINGAME"}) EXPECT_TRUE(main.findChild<QAction*>(entry)->isEnabled()) << entry;
+  EXPECT_FALSE(main.findChild<QAction*>("BBMAINMENUchat")->isEnabled());
   RemoteLink().UsePeer(platform::MakeTcpPeer());
 }
 
@@ -247,6 +254,59 @@ TEST_F(InternetGameStartTest, AHostThatDropsTheLinkTurnsTheRemotesLampToClosed) 
   EXPECT_EQ(gamescreen::GameScreen().Get("ControlShape").Back, gamescreen::kBlack);
   EXPECT_FALSE(g.IsInternetClient);
   EXPECT_FALSE(RemoteLink().IsConnected());
+  HostLink().UsePeer(platform::MakeTcpPeer());
+  RemoteLink().UsePeer(platform::MakeTcpPeer());
+}
+
+// Over real sockets on 127.0.0.1: the host's Internet > "Disconnect" during
+// a game ends the connection and sends nothing more; the remote, its game
+// window open, is told "You Are No Longer Connected To Your Opponent!"
+// ("Disconnected!"), its banner goes and its Internet menu offers "Host Game
+// Session" and "Join Game Session" again.
+TEST_F(InternetGameStartTest, TheHostsDisconnectIsSeenOnTheRemote) {
+  shell::BBMAIN main;
+  main.show();
+  HostLink().UsePeer(platform::MakeQtTcpPeer());
+  RemoteLink().UsePeer(platform::MakeQtTcpPeer());
+  ASSERT_TRUE(ListenForCalls(0));
+  ASSERT_TRUE(CallHost("Slugger", "127.0.0.1", HostLink().ListeningPort()));
+  ASSERT_TRUE(Until([] { return !Connection().CallerName.empty(); }));
+  AcceptCall();
+  ASSERT_TRUE(Until([] { return game::Game().IsInternetClient; }));
+  gamescreen::SetUpDemoGameForWindow(drive_, 1, 41);
+  game::GameState& g = game::Game();
+  const auto beRemote = [&g] {
+    g.IsInternetHost = false;
+    g.IsInternetClient = true;
+    g.LocalInternetSide = 2;
+    Connection().HostSide = 1;
+    Connection().RemoteSide = 2;
+    InternetServiceTable().ShowInternetRemote();
+  };
+  beRemote();
+  ASSERT_TRUE(SendFromHost(std::string_view("GAMEREADY           ")));
+  ASSERT_TRUE(Until([] {
+    gamescreen::BBPLAYGAME* window = gamescreen::BBPLAYGAME::Instance();
+    return window != nullptr && window->isVisible();
+  }));
+
+  // One process plays both machines: the host's click, then the remote's
+  // state again before the close reaches it.
+  g.IsInternetHost = true;
+  g.IsInternetClient = false;
+  const std::size_t shown = dialogs_.shown.size();
+  main.findChild<QAction*>("INTERNETDISCONNECT")->trigger();
+  EXPECT_FALSE(HostLink().IsConnected());
+  beRemote();
+  ASSERT_TRUE(Until([] { return !RemoteLink().IsConnected(); }));
+  EXPECT_TRUE(RemoteLink().Buffered().empty()) << "nothing more came";
+  ASSERT_EQ(dialogs_.shown.size(), shown + 1);
+  EXPECT_EQ(dialogs_.shown.back().text, "You Are No Longer Connected To Your Opponent!");
+  EXPECT_EQ(dialogs_.shown.back().title, "Disconnected!");
+  EXPECT_FALSE(g.IsInternetClient);
+  EXPECT_FALSE(main.findChild<QWidget*>("WinsockLabel")->isVisible());
+  for (const char* entry : {"HOSTGAME", "JOINGAME"}) EXPECT_TRUE(main.findChild<QAction*>(entry)->isEnabled()) << entry;
+  EXPECT_TRUE(gamescreen::BBPLAYGAME::Instance()->isVisible());
   HostLink().UsePeer(platform::MakeTcpPeer());
   RemoteLink().UsePeer(platform::MakeTcpPeer());
 }

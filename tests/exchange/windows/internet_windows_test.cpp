@@ -27,6 +27,8 @@
 #include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/internet/fake_tcp_peer.h"
+#include "support/internet/raw_caller.h"
+#include "support/recording/recording_dialogs.h"
 #include "support/windows/window_shot.h"
 
 namespace zephra::exchange {
@@ -102,6 +104,7 @@ TEST_F(InternetStartUpTest, StartUpFillsEveryInternetEntry) {
     EXPECT_NE(s.ShowInternetStatus, none.ShowInternetStatus);
     EXPECT_NE(s.ShowInternetHost, none.ShowInternetHost);
     EXPECT_NE(s.ShowInternetRemote, none.ShowInternetRemote);
+    EXPECT_NE(s.ShowInternetIdle, none.ShowInternetIdle);
     EXPECT_NE(s.ShowCall, none.ShowCall);
     EXPECT_NE(s.CallEnded, none.CallEnded);
     EXPECT_NE(s.CallAccepted, none.CallAccepted);
@@ -261,6 +264,37 @@ TEST_F(InternetWindowsTest, TheRemoteNeedsAScreenNameOfThreeLetters) {
   EXPECT_EQ(Text(Child<QLabel>(&main_, "WinsockLabel")), " * Internet Remote * ");
 }
 
+// On a fresh install the join window asks once about the default screen
+// name. The box stands over the main window and hands it the keyboard as it
+// closes; answered "No", the join window is in front again, ready to type in.
+TEST_F(InternetWindowsTest, TheJoinWindowIsInFrontAfterTheScreenNameQuestion) {
+  class OwnedByMain : public test::RecordingDialogs {
+   public:
+    explicit OwnedByMain(QWidget& main) : main_(main) {}
+    bool AskYesNo(std::string_view text, std::string_view title) override {
+      main_.activateWindow();
+      return RecordingDialogs::AskYesNo(text, title);
+    }
+
+   private:
+    QWidget& main_;
+  };
+  store::Setup().ScreenName.Set("MyName");
+  store::Setup().ScreenNameReminderShown = 0;
+  test::UseFakePeer(RemoteLink()).connected = false;
+  OwnedByMain dialogs(main_);
+  Menu("JOINGAME");
+  QWidget* client = TopLevel("BBINTERNETclient");
+  ASSERT_NE(client, nullptr);
+  const bool asked = test::Until([&dialogs] { return !dialogs.shown.empty(); });
+  test::Until([client] { return QApplication::activeWindow() == client; });
+  platform::InstallDialogs(&dialogs_);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(dialogs.shown[0].title, "Change Your Screen Name?");
+  EXPECT_TRUE(client->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), client);
+}
+
 TEST_F(InternetWindowsTest, ChatLinesReadNameAndText) {
   game::Game().IsInternetHost = true;
   Connection().HostSide = 2;
@@ -355,17 +389,21 @@ TEST_F(InternetWindowsTest, TheJoinWindowOffersConnectAgainOnceTheConnectionEnds
   test::SaveWindowShots(*client, "connection_ended");
 
   // Called again, the host takes it, and later closes the link: the banner
-  // goes, with no message.
+  // goes, the user is told his opponent is gone, and the menu offers a new
+  // connection.
   QTest::mouseClick(connectButton, Qt::LeftButton);
   peer.Deliver(test::WireMessage("CALLACCEPTED", "", 20));
   QLabel* banner = Child<QLabel>(&main_, "WinsockLabel");
   EXPECT_TRUE(banner->isVisible());
+  EXPECT_FALSE(main_.findChild<QAction*>("JOINGAME")->isEnabled());
   const std::size_t shown = dialogs_.shown.size();
   peer.connected = false;
   RemoteLink().Closed();
   EXPECT_FALSE(banner->isVisible());
   EXPECT_TRUE(Text(banner).empty());
-  EXPECT_EQ(dialogs_.shown.size(), shown);
+  ASSERT_EQ(dialogs_.shown.size(), shown + 1);
+  EXPECT_EQ(dialogs_.shown.back().title, "Disconnected!");
+  EXPECT_TRUE(main_.findChild<QAction*>("JOINGAME")->isEnabled());
   EXPECT_FALSE(client->isVisible());
 }
 

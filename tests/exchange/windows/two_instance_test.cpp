@@ -328,16 +328,26 @@ constexpr char kSecondGameRemoteManager[] = "Walt Brennan";
 
 // Two games on one connection: the first played to its box, the second
 // started by the host once both have closed it, each club now managed from
-// the other machine. Each game window has its "Chat"; the first thing each
-// person does in the second game is say a line, and both machines show each
-// line under its writer's manager of the second game and that game's two
-// managers above the lines, though the chat window stayed open from the
-// first.
+// the other machine. Each game starts with neither lineup ready: the
+// remote's roster opens without "Opponent Is Ready!"; the host's "Ok" of
+// the second game, pressed before the remote's, leaves him waiting, and
+// play starts only once the remote's lineup has come. Each game window has
+// its "Chat"; the first thing each person does in the second game is say a
+// line, and both machines show each line under its writer's manager of the
+// second game and that game's two managers above the lines, though the chat
+// window stayed open from the first.
 TEST(TwoInstanceSessionTest, TheSecondGameOfASessionHasItsChatOnBothMachines) {
   PlayedPair p;
   ASSERT_TRUE(PlayScript(41, "twogames", p));
   SameDigests(p);
   NoStatisticSkipped(p);
+  const std::string earlyOk = LineWith(p.Host.Result, "game 2 host's Ok before the remote's: ");
+  EXPECT_NE(earlyOk.find("...Waiting for opponents final starting lineup!"), std::string::npos) << earlyOk;
+  EXPECT_TRUE(earlyOk.ends_with(", roster open, game not under way")) << earlyOk;
+  for (const std::string game : {"game 1", "game 2"}) {
+    EXPECT_EQ(LineWith(p.Host.Result, game + " host's Ok: "), game + " host's Ok: remote's Ok heard yes");
+    EXPECT_EQ(LineWith(p.Remote.Result, game + " roster opens: "), game + " roster opens: ready label hidden");
+  }
   for (const MachineOutput* machine : {&p.Host, &p.Remote}) {
     EXPECT_TRUE(Has(machine->Result, "first game's box closed")) << Tail(machine->Errors);
     EXPECT_TRUE(Has(machine->Result, "game 1 chat menu there"));
@@ -362,9 +372,11 @@ TEST(TwoInstanceSessionTest, TheSecondGameOfASessionHasItsChatOnBothMachines) {
 
 // The host closes only its game window, by its frame, a few plays in: the
 // remote reads "Your opponent has exited the program!" under the host's
-// manager's name, closes its own game window as any game window closes,
-// calls the host again without restarting, and the two play a second game
-// whose every play both machines see alike.
+// manager's name, and the host's end of the game ends the connection, which
+// the remote is told of ("Disconnected!") with its game window still open,
+// its Internet menu offering a new call; it closes its own game window as
+// any game window closes, calls the host again without restarting, and the
+// two play a second game whose every play both machines see alike.
 TEST(TwoInstanceTest, AHostThatClosesItsGameWindowLeavesTheRemoteFreeToPlayAgain) {
   PlayedPair p;
   ASSERT_TRUE(PlayPair(186, true, p));
@@ -373,6 +385,11 @@ TEST(TwoInstanceTest, AHostThatClosesItsGameWindowLeavesTheRemoteFreeToPlayAgain
   EXPECT_TRUE(Has(p.Host.Result, "host's game window closed")) << Tail(p.Host.Errors);
   const std::string notice = LineWith(p.Remote.Result, "chat line: Walt>Your opponent has exited the program!");
   EXPECT_FALSE(notice.empty()) << Tail(p.Remote.Errors);
+  EXPECT_EQ(std::ranges::count(p.Remote.Result,
+                               std::string("message: Disconnected!: You Are No Longer Connected To Your Opponent!")),
+            1);
+  EXPECT_EQ(LineWith(p.Remote.Result, "with its game window open: "),
+            "with its game window open: Join Game Session enabled");
   EXPECT_TRUE(Has(p.Remote.Result, "remote's game window closed")) << Tail(p.Remote.Errors);
   EXPECT_TRUE(Has(p.Remote.Result, "Join Game Session enabled"));
   EXPECT_TRUE(Has(p.Remote.Result, "calls the host again: yes"));

@@ -100,9 +100,15 @@ void BBINTERNETclient::Activate() {
   activating_ = true;
   screenName_->setText(platform::ToQString(store::Setup().ScreenName.Str()));
   activating_ = false;
-  // The question waits until the window stands on screen.
+  // The question waits until the window stands on screen; once answered,
+  // the window is in front again, though the box was the main window's and
+  // handed it the keyboard.
   QTimer::singleShot(0, this, [this] {
-    if (isVisible()) RemindOfScreenName(kTitle);
+    if (!isVisible()) return;
+    RemindOfScreenName(kTitle);
+    if (!isVisible()) return;
+    raise();
+    activateWindow();
   });
 }
 

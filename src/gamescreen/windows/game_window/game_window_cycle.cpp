@@ -7,6 +7,7 @@
 
 #include "engine/step/play_next_pitch.h"
 #include "engine/turns/play_box.h"
+#include "exchange/internet_connection.h"
 #include "exchange/internet_play/chat.h"
 #include "game/helpers/game_flags.h"
 #include "game/helpers/play_list_focus.h"
@@ -360,6 +361,9 @@ void BBPLAYGAME::OpenSetup(bool fromQuickMenu) {
 void BBPLAYGAME::EndGameByClosing() {
   game::GameState& g = game::Game();
   exchange::SendExitNotice();
+  // The host's game is the remote's: it ends with the connection, which
+  // tells the remote so.
+  if (g.IsInternetHost) exchange::CloseInternetConnection(true, false);
   Screen().GameQuitFlag = true;
   store::Screen().RefreshBlocked = false;
   g.GameInProgress = false;

@@ -139,11 +139,18 @@ void QtTcpPeer::Written() {
   if (socket_ != nullptr && socket_->bytesToWrite() == 0 && events_ != nullptr) events_->SendCompleted();
 }
 
+// What arrived before the close is handed on first, though its read was
+// still queued: the peer's last message (a line it sent as it left) is not
+// lost with the connection.
 void QtTcpPeer::Dropped(QTcpSocket* socket) {
   if (socket_ != socket) return;
+  const QByteArray last = socket->readAll();
   socket_ = nullptr;
   disconnect(socket, nullptr, this, nullptr);
   socket->deleteLater();
+  if (events_ != nullptr && !last.isEmpty()) {
+    events_->DataArrived(std::span<const char>(last.constData(), static_cast<std::size_t>(last.size())));
+  }
   if (events_ != nullptr) events_->Closed();
 }
 
