@@ -144,7 +144,8 @@ std::string NoGameText(const fs::path& file) {
 int HeldGame(const postgame::BoxScoreRecord& box, int seasonYear, const ImportOptions& options) {
   if (options.Synchronizing || box.Header.ScheduleGame > 0) return 0;
   const store::LeagueTables& league = store::League();
-  const std::size_t count = std::min(static_cast<std::size_t>(std::max(league.GameScoreCount, 0)), league.GameScores.size());
+  const std::size_t count =
+      std::min(static_cast<std::size_t>(std::max(league.GameScoreCount, 0)), league.GameScores.size());
   return HeldPlayedGame(box, std::span<const store::GameScoreRecord>(league.GameScores.data(), count), seasonYear);
 }
 
@@ -185,7 +186,8 @@ GameOutcome ImportGame(const fs::path& league, platform::Talk& talk, const FileR
   }
   box.Header.ScheduleGame = static_cast<std::int16_t>(match.ScheduleGame);
   if (const int held = HeldGame(box, run.SeasonYear, options); held > 0) {
-    refusals.Texts.push_back(AlreadyPlayedText(box, store::League().GameScores[static_cast<std::size_t>(held - 1)].Game));
+    const store::GameScoreRecord& played = store::League().GameScores[static_cast<std::size_t>(held - 1)];
+    refusals.Texts.push_back(AlreadyPlayedText(box, played.Game));
     return GameOutcome::Refused;
   }
   // The game's files change together or not at all.
@@ -252,7 +254,8 @@ ImportOutcome ImportGames(const fs::path& league, platform::Talk& talk, std::spa
     const int firstPlayoffDate = FirstPlayoffDate();
     const int seasonYear = store::GatherLeagueTeams().FirstInLeagueSeason(store::kMaxTeamNumber);
     for (; next < files.size(); ++next) {
-      const bool whole = ImportFile(league, talk, {files[next], firstPlayoffDate, seasonYear}, options, outcome, refusals);
+      const FileRun run{files[next], firstPlayoffDate, seasonYear};
+      const bool whole = ImportFile(league, talk, run, options, outcome, refusals);
       // The file goes only once its games are on the disk.
       store::FlushLeagueImage();
       if (whole) {

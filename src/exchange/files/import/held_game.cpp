@@ -21,7 +21,8 @@ bool SameGame(const postgame::BoxScoreRecord& box, const store::ScheduleRecord& 
 
 }  // namespace
 
-int HeldPlayedGame(const postgame::BoxScoreRecord& box, std::span<const store::GameScoreRecord> played, int seasonYear) {
+int HeldPlayedGame(const postgame::BoxScoreRecord& box, std::span<const store::GameScoreRecord> played,
+                   int seasonYear) {
   for (std::size_t k = 0; k < played.size(); ++k) {
     if (SameGame(box, played[k].Game, seasonYear)) return static_cast<int>(k) + 1;
   }

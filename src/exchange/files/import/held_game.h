@@ -14,6 +14,7 @@ namespace zephra::exchange::files {
 // year, playoff mark, visitors and home and the same runs, hits and errors
 // on both sides; 0 when none. A year of 0 on either side stands for
 // `seasonYear`, as the played games read it.
-int HeldPlayedGame(const postgame::BoxScoreRecord& box, std::span<const store::GameScoreRecord> played, int seasonYear);
+int HeldPlayedGame(const postgame::BoxScoreRecord& box, std::span<const store::GameScoreRecord> played,
+                   int seasonYear);
 
 }  // namespace zephra::exchange::files
