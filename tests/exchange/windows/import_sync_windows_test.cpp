@@ -27,6 +27,7 @@
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/files/raw_file.h"
+#include "support/windows/shown_boxes.h"
 #include "support/windows/window_shot.h"
 
 namespace zephra::exchange {
@@ -172,6 +173,65 @@ TEST_F(ImportSyncWindowsTest, AGameCutShortIsRefusedByNameAndCountedNotImported)
   store::LoadGameScores();
   EXPECT_EQ(store::League().GameScoreCount, before + 4);
   EXPECT_FALSE(fs::exists(store::Folders().LeagueFolder / ("BOX" + std::to_string(before + 5) + ".BOX")));
+}
+
+// A league's own games offered to it again, league games and a playoff
+// game alike: one box lists every one refused, and the playoff game is not
+// posted a second time.
+TEST_F(ImportSyncWindowsTest, GamesTheLeagueHoldsAreRefusedInOneBoxThatListsThem) {
+  const fs::path file = WriteExport("Own.BBX", 3);
+  std::string bytes = test::ReadRaw(file);
+  {
+    // A playoff game of the first scheduled game's clubs, on October 5.
+    const store::ScheduleRecord& e = store::League().Schedule[1];
+    postgame::BoxScoreState box;
+    postgame::BoxHeader& h = box.CurrentBoxScore.Header;
+    h.SideTeam[1] = e.VisitorTeam;
+    h.SideTeam[2] = e.HomeTeam;
+    h.TeamRuns[1] = 2;
+    h.TeamRuns[2] = 4;
+    h.TeamHits[1] = 7;
+    h.TeamHits[2] = 8;
+    h.Month = 10;
+    h.Day = 5;
+    box.CurrentBoxScore.Game.Inning = 9;
+    box.CurrentBoxScore.PlayoffGame = "Y";
+    box.CurrentBoxScore.Complete = 1;
+    const fs::path one = store::Folders().LeagueFolder / "one.tmp";
+    postgame::WriteBoxFile(one, box);
+    bytes += test::ReadRaw(one);
+    fs::remove(one);
+  }
+  const auto importFromMenu = [this] {
+    FromTheMenu("ImportMenu(1)", "BBIMPORTGAMES", [&](QWidget* window) {
+      ClickCell(window, 0, 0);
+      dialogs_.shown.clear();
+      window->findChild<QPushButton*>("Command2")->click();
+    });
+  };
+  test::WriteRaw(file, bytes);
+  importFromMenu();
+  ASSERT_FALSE(dialogs_.shown.empty());
+  ASSERT_EQ(dialogs_.shown.back().text, "Import Complete!\r4 games imported, 0 not imported.");
+  store::LoadGameScores();
+  const int held = store::League().GameScoreCount;
+
+  test::WriteRaw(file, bytes);
+  {
+    // The boxes as the user meets them.
+    test::ShownBoxes boxes;
+    importFromMenu();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].title.toStdString(), "Game Will Not Be Imported!");
+    const std::string listed = boxes.shown[0].text.toStdString();
+    EXPECT_EQ(listed.rfind("Not imported (4):\r\rGame Already Played: ", 0), 0u) << listed;
+    EXPECT_NE(listed.find("\r\rGame Already Played: October 5, "), std::string::npos) << listed;
+    EXPECT_LE(boxes.shown[0].height, boxes.shown[0].screenHeight);
+    EXPECT_EQ(boxes.shown[1].text.toStdString(), "Import Complete!\r0 games imported, 4 not imported.");
+  }
+  store::LoadGameScores();
+  EXPECT_EQ(store::League().GameScoreCount, held);
+  EXPECT_TRUE(fs::exists(file));
 }
 
 TEST_F(ImportSyncWindowsTest, BeginImportWithNothingMarkedSaysSo) {

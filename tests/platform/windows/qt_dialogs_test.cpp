@@ -45,6 +45,21 @@ TEST(QtDialogsTest, AMessageShowsItsTitleOnOneLineAndWholeAndItsTextInTheBody) {
   }
 }
 
+// A text of more lines than the screen holds scrolls within the box, which
+// stays on the screen with its button; the text is given whole.
+TEST(QtDialogsTest, AMessageTallerThanTheScreenScrollsWithinIt) {
+  std::string text = "Not imported (300):";
+  for (int n = 1; n <= 300; ++n) text += "\r\rGame Already Played: April " + std::to_string(n % 30 + 1);
+  test::ShownBoxes boxes;
+  Tell(text, "Game Will Not Be Imported!");
+  ASSERT_EQ(boxes.shown.size(), 1U);
+  const test::ShownBoxes::Box& box = boxes.shown.front();
+  EXPECT_EQ(box.text.toStdString(), text);
+  ASSERT_GT(box.screenHeight, 0);
+  EXPECT_LE(box.height, box.screenHeight);
+  EXPECT_GE(box.width, box.titleNeeds);
+}
+
 // A question shows its title the same way; Return answers it "Yes".
 TEST(QtDialogsTest, AQuestionShowsItsTitleOnOneLineAndWhole) {
   test::ShownBoxes boxes;

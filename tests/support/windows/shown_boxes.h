@@ -28,6 +28,9 @@ class ShownBoxes {
     QString title;
     QString text;
     int width = 0;
+    // Its frame's height, and the screen's room for it.
+    int height = 0;
+    int screenHeight = 0;
     // What the title needs beside a window frame's icon and buttons.
     int titleNeeds = 0;
     // The button Return presses.
@@ -63,7 +66,9 @@ class ShownBoxes {
     QFont bold = box->font();
     bold.setBold(true);
     constexpr int kFrameIconAndButtons = 100;
-    shown.push_back({box->windowTitle(), box->text(), box->width(),
+    const QScreen* screen = box->screen();
+    shown.push_back({box->windowTitle(), box->text(), box->width(), box->frameGeometry().height(),
+                     screen != nullptr ? screen->availableGeometry().height() : 0,
                      QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + kFrameIconAndButtons,
                      box->defaultButton() != nullptr ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton,
                      box->parentWidget() != nullptr ? box->parentWidget()->window()->objectName() : QString()});

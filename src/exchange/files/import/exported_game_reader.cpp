@@ -54,4 +54,10 @@ int ExportedGameCount(const std::filesystem::path& file) {
   return length ? ExportFileGameCount(*length) : 0;
 }
 
+int ExportedGamesBegun(const std::filesystem::path& file) {
+  const std::uint64_t length = store::Files().FileSize(file).value_or(0);
+  if (length < postgame::kBoxRecordLength) return 0;
+  return static_cast<int>((length + kExportGameLength - 1) / kExportGameLength);
+}
+
 }  // namespace zephra::exchange::files

@@ -24,7 +24,14 @@ bool ReadExportedGame(const std::filesystem::path& file, int game, postgame::Box
 // would store a box with its last records empty.
 bool ExportedGameWhole(const std::filesystem::path& file, int game);
 
-// The games an export file holds; 0 when it is missing.
+// The games an export file holds, as its list counts them; 0 when it is
+// missing.
 int ExportedGameCount(const std::filesystem::path& file);
+
+// The games an export file begins, a last one cut anywhere in it included:
+// the list's count leaves out a game cut within its first tenth. 0 when
+// the file does not hold the first record of its first game, which names
+// it: such a file holds no game.
+int ExportedGamesBegun(const std::filesystem::path& file);
 
 }  // namespace zephra::exchange::files

@@ -35,9 +35,13 @@ struct ImportOutcome {
 };
 
 // Imports every game of the files, in order. Each game is posted whole or,
-// when a write fails, not at all. A file is deleted once all its games were
-// imported. With no file: "There are no games marked for import!". The games
-// are posted into the league folder `league`, whose tables are read.
+// when a write fails, not at all. Outside a synchronisation a game that
+// names no schedule entry and is one the league holds already is refused.
+// The games refused, a game cut short and a file holding no game are named
+// in one box, "Game Will Not Be Imported!", once the run ends. A file is
+// deleted once all its games were imported. With no file: "There are no
+// games marked for import!". The games are posted into the league folder
+// `league`, whose tables are read.
 ImportOutcome ImportGames(const std::filesystem::path& league, platform::Talk& talk, std::span<const std::filesystem::path> files, const ImportOptions& options = {});
 
 // "Import Complete!" with the games imported and refused.

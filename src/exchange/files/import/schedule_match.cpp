@@ -17,14 +17,6 @@ std::string City(int team) { return store::IsTeamNumber(team) ? store::Teams(tea
 
 std::string DateText(int month, int day) { return MonthName(month) + " " + std::to_string(day); }
 
-std::string AlreadyPlayed(const postgame::BoxScoreRecord& box, const store::ScheduleRecord& entry) {
-  const postgame::BoxHeader& h = box.Header;
-  return "Game Already Played: " + DateText(h.Month, h.Day) + ", " + City(h.SideTeam[1]) + " @ " +
-         City(h.SideTeam[2]) + "\rGame Results: " + DateText(entry.Month, entry.Day) + ", " +
-         City(entry.VisitorTeam) + " " + std::to_string(entry.Runs[1]) + " " + City(entry.HomeTeam) + " " +
-         std::to_string(entry.Runs[2]);
-}
-
 std::string TeamsDiffer(const postgame::BoxScoreRecord& box, const store::ScheduleRecord& entry, int n) {
   const postgame::BoxHeader& h = box.Header;
   const bool played = store::HasStatus(entry, 'P');
@@ -51,6 +43,14 @@ int TwinEntry(const postgame::BoxScoreRecord& box) {
 
 }  // namespace
 
+std::string AlreadyPlayedText(const postgame::BoxScoreRecord& box, const store::ScheduleRecord& entry) {
+  const postgame::BoxHeader& h = box.Header;
+  return "Game Already Played: " + DateText(h.Month, h.Day) + ", " + City(h.SideTeam[1]) + " @ " +
+         City(h.SideTeam[2]) + "\rGame Results: " + DateText(entry.Month, entry.Day) + ", " +
+         City(entry.VisitorTeam) + " " + std::to_string(entry.Runs[1]) + " " + City(entry.HomeTeam) + " " +
+         std::to_string(entry.Runs[2]);
+}
+
 ScheduleMatch MatchSchedule(const postgame::BoxScoreRecord& box) {
   ScheduleMatch match;
   const store::LeagueTables& league = store::League();
@@ -64,7 +64,7 @@ ScheduleMatch MatchSchedule(const postgame::BoxScoreRecord& box) {
     const store::ScheduleRecord& entry = league.Schedule[n];
     if (store::HasStatus(entry, 'P')) {
       match.Accepted = false;
-      match.Refusal = AlreadyPlayed(box, entry);
+      match.Refusal = AlreadyPlayedText(box, entry);
     }
     if (entry.VisitorTeam != box.Header.SideTeam[1] || entry.HomeTeam != box.Header.SideTeam[2]) {
       match.Accepted = false;

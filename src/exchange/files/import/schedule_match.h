@@ -3,6 +3,7 @@
 #include <string>
 
 #include "postgame/box_file/box_score_record.h"
+#include "store/records/league/schedule_record.h"
 
 // Where an imported game belongs in the receiving league's schedule.
 namespace zephra::exchange::files {
@@ -18,5 +19,9 @@ struct ScheduleMatch {
 // with the message that says why ("Game Already Played: ..." or "Teams for
 // the game to be imported do not match the schedule!...").
 ScheduleMatch MatchSchedule(const postgame::BoxScoreRecord& box);
+
+// "Game Already Played: " with the box's date and teams and, on the next
+// line, "Game Results: " with the played game's date, teams and runs.
+std::string AlreadyPlayedText(const postgame::BoxScoreRecord& box, const store::ScheduleRecord& played);
 
 }  // namespace zephra::exchange::files

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <algorithm>
 
@@ -74,12 +76,30 @@ int BoxWidth(const QMessageBox& box) {
   return std::min(width, screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000));
 }
 
+// A text taller than half the screen scrolls within the box: the box would
+// grow past the screen's edge and take its buttons with it.
+void ScrollTallText(QMessageBox& box, QGridLayout& grid) {
+  auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+  const QScreen* screen = box.screen();
+  if (label == nullptr || screen == nullptr) return;
+  const int room = screen->availableGeometry().height() / 2;
+  if (label->sizeHint().height() <= room) return;
+  auto* scroll = new QScrollArea(&box);
+  scroll->setObjectName("MessageScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setFixedHeight(room);
+  delete grid.replaceWidget(label, scroll);
+  scroll->setWidget(label);
+}
+
 int ShowBox(QWidget* parent, QMessageBox::Icon icon, std::string_view text, std::string_view title,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton answer) {
   QMessageBox box(icon, TitleLine(title), ToQString(text), buttons, parent);
   box.setDefaultButton(answer);
   // The box sets its own size from its layout: a row across it holds it open.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    ScrollTallText(box, *grid);
     const QMargins margins = grid->contentsMargins();
     grid->addItem(new QSpacerItem(BoxWidth(box) - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
                                   QSizePolicy::Minimum),

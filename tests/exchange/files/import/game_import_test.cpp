@@ -291,6 +291,49 @@ TEST_F(GameImportTest, AGameCutShortIsRefusedByNameAndTheGamesBeforeItImport) {
   EXPECT_TRUE(fs::exists(file));
 }
 
+// Files whose length is no whole number of games, as a copy stopped part
+// way leaves them: a game cut anywhere, within its first tenth too, is
+// named; a file holding no game is called so; each file is kept and nothing
+// of what it does not hold whole is posted.
+TEST_F(GameImportTest, ACutOrEmptyFileIsNamedAndKept) {
+  const std::vector<int> games = Unplayed(2);
+  ASSERT_EQ(games.size(), 2u);
+  const std::string two = test::ReadRaw(WriteExport("two.BBX", {BoxOf(games[0]), BoxOf(games[1])}));
+  struct Case {
+    const char* name;
+    std::size_t length;
+    int imported;
+    int refused;
+    std::string told;
+  };
+  const std::vector<Case> cases = {
+      {"second.BBX", kExportGameLength + 10000, 1, 1,
+       "Game 2 of second.BBX is cut short: the file holds 10000 of its 180000 bytes. It is not imported."},
+      {"empty.BBX", 0, 0, 0, "empty.BBX holds no game (0 bytes). It is not imported."},
+      {"five.BBX", 5, 0, 0, "five.BBX holds no game (5 bytes). It is not imported."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = inbox_ / c.name;
+    test::WriteRaw(file, two.substr(0, c.length));
+    const int before = store::League().GameScoreCount;
+    talk_.Said.clear();
+    const fs::path files[] = {file};
+    const ImportOutcome outcome = ImportGames(LeagueFolder(), talk_, files);
+    EXPECT_EQ(outcome.Imported, c.imported);
+    EXPECT_EQ(outcome.Refused, c.refused);
+    EXPECT_EQ(store::League().GameScoreCount, before + c.imported);
+    ASSERT_EQ(talk_.Said.size(), 1u);
+    EXPECT_EQ(talk_.Said[0].Title, "Game Will Not Be Imported!");
+    EXPECT_EQ(talk_.Said[0].Text, c.told);
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(test::ReadRaw(file).size(), c.length);
+    EXPECT_EQ(outcome.Kept, std::vector<fs::path>{file});
+  }
+  EXPECT_TRUE(store::HasStatus(store::League().Schedule[games[0]], 'P'));
+  EXPECT_FALSE(store::HasStatus(store::League().Schedule[games[1]], 'P'));
+}
+
 TEST_F(GameImportTest, AShortFileReadsNoGameAndAnExportedGameReadsBackWhole) {
   const std::vector<int> games = Unplayed(1);
   const postgame::BoxScoreState box = BoxOf(games[0]);
