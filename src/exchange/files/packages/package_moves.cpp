@@ -1,9 +1,12 @@
 #include "exchange/files/packages/package_moves.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
+#include <unordered_map>
 
 #include "exchange/files/staging/staging_folders.h"
+#include "platform/upper_case.h"
 #include "store/files/file_names.h"
 #include "store/setup/folders_state.h"
 
@@ -26,6 +29,29 @@ std::vector<std::string> FileNamesIn(const fs::path& folder) {
   }
   return names;
 }
+
+// A folder's files by their names in capitals, read once: the thousands of
+// files of one package are not each matched against the whole folder.
+class FolderIndex {
+ public:
+  explicit FolderIndex(const fs::path& folder) : folder_(folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (it->is_regular_file(ec)) names_.emplace(platform::UpperCase(name), name);
+    }
+  }
+  bool Holds(const std::string& name) const { return names_.contains(platform::UpperCase(name)); }
+  // Where the file goes: over the folder's file of that name in any case,
+  // else under its own name.
+  fs::path Place(const std::string& name) {
+    return folder_ / names_.emplace(platform::UpperCase(name), name).first->second;
+  }
+
+ private:
+  fs::path folder_;
+  std::unordered_map<std::string, std::string> names_;
+};
 
 bool InsideDataRoot(const fs::path& folder) {
   const fs::path root = store::Folders().DataRoot.lexically_normal();
@@ -59,14 +85,20 @@ void MarkPackageMoving(const fs::path& staging, const std::string& package, cons
   store::WriteFileAtomically(staging / kMovingMarkName, package + "\n" + target.string() + "\n");
 }
 
+bool ReplacesInstalledFiles(const fs::path& staging, const fs::path& target) {
+  const FolderIndex installed(target);
+  return std::ranges::any_of(UnpackedFileNames(staging), [&](const std::string& name) { return installed.Holds(name); });
+}
+
 std::vector<std::string> MoveUnpackedFiles(const fs::path& staging, const fs::path& target,
                                            const std::function<void()>& moving) {
   const fs::path unpacked = UnpackedFilesIn(staging);
+  FolderIndex installed(target);
   std::vector<std::string> failed;
   for (const std::string& name : UnpackedFileNames(staging)) {
     if (moving) moving();
     std::error_code ec;
-    fs::rename(unpacked / name, store::ResolveFileName(target, name), ec);
+    fs::rename(unpacked / name, installed.Place(name), ec);
     if (ec) failed.push_back(name);
   }
   return failed;

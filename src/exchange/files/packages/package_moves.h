@@ -24,7 +24,12 @@ std::vector<std::string> UnpackedFileNames(const std::filesystem::path& staging)
 void MarkPackageMoving(const std::filesystem::path& staging, const std::string& package,
                        const std::filesystem::path& target);
 
-// Moves every unpacked file into `target`, replacing a file of its name;
+// Whether an unpacked file would replace a file of `target` (names
+// compared ignoring case).
+bool ReplacesInstalledFiles(const std::filesystem::path& staging, const std::filesystem::path& target);
+
+// Moves every unpacked file into `target`, replacing a file of its name in
+// any case;
 // `moving` runs before each move. The names of the files that could not be
 // moved.
 std::vector<std::string> MoveUnpackedFiles(const std::filesystem::path& staging, const std::filesystem::path& target,

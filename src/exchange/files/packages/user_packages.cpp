@@ -198,9 +198,7 @@ bool InstallPackages(platform::Talk& talk, const fs::path& folder, const std::ve
       refused.push_back(package + " (not a zip file)");
     }
     for (const std::string& entry : report.Refused) refused.push_back(package + ": " + entry);
-    for (const std::string& name : UnpackedFileNames(s.Staging)) {
-      if (fs::exists(store::ResolveFileName(target, name), ec)) replaces = true;
-    }
+    replaces = replaces || ReplacesInstalledFiles(s.Staging, target);
   }
   if (replaces && !talk.YesNo("Some files of these packages are already installed. Replace them?", kInstallTitle)) {
     return false;
