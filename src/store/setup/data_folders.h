@@ -51,10 +51,9 @@ enum class LeagueFolderKind { League, NoLeague, Unreadable };
 
 // The one test a folder passes before it becomes the league. A league: a
 // folder that can hold one (CanHoldLeague), is there and holds the league's
-// team or player file. Unreadable: such a folder
-// whose files the user may not read (or look for), so whether it holds a
-// league cannot be told. What a damaged recent-leagues list names seldom
-// passes.
+// team or player file. Unreadable: such a folder whose files the user may
+// not read (or look for), so whether it holds a league cannot be told. What
+// a damaged recent-leagues list names seldom passes.
 LeagueFolderKind KindOfLeagueFolder(const std::filesystem::path& folder);
 bool IsLeagueFolder(const std::filesystem::path& folder);
 

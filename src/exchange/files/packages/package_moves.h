@@ -29,9 +29,8 @@ void MarkPackageMoving(const std::filesystem::path& staging, const std::string& 
 bool ReplacesInstalledFiles(const std::filesystem::path& staging, const std::filesystem::path& target);
 
 // Moves every unpacked file into `target`, replacing a file of its name in
-// any case;
-// `moving` runs before each move. The names of the files that could not be
-// moved.
+// any case; `moving` runs before each move. The names of the files that
+// could not be moved.
 std::vector<std::string> MoveUnpackedFiles(const std::filesystem::path& staging, const std::filesystem::path& target,
                                            const std::function<void()>& moving = {});
 
