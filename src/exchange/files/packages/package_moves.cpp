@@ -87,7 +87,8 @@ void MarkPackageMoving(const fs::path& staging, const std::string& package, cons
 
 bool ReplacesInstalledFiles(const fs::path& staging, const fs::path& target) {
   const FolderIndex installed(target);
-  return std::ranges::any_of(UnpackedFileNames(staging), [&](const std::string& name) { return installed.Holds(name); });
+  return std::ranges::any_of(UnpackedFileNames(staging),
+                             [&](const std::string& name) { return installed.Holds(name); });
 }
 
 std::vector<std::string> MoveUnpackedFiles(const fs::path& staging, const fs::path& target,
