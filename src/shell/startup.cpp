@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "exchange/files/packages/package_moves.h"
 #include "exchange/files/staging/staging_folders.h"
+#include "platform/talk.h"
 #include "gamescreen/presentation/narrator/narrator_translations.h"
 #include "narration/startup_tables.h"
 #include "platform/dialogs.h"
@@ -68,8 +70,11 @@ bool RunStartup() {
     store::InstallDemoLeagueWhenNoLeagueIsFirst(shipped / "leagues");
     store::UpdateMediaPackages();
   });
-  // The data root is this program's alone now: what an install that a
-  // killed run was in the middle of unpacked goes.
+  // The data root is this program's alone now: a package install that a
+  // killed run was moving into place is finished, and what any install cut
+  // short left unpacked goes.
+  platform::DialogTalk talk;
+  exchange::files::FinishCutPackageInstalls(talk);
   exchange::files::ClearLeftStagingFolders();
   Guarded("Program Settings", [] { narration::LoadNameTables(); });
   narration::LoadPlayPhrases();

@@ -10,7 +10,9 @@ namespace zephra::shell {
 // says so and returns false with nothing written. Then writes "Open" into
 // the run-state marker; fills the seasons' run-value weights; installs the shipped program files the program folder lacks and, on a
 // first start (or when the first recent league holds none), the demo league;
-// clears the staging folders an install cut short by a killed run left;
+// finishes a package install a killed run was moving into place, telling
+// which packages it was, and clears the staging folders an install cut
+// short by a killed run left;
 // then runs the loaders in their fixed order: setup file, name tables,
 // phrases, the league, its teams, the era table, the parks, the record book
 // and the statistic names. A file that cannot be written is reported and the

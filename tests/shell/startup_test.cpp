@@ -3,12 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/source_folders.h"
+#include "exchange/files/packages/user_packages.h"
 #include "exchange/files/season_install/season_install.h"
 #include "exchange/files/staging/staging_folders.h"
 #include "platform/files/zip.h"
@@ -27,6 +31,7 @@
 #include "store/setup/setup_state.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/files/raw_file.h"
+#include "support/files/zip_writer.h"
 
 namespace zephra::shell {
 namespace {
@@ -191,6 +196,89 @@ TEST_F(StartupTest, AStartClearsWhatAKilledInstallLeftAndKeepsTheGamesBoxFile) {
   EXPECT_EQ(test::ReadRaw(box), "the box of the game in progress");
   EXPECT_EQ(ActiveLeagueName(), "Demo League");
   EXPECT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text;
+}
+
+// A logo package install killed part way: at the question nothing has
+// moved, so the next start says nothing and the user's logo stays; killed
+// while its files move, the next start moves the rest where they belong
+// and names the package it finished.
+TEST_F(StartupTest, ThePackageInstallAKilledRunCutShortIsFinishedAndNamedAtTheNextStart) {
+  struct KilledAtTheQuestion : platform::ScriptedTalk {
+    bool YesNo(std::string_view, std::string_view) override {
+      raise(SIGKILL);
+      return false;
+    }
+  };
+  const struct {
+    const char* name;
+    int movesBeforeKill;  // -1: killed at the question
+    const char* told;
+  } cases[] = {
+      {"at the question", -1, ""},
+      {"after four files", 4,
+       "Installing these user zip files was cut short when Zephra last ran. The rest of each is installed now:\n"
+       "Baseball-Logos-Big.zip: 16 more files"},
+  };
+  constexpr int kLogos = 20;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunStartup();
+    const fs::path logos = DataRoot() / "TeamLogos";
+    for (const auto& entry : fs::directory_iterator(logos)) {
+      if (entry.path().filename().string().starts_with("Club")) fs::remove(entry.path());
+    }
+    test::WriteRaw(logos / "Club00.jpg", "mine");
+    std::vector<test::ZipEntry> entries;
+    for (int n = 0; n < kLogos; ++n) {
+      const std::string name = std::string("Club") + (n < 10 ? "0" : "") + std::to_string(n) + ".jpg";
+      entries.push_back({name, "logo " + std::to_string(n)});
+    }
+    test::WriteZip(folder_.Path() / "Baseball-Logos-Big.zip", entries);
+    const pid_t install = fork();
+    ASSERT_GE(install, 0);
+    if (install == 0) {
+      platform::LibzipZip zip;
+      platform::InstallZip(&zip);
+      KilledAtTheQuestion killedAsked;
+      platform::ScriptedTalk answered;
+      answered.Answers = {true};
+      platform::Talk& talk = c.movesBeforeKill < 0 ? static_cast<platform::Talk&>(killedAsked) : answered;
+      int moves = 0;
+      exchange::files::InstallPackages(talk, folder_.Path(), {"Baseball-Logos-Big.zip"}, [&] {
+        if (moves++ == c.movesBeforeKill) raise(SIGKILL);
+      });
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(install, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    int installed = 0;
+    for (const auto& entry : fs::directory_iterator(logos)) {
+      installed += test::ReadRaw(entry.path()).starts_with("logo ") ? 1 : 0;
+    }
+    ASSERT_EQ(installed, std::max(c.movesBeforeKill, 0)) << "killed part way";
+    store::ResetStoreState();
+    dialogs_.shown.clear();
+
+    EXPECT_TRUE(RunStartup());
+    EXPECT_FALSE(fs::exists(exchange::files::StagingArea()));
+    if (c.movesBeforeKill < 0) {
+      EXPECT_EQ(test::ReadRaw(logos / "Club00.jpg"), "mine");
+      EXPECT_FALSE(fs::exists(logos / "Club19.jpg"));
+      EXPECT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text;
+    } else {
+      for (int n = 0; n < kLogos; ++n) {
+        const std::string name = std::string("Club") + (n < 10 ? "0" : "") + std::to_string(n) + ".jpg";
+        EXPECT_EQ(test::ReadRaw(logos / name), "logo " + std::to_string(n)) << name;
+      }
+      ASSERT_EQ(dialogs_.shown.size(), 1u);
+      EXPECT_EQ(dialogs_.shown[0].text, c.told);
+      EXPECT_EQ(dialogs_.shown[0].title, "Install User Zip Files");
+    }
+    EXPECT_EQ(ActiveLeagueName(), "Demo League");
+    ReleaseDataRoot();
+    store::ResetStoreState();
+  }
 }
 
 }  // namespace

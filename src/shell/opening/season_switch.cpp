@@ -57,12 +57,18 @@ bool IsSeasonsFolder(std::string_view folder) {
   return tail == "/SEASONS" || tail == "SEASONS/";
 }
 
-bool SwitchLeague(const std::string& folder, const std::function<void()>& beforeLoad) {
+namespace {
+
+// The league at the head of the recent list (put there by `putFirst`)
+// loads: teams, rules, schedule, record book and playoffs, and its photo
+// folder. A folder `putFirst` refuses changes nothing.
+bool SwitchLeague(bool (*putFirst)(const std::string&), const std::string& folder,
+                  const std::function<void()>& beforeLoad) {
   store::ScreenState& screen = store::Screen();
   screen.RefreshBlocked = false;
   screen.RefreshSkipOnce = false;
+  if (!putFirst(folder)) return false;
   store::CareerTotalsLoaded() = false;
-  store::PutFirstInRecentLeagues(folder);
   if (beforeLoad) beforeLoad();
   // A league chosen is read afresh, even one that could not be read before.
   ForgetUnreadLeague();
@@ -83,12 +89,22 @@ bool SwitchLeague(const std::string& folder, const std::function<void()>& before
   return true;
 }
 
+}  // namespace
+
+bool OpenNewLeague(const std::string& folder, const std::function<void()>& beforeLoad) {
+  if (SwitchLeague(store::PutNewLeagueFirstInRecentLeagues, folder, beforeLoad)) return true;
+  if (!store::CanHoldLeague(folder)) {
+    platform::CurrentDialogs().ShowMessage("A league cannot be made in " + folder + ".", "League Folder");
+  }
+  return false;
+}
+
 bool ChooseLeague(const std::string& folder, const std::function<void()>& beforeLoad) {
   // A folder that holds no league (a damaged list names one, the tree
   // reaches one) would have league files made in it.
   switch (store::KindOfLeagueFolder(folder)) {
     case store::LeagueFolderKind::League:
-      return SwitchLeague(folder, beforeLoad);
+      return SwitchLeague(store::PutFirstInRecentLeagues, folder, beforeLoad);
     case store::LeagueFolderKind::NoLeague: {
       const std::string text = folder + " is not available!";
       platform::CurrentDialogs().ShowMessage(text, text);

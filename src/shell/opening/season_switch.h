@@ -22,19 +22,22 @@ std::string RecentListText(std::string_view entry);
 // True for the Seasons folder itself, which holds leagues but is none.
 bool IsSeasonsFolder(std::string_view folder);
 
-// Puts `folder` at the head of the recent list (the 50th entry drops),
-// saves the list, runs beforeLoad and loads the league: teams, rules,
-// schedule, record book and playoffs, and its photo folder. A league that
-// cannot be read is told and the opening screen shows what failed: false.
-// For a league just made; a folder the user chose takes ChooseLeague.
-bool SwitchLeague(const std::string& folder, const std::function<void()>& beforeLoad = {});
+// The one way a league being made (a blank, draft, model or all-star
+// league) becomes the league: `folder` goes to the head of the recent list
+// (the 50th entry drops), made when missing, the list is saved, beforeLoad
+// runs and the league loads: teams, rules, schedule, record book and
+// playoffs, and its photo folder. A folder that cannot hold a league
+// (store::CanHoldLeague) is told and changes nothing. A league that cannot
+// be read is told and the opening screen shows what failed. True when the
+// league switched and was read.
+bool OpenNewLeague(const std::string& folder, const std::function<void()>& beforeLoad = {});
 
 // The one way a folder the user chose (from any list of leagues or the
 // chooser's folder tree) becomes the league. One that is no league
 // (store::KindOfLeagueFolder) is refused with "<folder> is not available!",
 // one that cannot be read is said to be so; either way nothing is written
-// and the open league stays open. Else SwitchLeague. True when the league
-// switched and was read.
+// and the open league stays open. Else it loads as OpenNewLeague loads a
+// new one. True when the league switched and was read.
 bool ChooseLeague(const std::string& folder, const std::function<void()>& beforeLoad = {});
 
 // Utilities > "Clear List Of Recent Seasons": when the user agrees, the

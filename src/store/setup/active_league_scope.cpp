@@ -17,7 +17,7 @@ ActiveLeagueScope::~ActiveLeagueScope() {
 }
 
 void ActiveLeagueScope::Keep() {
-  PutFirstInRecentLeagues(WithTrailingSeparator(folder_).string());
+  PutNewLeagueFirstInRecentLeagues(WithTrailingSeparator(folder_).string());
   SaveSetupFile();
   kept_ = true;
 }

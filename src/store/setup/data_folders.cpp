@@ -127,15 +127,19 @@ void MakeFolder(const fs::path& folder) { Files().MakeFolder(folder); }
 
 bool FolderExists(const fs::path& folder) { return !folder.empty() && Files().IsFolder(folder); }
 
-LeagueFolderKind KindOfLeagueFolder(const fs::path& folder) {
+bool CanHoldLeague(const fs::path& folder) {
   const std::string name = folder.string();
   const bool plainName = std::none_of(name.begin(), name.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 || byte == 0x7F;
   });
-  if (!plainName || !folder.is_absolute() || !FolderExists(folder)) return LeagueFolderKind::NoLeague;
+  if (!plainName || !folder.is_absolute()) return false;
   const fs::path& root = Folders().DataRoot;
-  if (SamePath(folder, root) || SamePath(folder, root / kSeasonsFolderName)) return LeagueFolderKind::NoLeague;
+  return !SamePath(folder, root) && !SamePath(folder, root / kSeasonsFolderName);
+}
+
+LeagueFolderKind KindOfLeagueFolder(const fs::path& folder) {
+  if (!CanHoldLeague(folder) || !FolderExists(folder)) return LeagueFolderKind::NoLeague;
   // Reading, not only sizing, the file: a folder the user may not look
   // into hides its files as a folder without them would.
   bool unreadable = false;

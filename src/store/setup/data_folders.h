@@ -42,15 +42,18 @@ void MakeFolder(const std::filesystem::path& folder);
 
 bool FolderExists(const std::filesystem::path& folder);
 
+// Whether a league could stand in the folder: an absolute folder named
+// without control characters, neither the data root nor its Seasons folder
+// (which hold leagues but are none). It need not be there yet.
+bool CanHoldLeague(const std::filesystem::path& folder);
+
 enum class LeagueFolderKind { League, NoLeague, Unreadable };
 
-// The one test a folder passes before it becomes the league. A league: an
-// absolute folder named without control characters, neither the data root
-// nor its Seasons folder (which hold leagues but are none), that is there
-// and holds the league's team or player file. Unreadable: such a folder
-// whose files the user may not read (or look for), so whether it holds a
-// league cannot be told. What a damaged recent-leagues list names seldom
-// passes.
+// The one test a folder passes before it becomes the league. A league: a
+// folder that can hold one (CanHoldLeague), is there and holds the league's
+// team or player file. Unreadable: such a folder whose files the user may
+// not read (or look for), so whether it holds a league cannot be told. What
+// a damaged recent-leagues list names seldom passes.
 LeagueFolderKind KindOfLeagueFolder(const std::filesystem::path& folder);
 bool IsLeagueFolder(const std::filesystem::path& folder);
 

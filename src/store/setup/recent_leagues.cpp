@@ -100,6 +100,17 @@ void TellListUnreadable() {
       "Recent Leagues");
 }
 
+// Entries 1..49 move down one (entry 50 drops off), `folder` goes first and
+// the list is saved; the folder becomes the active league.
+void PutFirst(const std::string& folder) {
+  auto& recent = DataTree().RecentLeagues;
+  for (int i = kMaxSavedRecentLeagues; i >= 2; --i) recent[i] = recent[i - 1];
+  recent[1] = folder;
+  WriteRecentLeagues();
+  Folders().LeagueFolder = recent[1];
+  DataTree().ToolsLeagueFolder = Folders().LeagueFolder;
+}
+
 }  // namespace
 
 bool RecentListUnread() { return DataTree().UnreadableRecentList == ListPath(); }
@@ -172,18 +183,25 @@ void LoadRecentLeagues() {
   MakeFolder(DataTree().ToolsLeagueFolder);
 }
 
-void PutFirstInRecentLeagues(const std::string& folder) {
-  auto& recent = DataTree().RecentLeagues;
-  for (int i = kMaxSavedRecentLeagues; i >= 2; --i) recent[i] = recent[i - 1];
-  recent[1] = folder;
-  SaveRecentLeagues();
+bool PutFirstInRecentLeagues(const std::string& folder) {
+  if (!IsLeagueFolder(folder)) return false;
+  PutFirst(folder);
+  return true;
+}
+
+bool PutNewLeagueFirstInRecentLeagues(const std::string& folder) {
+  if (!CanHoldLeague(folder)) return false;
+  MakeFolder(folder);
+  PutFirst(folder);
+  return true;
 }
 
 void SaveRecentLeagues() {
   WriteRecentLeagues();
-  Folders().LeagueFolder = DataTree().RecentLeagues[1];
+  const std::string& first = DataTree().RecentLeagues[1];
+  if (!IsLeagueFolder(first)) return;
+  Folders().LeagueFolder = first;
   DataTree().ToolsLeagueFolder = Folders().LeagueFolder;
-  MakeFolder(DataTree().ToolsLeagueFolder);
 }
 
 }  // namespace zephra::store

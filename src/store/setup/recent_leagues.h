@@ -40,13 +40,19 @@ bool RecentListUnread();
 // the user and left as it is.
 void LoadRecentLeagues();
 
-// Writes the list and makes its first entry `LeagueFolder`, creating the
-// folder (a league just chosen or made).
+// Writes the list; its first entry becomes `LeagueFolder` when it holds a
+// league (IsLeagueFolder). No folder is made.
 void SaveRecentLeagues();
 
-// Moves entries 1..49 down one (entry 50 drops off), puts `folder` first
-// and saves the list as SaveRecentLeagues does: `folder` becomes the
-// active league.
-void PutFirstInRecentLeagues(const std::string& folder);
+// A league the user chose: moves entries 1..49 down one (entry 50 drops
+// off), puts `folder` first, saves the list as WriteRecentLeagues does and
+// makes `folder` the active league. A folder that holds no league changes
+// nothing: false.
+bool PutFirstInRecentLeagues(const std::string& folder);
+
+// A league being made: the same for a folder that holds no league file yet,
+// made when missing. Only a folder that cannot hold a league
+// (CanHoldLeague) changes nothing: false.
+bool PutNewLeagueFirstInRecentLeagues(const std::string& folder);
 
 }  // namespace zephra::store

@@ -58,7 +58,7 @@ bool InstallDemoLeagueWhenNoLeagueIsFirst(const fs::path& shippedLeagues) {
     DataTree().RecentLeagues[1] = installed.string();
     SaveRecentLeagues();
   } else {
-    PutFirstInRecentLeagues(installed.string());
+    PutNewLeagueFirstInRecentLeagues(installed.string());
   }
   return true;
 }

@@ -305,7 +305,7 @@ bool RollLegacyLeague(bool seasonNotFinished) {
   store::Cursor().StatSet = 1;
   ZeroStats();
   SetNewTeamDefaults();
-  store::PutFirstInRecentLeagues(FolderText(s.NewSeasonFolder));
+  store::PutNewLeagueFirstInRecentLeagues(FolderText(s.NewSeasonFolder));
   store::Folders().PhotoFolder = store::Folders().DataRoot / store::kPhotoFolderName;
   fs::create_directories(store::Folders().PhotoFolder, ec);
 

@@ -62,7 +62,7 @@ TEST_F(SeasonSwitchTest, AFullListDropsItsLastEntryForANewLeague) {
     recent[i] = (DataRoot() / "Seasons" / ("League number " + std::to_string(i))).string() + "/";
   }
   const std::string last = recent[store::kMaxSavedRecentLeagues];
-  SwitchLeague(other_);
+  ASSERT_TRUE(OpenNewLeague(other_));
   EXPECT_EQ(recent[1], other_);
   EXPECT_EQ(Count(last), 0);
   EXPECT_EQ(recent[store::kMaxSavedRecentLeagues],
@@ -81,6 +81,28 @@ TEST_F(SeasonSwitchTest, ShortEntriesAreNotListedAndAMissingFolderIsRefused) {
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].text, missing + " is not available!");
   EXPECT_EQ(recent[1], demo_);
+}
+
+// A folder the user chooses that holds no league is refused, and a league
+// cannot be made in the Seasons folder itself: neither writes a thing.
+TEST_F(SeasonSwitchTest, NeitherAChosenFolderOfNoLeagueNorTheSeasonsFolderOpens) {
+  auto& recent = store::DataTree().RecentLeagues;
+  recent[1] = demo_;
+  store::SaveRecentLeagues();
+  const std::string blank = (DataRoot() / "Seasons" / "Blank League").string() + "/";
+  fs::create_directories(blank);
+  EXPECT_FALSE(ChooseLeague(blank));
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].text, blank + " is not available!");
+  EXPECT_EQ(recent[1], demo_);
+  const std::string seasons = (DataRoot() / "Seasons").string() + "/";
+  EXPECT_FALSE(OpenNewLeague(seasons));
+  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  EXPECT_EQ(dialogs_.shown[1].text, "A league cannot be made in " + seasons + ".");
+  EXPECT_EQ(recent[1], demo_);
+  EXPECT_EQ(store::Folders().LeagueFolder.string(), demo_);
+  EXPECT_EQ(RecentFile(), "\"" + demo_ + "\"\n");
+  EXPECT_FALSE(fs::exists(DataRoot() / "Seasons" / "Blank League" / "Teamdata")) << "nothing is written into it";
 }
 
 TEST_F(SeasonSwitchTest, TheSeasonsFolderItselfIsNoSeason) {

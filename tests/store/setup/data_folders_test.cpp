@@ -238,6 +238,56 @@ TEST_F(DataFoldersTest, WhileTheRecentListCannotBeReadTheLeagueChosenStaysAndNot
   EXPECT_TRUE(fs::is_empty(DataRoot() / "Baseball-Recent"));
 }
 
+// A folder the user chose that holds no league never heads the list nor
+// becomes the league, however it is handed over, and no folder is made for
+// it: only a league being made goes first before its files are there.
+TEST_F(DataFoldersTest, AChosenFolderOfNoLeagueChangesNeitherTheListNorTheLeague) {
+  CreateDataFolders();
+  const fs::path seasons = DataRoot() / "Seasons";
+  const fs::path league = seasons / "Mine";
+  WriteRaw(league / "Teamdata", "");
+  fs::create_directories(seasons / "Empty");
+  PutFirstInRecentLeagues(league.string());
+  const std::string list = ReadRaw(DataRoot() / "Baseball-Recent");
+  ASSERT_EQ(Folders().LeagueFolder, league / "");
+  const fs::path chosen[] = {seasons / "Empty", seasons / "Gone", seasons, DataRoot(), fs::path("Relative Mine")};
+  for (const fs::path& folder : chosen) {
+    PutFirstInRecentLeagues(folder.string());
+    EXPECT_EQ(DataTree().RecentLeagues[1], (league / "").string()) << folder;
+    EXPECT_EQ(DataTree().RecentLeagues[2], "") << folder;
+    EXPECT_EQ(Folders().LeagueFolder, league / "") << folder;
+    EXPECT_EQ(ReadRaw(DataRoot() / "Baseball-Recent"), list) << folder;
+  }
+  // The list handed over whole: written, but a first entry of no league is
+  // neither made nor opened.
+  DataTree().RecentLeagues[1] = (seasons / "Gone" / "").string();
+  DataTree().RecentLeagues[2] = (league / "").string();
+  SaveRecentLeagues();
+  EXPECT_EQ(Folders().LeagueFolder, league / "");
+  EXPECT_EQ(DataTree().ToolsLeagueFolder, league / "");
+  EXPECT_FALSE(fs::exists(seasons / "Gone"));
+  EXPECT_FALSE(fs::exists(fs::path("Relative Mine")));
+}
+
+TEST_F(DataFoldersTest, ALeagueBeingMadeGoesFirstBeforeItsFilesAreThere) {
+  CreateDataFolders();
+  const fs::path seasons = DataRoot() / "Seasons";
+  const fs::path made = seasons / "New League";
+  ASSERT_TRUE(PutNewLeagueFirstInRecentLeagues(made.string()));
+  EXPECT_TRUE(fs::is_directory(made));
+  EXPECT_EQ(DataTree().RecentLeagues[1], (made / "").string());
+  EXPECT_EQ(Folders().LeagueFolder, made / "");
+  EXPECT_EQ(ReadRaw(DataRoot() / "Baseball-Recent"), "\"" + (made / "").string() + "\"\n");
+  const fs::path refused[] = {seasons, seasons / "", DataRoot(), fs::path("Relative League"), seasons / "Bad\nName"};
+  for (const fs::path& folder : refused) {
+    EXPECT_FALSE(PutNewLeagueFirstInRecentLeagues(folder.string())) << folder;
+    EXPECT_EQ(DataTree().RecentLeagues[1], (made / "").string()) << folder;
+    EXPECT_EQ(Folders().LeagueFolder, made / "") << folder;
+  }
+  EXPECT_FALSE(fs::exists(fs::path("Relative League")));
+  EXPECT_FALSE(fs::exists(seasons / "Bad\nName"));
+}
+
 TEST_F(DataFoldersTest, AnUnreadableRecentListIsReportedAndLeftAlone) {
   fs::create_directories(DataRoot() / "Baseball-Recent");
   LoadRecentLeagues();

@@ -157,7 +157,10 @@ CopyOutcome CopyCurrentDatabase(const fs::path& league, platform::Talk& talk, st
     return outcome;
   }
   try {
-    store::PutFirstInRecentLeagues(outcome.Target);
+    if (!store::PutNewLeagueFirstInRecentLeagues(outcome.Target)) {
+      talk.Message("The copy in " + outcome.Target + " cannot be made the active league.", kCopyTitle);
+      return outcome;
+    }
     store::CheckLeagueFolder();
     if (playoff) MakePlayoffLeague(target);
     store::SaveSetupFile();

@@ -5,12 +5,14 @@
 #include <set>
 #include <system_error>
 
+#include "exchange/files/packages/package_moves.h"
 #include "exchange/files/staging/staging_folders.h"
 #include "loading/team_load.h"
 #include "platform/files/zip.h"
 #include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
+#include "store/files/file_error.h"
 #include "store/files/file_names.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_files.h"
@@ -53,15 +55,6 @@ bool WritePackage(const fs::path& archive, const std::vector<fs::path>& files) {
   if (!files.empty()) return platform::CurrentZip().ZipFiles(archive, files);
   std::ofstream empty(archive, std::ios::binary | std::ios::trunc);
   return static_cast<bool>(empty);
-}
-
-std::vector<std::string> FileNamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    names.push_back(it->path().filename().string());
-  }
-  return names;
 }
 
 struct Staged {
@@ -177,7 +170,8 @@ bool ListsAsPackage(std::string_view fileName) {
   return PackageKindOf(fileName) >= 0 && platform::UpperCase(fileName).find(".ZIP") != std::string::npos;
 }
 
-bool InstallPackages(platform::Talk& talk, const fs::path& folder, const std::vector<std::string>& packages) {
+bool InstallPackages(platform::Talk& talk, const fs::path& folder, const std::vector<std::string>& packages,
+                     const std::function<void()>& moving) {
   if (packages.empty()) {
     talk.Message("You must select at least one file to install!");
     return false;
@@ -196,26 +190,30 @@ bool InstallPackages(platform::Talk& talk, const fs::path& folder, const std::ve
     Staged s{package, stagingFolders.back().Path(), target};
     std::error_code ec;
     staged.push_back(s);
-    const platform::UnzipReport report = platform::CurrentZip().ExtractFlat(folder / package, s.Staging);
+    const fs::path unpacked = UnpackedFilesIn(s.Staging);
+    fs::create_directories(unpacked, ec);
+    const platform::UnzipReport report = platform::CurrentZip().ExtractFlat(folder / package, unpacked);
     if (!report.Opened) {
       unread = true;
       refused.push_back(package + " (not a zip file)");
     }
     for (const std::string& entry : report.Refused) refused.push_back(package + ": " + entry);
-    for (const std::string& name : FileNamesIn(s.Staging)) {
-      if (fs::exists(store::ResolveFileName(target, name), ec)) replaces = true;
-    }
+    replaces = replaces || ReplacesInstalledFiles(s.Staging, target);
   }
   if (replaces && !talk.YesNo("Some files of these packages are already installed. Replace them?", kInstallTitle)) {
     return false;
   }
+  // Every package is marked before any file moves: a run killed while they
+  // move leaves the rest of each for the next start to move.
+  try {
+    for (const Staged& s : staged) MarkPackageMoving(s.Staging, s.Package, s.Target);
+  } catch (const store::FileError& failure) {
+    talk.Message(std::string("Nothing was installed: ") + failure.what(), kInstallTitle);
+    return false;
+  }
   std::vector<std::string> failed;
   for (const Staged& s : staged) {
-    for (const std::string& name : FileNamesIn(s.Staging)) {
-      std::error_code ec;
-      fs::rename(s.Staging / name, store::ResolveFileName(s.Target, name), ec);
-      if (ec) failed.push_back(name);
-    }
+    for (std::string& name : MoveUnpackedFiles(s.Staging, s.Target, moving)) failed.push_back(std::move(name));
   }
   if (!refused.empty()) {
     std::string text = "These were not installed:";

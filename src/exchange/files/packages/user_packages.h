@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,8 +65,11 @@ bool ListsAsPackage(std::string_view fileName);
 // A package that does not open as a zip (a ".exe" too) is refused and
 // named; entries that would leave the folder or are links are refused and
 // named; one question comes before files of the same names are replaced.
-// A file of no bytes is an empty package. The run ends with "Zips
-// Installed!" after any notice; true when every package was installed.
-bool InstallPackages(platform::Talk& talk, const std::filesystem::path& folder, const std::vector<std::string>& packages);
+// A file of no bytes is an empty package. The files move into place only
+// once every package is unpacked and marked (package_moves.h), `moving`
+// running before each. The run ends with "Zips Installed!" after any
+// notice; true when every package was installed.
+bool InstallPackages(platform::Talk& talk, const std::filesystem::path& folder, const std::vector<std::string>& packages,
+                     const std::function<void()>& moving = {});
 
 }  // namespace zephra::exchange::files

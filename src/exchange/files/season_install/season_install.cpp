@@ -119,7 +119,7 @@ void NamePlayerPhotos(const fs::path& league) {
 }
 
 void OpenInstalledLeague(const fs::path& target) {
-  store::PutFirstInRecentLeagues(target.string());
+  store::PutNewLeagueFirstInRecentLeagues(target.string());
   store::CheckLeagueFolder();
   store::SaveSetupFile();
   narration::LoadNameTables();

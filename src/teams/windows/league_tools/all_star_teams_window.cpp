@@ -71,7 +71,7 @@ void BBCreateAllStarTeams::Command2_Click() {
   std::optional<std::filesystem::path> made;
   try {
     made = CreateAllStarLeague(platform::FromQString(destination_->text()));
-    if (made) shell::SwitchLeague(made->string());
+    if (made) shell::OpenNewLeague(made->string());
   } catch (const store::FileError& error) {
     QApplication::restoreOverrideCursor();
     platform::Tell(error.what(), "File error!");

@@ -53,7 +53,7 @@ void BBblankLeague::Command2_Click() {
   const std::optional<std::filesystem::path> folder = MakeBlankLeagueFolder(platform::FromQString(name_->text()));
   if (!folder) return;
   try {
-    shell::SwitchLeague(folder->string());
+    shell::OpenNewLeague(folder->string());
     store::SaveSetupFile();
     narration::LoadNameTables();
     SaveBlankLeagueRules();

@@ -165,7 +165,7 @@ void BBCreateNewDraftLeague::CreateCommand_Click() {
       QApplication::restoreOverrideCursor();
       return;
     }
-    shell::SwitchLeague(made->string());
+    shell::OpenNewLeague(made->string());
     SaveBlankLeagueRules();
   } catch (const store::FileError& error) {
     QApplication::restoreOverrideCursor();

@@ -102,7 +102,7 @@ void BBMODEL::ModelLeague() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     BuildModelLeague(*folders);
-    shell::SwitchLeague(folders->New.string());
+    shell::OpenNewLeague(folders->New.string());
     store::SaveSetupFile();
     shell::FreeAgentParksMark(store::League().LeagueRules) = 99;
     store::SaveLeagueRules();
