@@ -97,6 +97,18 @@ void JoinTeam(store::PlayerRecord& c, int team) {
   c.TargetInnings = static_cast<std::int16_t>(c.Pitching[1].Outs / 3);
 }
 
+// The duplicate in the slot leaves the team as a released player does: his
+// roster entry is freed (a roster naming a player of no team makes the
+// league read as damaged) and his record written here, since the team's
+// save writes only the players its roster names.
+void DropFromTeam(int team, int slot) {
+  store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);
+  p.Team = store::kNoTeam;
+  std::int16_t& entry = store::Teams(team).Roster[slot];
+  if (entry >= 1) store::WritePlayer(entry, p);
+  entry = 0;
+}
+
 // Inside one team a man kept twice keeps the record that played most.
 void DropDuplicatesInTeams() {
   ForEachLeagueTeamLoaded([](int team) {
@@ -117,10 +129,10 @@ void DropDuplicatesInTeams() {
         store::PlayerRecord& other = sides.SidePlayers(1, t);
         if (other.Team != team || key(t) != mine) continue;
         if (weight(t) > weight(s)) {
-          sides.SidePlayers(1, s).Team = 0;
+          DropFromTeam(team, s);
           break;
         }
-        other.Team = 0;
+        DropFromTeam(team, t);
       }
     }
   });

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "store/league/open/league_file_check.h"
+#include "store/setup/folders_state.h"
 #include "teams/league_tools/league_tools_test.h"
 #include "teams/league_tools/partial_players.h"
 #include "teams/state.h"
@@ -115,6 +117,34 @@ TEST_F(PartialPlayersTest, AFullRosterLeavesTheCombinedPlayerInThePool) {
   EXPECT_EQ(Player(partial).Team, 0);
   EXPECT_EQ(Player(combined).Team, store::kFreeAgentTeam);
   EXPECT_FALSE(OnRoster(41, combined));
+}
+
+// A man on one club's roster twice (two stints there) keeps the record that
+// played more; the other leaves the roster with the club, so the league
+// still reads whole.
+TEST_F(PartialPlayersTest, OfAManTwiceOnOneRosterTheLesserRecordLeavesIt) {
+  struct Case {
+    const char* what;
+    int firstAtBats, secondAtBats;
+    bool firstKept;
+  };
+  const Case cases[] = {
+      {"the earlier record played more", 120, 40, true},
+      {"the later record played more", 40, 120, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int first = Add(1, c.firstAtBats, 30, c.what);
+    const int second = Add(1, c.secondAtBats, 30, c.what);
+    DeletePartialPlayersAndPlaceWithMostCommonTeam(true);
+    const int kept = c.firstKept ? first : second;
+    const int dropped = c.firstKept ? second : first;
+    EXPECT_EQ(Player(kept).Team, 1);
+    EXPECT_TRUE(OnRoster(1, kept));
+    EXPECT_EQ(Player(dropped).Team, 0);
+    EXPECT_FALSE(OnRoster(1, dropped));
+    EXPECT_EQ(store::LeagueRecordFilesProblem(store::Folders().LeagueFolder), "");
+  }
 }
 
 TEST_F(PartialPlayersTest, DamagedAtBatsCountAsNone) {

@@ -8,6 +8,7 @@
 #include "loading/team_load.h"
 #include "store/basics/numbers.h"
 #include "store/league/league_tables.h"
+#include "store/league/open/league_file_check.h"
 #include "store/league/open/league_opening.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/files/read_only_folder.h"
@@ -25,6 +26,8 @@
 #include "tools/data/seasons/season_assembly.h"
 #include "tools/data/seasons/season_tool_test.h"
 #include "support/source_folders.h"
+#include "teams/legacy/legacy_roll.h"
+#include "teams/legacy/legacy_state.h"
 
 namespace zephra::tools::data {
 namespace {
@@ -183,6 +186,50 @@ TEST_F(Real1882Test, TheBuiltSeasonOpensItsTeamsLoadAndASeededGamePlaysToItsEnd)
   }
 
   test_1882::PlayFirstGame();
+}
+
+// The season played out and rolled on opens whole, though a man with two
+// stints for one club (Jimmy Say, twice with Philadelphia) came in as two
+// records: the one that played less leaves the club's roster.
+TEST_F(Real1882Test, TheSeasonPlayedAndRolledOnOpensWhole) {
+  const fs::path folder = Import();
+  teams::Legacy() = teams::LegacyRollState{};
+  store::Folders().LeagueFolder = folder;
+  store::OpenLeague();
+  store::LoadLeagueTeams();
+  store::LoadSchedule();
+  store::LeagueTables& league = store::League();
+  league.LeagueRules.AutoplayDisplayChoice = 0;
+  store::Setup().ComputerGameMode = 0;
+  for (int g = 1; g <= league.ScheduleCount; ++g) store::SetStatus(league.Schedule[g], 'N');
+  store::SeedRandom(1882);
+  season::RunState().TimerContinuation = false;
+  season::PlayCommandChosen();
+  season::ContinueRun();
+  store::LoadSchedule();
+  for (int g = 1; g <= league.ScheduleCount; ++g) ASSERT_TRUE(store::HasStatus(league.Schedule[g], 'P')) << g;
+
+  std::vector<int> says;
+  const std::vector<store::PlayerRecord> built = Players(folder);
+  for (std::size_t n = 0; n < built.size(); ++n) {
+    if (built[n].LastName.Str() == "Say" && built[n].FirstName.Str() == "Jimmy" && built[n].Team == 4) {
+      says.push_back(static_cast<int>(n) + 1);
+    }
+  }
+  ASSERT_EQ(says.size(), 2u);
+
+  store::OpenLeague();
+  store::LoadLeagueTeams();
+  dialogs_.yesNoAnswers = {true};
+  ASSERT_TRUE(teams::RollLegacyLeague(false));
+  const fs::path rolled = store::Folders().LeagueFolder;
+  ASSERT_NE(rolled, folder);
+  for (const auto& shown : dialogs_.shown) EXPECT_EQ(shown.text.find("damaged"), std::string::npos) << shown.text;
+  EXPECT_FALSE(store::KeptReadOnly(rolled));
+  EXPECT_EQ(store::LeagueRecordFilesProblem(rolled), "");
+  int onRoster = 0;
+  for (const int entry : Team(rolled, 4).Roster) onRoster += entry == says[0] || entry == says[1] ? 1 : 0;
+  EXPECT_EQ(onRoster, 1);
 }
 
 }  // namespace
