@@ -297,6 +297,17 @@ bool BullpenMovesAfter(game::ResultCode r) {
 
 bool AnySideHuman() { return !Computer(1) || !Computer(2); }
 
+// Phase 44.3: the letter and its tooltip together, so a computer's hold
+// shown in a watched game is explained too.
+void ShowHoldLabel() {
+  const game::GameState& g = game::Game();
+  const game::FirstBaseHold hold = g.Play.Calls.FirstBaseHoldMode;
+  if (g.PlayWithoutScreen || hold == game::FirstBaseHold::None) return;
+  game::GameView& view = game::CurrentGameView();
+  view.ShowFirstBaseHold(hold);
+  view.ShowHoldTip(hold == game::FirstBaseHold::Holding ? "Holding the runner" : "Playing behind the runner");
+}
+
 // Phase 44 up to the handover: the state of the next pitch. True when the
 // play box is to prepare the next call.
 bool MoveToNextPitch() {
@@ -307,7 +318,7 @@ bool MoveToNextPitch() {
   if (g.PitchByPitchMode == 1 && g.Play.Result != game::ResultCode::Steal) c.PickoffThrowCount = 0;
   AdvanceToNextBatter();
   AlignDefence();
-  if (!g.PlayWithoutScreen && k.FirstBaseHoldMode != game::FirstBaseHold::None) game::CurrentGameView().ShowFirstBaseHold(k.FirstBaseHoldMode);
+  ShowHoldLabel();
   g.Step.HalfInningSwitched = false;
   g.Step.ExtraInningStarted = false;
   StopZoomAtScoringChance();

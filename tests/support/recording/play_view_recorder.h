@@ -12,7 +12,7 @@ namespace zephra::test {
 
 // Installed while it lives; keeps what the play-by-play labels show, by
 // row, the lines listed (with the play line each showed) and the ticker
-// label's captions.
+// label's captions and the hold label's tooltips.
 class PlayViewRecorder : public game::GameView {
  public:
   PlayViewRecorder() { game::InstallGameView(this); }
@@ -32,7 +32,7 @@ class PlayViewRecorder : public game::GameView {
   void HidePitchSpeed() override {}
   void ShowFirstBaseHold(game::FirstBaseHold) override {}
   void ShowOutfieldAlignment(bool, bool) override {}
-  void ShowHoldTip(std::string_view) override {}
+  void ShowHoldTip(std::string_view tip) override { holdTips.emplace_back(tip); }
   void ShowExtraOutfieldCaption(std::string_view) override {}
   void ShowInfieldAlignment(std::string_view, std::string_view, bool) override {}
   void DisplayBallpark() override {}
@@ -66,6 +66,7 @@ class PlayViewRecorder : public game::GameView {
   };
   std::vector<ListedItem> listedItems;
   std::vector<std::string> tickerCaptions;
+  std::vector<std::string> holdTips;
 };
 
 }  // namespace zephra::test

@@ -143,7 +143,10 @@ void SwitchHalfInning() {
   if (!g.PlayWithoutScreen) ProgressBullpenWarmUp(true);
   c.Balls = c.Strikes = c.PlateAppearancePitches = 0;
   g.Play.Calls.FirstBaseHoldMode = game::FirstBaseHold::Holding;
-  if (!g.PlayWithoutScreen) game::CurrentGameView().ShowFirstBaseHold(game::FirstBaseHold::Holding);
+  if (!g.PlayWithoutScreen) {
+    game::CurrentGameView().ShowFirstBaseHold(game::FirstBaseHold::Holding);
+    game::CurrentGameView().ShowHoldTip("Holding the runner");
+  }
   g.Step.HalfInningSwitched = true;
   c.Outs = c.OutsAfterPlay = 0;
   if (!g.PlayWithoutScreen) game::CurrentGameView().ClearNoThrow();
