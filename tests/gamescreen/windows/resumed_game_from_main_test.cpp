@@ -97,6 +97,24 @@ class ResumedGameFromMainTest : public ProgramGameTest, public ::testing::WithPa
     return false;
   }
 
+  // Each play-by-play line that the box has room for shows whole: none
+  // is cut short where the box would hold it. The lines shown are counted.
+  static int ExpectPlayByPlayLinesWhole(BBPLAYGAME& window) {
+    const QWidget* box = window.findChild<QWidget*>("PbpPicture");
+    int lines = 0;
+    for (int row = 1; row <= 30; ++row) {
+      auto* label = window.findChild<QLabel*>(QString("PBPLabel(%1)").arg(row));
+      if (label == nullptr || !label->isVisibleTo(&window) || label->text().trimmed().isEmpty()) continue;
+      ++lines;
+      const bool cut = label->text().contains(QChar(0x2026));
+      const QString whole = cut ? label->toolTip().trimmed() : label->text().trimmed();
+      if (label->fontMetrics().horizontalAdvance(whole) > box->width() * 3 / 4) continue;
+      EXPECT_FALSE(cut) << "line " << row << " shows \"" << label->text().toStdString() << "\" of \""
+                        << whole.toStdString() << "\" in a box " << box->width() << " pixels wide";
+    }
+    return lines;
+  }
+
   shell::BBMAIN main_;
 };
 
@@ -104,9 +122,9 @@ class ResumedGameFromMainTest : public ProgramGameTest, public ::testing::WithPa
 // is in the list; a double-click on it opens Game Preferences once, whose
 // "Play!" closes them; the game window then stands at the saved inning,
 // count, runners and score with the defence's call open, its play-by-play
-// box and play list shown, and the call throws the next pitch. The window
-// closes by its close box again, and Game Preferences opened during it by
-// "Play!".
+// box, its lines whole and the play list shown, and the call throws the
+// next pitch. Game Preferences opened during it close by "Play!", and the
+// window closes by its close box again.
 TEST_P(ResumedGameFromMainTest, GoesOnFromTheSavedPitch) {
   BBPLAYGAME* window = PlayBallFromMain(main_, dialogs_, kVisitors, kHome);
   ASSERT_NE(window, nullptr);
@@ -118,6 +136,8 @@ TEST_P(ResumedGameFromMainTest, GoesOnFromTheSavedPitch) {
   window->close();
   ASSERT_FALSE(game::Game().GameInProgress) << "the close box left the game";
   ASSERT_FALSE(window->isVisible());
+  // The user goes back to the main window: the closed game window is gone.
+  ASSERT_TRUE(QTest::qWaitFor([] { return BBPLAYGAME::Instance() == nullptr; }, 5000));
   dialogs_.shown.clear();
 
   QStringList listed;
@@ -153,7 +173,7 @@ TEST_P(ResumedGameFromMainTest, GoesOnFromTheSavedPitch) {
     emit saves->itemDoubleClicked(save);
   });
   // Where the preferences stay up, nothing else would close them.
-  QTimer::singleShot(20000, window, [] {
+  QTimer::singleShot(20000, &main_, [] {
     for (QWidget* shown : QApplication::topLevelWidgets()) {
       if (shown->objectName() == "BBGAMESETUP" && shown->isVisible()) shown->hide();
     }
@@ -180,6 +200,7 @@ TEST_P(ResumedGameFromMainTest, GoesOnFromTheSavedPitch) {
     EXPECT_EQ(runs->text().trimmed().toInt(), left.runs[side]) << "side " << side;
   }
   EXPECT_GE(window->findChild<QListWidget*>("PBPlist")->count(), playsListed) << "the plays so far are listed";
+  ExpectPlayByPlayLinesWhole(*window);
 
   const int pitches = game::Game().Play.PitchLogCount;
   FirstCall(*window)->click();
@@ -189,15 +210,7 @@ TEST_P(ResumedGameFromMainTest, GoesOnFromTheSavedPitch) {
       << "the next pitch was not thrown";
   ASSERT_TRUE(CallReady(*window));
   test::SaveWindowShots(*window);
-  int lines = 0;
-  for (int row = 1; row <= 30; ++row) {
-    auto* label = window->findChild<QLabel*>(QString("PBPLabel(%1)").arg(row));
-    if (label == nullptr || !label->isVisibleTo(window) || label->text().trimmed().isEmpty()) continue;
-    ++lines;
-    EXPECT_GE(label->width(), window->findChild<QWidget*>("PbpPicture")->width() / 2)
-        << "line " << row << " is cut: " << label->text().toStdString();
-  }
-  EXPECT_GT(lines, 0) << "the pitch shows in the play-by-play";
+  EXPECT_GT(ExpectPlayByPlayLinesWhole(*window), 0) << "the pitch shows in the play-by-play";
 
   // Opened during the resumed game, Game Preferences keep to their close
   // box and Escape and close by "Play!", and the call is open again.
