@@ -26,6 +26,7 @@
 #include "gamescreen/preferences/preference_windows.h"
 #include "gamescreen/preferences/team_logo.h"
 #include "gamescreen/screen_services.h"
+#include "gamescreen/screen_state.h"
 #include "gamescreen/windows/game_setup/game_start_steps.h"
 #include "gamescreen/windows/game_setup/openers.h"
 #include "gamescreen/windows/game_setup/park_choice_frames.h"
@@ -538,6 +539,10 @@ void BBGAMESETUP::OnOk() {
   if (!IsInternetGame()) Group(StorePhase::ByOkOutsideInternet).Store();
   loading_ = false;
   if (game::Game().GameInProgress && !game::Game().GameUnderWay && !ManageSidesForGame()) return;
+  // A game resumed under way is set up by this "Play!" as well, its rosters
+  // as saved: the game window's next activation goes on to the next call
+  // instead of showing the preferences again.
+  if (game::Game().GameInProgress && !Screen().PregameSetupDone) MarkGameSetUp();
   // Too many chalkboard parts, or no visitors' scoreboard name: the window
   // stays open on the tab to mend, and nothing is saved. The user's OK
   // stores what the window shows even before a game's lineups stand, when

@@ -827,7 +827,8 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
       ShrinkText(*label);
     }
   }
-  if ((entry.Changed & kRectChanged) && (name.starts_with("TeamBox(") || name.starts_with("PlayerStatBoxPicture(") || name == "ScorePicture")) {
+  if ((entry.Changed & kRectChanged) && (name.starts_with("TeamBox(") || name.starts_with("PlayerStatBoxPicture(") ||
+                                         name == "ScorePicture" || name == "PbpPicture")) {
     ShrinkTextsIn(*control);
   }
   if (entry.Changed & kVisibleChanged) control->setVisible(entry.Visible);
