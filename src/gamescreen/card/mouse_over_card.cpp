@@ -224,11 +224,13 @@ void Place(double width, double height) {
   if (card.CardTop + height > Screen().WindowHeight - 50) {
     card.CardTop = card.CardTop - height - t.Get("Dlab(1)").Rect.Height;
   }
-  // The close mark lies on the window, over the card's bottom banner.
-  t.SetRect(kClose, {card.CardLeft + footer.Right() - closeSize - 0.05 * footer.Height,
-                     card.CardTop + footer.Top + (footer.Height - closeSize) / 2, closeSize, closeSize});
+  // The close mark lies on the card, in front of its bottom banner, so it
+  // goes with the card wherever the card is moved, raised or hidden.
+  t.SetRect(kClose, {footer.Right() - closeSize - 0.05 * footer.Height, footer.Top + (footer.Height - closeSize) / 2,
+                     closeSize, closeSize});
   t.SetRect(kCard, {card.CardLeft, card.CardTop, width, height});
   t.Raise(kCard);
+  t.Raise(kClose);
   t.SetVisible(kCard, true);
 }
 

@@ -20,6 +20,13 @@ class LineupFixture : public StoreTest {
     StoreTest::SetUp();
     store::Sides().SideTeam[kSide] = kTeam;
   }
+  // The abbreviations a test named go with it: the services the test program
+  // installed are put back for the tests after.
+  void TearDown() override {
+    gamescreen::ScreenServiceTable() = installed_;
+    StoreTest::TearDown();
+  }
+  gamescreen::ScreenServices installed_ = gamescreen::ScreenServiceTable();
 
   store::PlayerRecord& Player(int slot) { return store::Sides().SidePlayers(kSide, slot); }
 

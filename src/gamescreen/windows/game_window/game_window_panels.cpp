@@ -79,9 +79,11 @@ void BBPLAYGAME::BuildPanelControls() {
   rating->setFrameShape(QFrame::Box);
   (new QLabel(card))->setObjectName("CardPlayerLabel(0)");
   (new QLabel(card))->setObjectName("CardStatLabel(2)");
-  auto* close = new QLabel("X", canvas_);
+  auto* close = new QLabel(card);
   close->setObjectName("MouseOverLabelX");
   close->installEventFilter(this);
+  // Its caption in the table, which the window hands every control again.
+  t.SetCaption("MouseOverLabelX", "X");
   t.SetVisible("MouseOverLabelX", false);
   QWidget* frame = canvas_->findChild<QWidget*>("ChanceGrid");
   auto* grid = new QTableWidget(frame);
@@ -171,11 +173,10 @@ void BBPLAYGAME::DisplayPostPlayOutcomeIcons() {
   RefreshControls();
 }
 
-// The close mark stays at the card's top right corner.
+// The close mark keeps the place the card gave it, at the right end of the
+// card's bottom banner, clear of the name banner that opens the player.
 void BBPLAYGAME::RefreshControls() {
   ScreenTable& t = GameScreen();
-  const TwipsRect card = t.Get("CardPicture(0)").Rect;
-  t.SetRect("MouseOverLabelX", {card.Right() - 300, card.Top + 30, 240, 240});
   t.SetColors("MouseOverLabelX", kWhite, kRed);
   t.SetFont("MouseOverLabelX", "Arial", 10);
   t.SetFontBold("MouseOverLabelX", true);
