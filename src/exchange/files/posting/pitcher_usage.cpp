@@ -125,8 +125,12 @@ void PostDaysPlayed(int side, const postgame::BoxScoreRecord& box, const Appeara
     if (!appeared[static_cast<std::size_t>(slot)]) {
       p.ConsecutiveGamesCaught = 0;
       p.ConsecutiveDaysPlayed = 0;
-    } else {
+    } else if (box.Game.GameEntryCodes(slot, side) > 0) {
       p.ConsecutiveDaysPlayed = static_cast<std::uint8_t>(std::min(p.ConsecutiveDaysPlayed + 1, kDaysPlayedLimit));
+    } else {
+      // Only a place in the batting order counts the day, as in a game
+      // played here: that place credits the batting game the count rests on.
+      p.ConsecutiveDaysPlayed = 0;
     }
   }
 }

@@ -29,7 +29,8 @@ void PostEntryUsage(int side, int slot, int entry, const postgame::BoxScoreRecor
 using AppearanceMarks = std::array<bool, 101>;
 
 // After the entries: the days played in a row, from whether the team played
-// the day before, and the games caught of the slots that did not appear.
+// the day before and whether the slot took a place in the batting order
+// (its entry code), and the games caught of the slots that did not appear.
 void PostDaysPlayed(int side, const postgame::BoxScoreRecord& box, const AppearanceMarks& appeared);
 
 // A player over a usage target whose "Deactivate When Over Target" box is

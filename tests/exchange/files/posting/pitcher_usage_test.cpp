@@ -133,24 +133,37 @@ TEST_F(PitcherUsageTest, GamesCaughtCountOnlyGamesAtCatcher) {
   }
 }
 
+// A day counts for a player who took a place in the batting order; a
+// pitcher listed in the box without one (a designated-hitter game) played
+// no day in a row, as the same game played here leaves him.
 TEST_F(PitcherUsageTest, DaysPlayedFollowTheTeamsPreviousDayAndTheAppearances) {
   struct Case {
     std::array<int, 2> earlier;
     bool appeared;
+    int entryCode;  // the slot's place in the batting order, 0 none
     int after;
   };
-  for (const Case c : {Case{{5, 10}, true, 4}, Case{{5, 9}, true, 1}, Case{{5, 10}, false, 0}}) {
+  const Case cases[] = {
+      {{5, 10}, true, 21, 4},  // played the day before too
+      {{5, 9}, true, 21, 1},   // a day without a game between
+      {{5, 10}, false, 0, 0},  // not in the box
+      {{5, 10}, true, 0, 0},   // pitched, never batted
+      {{5, 9}, true, 0, 0},
+  };
+  for (const Case& c : cases) {
     Games({c.earlier}, 5, 11);
     Player(kSlot).ConsecutiveDaysPlayed = 3;
     Player(kSlot).ConsecutiveGamesCaught = 2;
+    box_.Game.GameEntryCodes(kSlot, 1) = static_cast<std::uint8_t>(c.entryCode);
     AppearanceMarks marks{};
     marks[kSlot] = c.appeared;
     PostDaysPlayed(1, box_, marks);
-    EXPECT_EQ(Player(kSlot).ConsecutiveDaysPlayed, c.after) << c.earlier[1];
+    EXPECT_EQ(Player(kSlot).ConsecutiveDaysPlayed, c.after) << c.earlier[1] << " " << c.entryCode;
     EXPECT_EQ(Player(kSlot).ConsecutiveGamesCaught, c.appeared ? 2 : 0);
   }
   Games({{5, 10}}, 5, 11);
   Player(kSlot).ConsecutiveDaysPlayed = 250;
+  box_.Game.GameEntryCodes(kSlot, 1) = 21;
   AppearanceMarks marks{};
   marks[kSlot] = true;
   PostDaysPlayed(1, box_, marks);
