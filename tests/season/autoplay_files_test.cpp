@@ -106,7 +106,7 @@ TEST_F(AutoplayFilesTest, ASeededRunWritesTheRecordedBytes) {
       {"Seasons/Demo League/BBManager", {6400000u, 0x2b756a5f5de308b5ull}},
       {"Seasons/Demo League/BBPLAYER", {590400u, 0x2082d66bf8daeeb3ull}},
       {"Seasons/Demo League/BBPLAYER-Playoff", {246000u, 0xb138d074ec4ec5e5ull}},
-      {"Seasons/Demo League/BBPLAYER2", {2460000u, 0x3a6251f91b397857ull}},
+      {"Seasons/Demo League/BBPLAYER2", {2460000u, 0xc1d7533be0404607ull}},
       {"Seasons/Demo League/BBPLAYOFFS", {150000u, 0xd0f30c8628a82a0bull}},
       {"Seasons/Demo League/BBPitchCounts", {196800u, 0x39a57897608c1d7aull}},
       {"Seasons/Demo League/BBPlayer3", {4920000u, 0x57701d1624124039ull}},

@@ -138,6 +138,29 @@ TEST_F(PlayerRecordRepairsTest, RepairedPlayerIsUnchangedByASecondPass) {
   EXPECT_EQ(extended.RecordStamp[1], 123);
 }
 
+// The position tables of a player with replay games stay; a pitcher who
+// never batted (a designated-hitter league) keeps his outs at position 1.
+TEST_F(PlayerRecordRepairsTest, PositionTablesStayForEveryPlayerWithReplayGames) {
+  struct Case {
+    int battingGames;
+    int pitchingGames;
+    bool kept;
+  };
+  for (const Case c : {Case{3, 0, true}, Case{0, 2, true}, Case{1, 1, true}, Case{0, 0, false}}) {
+    player_.BattingExtra[2].G = static_cast<std::int16_t>(c.battingGames);
+    player_.Pitching[2].G = static_cast<std::uint8_t>(c.pitchingGames);
+    PlayerRecord2 extended;
+    RepairPlayerRecord2(player_, extended, context_);  // the one-time stamps
+    extended.OutsAtPosition(1, 2) = 13;
+    extended.FieldingCounter(1, 2) = 2;
+    extended.CatcherCounter[2] = 4;
+    RepairPlayerRecord2(player_, extended, context_);
+    EXPECT_EQ(extended.OutsAtPosition(1, 2), c.kept ? 13 : 0) << c.battingGames << " " << c.pitchingGames;
+    EXPECT_EQ(extended.FieldingCounter(1, 2), c.kept ? 2 : 0);
+    EXPECT_EQ(extended.CatcherCounter[2], c.kept ? 4 : 0);
+  }
+}
+
 TEST_F(PlayerRecordRepairsTest, ExtendedRecordStampsRunOnce) {
   PlayerRecord2 extended;
   extended.Ejections = 4;

@@ -82,7 +82,7 @@ void PostSide(const std::filesystem::path& league, int side, postgame::BoxScoreS
   }
   if (!playoff) CreditSideTotals(side, box, r);
   CreditDecisionsAndStandings(side, box, r);
-  PostDaysPlayed(side, box, credits.Appeared);
+  PostDaysPlayed(side, box, credits.Appeared, credits.EntrySlot);
   game::GameState& g = game::Game();
   for (int s = 1; s <= 2; ++s) g.PitchersUsed(s, 1) = box.Game.PitchersUsed(1, s);
   g.Players.GameEntryCodes = {};

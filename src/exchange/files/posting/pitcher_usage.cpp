@@ -57,6 +57,27 @@ void ShiftRecentUsage(int side) {
 
 bool ValidSide(int side) { return side == 1 || side == 2; }
 
+// As a game played here counts the day: a place in the batting order (which
+// credits the batting game the count rests on) with a game in the field or
+// more than one plate appearance; a pitcher who never batted counts none.
+AppearanceMarks PlayedTheDay(int side, const postgame::BoxScoreRecord& box, const EntrySlots& slots) {
+  AppearanceMarks played{};
+  for (int entry = 1; entry <= postgame::kBoxEntriesPerSide; ++entry) {
+    const int slot = slots[static_cast<std::size_t>(entry)];
+    if (slot < 1 || slot > store::kRosterSlots || box.Game.GameEntryCodes(slot, side) == 0) continue;
+    const int k = postgame::BoxEntry(side, entry);
+    int appearances = 0;
+    for (int hand = 1; hand <= 2; ++hand) {
+      const postgame::BoxStatLine& b = box.Game.Batting(k, hand);
+      appearances += b.AB + b.BB + b.HBP + b.SH + b.SF;
+    }
+    int fielded = 0;
+    for (int position = 1; position <= 9; ++position) fielded += box.Game.Fielding(k, position).G;
+    played[static_cast<std::size_t>(slot)] = fielded > 0 || appearances > 1;
+  }
+  return played;
+}
+
 }  // namespace
 
 int LatestEarlierDate(int team) { return EarlierDates().Latest(team); }
@@ -114,8 +135,10 @@ void PostEntryUsage(int side, int slot, int entry, const postgame::BoxScoreRecor
   }
 }
 
-void PostDaysPlayed(int side, const postgame::BoxScoreRecord& box, const AppearanceMarks& appeared) {
+void PostDaysPlayed(int side, const postgame::BoxScoreRecord& box, const AppearanceMarks& appeared,
+                    const EntrySlots& slots) {
   if (!ValidSide(side)) return;
+  const AppearanceMarks played = PlayedTheDay(side, box, slots);
   store::LoadedSides& sides = store::Sides();
   const Date before = DayBefore(GameDate(box), false);
   const bool playedBefore = EarlierDates().Played(SideTeam(box, side), before.Month, before.Day);
@@ -125,8 +148,10 @@ void PostDaysPlayed(int side, const postgame::BoxScoreRecord& box, const Appeara
     if (!appeared[static_cast<std::size_t>(slot)]) {
       p.ConsecutiveGamesCaught = 0;
       p.ConsecutiveDaysPlayed = 0;
-    } else {
+    } else if (played[static_cast<std::size_t>(slot)]) {
       p.ConsecutiveDaysPlayed = static_cast<std::uint8_t>(std::min(p.ConsecutiveDaysPlayed + 1, kDaysPlayedLimit));
+    } else {
+      p.ConsecutiveDaysPlayed = 0;
     }
   }
 }

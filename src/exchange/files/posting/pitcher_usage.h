@@ -27,10 +27,16 @@ void PostEntryUsage(int side, int slot, int entry, const postgame::BoxScoreRecor
 
 // The appearance marks of the side's roster slots 1..100 (entry 0 unused).
 using AppearanceMarks = std::array<bool, 101>;
+// The roster slot each box entry 1..25 of the side matched, 0 when none.
+using EntrySlots = std::array<int, 26>;
 
 // After the entries: the days played in a row, from whether the team played
-// the day before, and the games caught of the slots that did not appear.
-void PostDaysPlayed(int side, const postgame::BoxScoreRecord& box, const AppearanceMarks& appeared);
+// the day before and whether the slot's entry played the day as a game
+// played here counts it (a place in the batting order, with a game in the
+// field or more than one plate appearance), and the games caught of the
+// slots that did not appear.
+void PostDaysPlayed(int side, const postgame::BoxScoreRecord& box, const AppearanceMarks& appeared,
+                    const EntrySlots& slots);
 
 // A player over a usage target whose "Deactivate When Over Target" box is
 // checked goes to the inactive list; the flag is never cleared here.

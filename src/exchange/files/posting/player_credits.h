@@ -30,7 +30,7 @@ struct CreditGame {
 struct SideCredits {
   bool SideRefused = false;        // the side or its team number is not valid: nothing credited
   AppearanceMarks Appeared{};      // roster slots matched by an entry
-  std::array<int, 26> EntrySlot{};  // the slot each entry 1..25 matched, 0 when none
+  EntrySlots EntrySlot{};          // the slot each entry 1..25 matched, 0 when none
   std::vector<int> Implausible;    // matched entries passed over as implausible
   std::vector<int> Traded;         // entries handed to UpdateTradedPlayer
   std::vector<int> Refused;        // entries whose cells cannot be posted

@@ -201,7 +201,9 @@ void RepairPlayerRecord2(PlayerRecord& p, PlayerRecord2& x, const PlayerRepairCo
     x.Salary = 0;
     ClearPositionTables(x);
   }
-  if (!battedInReplay) ClearPositionTables(x);
+  // A pitcher who never batted (a designated-hitter league) still played his
+  // innings at position 1: only a player with no replay game has none.
+  if (!battedInReplay && !pitchedInReplay) ClearPositionTables(x);
   const int noteStamp = p.Season > 2018 ? p.Season - 2018 : 155;
   if (!battedInReplay && !pitchedInReplay) StampOnce(x.NoteStamp, noteStamp, context.Services.ApplyPlayerNotes);
   FixPlayerNotes(p, x);

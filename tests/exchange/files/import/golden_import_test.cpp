@@ -8,6 +8,7 @@
 #include "exchange/files/export/game_export.h"
 #include "exchange/files/import/game_import.h"
 #include "game/state.h"
+#include "loading/team_load.h"
 #include "season/autoplay/autoplay_run.h"
 #include "season/autoplay/autoplay_state.h"
 #include "store/basics/random.h"
@@ -19,6 +20,7 @@
 #include "store/records/record_codec.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
+#include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/files/raw_file.h"
@@ -78,6 +80,32 @@ LeagueAfterGame Capture(int visitors, int home) {
   return after;
 }
 
+// What the next load of each club leaves of its players' days in a row and
+// outs by position, with the count of pitchers among them who never batted.
+struct UsageAfterLoad {
+  std::vector<std::vector<int>> Players;
+  int PitchersWhoNeverBatted = 0;
+};
+
+UsageAfterLoad LoadedUsage(int visitors, int home) {
+  UsageAfterLoad after;
+  for (int team : {visitors, home}) {
+    loading::LoadTeam(team, 1);
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      if (store::Teams(team).Roster[slot] <= 0) continue;
+      const store::PlayerRecord& p = store::Sides().SidePlayers(1, slot);
+      const store::PlayerRecord2& x = store::Sides().SidePlayers2(1, slot);
+      std::vector<int> usage{p.ConsecutiveDaysPlayed};
+      for (int position = 1; position <= 9; ++position) usage.push_back(x.OutsAtPosition(position, 2));
+      after.Players.push_back(usage);
+      if (p.Pitching[2].G > 0 && p.BattingExtra[2].G == 0 && x.OutsAtPosition(1, 2) > 0) {
+        ++after.PitchersWhoNeverBatted;
+      }
+    }
+  }
+  return after;
+}
+
 class GoldenImportTest : public test::DataTreeTest {
  protected:
   void OpenCopy(const fs::path& drive) {
@@ -129,6 +157,35 @@ TEST_F(GoldenImportTest, AGamePlayedInOneCopyAndImportedIntoAnotherLeavesBothAli
   for (std::size_t i = 0; i < a.Players.size(); ++i) EXPECT_EQ(b.Players[i], a.Players[i]) << "player " << i;
   EXPECT_EQ(b.WinLossLog, a.WinLossLog);
   EXPECT_FALSE(fs::exists(file));
+}
+
+// A designated-hitter game's pitchers never bat: the game played here and
+// the same game imported leave them the same days in a row and the same
+// outs at position 1, and the next load of their club keeps both.
+TEST_F(GoldenImportTest, APitcherWhoNeverBattedKeepsHisInningsAndDaysOnBothRoads) {
+  OpenCopy(drive_ / "a");
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  rules.UseDHByLeague[1] = 1;
+  rules.UseDHByLeague[2] = 1;
+  rules.InterLeagueDH = "Y";
+  const int n = PlayFirstGame();
+  ASSERT_GT(n, 0);
+  const store::ScheduleRecord game = store::League().Schedule[n];
+  ClearExportMarks();
+  SetExportMark(store::League().GameScoreCount, kChosen);
+  const fs::path outbox = folder_.Path() / "outbox";
+  fs::create_directories(outbox);
+  ASSERT_EQ(ExportGames(LeagueFolder(), talk_, outbox, "usage").Written, 1);
+  const UsageAfterLoad a = LoadedUsage(game.VisitorTeam, game.HomeTeam);
+  ASSERT_GT(a.PitchersWhoNeverBatted, 0) << "the game was played with designated hitters";
+
+  OpenCopy(drive_ / "b");
+  const fs::path files[] = {outbox / "usage.BBX"};
+  ASSERT_EQ(ImportGames(LeagueFolder(), talk_, files).Imported, 1);
+  const UsageAfterLoad b = LoadedUsage(game.VisitorTeam, game.HomeTeam);
+  EXPECT_EQ(b.PitchersWhoNeverBatted, a.PitchersWhoNeverBatted);
+  ASSERT_EQ(b.Players.size(), a.Players.size());
+  for (std::size_t i = 0; i < a.Players.size(); ++i) EXPECT_EQ(b.Players[i], a.Players[i]) << "player " << i;
 }
 
 }  // namespace

@@ -133,27 +133,50 @@ TEST_F(PitcherUsageTest, GamesCaughtCountOnlyGamesAtCatcher) {
   }
 }
 
+// A day counts as a game played here counts it: a place in the batting
+// order with a game in the field or more than one plate appearance. A
+// pitcher listed in the box without a place (a designated-hitter game) and
+// a pinch hitter up once played no day in a row.
 TEST_F(PitcherUsageTest, DaysPlayedFollowTheTeamsPreviousDayAndTheAppearances) {
   struct Case {
     std::array<int, 2> earlier;
     bool appeared;
+    int entryCode;  // the slot's place in the batting order, 0 none
+    int fielded;    // games at position 3
+    int atBats;
     int after;
   };
-  for (const Case c : {Case{{5, 10}, true, 4}, Case{{5, 9}, true, 1}, Case{{5, 10}, false, 0}}) {
+  const Case cases[] = {
+      {{5, 10}, true, 21, 1, 4, 4},  // played the day before too
+      {{5, 9}, true, 21, 1, 4, 1},   // a day without a game between
+      {{5, 10}, false, 0, 0, 0, 0},  // not in the box
+      {{5, 10}, true, 0, 1, 0, 0},   // pitched, never batted
+      {{5, 9}, true, 0, 1, 0, 0},
+      {{5, 10}, true, 42, 0, 1, 0},  // pinch hitter up once
+      {{5, 10}, true, 42, 0, 2, 4},  // up twice without a game in the field
+  };
+  for (const Case& c : cases) {
     Games({c.earlier}, 5, 11);
     Player(kSlot).ConsecutiveDaysPlayed = 3;
     Player(kSlot).ConsecutiveGamesCaught = 2;
+    box_.Game.GameEntryCodes(kSlot, 1) = static_cast<std::uint8_t>(c.entryCode);
+    box_.Game.Fielding(kEntry, 3).G = static_cast<std::uint8_t>(c.fielded);
+    box_.Game.Batting(kEntry, 2).AB = static_cast<std::uint8_t>(c.atBats);
     AppearanceMarks marks{};
     marks[kSlot] = c.appeared;
-    PostDaysPlayed(1, box_, marks);
-    EXPECT_EQ(Player(kSlot).ConsecutiveDaysPlayed, c.after) << c.earlier[1];
+    EntrySlots slots{};
+    if (c.appeared) slots[kEntry] = kSlot;
+    PostDaysPlayed(1, box_, marks, slots);
+    EXPECT_EQ(Player(kSlot).ConsecutiveDaysPlayed, c.after) << c.earlier[1] << " " << c.entryCode << " " << c.atBats;
     EXPECT_EQ(Player(kSlot).ConsecutiveGamesCaught, c.appeared ? 2 : 0);
   }
   Games({{5, 10}}, 5, 11);
   Player(kSlot).ConsecutiveDaysPlayed = 250;
   AppearanceMarks marks{};
   marks[kSlot] = true;
-  PostDaysPlayed(1, box_, marks);
+  EntrySlots slots{};
+  slots[kEntry] = kSlot;
+  PostDaysPlayed(1, box_, marks, slots);
   EXPECT_EQ(Player(kSlot).ConsecutiveDaysPlayed, 250);
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -97,6 +98,22 @@ class DeskRecordsTest : public test::DataTreeTest {
     return counts;
   }
 
+  // Pitchers with replay games but no batting game (a designated-hitter
+  // league's) whose extended record keeps outs at position 1.
+  static int PitchersWhoNeverBatted(const std::string& players2) {
+    store::PlayerRecord2 layout;
+    const std::size_t offset = test::OffsetsOf(layout).Of(&layout.OutsAtPosition(1, 2));
+    int pitchers = 0;
+    for (std::size_t number = 1; number * store::kPlayerRecord2Length <= players2.size(); ++number) {
+      const store::PlayerRecord p = store::ReadPlayer(static_cast<int>(number));
+      if (p.Pitching[2].G == 0 || p.BattingExtra[2].G != 0) continue;
+      std::int16_t outs = 0;
+      std::memcpy(&outs, players2.data() + (number - 1) * store::kPlayerRecord2Length + offset, sizeof(outs));
+      if (outs > 0) ++pitchers;
+    }
+    return pitchers;
+  }
+
   // The opening screen's "Upcoming Games", their probable starters shown.
   static void ShowUpcomingGames(shell::BBMAIN& main) {
     auto* view = Find<QComboBox>(&main, "StandingsPictureList");
@@ -182,7 +199,9 @@ TEST_F(DeskRecordsTest, AfterAnImportOpeningTheListAndChoosingAClubChangeNoRecor
   main.show();
   shell::ActivateBBMAIN();
   // The first visits complete each club's records once (the clubs' first
-  // loads of a fresh copy), before the import and the comparison.
+  // loads of a fresh copy), before the import and the comparison; the games
+  // to come shown first give the loads the days their fatigue counts from.
+  ShowUpcomingGames(main);
   for (int visit = 1; visit <= 2; ++visit) {
     OnTheDesk(main, [&](QWidget* desk) {
       auto* list = Find<QListWidget>(desk, "TeamList");
@@ -205,12 +224,18 @@ TEST_F(DeskRecordsTest, AfterAnImportOpeningTheListAndChoosingAClubChangeNoRecor
   const int resting = RestingPitchers(order[0]);
   ASSERT_GT(resting, 0) << "the import posted the first club's outings";
   const test::LeagueFiles before = test::ReadLeagueFiles(league_);
+  ASSERT_GT(PitchersWhoNeverBatted(before.at("BBPLAYER2")), 0) << "the import posted innings without a turn at bat";
   OnTheDesk(main, [&](QWidget* desk) {
     ChooseRow(Find<QListWidget>(desk, "TeamList"), 3);
     Find<QPushButton>(desk, "OkCommand")->click();
   });
-  EXPECT_EQ(RecentPitchCountBytes(test::ReadLeagueFiles(league_).at("BBPLAYER")),
-            RecentPitchCountBytes(before.at("BBPLAYER")));
+  const test::LeagueFiles after = test::ReadLeagueFiles(league_);
+  EXPECT_EQ(RecentPitchCountBytes(after.at("BBPLAYER")), RecentPitchCountBytes(before.at("BBPLAYER")));
+  EXPECT_TRUE(after.at("BBPLAYER") == before.at("BBPLAYER"));
+  EXPECT_TRUE(after.at("BBPLAYER2") == before.at("BBPLAYER2"));
+  for (const std::string& change : test::LeagueChanges(before, after)) {
+    if (change.starts_with("BBPLAYER")) ADD_FAILURE() << change;
+  }
   EXPECT_EQ(RestingPitchers(order[0]), resting);
 }
 
