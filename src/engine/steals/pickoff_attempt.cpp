@@ -210,6 +210,7 @@ void RecordOut(const Pickoff& p, bool caughtStealing) {
   if (IsGamePlayer(c.FieldingSide, c.CurrentPitcher)) CreditPickoff();
   c.PickoffThrowCount = 0;
   ++c.Outs;
+  ReannounceBatterAfterThirdOut();
   const bool forceBehind = (p.Base == 2 && c.RunnerOnBase[1] != 0) || (p.Base == 3 && c.RunnerOnBase[2] != 0);
   if (c.RunnerResponsiblePitcher[p.Base] != 0 || forceBehind) ++c.OutsAfterPlay;
   g.Play.RelayPosition = p.Broke ? p.Tagger : p.Cover;

@@ -117,6 +117,7 @@ void RunnerCaught(int t, int slot) {
   game::GameState& g = game::Game();
   game::GameCounts& c = g.Counts;
   ++c.Outs;
+  ReannounceBatterAfterThirdOut();
   const bool forceBehind = (t == 2 && c.RunnerOnBase[1] != 0) || (t == 3 && c.RunnerOnBase[2] != 0);
   if (c.RunnerResponsiblePitcher[t] != 0 || forceBehind) ++c.OutsAfterPlay;
   CreditCaughtStealing(slot, t + 1);

@@ -6,6 +6,7 @@
 #include "game/helpers/play_people.h"
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
+#include "gamescreen/presentation/narrator_state.h"
 #include "narration/phrases/phrase_draw.h"
 #include "narration/state.h"
 #include "store/basics/numbers.h"
@@ -87,6 +88,13 @@ void TellManyThrows() {
   } else {
     game::AddPlayLine({"he's throwing over quite a bit"});
   }
+}
+
+void ReannounceBatterAfterThirdOut() {
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  if (c.Outs < 3 || c.BattingSide < 1 || c.BattingSide > 2) return;
+  gamescreen::ForgetBatterAnnounced(g.Sheet.ScoresheetColumn[c.BattingSide], c.BattingSide, c.CurrentBatter);
 }
 
 bool ScoreFromThirdWithoutRbi() {

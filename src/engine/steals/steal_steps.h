@@ -43,6 +43,10 @@ void RunnerAtSpot(int base, int spot);
 bool PickoffThrowsPileUp();
 void TellManyThrows();
 
+// After an out on the bases: with three out, the batter still at the plate
+// leads off the next inning, and the announcer names him again.
+void ReannounceBatterAfterThirdOut();
+
 // Scores the runner on third with no run batted in; true when his run
 // ended the game.
 bool ScoreFromThirdWithoutRbi();

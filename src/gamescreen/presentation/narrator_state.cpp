@@ -18,4 +18,9 @@ void ResetNarratorMarks() {
   n.PreGameIntroductionShown = false;
 }
 
+void ForgetBatterAnnounced(int column, int side, int slot) {
+  if (column < 0 || column >= kAnnouncedColumns || side < 1 || side > 2 || slot < 1 || slot > store::kRosterSlots) return;
+  Narrator().BatterAnnounced[column](side, slot) = false;
+}
+
 }  // namespace zephra::gamescreen

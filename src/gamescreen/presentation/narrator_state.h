@@ -57,4 +57,8 @@ NarratorState& Narrator();
 // A new game: no pitcher or batter announced yet.
 void ResetNarratorMarks();
 
+// The batter's mark of a scoresheet column taken back: he is announced
+// again the next time he comes up in it.
+void ForgetBatterAnnounced(int column, int side, int slot);
+
 }  // namespace zephra::gamescreen

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/events/pitch_calls/pitch_resolvers.h"
+#include "engine/steals/pickoff_resolvers.h"
 #include "engine/steals/steal_steps.h"
 #include "steal_test.h"
+#include "gamescreen/presentation/narrator_state.h"
 #include "support/recording/recording_coach.h"
 
 namespace zephra::engine {
@@ -214,6 +216,46 @@ TEST_F(StealAttemptTest, APitchoutAgainstABuntIsABallAndBallFourAWalk) {
     EXPECT_EQ(Counts().RunnerOnBase[1], balls == 3 ? kBatter : 4);
     EXPECT_EQ(Counts().RunnerOnBase[2], balls == 3 ? 4 : 0);
   }
+}
+
+// The batter still at the plate when the third out is made on the bases
+// leads off the next inning, and the announcer names him again; an out
+// that leaves the inning going keeps his mark.
+TEST_F(StealAttemptTest, AThirdOutOnTheBasesLetsTheAnnouncerNameTheBatterAgain) {
+  game::GameState& g = game::Game();
+  struct Case {
+    const char* name;
+    int outs;
+    bool pickoff;
+    bool announced;
+  };
+  for (const Case& k : {Case{"caught stealing, third out", 2, false, false},
+                        Case{"picked off, third out", 2, true, false},
+                        Case{"caught stealing, second out", 1, false, true}}) {
+    SCOPED_TRACE(k.name);
+    FreshPlay();
+    Runners({1}, {1});
+    Percents(0, 0, 0);
+    Counts().Outs = k.outs;
+    g.Sheet.ScoresheetColumn[1] = 1;
+    gamescreen::Narrator().BatterAnnounced = {};
+    gamescreen::Narrator().BatterAnnounced[1](1, kBatter) = true;
+    test::RiggedDraws draws;
+    if (k.pickoff) {
+      g.Play.Result = game::ResultCode::Pickoff;
+      g.Play.Calls.Strategy = game::PitchStrategy::Pickoff;
+      draws.Next(100, 100).Next(100, 1);
+      ResolvePickoffAttempt();
+    } else {
+      g.Play.Result = game::ResultCode::Steal;
+      g.Play.Calls.Strategy = game::PitchStrategy::Normal;
+      draws.Always(100, 1);
+      ResolveStealAttempt();
+    }
+    EXPECT_EQ(Counts().Outs, k.outs + 1);
+    EXPECT_EQ(gamescreen::Narrator().BatterAnnounced[1](1, kBatter), k.announced);
+  }
+  gamescreen::ResetNarratorMarks();
 }
 
 }  // namespace
