@@ -171,7 +171,8 @@ double GroundBallErrorChance() {
     chance = (chance + 2) * 1.3;
   }
   if (std::abs(game::Batter().Season - game::Pitcher().Season) < 30 || FielderFactorApplies(*f.player)) chance *= FielderFactor();
-  if (position >= kPitcher && position <= 6) {
+  // The park's infield: the pitcher, the basemen and the shortstop, not the catcher.
+  if (position >= kPitcher && position <= 6 && position != kCatcher) {
     const int year = f.player->Season;
     g.Outcome.EraLeague = f.player->League;
     if (year > 0 && g.Outcome.EraLeague > 0) {

@@ -176,6 +176,9 @@ void NewPitcher(const Change& ch) {
   const std::string name = ShownName(ch.side, ch.player);
   const std::string text = name + " is now pitching for " + CityOf(ch.side);
   const bool back = CardPlayer(ch.side, ch.player).Pitching[3].G > 0;
+  // A pitcher back on the mound has faced batters already; the save check
+  // still treats him as coming in.
+  if (back) game::Game().Records.ReturningPitcher = true;
   PlayLinePair(back ? name + " is back on the mound" : text);
   TellPersonOfComputerChange(ch.side, text, "Pitching Change!");
 }

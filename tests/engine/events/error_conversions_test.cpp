@@ -50,6 +50,31 @@ TEST_F(ErrorConversionsTest, ACatchersGrounderIsHeldAtFifteenHundred) {
   EXPECT_NEAR(GroundBallErrorChance(), 89.76, 1e-6);
 }
 
+// An infielder's grounder takes the parks' infield-error factors; the
+// catcher's does not. Today's park errs half again as much, his own park
+// is neutral.
+TEST_F(ErrorConversionsTest, OnlyTheInfieldersGroundersTakeTheParksErrorFactors) {
+  constexpr int kTodaysPark = 2;
+  store::Parks(kTodaysPark).InfieldErrorFactors[kSeason] = 150;
+  store::Ballparks().CurrentPark = kTodaysPark;
+  struct Case {
+    int position;
+    double chance;
+  };
+  const Case cases[] = {
+      {1, 100 * 0.5 * 1.5 * 2 * 0.88},   // pitcher
+      {2, 100 * 50 * 2 * 0.88},          // catcher: no park factor
+      {3, 100 * 2.3 * 1.5 * 2 * 0.88},   // first base
+      {6, 100 * 0.51 * 1.5 * 2 * 0.88},  // shortstop
+      {7, 100 * 1 * 2 * 0.88},           // left field: no park factor
+  };
+  for (const Case& c : cases) {
+    game::Game().Play.FielderPosition = c.position;
+    test::ScriptedDraws none;
+    EXPECT_NEAR(GroundBallErrorChance(), c.chance, 1e-6) << "position " << c.position;
+  }
+}
+
 // Even a fielder who catches nothing errs on at most 5 in 100 fly balls.
 TEST_F(ErrorConversionsTest, AFlyBallIsNeverAboveFivePerCent) {
   store::FieldingTables().FieldingPctByPosition(2, 8)[8] = 0;

@@ -125,5 +125,25 @@ TEST_F(PositionChangeTest, APitcherBackOnTheMoundIsSaidToBeBack) {
   EXPECT_EQ(game::Game().Play.PitchLog[1].Inning, 199);
 }
 
+// The save check counts a pitcher back on the mound as one coming in; a
+// pitcher new to the game is already one.
+TEST_F(PositionChangeTest, APitcherBackOnTheMoundIsMarkedReturning) {
+  const struct {
+    int gamesToday;
+    bool returning;
+  } cases[] = {{1, true}, {0, false}};
+  for (const auto& c : cases) {
+    SetUp();
+    UnderWayInTheField();
+    store::Sides().SidePlayers(1, 7).Pitching[3].G = c.gamesToday;
+    dialogs_.yesNoAnswers = {true};
+    RosterScreen().SelectedLineupRow = 7;
+    ChangePosition(1);
+    EXPECT_EQ(C().Fielders(1, 1), 7) << c.gamesToday;
+    EXPECT_EQ(game::Game().Records.ReturningPitcher, c.returning) << c.gamesToday;
+    TearDown();
+  }
+}
+
 }  // namespace
 }  // namespace zephra::teams::test
