@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/news/league_read_guard.h"
 #include "store/league/open/league_opening.h"
+#include "store/league/open/new_league_files.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/schedule/playoffs.h"
@@ -92,7 +93,11 @@ bool SwitchLeague(bool (*putFirst)(const std::string&), const std::string& folde
 }  // namespace
 
 bool OpenNewLeague(const std::string& folder, const std::function<void()>& beforeLoad) {
-  if (SwitchLeague(store::PutNewLeagueFirstInRecentLeagues, folder, beforeLoad)) return true;
+  const auto start = [&] {
+    store::MakeNewLeagueFiles(folder);
+    if (beforeLoad) beforeLoad();
+  };
+  if (SwitchLeague(store::PutNewLeagueFirstInRecentLeagues, folder, start)) return true;
   if (!store::CanHoldLeague(folder)) {
     platform::CurrentDialogs().ShowMessage("A league cannot be made in " + folder + ".", "League Folder");
   }

@@ -24,7 +24,8 @@ bool IsSeasonsFolder(std::string_view folder);
 
 // The one way a league being made (a blank, draft, model or all-star
 // league) becomes the league: `folder` goes to the head of the recent list
-// (the 50th entry drops), made when missing, the list is saved, beforeLoad
+// (the 50th entry drops), made when missing, the list is saved, the rules and
+// player files it lacks are made (store::MakeNewLeagueFiles), beforeLoad
 // runs and the league loads: teams, rules, schedule, record book and
 // playoffs, and its photo folder. A folder that cannot hold a league
 // (store::CanHoldLeague) is told and changes nothing. A league that cannot

@@ -6,6 +6,11 @@
 #include <string>
 
 #include "shell/opening/season_switch.h"
+#include "store/files/read_only_folder.h"
+#include "store/records/league/league_rules_record.h"
+#include "store/records/players/player_record.h"
+#include "store/records/record_codec.h"
+#include "store/records/teams/team_record.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
@@ -137,6 +142,40 @@ TEST_F(SeasonSwitchTest, ClearingTheListKeepsTheActiveLeague) {
   EXPECT_EQ(dialogs_.shown.back().text, "List Cleared!");
   store::ReadRecentLeagues();
   EXPECT_EQ(recent[1], demo_);
+}
+
+// A league made in an empty folder opens whole and writable, then and
+// whenever it is chosen again; a league that lost its rules is still told
+// damaged and kept read-only when it is chosen.
+TEST_F(SeasonSwitchTest, ALeagueMadeInAnEmptyFolderOpensWholeAndALostRulesFileIsTold) {
+  const struct {
+    const char* name;
+    bool made;  // made new here, else a copy of the demo without its rules, chosen
+    bool damaged;
+  } cases[] = {{"Made Blank", true, false}, {"Rules Lost", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = (DataRoot() / "Seasons" / c.name).string() + "/";
+    if (!c.made) {
+      fs::copy(demo_, folder, fs::copy_options::recursive);
+      fs::remove(fs::path(folder) / store::kRulesFile);
+    }
+    dialogs_.shown.clear();
+    ASSERT_TRUE(c.made ? OpenNewLeague(folder) : ChooseLeague(folder));
+    ASSERT_TRUE(ChooseLeague(demo_));
+    ASSERT_TRUE(ChooseLeague(folder));
+    std::string told;
+    for (const auto& shown : dialogs_.shown) told += shown.text + "\n";
+    EXPECT_EQ(told.find("is damaged: BBRULES is missing") != std::string::npos, c.damaged) << told;
+    EXPECT_EQ(store::KeptReadOnly(folder), c.damaged);
+    if (c.damaged) continue;
+    EXPECT_EQ(told, "");
+    EXPECT_TRUE(fs::exists(fs::path(folder) / store::kTeamFile));
+    EXPECT_TRUE(fs::exists(fs::path(folder) / store::kPlayerFile));
+    const fs::path rules = fs::path(folder) / store::kRulesFile;
+    ASSERT_TRUE(fs::exists(rules));
+    EXPECT_GE(fs::file_size(rules), store::PackedSize<store::LeagueRulesRecord>());
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -12,11 +13,15 @@
 
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
+#include "shell/opening/season_switch.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_numbers.h"
+#include "store/files/read_only_folder.h"
+#include "store/records/league/league_rules_record.h"
+#include "store/records/players/player_record.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
 #include "store/setup/data_folders.h"
@@ -76,6 +81,19 @@ class LeagueWindowsTest : public test::DataTreeTest {
   }
 
   std::string LastMessage() const { return dialogs_.shown.empty() ? "" : dialogs_.shown.back().text; }
+
+  // Every message shown since `from` that says the league is damaged or
+  // cannot be written.
+  std::string Troubles(std::size_t from) const {
+    std::string troubles;
+    for (std::size_t i = from; i < dialogs_.shown.size(); ++i) {
+      const std::string& text = dialogs_.shown[i].text;
+      if (text.find("damaged") != std::string::npos || text.find("read-only") != std::string::npos) {
+        troubles += text + "\n";
+      }
+    }
+    return troubles;
+  }
 
   fs::path seasons_;
 };
@@ -187,6 +205,67 @@ TEST_F(LeagueWindowsTest, AModelLeagueOfTheSameSeasonKeepsEveryRosterAndOpens) {
     }
   }
   EXPECT_GT(rostered, 0);
+}
+
+// Each road of the menus that makes a league leaves it open whole and
+// writable, and it opens so again from the recent leagues.
+TEST_F(LeagueWindowsTest, EveryLeagueMadeFromTheMenusOpensWholeAndWritable) {
+  const fs::path demo = store::WithTrailingSeparator(store::Folders().LeagueFolder);
+  struct Road {
+    const char* entry;
+    const char* window;
+    const char* made;  // the new league's folder in Seasons
+    std::function<void(QWidget*, const fs::path&)> act;
+  };
+  const Road roads[] = {
+      {"CreateBlankLeague", "BBblankLeague", "My Blank League",
+       [](QWidget* w, const fs::path&) {
+         Type(w, "Text1", "My Blank League");
+         Click(w, "Command2");
+       }},
+      {"CreateNewDraftLeagueMenu", "BBCreateNewDraftLeague", "Draft League",
+       [](QWidget* w, const fs::path&) {
+         Type(w, "LeagueFolderLabel", "Draft League");
+         w->findChild<QRadioButton*>("TeamOption(2)")->click();
+         Click(w, "CreateCommand");
+       }},
+      {"MODELLEAGUEMENU", "BBMODEL", "New Folder",
+       [](QWidget* w, const fs::path& from) {
+         Highlight(w, "FromDir", from.parent_path());
+         Click(w, "ModelCommand");
+       }},
+      {"CreateAllStarTeamsMenu", "BBCreateAllStarTeams", "All Stars",
+       [this](QWidget* w, const fs::path&) {
+         Type(w, "Text1", QString::fromStdString((seasons_ / "All Stars").string()));
+         Click(w, "Command2");
+       }},
+      {"COPYDATABASEMENU", "BBCOPYDATABASE", "Demo Copy",
+       [this](QWidget* w, const fs::path&) {
+         Type(w, "Text1", QString::fromStdString((seasons_ / "Demo Copy").string()));
+         Click(w, "Command2");
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.entry);
+    ASSERT_TRUE(shell::ChooseLeague(demo.string()));
+    const std::size_t before = dialogs_.shown.size();
+    FromTheMenu(road.entry, road.window, [&](QWidget* window) { road.act(window, demo); });
+    const fs::path made = store::WithTrailingSeparator(seasons_ / road.made);
+    ASSERT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder), made);
+    EXPECT_EQ(Troubles(before), "");
+    EXPECT_FALSE(store::KeptReadOnly(made));
+    EXPECT_EQ(store::RecordFile(made / store::kRulesFile, store::kRulesRecordLength)
+                  .Read<store::LeagueRulesRecord>(1)
+                  .RosterLimitMarker,
+              151)
+        << "the rules with their defaults are in the folder";
+    EXPECT_TRUE(fs::exists(made / store::kPlayerFile));
+
+    ASSERT_TRUE(shell::ChooseLeague(demo.string()));
+    ASSERT_TRUE(shell::ChooseLeague(made.string()));
+    EXPECT_EQ(Troubles(before), "") << "opened again";
+    EXPECT_FALSE(store::KeptReadOnly(made));
+  }
 }
 
 }  // namespace
