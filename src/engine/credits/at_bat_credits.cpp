@@ -28,7 +28,7 @@ void CreditAtBat() {
   game::GameStatTables& box = g.BoxTables;
   const int b = p->BattingSide;
   const int slot = p->Batter;
-  if (pa.PinchHitterIn) {
+  if (p->PinchHitting) {
     ++batter.BattingPinch.AB;
     ++box.GamePinchHitAtBats(b, slot);
   }
@@ -96,7 +96,7 @@ void RemoveAtBat() {
   game::GameStatTables& box = g.BoxTables;
   const int b = p->BattingSide;
   const int slot = p->Batter;
-  if (pa.PinchHitterIn && batter.BattingPinch.AB > 0) {
+  if (p->PinchHitting && batter.BattingPinch.AB > 0) {
     --batter.BattingPinch.AB;
     LowerAboveZero(box.GamePinchHitAtBats(b, slot));
   }

@@ -11,6 +11,8 @@ namespace zephra::engine {
 
 namespace {
 
+constexpr int kPinchHitter = 11;
+
 bool InRange(std::string_view credit, std::string_view what, int value, int lo, int hi) {
   if (value >= lo && value <= hi) return true;
   ReportSkippedCredit(credit, what, value);
@@ -55,6 +57,9 @@ std::optional<PlateAppearanceParties> CurrentParties(std::string_view credit) {
   p.PitcherHand = g.Outcome.PitcherHand;
   p.BatterHand = g.Outcome.BatterHand;
   p.DayNight = g.Credits.DayNightIndex;
+  const int spot = p.BattingSide == 1 || p.BattingSide == 2 ? c.BattingSpot[p.BattingSide] : 0;
+  p.PinchHitting = g.PlateAppearance.PinchHitterIn ||
+                   (spot >= 1 && spot <= 9 && c.BattingOrderPosition(p.BattingSide, spot) == kPinchHitter);
   if (!CreditablePlayer(credit, p.BattingSide, p.Batter) || !CreditablePlayer(credit, p.FieldingSide, p.Pitcher) ||
       !InRange(credit, "pitcher's hand", p.PitcherHand, 1, 2) || !InRange(credit, "batter's hand", p.BatterHand, 1, 2) ||
       !InRange(credit, "day or night", p.DayNight, 1, 2)) {

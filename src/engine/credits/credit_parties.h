@@ -23,6 +23,9 @@ struct PlateAppearanceParties {
   int DayNight = 0;
   int BatterOpponent = 0;   // entry of the fielding side's team; 0 none
   int PitcherOpponent = 0;  // entry of the batting side's team; 0 none
+  // His pinch-hit line applies: he was sent up to pinch hit, or he still
+  // stands at the pinch hitter's place when the inning comes round to him.
+  bool PinchHitting = false;
 
   store::PlayerRecord& BatterRecord() const;
   store::PlayerRecord2& BatterRecord2() const;

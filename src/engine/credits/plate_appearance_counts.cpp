@@ -61,7 +61,7 @@ void Credit(const CountedIn& in, bool intentional) {
   if (p->PitcherOpponent != 0) RaiseByteTo255((p->PitcherRecord3().*in.PitcherOpponent)[p->PitcherOpponent]);
   const game::PlateAppearanceSituation& pa = g.PlateAppearance;
   game::GameStatTables& box = g.BoxTables;
-  if (pa.PinchHitterIn) {
+  if (p->PinchHitting) {
     ++(batter.BattingPinch.*in.Line);
     ++(box.*in.PinchHit)(p->BattingSide, p->Batter);
   }

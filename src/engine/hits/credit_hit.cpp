@@ -84,7 +84,7 @@ class HitCredit {
     const game::PlateAppearanceSituation& pa = game::Game().PlateAppearance;
     game::GameStatTables& box = game::Game().BoxTables;
     store::PlayerRecord& batter = p_.BatterRecord();
-    if (pa.PinchHitterIn) {
+    if (p_.PinchHitting) {
       RaiseLine(batter.BattingPinch, rule_);
       ++box.GamePinchHits(p_.BattingSide, p_.Batter);
       if (rule_.Bases > 1) ++box.GamePinchExtraBaseHits[rule_.Bases](p_.BattingSide, p_.Batter);
@@ -209,7 +209,7 @@ class LongerHit {
     const game::PlateAppearanceSituation& pa = game::Game().PlateAppearance;
     game::GameStatTables& box = game::Game().BoxTables;
     store::PlayerRecord& batter = p_.BatterRecord();
-    if (pa.PinchHitterIn) {
+    if (p_.PinchHitting) {
       Move(batter.BattingPinch);
       MoveGame(box.GamePinchExtraBaseHits);
     }

@@ -86,7 +86,7 @@ void RemoveExtraBases(int bases) {
     Lower(pitcher.Against(set, p.BatterHand), kind.Line);
   }
   const game::PlateAppearanceSituation& pa = g.PlateAppearance;
-  if (pa.PinchHitterIn) {
+  if (p.PinchHitting) {
     Lower(batter.BattingPinch, kind.Line);
     LowerAboveZero(g.BoxTables.GamePinchExtraBaseHits[bases](p.BattingSide, p.Batter));
   }

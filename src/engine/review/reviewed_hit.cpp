@@ -29,7 +29,7 @@ void ShiftRegularCounters(const PlateAppearanceParties& p, int delta) {
   store::PlayerRecord& pitcher = p.PitcherRecord();
   const int side = p.BattingSide;
   const int slot = p.Batter;
-  if (pa.PinchHitterIn) {
+  if (p.PinchHitting) {
     ShiftCount(batter.BattingPinch.H, delta);
     ShiftCount(box.GamePinchHits(side, slot), delta);
   }

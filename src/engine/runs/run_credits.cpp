@@ -112,7 +112,7 @@ void CreditSituationalRbi(const PlateAppearanceParties& p) {
   store::PlayerRecord& pitcher = p.PitcherRecord();
   const int side = p.BattingSide;
   const int slot = p.Batter;
-  if (pa.PinchHitterIn) {
+  if (p.PinchHitting) {
     ++batter.BattingPinch.RBI;
     ++box.GamePinchHitRbi(side, slot);
   }

@@ -65,7 +65,7 @@ void CreditHitByPitch() {
     RaiseByteTo255(batter.BattingTwoOutRisp.HBP);
     ++g.BoxTables.GameTwoOutRispHitByPitch(p->BattingSide, p->Batter);
   }
-  if (g.PlateAppearance.PinchHitterIn) {
+  if (p->PinchHitting) {
     RaiseByteTo255(batter.BattingPinch.HBP);
     ++g.BoxTables.GamePinchHitHitByPitch(p->BattingSide, p->Batter);
   }
