@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/credits/at_bat_credits.h"
 #include "engine/runners/outfield_chance_steps.h"
 #include "engine/runners/runner_advance.h"
+#include "game/helpers/marker_spots.h"
 #include "game/parts/lines/play_lines.h"
 #include "store/league/league_tables.h"
 #include "store/basics/random.h"
@@ -90,6 +92,24 @@ TEST_F(FieldingChanceContinueTest, ABallRightAtTheFielderWhoDoesNotDiveIsASingle
     EXPECT_EQ(Counts().TeamHits[1], 1);
     EXPECT_EQ(Player(1, kBatter).Batting(2, 2).AB, 1);
   }
+}
+
+TEST_F(FieldingChanceContinueTest, TheThrowThatDoublesARunnerOffEndsBesideTheBaseLikeEveryThrow) {
+  // Caught down the right-field line with a runner on first: the throw
+  // goes to the first baseman, whose glove waits just left of the bag.
+  Liner(game::BaseState::First, 90);
+  game::MarkerSpots().MarkerSpotLeft[1] = 5000;
+  game::MarkerSpots().MarkerSpotTop[1] = 3000;
+  test::PinnedDraws draws(std::map<int, int>{{2, 1}});
+  PlayOutfieldChanceCatch();
+  int throwLine = 0;
+  for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+    if (game::PlayLineText(line).ends_with("1st")) throwLine = line;
+  }
+  ASSERT_NE(throwLine, 0);
+  EXPECT_EQ(game::Game().Play.Cues.PlayThrowLeft(throwLine, 3), 5000 - 100);
+  EXPECT_EQ(game::Game().Play.Cues.PlayThrowTop(throwLine, 3), 3000);
+  EXPECT_EQ(Counts().RunnerOnBase[1], 0);
 }
 
 TEST_F(FieldingChanceContinueTest, AnInsideTheParkGrandSlamScoresFourAndLogsTheBasesFull) {
