@@ -112,6 +112,31 @@ TEST_F(FieldingChanceContinueTest, TheThrowThatDoublesARunnerOffEndsBesideTheBas
   EXPECT_EQ(Counts().RunnerOnBase[1], 0);
 }
 
+TEST_F(FieldingChanceContinueTest, AThirdHitOnTheInfieldIsTheTickersBattingHighlight) {
+  struct Case {
+    int hitsBefore;
+    bool playoff;
+    bool highlighted;
+  };
+  const Case cases[] = {{2, false, true}, {1, false, false}, {2, true, false}};
+  for (const Case& k : cases) {
+    SetUp();
+    game::Game().PlayoffGame = k.playoff;
+    Grounder(game::BaseState::Empty);
+    Player(1, kBatter).Batting(3, 1).H = static_cast<std::int16_t>(k.hitsBefore);
+    Player(1, kBatter).Batting(3, 1).AB = 3;
+    game::Game().Runs.TickerBatterText.Clear();
+    // No risky play: the batter always reaches on the infield.
+    test::RecordingCoach coach(false);
+    ContinueInfieldChance();
+    ASSERT_EQ(game::Game().Play.Result, game::ResultCode::Single);
+    const store::PlayerRecord& batter = Player(1, kBatter);
+    const int atBats = batter.Batting(3, 1).AB + batter.Batting(3, 2).AB;
+    const std::string expected = k.highlighted ? "Slugger 3/" + std::to_string(atBats) : "";
+    EXPECT_EQ(std::string(game::Game().Runs.TickerBatterText.View()), expected) << k.hitsBefore << k.playoff;
+  }
+}
+
 TEST_F(FieldingChanceContinueTest, AnInsideTheParkGrandSlamScoresFourAndLogsTheBasesFull) {
   Liner(game::BaseState::Loaded, 89);
   game::Game().Play.Result = game::ResultCode::HomeRun;
