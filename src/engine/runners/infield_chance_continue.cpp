@@ -5,6 +5,7 @@
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/hits/credit_hit.h"
+#include "engine/hits/single_steps.h"
 #include "engine/outs/infield_chance_places.h"
 #include "engine/outs/out_resolvers.h"
 #include "engine/runners/advance_frame.h"
@@ -206,6 +207,7 @@ void InfieldSingle(bool risky) {
   const bool wild = risky && ThrowNotInTime();
   if (!risky) NoPlay();
   CreditHit(HitKind::Single);
+  NoteTickerBatter();
   if (!RunnersMove(wild)) return;
   const std::string_view batter = play.BatterNameText.View();
   if (wild) {

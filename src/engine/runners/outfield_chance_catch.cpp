@@ -170,6 +170,8 @@ void TryDoubleOff() {
   game::AddPlayLine({v <= 2 ? "fires to " : v <= 5 ? "to " : "throws to ", kBases[d - 1]});
   const int line = game::CurrentPlayLine();
   game::SetThrowTarget(line, play.RelayPosition, d);
+  // The throw ends at the covering man's glove, just left of the bag.
+  if (line >= 1 && line <= game::kPlayLineCapacity) play.Cues.PlayThrowLeft(line, play.RelayPosition) -= 100;
   game::SetMarkerCode(line, 100 + d);
   ShowPhaseLines();
   const bool out = RandomInt(2) == 1 || (play.Calls.HitAndRunOn && RandomInt(2) == 1);

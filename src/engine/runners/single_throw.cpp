@@ -302,6 +302,8 @@ void SafeOnErrorBehind() {
   game::SetPathPoint(line, 1, 3);
   g.Play.RelayPosition = 5;
   game::SetThrowTarget(line, 5, 3);
+  // The third baseman takes it just left of the bag, as every throw ends.
+  if (line >= 1 && line <= game::kPlayLineCapacity) g.Play.Cues.PlayThrowLeft(line, 5) -= 100;
   game::SetMarkerCode(line, 103);
 }
 

@@ -347,7 +347,8 @@ std::string_view Verb(Member m) {
         return " doubled ";
     }
   }
-  if (play.ExtraBaseHitFlag == 1) return " tripled off the wall ";
+  // A deep fly double stretched is told plainly: only the liner and the
+  // grounder have a verb of their own.
   if (play.Double == game::DoubleKind::LineDrive) return " lined a triple ";
   return play.Double == game::DoubleKind::Ground ? " grounded a triple " : " tripled ";
 }

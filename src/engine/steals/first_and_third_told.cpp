@@ -26,16 +26,20 @@ void Say(std::initializer_list<std::string_view> parts) {
 void TellCall() { Say({RunnerSafe() ? "safe!" : "out!"}); }
 
 // The catcher's throw on a close play: low and dug out, or high and
-// pulled down.
+// pulled down; the fielder's answer follows on the throw's own line.
 void TellBadThrow() {
   if (Draw(10) <= 3) {
     Say({narration::Phrase(172)});
-    if (Draw(5) == 1) Say({" ", narration::Phrase(168)});
+    if (Draw(5) == 1) {
+      game::ExtendPlayLine({" ", narration::Phrase(168)});
+      ShowPhaseLines();
+    }
     return;
   }
   Say({narration::Phrase(171)});
   if (Draw(5) != 1) return;
-  Say({" ", narration::Phrase(64), ".."});
+  game::ExtendPlayLine({" ", narration::Phrase(64), ".."});
+  ShowPhaseLines();
   Say({narration::Phrase(170)});
 }
 

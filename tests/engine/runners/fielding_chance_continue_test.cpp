@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/credits/at_bat_credits.h"
 #include "engine/runners/outfield_chance_steps.h"
 #include "engine/runners/runner_advance.h"
+#include "game/helpers/marker_spots.h"
 #include "game/parts/lines/play_lines.h"
 #include "store/league/league_tables.h"
 #include "store/basics/random.h"
@@ -89,6 +91,49 @@ TEST_F(FieldingChanceContinueTest, ABallRightAtTheFielderWhoDoesNotDiveIsASingle
     EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
     EXPECT_EQ(Counts().TeamHits[1], 1);
     EXPECT_EQ(Player(1, kBatter).Batting(2, 2).AB, 1);
+  }
+}
+
+TEST_F(FieldingChanceContinueTest, TheThrowThatDoublesARunnerOffEndsBesideTheBaseLikeEveryThrow) {
+  // Caught down the right-field line with a runner on first: the throw
+  // goes to the first baseman, whose glove waits just left of the bag.
+  Liner(game::BaseState::First, 90);
+  game::MarkerSpots().MarkerSpotLeft[1] = 5000;
+  game::MarkerSpots().MarkerSpotTop[1] = 3000;
+  test::PinnedDraws draws(std::map<int, int>{{2, 1}});
+  PlayOutfieldChanceCatch();
+  int throwLine = 0;
+  for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+    if (game::PlayLineText(line).ends_with("1st")) throwLine = line;
+  }
+  ASSERT_NE(throwLine, 0);
+  EXPECT_EQ(game::Game().Play.Cues.PlayThrowLeft(throwLine, 3), 5000 - 100);
+  EXPECT_EQ(game::Game().Play.Cues.PlayThrowTop(throwLine, 3), 3000);
+  EXPECT_EQ(Counts().RunnerOnBase[1], 0);
+}
+
+TEST_F(FieldingChanceContinueTest, AThirdHitOnTheInfieldIsTheTickersBattingHighlight) {
+  struct Case {
+    int hitsBefore;
+    bool playoff;
+    bool highlighted;
+  };
+  const Case cases[] = {{2, false, true}, {1, false, false}, {2, true, false}};
+  for (const Case& k : cases) {
+    SetUp();
+    game::Game().PlayoffGame = k.playoff;
+    Grounder(game::BaseState::Empty);
+    Player(1, kBatter).Batting(3, 1).H = static_cast<std::int16_t>(k.hitsBefore);
+    Player(1, kBatter).Batting(3, 1).AB = 3;
+    game::Game().Runs.TickerBatterText.Clear();
+    // No risky play: the batter always reaches on the infield.
+    test::RecordingCoach coach(false);
+    ContinueInfieldChance();
+    ASSERT_EQ(game::Game().Play.Result, game::ResultCode::Single);
+    const store::PlayerRecord& batter = Player(1, kBatter);
+    const int atBats = batter.Batting(3, 1).AB + batter.Batting(3, 2).AB;
+    const std::string expected = k.highlighted ? "Slugger 3/" + std::to_string(atBats) : "";
+    EXPECT_EQ(std::string(game::Game().Runs.TickerBatterText.View()), expected) << k.hitsBefore << k.playoff;
   }
 }
 

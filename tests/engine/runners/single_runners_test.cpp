@@ -5,6 +5,7 @@
 #include "engine/runners/advance_frame.h"
 #include "engine/runners/runner_advance.h"
 #include "engine/runners/single_steps.h"
+#include "game/helpers/marker_spots.h"
 #include "game/parts/lines/play_lines.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/league/teams/league_teams.h"
@@ -144,6 +145,26 @@ TEST_F(SingleRunnersTest, AWildThrowBehindTheBatterIsAnErrorOfTheThrowerTheTeamA
     EXPECT_EQ(PitcherLine(3).R, 1);
     EXPECT_EQ(PitcherLine(3).ER, c.lead == 3 ? 1 : 0) << "the run scored on the error is unearned";
     EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().ends_with(c.description));
+  }
+}
+
+TEST_F(SingleRunnersTest, TheBatterTakingThirdOnTheWildThrowBehindIsThrownToBesideTheBag) {
+  for (const int lead : {2, 3}) {
+    SetUp();
+    BatterOnFirstBehind(lead, 100);
+    game::Game().Play.Advance.TrailingRunnerGoes = true;
+    game::MarkerSpots().MarkerSpotLeft[3] = 6000;
+    game::MarkerSpots().MarkerSpotTop[3] = 2000;
+    test::PinnedDraws draws({{100, 1}, {1000, 1000}, {20, 20}});
+    ResolveSingleThrow();
+    ASSERT_EQ(game::Game().Play.Advance.ThrowBehindResult, game::ThrowBehind::SafeOnError);
+    int toThird = 0;
+    for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+      if (game::Game().Play.Cues.PlayMarkerCode[line] == 103) toThird = line;
+    }
+    ASSERT_NE(toThird, 0) << lead;
+    EXPECT_EQ(game::Game().Play.Cues.PlayThrowLeft(toThird, 5), 6000 - 100) << lead;
+    EXPECT_EQ(game::Game().Play.Cues.PlayThrowTop(toThird, 5), 2000) << lead;
   }
 }
 

@@ -159,6 +159,33 @@ TEST_F(StretchTest, ASingleStretchedInAPlayoffGameChangesOnlyThePlayoffLines) {
   }
 }
 
+TEST_F(StretchTest, ADoubleStretchedToATripleIsToldByTheKindOfTheDouble) {
+  struct Case {
+    game::DoubleKind kind;
+    int deepFly;  // the double's mark of a deep fly or stand-up double
+    std::string_view told;
+  };
+  const Case cases[] = {
+      {game::DoubleKind::Fly, 1, "Slugger tripled to center"},
+      {game::DoubleKind::LineDrive, 1, "Slugger lined a triple to center"},
+      {game::DoubleKind::Ground, 0, "Slugger grounded a triple to center"},
+      {game::DoubleKind::Hustle, 0, "Slugger tripled to center"},
+  };
+  for (const Case& k : cases) {
+    SetUp();
+    Start(kDouble);
+    Player(2, 8).OutfieldArm = 5;
+    game::Game().Play.Double = k.kind;
+    game::Game().Play.ExtraBaseHitFlag = k.deepFly;
+    test::RecordingCoach coach(true);
+    // An average arm, neither a dead nor an easy play, and the first draw safe.
+    test::PinnedDraws draws({{20, 1}, {25, 25}, {100, 1}});
+    StretchDoubleToTriple();
+    ASSERT_EQ(game::Game().Play.Result, game::ResultCode::Triple) << k.told;
+    EXPECT_EQ(game::Game().Scoring.PlayDescription.View(), k.told);
+  }
+}
+
 TEST_F(StretchTest, AnInsideTheParkGrandSlamCountsOneGrandSlamAndIsLogged) {
   Start(kTriple, game::BaseState::Loaded);
   Counts().BaseSituation = game::BaseState::Loaded;

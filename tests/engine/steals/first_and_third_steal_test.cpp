@@ -7,6 +7,7 @@
 #include "engine/steals/first_and_third.h"
 #include "game/decision_provider.h"
 #include "game/parts/lines/play_lines.h"
+#include "narration/state.h"
 #include "steal_test.h"
 #include "store/league/league_tables.h"
 
@@ -109,6 +110,36 @@ TEST_F(FirstAndThirdStealTest, TheRunnerFromFirstCaughtAtSecondIsPutOutByTheInfi
     EXPECT_EQ(HomeFielding(2).DP, k.strikeThree ? 1 : 0);
     ASSERT_EQ(defence.questions.size(), 1u);
     EXPECT_EQ(defence.questions[0], "Throw to 2nd?");
+  }
+}
+
+TEST_F(FirstAndThirdStealTest, TheFieldersAnswerToABadThrowAtSecondFollowsOnTheThrowsOwnLine) {
+  struct Case {
+    int kind;      // the draw of 10 that picks a low (1..3) or a high (4..10) throw
+    int lines;     // lines from the throw line on: the answer stays on it
+  };
+  for (const Case& k : {Case{1, 1}, Case{4, 2}}) {
+    SetUp();
+    const std::pair<int, const char*> phrases[] = {
+        {172, "low throw"}, {168, "digs it out!"}, {171, "high throw"}, {64, "leaps"}, {170, "and comes down with it!"}};
+    for (const auto& [id, text] : phrases) {
+      for (int variant = 1; variant <= 10; ++variant) narration::Phrases().Table.Set(id, variant, text);
+    }
+    // A slow runner: a close play, with a bad throw that the fielder saves.
+    Steal(true, false, false, 10, 50);
+    ScriptedDefence defence({true});
+    test::RiggedDraws draws;
+    draws.Always(30, 1).Always(5, 1).Always(10, k.kind);
+    ContinueFirstAndThirdSteal();
+    int badThrow = 0;
+    for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+      const std::string_view text = game::PlayLineText(line);
+      EXPECT_FALSE(text.starts_with(" ")) << line << ": " << text;
+      if (badThrow == 0 && (text.ends_with(" digs it out!") || text.ends_with(" leaps.."))) badThrow = line;
+    }
+    ASSERT_NE(badThrow, 0) << k.kind;
+    EXPECT_FALSE(game::PlayLineText(badThrow).starts_with(" "));
+    if (k.lines == 2) EXPECT_EQ(std::string(game::PlayLineText(badThrow + 1)), "and comes down with it!");
   }
 }
 
