@@ -51,11 +51,6 @@ Colours SideColours(int side) {
   return {club.HomeForeColor, club.HomeBackColor};
 }
 
-bool PinnedCardShowing() {
-  ScreenTable& t = GameScreen();
-  return t.Has(kCard) && t.Get(kCard).Visible && t.Has(kClose) && t.Get(kClose).Visible;
-}
-
 void Reset(double width, double bannerHeight, double fontSize) {
   ScreenTable& t = GameScreen();
   t.SetVisible(kClose, false);
@@ -314,6 +309,11 @@ void DisplayMouseOverPicture() {
   Logo(side, colours);
   Place(width, height);
   OneTimeTip();
+}
+
+bool PinnedCardShowing() {
+  ScreenTable& t = GameScreen();
+  return t.Has(kCard) && t.Get(kCard).Visible && t.Has(kClose) && t.Get(kClose).Visible;
 }
 
 }  // namespace zephra::gamescreen

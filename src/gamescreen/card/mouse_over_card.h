@@ -9,6 +9,10 @@ namespace zephra::gamescreen {
 // PlayerSlot belongs to the side's team.
 bool MouseOverCardAllowed();
 
+// A card is up that waits for the click on its close mark: the card and
+// its mark both shown. A card something else hid is pinned no more.
+bool PinnedCardShowing();
+
 // Sizes the photo on card `CardIndex` and loads the photo of the player at
 // CurrentSide and PlayerSlot, or his generic picture, by `CardKind`.
 void LoadCardimage();

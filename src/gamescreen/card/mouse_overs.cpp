@@ -7,6 +7,7 @@
 #include "game/parts/inning_ordinal.h"
 #include "game/state.h"
 #include "gamescreen/card/card_state.h"
+#include "gamescreen/card/mouse_over_card.h"
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/screen_state.h"
@@ -57,11 +58,6 @@ Found PlayerUnder(CardAnchor anchor, int index) {
   return {};
 }
 
-bool Pinned() {
-  ScreenTable& t = GameScreen();
-  return t.Has("MouseOverLabelX") && t.Get("MouseOverLabelX").Visible;
-}
-
 }  // namespace
 
 void MouseOverPlayer(CardAnchor anchor, int index, bool playShowing) {
@@ -89,7 +85,7 @@ void MouseOverPlayer(CardAnchor anchor, int index, bool playShowing) {
 void MouseOverElsewhere(bool closesGameDay, bool parkPicture) {
   ScreenTable& t = GameScreen();
   if (parkPicture) t.SetVisible("BoxPicture", false);
-  if (Pinned()) return;
+  if (PinnedCardShowing()) return;
   t.SetVisible("CardPicture(0)", false);
   Cards().MouseOverSlot = 0;
   t.SetVisible("BoxPicture", false);
