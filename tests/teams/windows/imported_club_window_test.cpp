@@ -19,6 +19,7 @@
 #include "store/setup/data_folders.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
+#include "support/windows/roster_screen_league.h"
 #include "support/demo_league.h"
 #include "support/files/league_changes.h"
 #include "support/fixtures/data_tree_test.h"
@@ -49,11 +50,7 @@ class ImportedClubWindowTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    shell::ResetShellState();
-    narration::LoadNameTables();
-    test::OpenShippedDemoLeagueAsLastUsed(drive_);
-    test::MarkRosterHintsSeen();
-    game::Game().GameInProgress = false;
+    test::OpenDemoLeagueForTheRosterScreen(drive_);
     SlotTools() = SlotToolState{};
     league_ = store::Folders().LeagueFolder;
     own_ = store::CountLeaguePlayers();

@@ -20,6 +20,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
+#include "support/windows/roster_screen_league.h"
 #include "support/demo_league.h"
 #include "support/files/league_changes.h"
 #include "support/fixtures/data_tree_test.h"
@@ -47,11 +48,7 @@ class RosterDraftWindowTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    shell::ResetShellState();
-    narration::LoadNameTables();
-    test::OpenShippedDemoLeagueAsLastUsed(drive_);
-    test::MarkRosterHintsSeen();
-    game::Game().GameInProgress = false;
+    test::OpenDemoLeagueForTheRosterScreen(drive_);
     ResetPoolList();
     league_ = store::Folders().LeagueFolder;
   }

@@ -21,6 +21,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
+#include "support/files/games_league_copy.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/files/raw_file.h"
@@ -108,14 +109,7 @@ UsageAfterLoad LoadedUsage(int visitors, int home) {
 
 class GoldenImportTest : public test::DataTreeTest {
  protected:
-  void OpenCopy(const fs::path& drive) {
-    test::ResetProgramState();
-    ResetExchangeFileState();
-    test::OpenShippedDemoLeague(drive);
-    store::LoadSchedule();
-    store::League().LeagueRules.AutoplayDisplayChoice = 0;
-    store::Setup().ComputerGameMode = 0;
-  }
+  void OpenCopy(const fs::path& drive) { test::OpenDemoLeagueForItsGames(drive); }
 
   // Plays the league's first scheduled game, seeded; returns its number.
   int PlayFirstGame() {

@@ -17,6 +17,7 @@
 #include "store/records/record_codec.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
+#include "support/files/games_league_copy.h"
 #include "support/demo_league.h"
 #include "support/files/league_changes.h"
 #include "support/files/raw_file.h"
@@ -34,14 +35,7 @@ constexpr int kPlayoffGames = 3;
 // A league's own export offered to it again: every game is one it holds.
 class OwnExportImportTest : public test::DataTreeTest {
  protected:
-  void OpenCopy(const fs::path& drive) {
-    test::ResetProgramState();
-    ResetExchangeFileState();
-    test::OpenShippedDemoLeague(drive);
-    store::LoadSchedule();
-    store::League().LeagueRules.AutoplayDisplayChoice = 0;
-    store::Setup().ComputerGameMode = 0;
-  }
+  void OpenCopy(const fs::path& drive) { test::OpenDemoLeagueForItsGames(drive); }
 
   // Every played game of the open league, exported to the outbox.
   fs::path ExportAll(const std::string& name) {

@@ -18,6 +18,7 @@
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
+#include "support/files/games_league_copy.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/files/failing_disk.h"
@@ -33,14 +34,7 @@ constexpr std::uint64_t kSeed = 515;
 
 class LeagueSyncTest : public test::DataTreeTest {
  protected:
-  void OpenCopy(const fs::path& drive) {
-    test::ResetProgramState();
-    ResetExchangeFileState();
-    test::OpenShippedDemoLeague(drive);
-    store::LoadSchedule();
-    store::League().LeagueRules.AutoplayDisplayChoice = 0;
-    store::Setup().ComputerGameMode = 0;
-  }
+  void OpenCopy(const fs::path& drive) { test::OpenDemoLeagueForItsGames(drive); }
 
   // The first scheduled games played between computer managers.
   void PlayFirstGames(int count) {

@@ -31,6 +31,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
+#include "support/windows/roster_screen_league.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/windows/roster_hints_seen.h"
@@ -62,11 +63,7 @@ class PlayerCardHistoryTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    shell::ResetShellState();
-    narration::LoadNameTables();
-    test::OpenShippedDemoLeagueAsLastUsed(drive_);
-    test::MarkRosterHintsSeen();
-    game::Game().GameInProgress = false;
+    test::OpenDemoLeagueForTheRosterScreen(drive_);
     store::Cursor().CurrentTeam = 1;
     ResetPlayerCard();
     ForgetHistoryNameCache();

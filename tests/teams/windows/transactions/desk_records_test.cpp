@@ -30,6 +30,7 @@
 #include "store/league/teams/team_files.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
+#include "support/windows/roster_screen_league.h"
 #include "support/demo_league.h"
 #include "support/files/field_offsets.h"
 #include "support/files/league_changes.h"
@@ -55,11 +56,7 @@ class DeskRecordsTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
     DataTreeTest::SetUp();
-    shell::ResetShellState();
-    narration::LoadNameTables();
-    test::OpenShippedDemoLeagueAsLastUsed(drive_);
-    test::MarkRosterHintsSeen();
-    game::Game().GameInProgress = false;
+    test::OpenDemoLeagueForTheRosterScreen(drive_);
     league_ = store::Folders().LeagueFolder;
   }
 
