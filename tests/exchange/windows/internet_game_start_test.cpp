@@ -54,6 +54,28 @@ class InternetGameStartTest : public test::DataTreeTest {
     ResetConnectionState();
     DataTreeTest::TearDown();
   }
+
+  // Both ends of the link over real sockets on 127.0.0.1: the host listens,
+  // the remote calls and the host accepts.
+  static bool ConnectOverLoopback() {
+    HostLink().UsePeer(platform::MakeQtTcpPeer());
+    RemoteLink().UsePeer(platform::MakeQtTcpPeer());
+    if (!ListenForCalls(0) || !CallHost("Slugger", "127.0.0.1", HostLink().ListeningPort())) return false;
+    if (!test::Until([] { return !Connection().CallerName.empty(); })) return false;
+    AcceptCall();
+    return test::Until([] { return game::Game().IsInternetClient; });
+  }
+  // The host's "GAMEREADY" opens the remote's game window.
+  static bool HostOpensTheRemotesGame() {
+    return SendFromHost(std::string_view("GAMEREADY           ")) && test::Until([] {
+             gamescreen::BBPLAYGAME* window = gamescreen::BBPLAYGAME::Instance();
+             return window != nullptr && window->isVisible();
+           });
+  }
+  static void UsePlainPeers() {
+    HostLink().UsePeer(platform::MakeTcpPeer());
+    RemoteLink().UsePeer(platform::MakeTcpPeer());
+  }
 };
 
 TEST_F(InternetGameStartTest, ANewGameOpensTheRosterForTheStartingLineup) {
@@ -224,13 +246,7 @@ using test::Until;
 TEST_F(InternetGameStartTest, AHostThatDropsTheLinkTurnsTheRemotesLampToClosed) {
   shell::BBMAIN main;
   main.show();
-  HostLink().UsePeer(platform::MakeQtTcpPeer());
-  RemoteLink().UsePeer(platform::MakeQtTcpPeer());
-  ASSERT_TRUE(ListenForCalls(0));
-  ASSERT_TRUE(CallHost("Slugger", "127.0.0.1", HostLink().ListeningPort()));
-  ASSERT_TRUE(Until([] { return !Connection().CallerName.empty(); }));
-  AcceptCall();
-  ASSERT_TRUE(Until([] { return game::Game().IsInternetClient; }));
+  ASSERT_TRUE(ConnectOverLoopback());
 
   // One process plays both machines; from here on it is the remote.
   gamescreen::SetUpDemoGameForWindow(drive_, 1, 41);
@@ -240,11 +256,7 @@ TEST_F(InternetGameStartTest, AHostThatDropsTheLinkTurnsTheRemotesLampToClosed) 
   g.LocalInternetSide = 2;
   Connection().HostSide = 1;
   Connection().RemoteSide = 2;
-  ASSERT_TRUE(SendFromHost(std::string_view("GAMEREADY           ")));
-  ASSERT_TRUE(Until([] {
-    gamescreen::BBPLAYGAME* window = gamescreen::BBPLAYGAME::Instance();
-    return window != nullptr && window->isVisible();
-  }));
+  ASSERT_TRUE(HostOpensTheRemotesGame());
   auto* lamp = gamescreen::BBPLAYGAME::Instance()->findChild<QFrame*>("ControlShape");
   ASSERT_NE(lamp, nullptr);
   ASSERT_TRUE(lamp->isVisible());
@@ -254,8 +266,7 @@ TEST_F(InternetGameStartTest, AHostThatDropsTheLinkTurnsTheRemotesLampToClosed) 
   EXPECT_EQ(gamescreen::GameScreen().Get("ControlShape").Back, gamescreen::kBlack);
   EXPECT_FALSE(g.IsInternetClient);
   EXPECT_FALSE(RemoteLink().IsConnected());
-  HostLink().UsePeer(platform::MakeTcpPeer());
-  RemoteLink().UsePeer(platform::MakeTcpPeer());
+  UsePlainPeers();
 }
 
 // Over real sockets on 127.0.0.1: the host's Internet > "Disconnect" during
@@ -266,13 +277,7 @@ TEST_F(InternetGameStartTest, AHostThatDropsTheLinkTurnsTheRemotesLampToClosed) 
 TEST_F(InternetGameStartTest, TheHostsDisconnectIsSeenOnTheRemote) {
   shell::BBMAIN main;
   main.show();
-  HostLink().UsePeer(platform::MakeQtTcpPeer());
-  RemoteLink().UsePeer(platform::MakeQtTcpPeer());
-  ASSERT_TRUE(ListenForCalls(0));
-  ASSERT_TRUE(CallHost("Slugger", "127.0.0.1", HostLink().ListeningPort()));
-  ASSERT_TRUE(Until([] { return !Connection().CallerName.empty(); }));
-  AcceptCall();
-  ASSERT_TRUE(Until([] { return game::Game().IsInternetClient; }));
+  ASSERT_TRUE(ConnectOverLoopback());
   gamescreen::SetUpDemoGameForWindow(drive_, 1, 41);
   game::GameState& g = game::Game();
   const auto beRemote = [&g] {
@@ -284,11 +289,7 @@ TEST_F(InternetGameStartTest, TheHostsDisconnectIsSeenOnTheRemote) {
     InternetServiceTable().ShowInternetRemote();
   };
   beRemote();
-  ASSERT_TRUE(SendFromHost(std::string_view("GAMEREADY           ")));
-  ASSERT_TRUE(Until([] {
-    gamescreen::BBPLAYGAME* window = gamescreen::BBPLAYGAME::Instance();
-    return window != nullptr && window->isVisible();
-  }));
+  ASSERT_TRUE(HostOpensTheRemotesGame());
 
   // One process plays both machines: the host's click, then the remote's
   // state again before the close reaches it.
@@ -307,8 +308,7 @@ TEST_F(InternetGameStartTest, TheHostsDisconnectIsSeenOnTheRemote) {
   EXPECT_FALSE(main.findChild<QWidget*>("WinsockLabel")->isVisible());
   for (const char* entry : {"HOSTGAME", "JOINGAME"}) EXPECT_TRUE(main.findChild<QAction*>(entry)->isEnabled()) << entry;
   EXPECT_TRUE(gamescreen::BBPLAYGAME::Instance()->isVisible());
-  HostLink().UsePeer(platform::MakeTcpPeer());
-  RemoteLink().UsePeer(platform::MakeTcpPeer());
+  UsePlainPeers();
 }
 
 // A chat line being typed keeps the keyboard: the game screen does not take
