@@ -18,6 +18,7 @@
 #include "store/state/sides.h"
 #include "store/stats/batting_line.h"
 #include "store/stats/pitching_line.h"
+#include "store/stats/stat_line_modes.h"
 #include "store/stats/stat_line_results.h"
 
 namespace zephra::reports {
@@ -276,7 +277,12 @@ void FillBatterGrid(TeamGrid& grid, int team, int statSet, BattingKind kind, boo
     if (countsOnly && (p.Bats.Str() == "S" || p.Bats.Str() == "B")) name += "#";
     row[0] = name;
     cursor.PlayerSlot = slot;
+    // Outside a game stat set 3 still holds each player's last game: the
+    // playoff choice reads the playoff record alone. The playoff-game mark
+    // stays off, or the line would be the record less the last game's start.
+    if (statSet == 3) store::StatModes().UsePlayoffLines = true;
     store::CalcBattingLine();
+    store::StatModes().UsePlayoffLines = false;
     switch (kind) {
       case BattingKind::Standard: StandardCells(row, slot, statSet, c); break;
       case BattingKind::LeftRight: LeftRightCells(row); break;

@@ -5,6 +5,8 @@
 #include "reports/team/pitcher_grid.h"
 #include "reports/team/team_reports_test.h"
 #include "store/setup/setup_state.h"
+#include "store/state/game_facts.h"
+#include "store/stats/stat_line_modes.h"
 
 namespace zephra::reports {
 namespace {
@@ -158,6 +160,39 @@ TEST_F(TeamGridsTest, FooterGamesFollowTheStatSet) {
     FillPitcherGrid(pitchers, kTeam, set, PitchingKind::Standard);
     EXPECT_EQ(pitchers.Footer[static_cast<std::size_t>(Column(pitchers, "G"))], games) << set;
   }
+}
+
+// Outside a game stat set 3 still holds each player's last game; the
+// playoff rows must never show it.
+TEST_F(TeamGridsTest, PlayoffAveragesComeFromThePlayoffRecordAlone) {
+  struct Case {
+    const char* name;
+    int playoffAtBats;
+    int playoffHits;
+    const char* average;
+    const char* onBase;
+  };
+  const Case cases[] = {
+      {"Runner", 0, 0, " .000", " .000"},  // scored as a pinch runner, never batted
+      {"Hitter", 10, 3, " .300", " .300"},
+  };
+  for (const Case& c : cases) {
+    Player(1, c.name);
+    Bats(1, 3, 4, 2);  // his last game: 2 for 4
+    store::PlayoffStatsRecord& playoff = store::Sides().SidePlayoffStats(1, 1);
+    playoff = {};
+    playoff.PlayoffBatting[2].AB = static_cast<std::int16_t>(c.playoffAtBats);
+    playoff.PlayoffBatting[2].H = static_cast<std::int16_t>(c.playoffHits);
+    playoff.PlayoffBattingExtra.G = 1;
+    playoff.PlayoffBattingExtra.R = 1;
+    TeamGrid grid;
+    FillBatterGrid(grid, kTeam, 3, BattingKind::Standard, true);
+    ASSERT_EQ(grid.Rows(), 2) << c.name;
+    EXPECT_EQ(grid.Cell(1, Column(grid, "AVG")), c.average) << c.name;
+    EXPECT_EQ(grid.Cell(1, Column(grid, "OB")), c.onBase) << c.name;
+  }
+  EXPECT_FALSE(store::StatModes().UsePlayoffLines);
+  EXPECT_FALSE(store::CurrentGameFacts().PlayoffGame);
 }
 
 TEST_F(TeamGridsTest, TheWindowsGridsSortByTheStoredColumnOrByNameForTheWebsite) {
