@@ -202,11 +202,14 @@ void RosterCells(std::vector<std::string>& row, int slot, int statSet) {
     const store::StatLineResults& lines = store::StatLines();
     row[14] = std::to_string(pitching.G);
     row[15] = std::to_string(pitching.GS);
-    row[16] = FormatNumber(Val(lines.ScratchNumberText2), "##0.0");
+    // The line's texts of stat set 3 describe his last game; the playoff
+    // choice shows the playoff line instead, as the pitching grid does.
+    const bool playoffs = statSet == 3;
+    row[16] = FormatNumber(playoffs ? InningsNumber(pitching.Outs) : Val(lines.ScratchNumberText2), "##0.0");
     row[17] = std::to_string(pitching.W);
     row[18] = std::to_string(pitching.L);
     row[19] = std::to_string(pitching.Sv);
-    row[20] = FormatNumber(Val(lines.ScratchNumberText), "##0.00");
+    row[20] = FormatNumber(playoffs ? EarnedRunAverage(pitching) : Val(lines.ScratchNumberText), "##0.00");
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "reports/team/batter_grid.h"
 #include "reports/team/grid_print.h"
 #include "reports/team/pitcher_grid.h"
@@ -163,33 +165,45 @@ TEST_F(TeamGridsTest, FooterGamesFollowTheStatSet) {
 }
 
 // Outside a game stat set 3 still holds each player's last game; the
-// playoff rows must never show it.
-TEST_F(TeamGridsTest, PlayoffAveragesComeFromThePlayoffRecordAlone) {
+// playoff figures must never show it.
+TEST_F(TeamGridsTest, PlayoffFiguresComeFromThePlayoffRecordAlone) {
+  Player(1, "Runner");  // scored as a pinch runner, never batted
+  Bats(1, 3, 4, 2);     // his last game: 2 for 4
+  store::PlayoffStatsRecord& runner = store::Sides().SidePlayoffStats(1, 1);
+  runner.PlayoffBattingExtra.G = 1;
+  runner.PlayoffBattingExtra.R = 1;
+  Player(2, "Hitter");
+  Bats(2, 3, 4, 2);
+  store::PlayoffStatsRecord& hitter = store::Sides().SidePlayoffStats(1, 2);
+  hitter.PlayoffBatting[2].AB = 10;
+  hitter.PlayoffBatting[2].H = 3;
+  hitter.PlayoffBattingExtra.G = 3;
+  Player(3, "Closer");
+  Pitches(3, 3, 1, 3, 3);  // his last game: one inning, three earned runs
+  store::PlayoffStatsRecord& closer = store::Sides().SidePlayoffStats(1, 3);
+  closer.PlayoffPitching.G = 3;
+  closer.PlayoffPitching.Outs = 7;
+  closer.PlayoffPitching.ER = 1;
   struct Case {
+    BattingKind kind;
     const char* name;
-    int playoffAtBats;
-    int playoffHits;
-    const char* average;
-    const char* onBase;
+    const char* heading;
+    const char* shown;
   };
   const Case cases[] = {
-      {"Runner", 0, 0, " .000", " .000"},  // scored as a pinch runner, never batted
-      {"Hitter", 10, 3, " .300", " .300"},
+      {BattingKind::Standard, "Runner,Al", "AVG", " .000"},
+      {BattingKind::Standard, "Runner,Al", "OB", " .000"},
+      {BattingKind::Standard, "Hitter,Al", "AVG", " .300"},
+      {BattingKind::Roster, "Closer,Al", "IP", "2.1"},
+      {BattingKind::Roster, "Closer,Al", "ERA", "3.86"},
   };
   for (const Case& c : cases) {
-    Player(1, c.name);
-    Bats(1, 3, 4, 2);  // his last game: 2 for 4
-    store::PlayoffStatsRecord& playoff = store::Sides().SidePlayoffStats(1, 1);
-    playoff = {};
-    playoff.PlayoffBatting[2].AB = static_cast<std::int16_t>(c.playoffAtBats);
-    playoff.PlayoffBatting[2].H = static_cast<std::int16_t>(c.playoffHits);
-    playoff.PlayoffBattingExtra.G = 1;
-    playoff.PlayoffBattingExtra.R = 1;
     TeamGrid grid;
-    FillBatterGrid(grid, kTeam, 3, BattingKind::Standard, true);
-    ASSERT_EQ(grid.Rows(), 2) << c.name;
-    EXPECT_EQ(grid.Cell(1, Column(grid, "AVG")), c.average) << c.name;
-    EXPECT_EQ(grid.Cell(1, Column(grid, "OB")), c.onBase) << c.name;
+    FillBatterGrid(grid, kTeam, 3, c.kind, true);
+    const std::vector<std::string> names = Names(grid);
+    const auto row = std::find(names.begin(), names.end(), c.name) - names.begin() + 1;
+    ASSERT_LT(row, grid.Rows()) << c.name;
+    EXPECT_EQ(grid.Cell(static_cast<int>(row), Column(grid, c.heading)), c.shown) << c.name << " " << c.heading;
   }
   EXPECT_FALSE(store::StatModes().UsePlayoffLines);
   EXPECT_FALSE(store::CurrentGameFacts().PlayoffGame);
