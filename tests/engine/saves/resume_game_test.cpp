@@ -43,7 +43,7 @@ class ResumeGameTest : public test::DataTreeTest {
     narration::LoadNameTables();
     test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
     // A seed whose game has a substitute in by the middle of the fifth.
-    store::SeedRandom(111);
+    store::SeedRandom(161);
     game::Game().PlayWithoutScreen = true;
   }
 
