@@ -199,9 +199,11 @@ TEST_F(GoldenImportTest, APitcherWhoNeverBattedKeepsHisInningsAndDaysOnBothRoads
   for (std::size_t i = 0; i < a.Players.size(); ++i) EXPECT_EQ(b.Players[i], a.Players[i]) << "player " << i;
 }
 
-// The highs an imported game sets name that game, as the same game played
-// here names it: the player card lists a high only with its game's number.
-TEST_F(GoldenImportTest, AnImportedGamesSingleGameHighsNameTheImportedGame) {
+// The highs an imported game sets are those it set where it was played,
+// the starter's game score among them, and they name the imported game, as
+// the same game played here does: the player card lists a high only with
+// its game's number.
+TEST_F(GoldenImportTest, AnImportedGameSetsTheSingleGameHighsItSetWhereItWasPlayed) {
   OpenCopy(drive_ / "a");
   const int n = PlayFirstGame();
   ASSERT_GT(n, 0);
@@ -228,6 +230,7 @@ TEST_F(GoldenImportTest, AnImportedGamesSingleGameHighsNameTheImportedGame) {
     EXPECT_EQ(b[i].GameNumber, a[i].GameNumber) << "high " << i;
     EXPECT_EQ(b[i].Month, a[i].Month) << "high " << i;
     EXPECT_EQ(b[i].Day, a[i].Day) << "high " << i;
+    EXPECT_EQ(b[i].Value, a[i].Value) << "high " << i;
   }
 }
 
