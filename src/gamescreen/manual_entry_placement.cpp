@@ -38,10 +38,12 @@ void LocateManualEntryPictureAndButton() {
     t.SetVisible("PlayCallPicture", true);
     return;
   }
-  // Without manual entry the play box keeps the visibility the game gave it.
+  // Without manual entry the play box keeps the visibility the game gave it;
+  // the box score's button comes back once the rule is turned off.
   if (!allowed) {
     t.SetVisible(kSwitch, false);
     t.SetVisible(kPanel, false);
+    t.SetVisible("BoxCommand", true);
     return;
   }
   t.SetVisible("BoxCommand", false);

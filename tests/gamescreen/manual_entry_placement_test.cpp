@@ -65,6 +65,17 @@ TEST_F(ManualEntryPlacementTest, TwoComputerSidesAndInternetGamesTurnEntryOff) {
   EXPECT_TRUE(GameScreen().Get("BoxCommand").Visible);
 }
 
+// The rule turned off during a game gives the box score's button back.
+TEST_F(ManualEntryPlacementTest, TheRuleTurnedOffShowsTheBoxButtonAgain) {
+  LocateManualEntryPictureAndButton();
+  EXPECT_FALSE(GameScreen().Get("BoxCommand").Visible);
+  store::League().LeagueRules.AllowManualEntry = 0;
+  LocateManualEntryPictureAndButton();
+  EXPECT_TRUE(GameScreen().Get("BoxCommand").Visible);
+  EXPECT_FALSE(GameScreen().Get("ManualEntryOnOffCommand").Visible);
+  EXPECT_FALSE(GameScreen().Get("ManualEntryPicture").Visible);
+}
+
 TEST_F(ManualEntryPlacementTest, TheFullLayoutPutsThePanelInABottomCorner) {
   game::Game().Manual.ManualEntryOn = true;
   store::Setup().DiamondSize = 1;
