@@ -38,10 +38,18 @@ void LocateManualEntryPictureAndButton() {
     t.SetVisible("PlayCallPicture", true);
     return;
   }
-  // Without manual entry the play box keeps the visibility the game gave it.
+  // Without manual entry the play box keeps the visibility the game gave it;
+  // the box score's button comes back once the rule is turned off, and an
+  // entry still on is switched off with the play box shown, or the game
+  // would wait for a panel that is gone.
   if (!allowed) {
     t.SetVisible(kSwitch, false);
     t.SetVisible(kPanel, false);
+    t.SetVisible("BoxCommand", true);
+    if (g.Manual.ManualEntryOn) {
+      g.Manual.ManualEntryOn = false;
+      t.SetVisible("PlayCallPicture", true);
+    }
     return;
   }
   t.SetVisible("BoxCommand", false);

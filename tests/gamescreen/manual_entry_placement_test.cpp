@@ -65,6 +65,30 @@ TEST_F(ManualEntryPlacementTest, TwoComputerSidesAndInternetGamesTurnEntryOff) {
   EXPECT_TRUE(GameScreen().Get("BoxCommand").Visible);
 }
 
+// The rule turned off during a game gives the box score's button back and,
+// with entry on, switches entry off and gives the play box back.
+TEST_F(ManualEntryPlacementTest, TheRuleTurnedOffGivesThePlayBoxBack) {
+  struct Case {
+    bool entryOn;
+    bool playBoxAfter;
+  };
+  for (const Case& c : {Case{false, false}, Case{true, true}}) {
+    store::League().LeagueRules.AllowManualEntry = 1;
+    game::Game().Manual.ManualEntryOn = c.entryOn;
+    LocateManualEntryPictureAndButton();
+    EXPECT_FALSE(GameScreen().Get("BoxCommand").Visible) << c.entryOn;
+    EXPECT_EQ(GameScreen().Get("PlayCallPicture").Visible, !c.entryOn) << c.entryOn;
+    GameScreen().SetVisible("PlayCallPicture", false);
+    store::League().LeagueRules.AllowManualEntry = 0;
+    LocateManualEntryPictureAndButton();
+    EXPECT_TRUE(GameScreen().Get("BoxCommand").Visible) << c.entryOn;
+    EXPECT_FALSE(GameScreen().Get("ManualEntryOnOffCommand").Visible) << c.entryOn;
+    EXPECT_FALSE(GameScreen().Get("ManualEntryPicture").Visible) << c.entryOn;
+    EXPECT_FALSE(game::Game().Manual.ManualEntryOn) << c.entryOn;
+    EXPECT_EQ(GameScreen().Get("PlayCallPicture").Visible, c.playBoxAfter) << c.entryOn;
+  }
+}
+
 TEST_F(ManualEntryPlacementTest, TheFullLayoutPutsThePanelInABottomCorner) {
   game::Game().Manual.ManualEntryOn = true;
   store::Setup().DiamondSize = 1;

@@ -162,7 +162,8 @@ CardTexts BuildCardTexts(int side, int slot, int position) {
   } else {
     t.Rating = BatterRating(side, slot);
   }
-  if (onBase) {
+  // A pitcher who reached base keeps his pitching box.
+  if (onBase && t.Kind == "BATTER") {
     t.Rating = RunnerRating(side, slot);
     t.StatusBadge = base;
   }

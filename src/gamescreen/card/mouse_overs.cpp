@@ -15,6 +15,8 @@
 #include "gamescreen/statbox/stat_box_texts.h"
 #include "gamescreen/drawing/screen_refresh.h"
 #include "gamescreen/screen_services.h"
+#include "gamescreen/substitutions/lineup_snapshot.h"
+#include "gamescreen/substitutions/substitution_state.h"
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
 #include "store/state/cursors.h"
@@ -184,6 +186,7 @@ void LineupHeaderClicked(int header, bool busy) {
   const game::GameCounts& c = g.Counts;
   const int side = header > 2 ? header - 2 : header;
   store::Cursor().CurrentTeam = store::Sides().SideTeam[side];
+  Substitutions().RosterVisitPitchLogCount = g.Play.PitchLogCount;
   if (side == c.BattingSide) {
     for (int base = 1; base <= 3; ++base) {
       const int runner = c.RunnerOnBase[base];
@@ -203,6 +206,8 @@ void LineupHeaderClicked(int header, bool busy) {
     }
   }
   store::Cursor().CurrentSide = side;
+  // The roster screen's cancel puts back the lineups as they are now.
+  SaveLineupInfoSoWeCanCancelFromRoster();
   ScreenServiceTable().ShowBBROSTER();
   RefreshGameScreen();
   game::CurrentGameView().FocusPlayList();

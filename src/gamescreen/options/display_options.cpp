@@ -7,6 +7,7 @@
 #include "game/state.h"
 #include "gamescreen/screen_table.h"
 #include "platform/dialogs.h"
+#include "platform/playback/media_players.h"
 #include "store/eras_parks/park_walls.h"
 #include "store/files/file_error.h"
 #include "store/league/league_tables.h"
@@ -163,6 +164,8 @@ OptionAfter SwitchScreenSize(bool busy) {
   store::SetupRecord& s = store::Setup();
   GameScreen().SetVisible("ReplayFrame", false);
   if (s.DiamondSize <= 1) s.DiamondSize = static_cast<std::uint8_t>(1 - s.DiamondSize);
+  // Every sound but the two crowd players stops with the old layout.
+  for (int player = 2; player <= 10; ++player) platform::CurrentMediaPlayers().SetFile(player, "");
   Save();
   store::LoadSetupFile();
   store::SetDefaultParkWalls();

@@ -60,6 +60,22 @@ TEST_F(MouseOverCardTest, RunnerOnSecondShowsHisRunningInInvertedColours) {
   EXPECT_EQ(Entry("CardStatLabel(2)").Fore, 0xFFFFFF);
 }
 
+// A pitcher who reached base keeps his pitching box: only a batter's card
+// turns into the runner's.
+TEST_F(MouseOverCardTest, APitcherOnBaseKeepsHisPitchingBox) {
+  store::PlayerRecord& pitcher = Player(kHome, 9, "Al", "Moss");
+  pitcher.FastballSpeed = 90;
+  pitcher.BaseRun = 4;
+  game::Game().Counts.Fielders(kHome, 1) = 9;
+  game::Game().PitchesThrown(kHome, 9) = 51;
+  game::Game().Counts.RunnerOnBase[1] = 9;
+  const CardTexts texts = BuildCardTexts(kHome, 9, 0);
+  EXPECT_EQ(texts.Kind, "PITCHER");
+  EXPECT_EQ(texts.Rating, "Pitches 51\rFastball  90  Hold 0");
+  EXPECT_FALSE(texts.StatusBadgeShown);
+  EXPECT_TRUE(texts.Inverted);
+}
+
 TEST_F(MouseOverCardTest, BattersBuntRatingDependsOnOutsWithARunnerOn) {
   store::PlayerRecord& p = Player(kHome, kBatter);
   p.BuntSac = 104;

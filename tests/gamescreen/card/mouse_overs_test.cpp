@@ -5,6 +5,7 @@
 #include "gamescreen/card/mouse_overs.h"
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/screen_table.h"
+#include "gamescreen/substitutions/substitution_state.h"
 #include "store/setup/edition.h"
 #include "support/recording/play_view_recorder.h"
 
@@ -128,6 +129,26 @@ TEST_F(MouseOversTest, LineupHeaderBeepsBeforeTheFirstPlayAndStopsOnAMissingFiel
   EXPECT_EQ(dialogs_.shown[0].title, "Missing A Pitcher!");
   LineupHeaderClicked(2, true);
   EXPECT_EQ(view_.beeps, 2);
+}
+
+// The roster screen opened from a lineup header can cancel back to the
+// lineups and the play log as they stood at the click.
+TEST_F(MouseOversTest, LineupHeaderKeepsTheLineupsForTheRostersCancel) {
+  game::GameCounts& c = game::Game().Counts;
+  c.Outs = 1;
+  game::Game().Play.PitchLogCount = 7;
+  Substitutions().RosterVisitPitchLogCount = 2;
+  Substitutions().Snapshot = {};
+  static LineupSnapshot atRoster;
+  static int pitchLogAtRoster = 0;
+  ScreenServiceTable().ShowBBROSTER = [] {
+    atRoster = Substitutions().Snapshot;
+    pitchLogAtRoster = Substitutions().RosterVisitPitchLogCount;
+  };
+  LineupHeaderClicked(3, false);
+  EXPECT_EQ(atRoster.Side, kVisitors);
+  EXPECT_EQ(atRoster.BattingOrder[8], kCatcher);
+  EXPECT_EQ(pitchLogAtRoster, 7);
 }
 
 // The result tag's tip is the play's description under the mouse; a click

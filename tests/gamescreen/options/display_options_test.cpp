@@ -7,6 +7,7 @@
 #include "store/league/league_tables.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "support/recording/recording_media_players.h"
 
 namespace zephra::gamescreen {
 namespace {
@@ -74,6 +75,19 @@ TEST_F(DisplayOptionsTest, BusyWindowChangesNothing) {
   EXPECT_EQ(ChooseDisplayOption("DisplayMiscMenu", 1, "Pitch Speed", true), OptionAfter::Busy);
   EXPECT_EQ(store::Setup().GameDisplayOptionPitchSpeed, 0);
   EXPECT_EQ(SwitchScreenSize(true), OptionAfter::Busy);
+}
+
+// The screen size switch stops the plays' sounds and the plate music; the
+// crowd goes on.
+TEST_F(DisplayOptionsTest, ScreenSizeStopsEverySoundButTheCrowd) {
+  test::RecordingMediaPlayers players;
+  for (int player = 0; player < platform::kMediaPlayerCount; ++player) players.Files[player] = "playing.wav";
+  store::Setup().DiamondSize = 0;
+  EXPECT_EQ(SwitchScreenSize(false), OptionAfter::Relayout);
+  EXPECT_EQ(store::Setup().DiamondSize, 1);
+  for (int player = 0; player < platform::kMediaPlayerCount; ++player) {
+    EXPECT_EQ(players.Files[player].empty(), player >= 2 && player <= 10) << player;
+  }
 }
 
 TEST_F(DisplayOptionsTest, LineupItemSetsTheEntryOfTheLayout) {

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "postgame/state.h"
 #include "reports/state.h"
 #include "store/records/record_file.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/folders_state.h"
 #include "support/recording/recording_dialogs.h"
 #include "support/recording/recording_shell.h"
@@ -95,6 +97,40 @@ TEST_F(FilmAndHighlightWindowsTest, ThePackageMustHoldAHighlightBeforeItIsViewed
   Child<QPushButton>(&viewer, "ViewPrintDiskCommand")->click();
   EXPECT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(reports::Report().ReportKind, "DATA");
+}
+
+// The film list, the film viewer and the highlights viewer wear the
+// program's background picture.
+TEST_F(FilmAndHighlightWindowsTest, TheViewersWearTheBackgroundPicture) {
+  QImage texture(8, 8, QImage::Format_RGB32);
+  texture.fill(QColor(120, 80, 40));
+  std::filesystem::create_directories(store::BackgroundPicture().parent_path());
+  ASSERT_TRUE(texture.save(QString::fromStdString(store::BackgroundPicture().string()), "JPG"));
+  const auto textured = [](QWidget* window) {
+    return window->autoFillBackground() && !window->palette().brush(QPalette::Window).texture().isNull();
+  };
+  store::RecordFile film(folder_ / "0605 Jun 5 A at B.flm", game::kFilmRecordLength);
+  game::GameFilmRecord page;
+  page.PageCount = 1;
+  film.Write(1, page);
+  store::RecordFile highlights(folder_ / game::kHighlightsFile, game::kHighlightRecordLength);
+  highlights.Write(1, game::HighlightRecord{});
+
+  BBGameFilms list;
+  list.show();
+  bool viewerTextured = false;
+  platform::ActOnNextModal([&](QWidget* viewer) {
+    viewerTextured = textured(viewer);
+    Child<QPushButton>(viewer, "CancelCommand")->click();
+  });
+  QListWidget* files = Child<QListWidget>(&list, "File1");
+  ASSERT_EQ(files->count(), 1);
+  QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+  BBHIGHLIGHT viewer;
+  viewer.show();
+  EXPECT_TRUE(textured(&list)) << "BBGameFilms";
+  EXPECT_TRUE(viewerTextured) << "BBGameFilmViewer";
+  EXPECT_TRUE(textured(&viewer)) << "BBHIGHLIGHT";
 }
 
 }  // namespace

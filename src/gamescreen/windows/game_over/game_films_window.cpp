@@ -12,10 +12,12 @@
 #include "platform/qt/controls/qt_fixed_font.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_background.h"
 #include "postgame/state.h"
 #include "postgame/viewers/film_viewer.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
+#include "store/setup/background_picture.h"
 
 namespace zephra::gamescreen {
 
@@ -31,6 +33,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
 
 BBGameFilmViewer::BBGameFilmViewer(QWidget* parent) : QDialog(parent) {
   setObjectName("BBGameFilmViewer");
+  platform::SetBackgroundPicture(this, store::BackgroundPicture());
   setWindowTitle("Baseball Game Film");
   resize(620, 760);
   auto* layout = new QVBoxLayout(this);
@@ -83,6 +86,7 @@ void BBGameFilmViewer::DisplayPBP(int page) {
 
 BBGameFilms::BBGameFilms(QWidget* parent) : QDialog(parent) {
   setObjectName("BBGameFilms");
+  platform::SetBackgroundPicture(this, store::BackgroundPicture());
   setWindowTitle("Baseball Game Films");
   resize(520, 480);
   auto* layout = new QVBoxLayout(this);

@@ -12,9 +12,11 @@
 #include "platform/qt/controls/qt_fixed_font.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_background.h"
 #include "postgame/viewers/highlight_package.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
+#include "store/setup/background_picture.h"
 
 namespace zephra::gamescreen {
 
@@ -34,6 +36,7 @@ std::vector<std::string> GridRows(const QTableWidget* grid) {
 
 BBHIGHLIGHT::BBHIGHLIGHT(QWidget* parent) : QDialog(parent) {
   setObjectName("BBHIGHLIGHT");
+  platform::SetBackgroundPicture(this, store::BackgroundPicture());
   setWindowTitle("Baseball Highlights");
   resize(560, 720);
   auto* layout = new QVBoxLayout(this);
