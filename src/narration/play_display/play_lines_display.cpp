@@ -19,6 +19,8 @@ namespace zephra::narration {
 namespace {
 
 constexpr double kVideoRest = 0.5;  // seconds after a play shown on video
+// The normal layout's rows; the full-screen arrangement sets its own.
+constexpr int kNormalLayoutRows = 10;
 
 void ListLine(int line) {
   game::FixedLine<1 + game::kPlayLineWidth> item(" ");
@@ -163,6 +165,7 @@ void ShowPlayLines() {
   PlayDisplayState& d = PlayDisplay();
   game::GameView& view = game::CurrentGameView();
   const int count = game::Game().Play.PlayLineCount;
+  if (store::Setup().DiamondSize != 1) d.PlayByPlayRows = kNormalLayoutRows;
   d.PlayByPlayRow = 0;
   d.PlayAnimated = false;
   BeforeLines();

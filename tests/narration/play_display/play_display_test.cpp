@@ -161,6 +161,27 @@ TEST_F(PlayDisplayTest, ShownLineReachesTheFilmPageUpToItsLastLine) {
   EXPECT_EQ(view_.rows[PlayDisplay().PlayByPlayRows - 1], " line 34");
 }
 
+// The full-screen layout's rows come from its arrangement; the normal
+// layout always shows ten, also after the screen was switched back.
+TEST_F(PlayDisplayTest, AShownPlayScrollsThroughTheRowsOfTheLayout) {
+  struct Case {
+    int diamondSize;
+    int rowsArranged;  // as the full-screen arrangement last left them
+    int lastRow;
+  };
+  for (const Case k : {Case{0, 10, 10}, Case{0, 5, 10}, Case{1, 5, 5}}) {
+    SetUp();
+    store::Setup().DiamondSize = static_cast<std::uint8_t>(k.diamondSize);
+    PlayDisplay().PlayByPlayRows = k.rowsArranged;
+    game::Game().Play.PlayLineCount = 0;
+    for (int i = 1; i <= 12; ++i) game::AddPlayLine({"line ", std::to_string(i)});
+    ShowPlayLines();
+    EXPECT_EQ(PlayDisplay().PlayByPlayRow, k.lastRow) << k.diamondSize << "/" << k.rowsArranged;
+    EXPECT_EQ(view_.rows[k.lastRow], " line 12") << k.diamondSize << "/" << k.rowsArranged;
+    EXPECT_EQ(view_.rows[1], " line " + std::to_string(13 - k.lastRow)) << k.diamondSize << "/" << k.rowsArranged;
+  }
+}
+
 TEST_F(PlayDisplayTest, PauseFollowsThePlaySpeedUnlessSomethingElsePaces) {
   store::SetupRecord& prefs = store::Setup();
   struct Case {
