@@ -129,6 +129,9 @@ void PlayAtPlateOnDouble() {
   ResolvePlayAtBase();
   if (Safe()) {
     ScoreRunnerFrom(kLead);
+    // An easy run home has written ",3H " after his ",13 ": his whole move
+    // from first is ",1H ".
+    if (EasyRunHomeNoted()) ReplaceNotationEnd(3, "");
     ReplaceNotationEnd(3, ",1H ");
     return;
   }

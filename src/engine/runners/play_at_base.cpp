@@ -402,6 +402,11 @@ void ResolvePlayAtBase() {
   }
 }
 
+bool EasyRunHomeNoted() {
+  const game::GameState& g = game::Game();
+  return g.Play.BaseCall == Call::Easy && g.Play.Advance.PlayAtBaseTarget == 4 && Safe() && !g.Scoring.PlayFinished;
+}
+
 void DescribeRunnerOffBag() {
   const game::GameState& g = game::Game();
   const game::RunnerAdvancePlay& a = g.Play.Advance;

@@ -10,6 +10,10 @@ namespace zephra::engine {
 // PlayAtBaseChance; the throw came from FielderPosition to RelayPosition.
 void ResolvePlayAtBase();
 
+// Whether the play just told was an easy run home, which has already
+// written the runner's ",3H " to the batter's cell.
+bool EasyRunHomeNoted();
+
 // The runner in RunnerNameText overslides the base and dives back.
 void DescribeRunnerOffBag();
 

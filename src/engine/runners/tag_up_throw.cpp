@@ -167,6 +167,7 @@ void LeadRunnerSafe() {
   bool over = false;
   if (l == 3) {
     over = ScoreRunnerFrom(3);
+    if (!EasyRunHomeNoted()) AppendNotation(",3H ");
   } else {
     AdvanceRunnerFrom(l);
     g.Counts.CurrentRunnerBase = l + 1;

@@ -4,6 +4,7 @@
 #include "engine/step/notes/pitch_log_description.h"
 #include "game/helpers/game_lines.h"
 #include "game/parts/number_text.h"
+#include "game/parts/player_names.h"
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
 #include "store/state/sides.h"
@@ -36,7 +37,10 @@ void CheckNoHitter() {
   if (g.PitchersUsedCount[side] != 1 || g.Play.NoHitterTold) return;
   const store::BattingStatLine against = game::GameBattingAgainst(side, slot);
   if (against.H != 0) return;
-  const std::string_view pitcher = g.Play.PitcherNameText.View();
+  // On a walk-off the pitcher on the mound is the loser's: the line names
+  // the home side's own.
+  const std::string_view pitcher =
+      side == g.Counts.FieldingSide ? g.Play.PitcherNameText.View() : game::PlayerLastName(side, slot);
   game::AddPlayLine({"no-hitter for ", pitcher, "!!"});
   if (against.BB == 0 && g.Counts.TeamErrors[side] == 0) game::ReplacePlayLine({"perfect game for ", pitcher, "!!"});
   g.Play.NoHitterTold = true;

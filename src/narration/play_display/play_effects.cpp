@@ -128,6 +128,19 @@ void PlayLineSounds(int line) {
   if (prefs.SoundEffectsOn == 1 && !g.PlayWithoutScreen) game::CurrentGameView().PlayLineSounds(line);
 }
 
+void SpeakLine(int line) {
+  const game::GameState& g = game::Game();
+  const store::SetupRecord& prefs = store::Setup();
+  if (prefs.NarratorOn != 1 || prefs.NarratorFullPlayByPlay == 0 || g.PlayWithoutScreen || g.Manual.ManualEntryOn) return;
+  const std::string_view text = game::TrimmedText(game::PlayLineText(line));
+  if (text != "..") game::CurrentGameView().SpeakPlayLine(text);
+}
+
+void FitRowsToLayout() {
+  constexpr int kNormalLayoutRows = 10;
+  if (store::Setup().DiamondSize != 1) PlayDisplay().PlayByPlayRows = kNormalLayoutRows;
+}
+
 void ShowPlayLineOnRow(int row, int line) {
   const std::string_view text = game::TrimmedText(game::PlayLineText(line));
   game::FixedLine<1 + kPlayLabelWidth> caption(" ");

@@ -40,6 +40,14 @@ const char* FieldingBannerText(int grade);
 // and bunt effects are dropped; the rest play when sound effects are on.
 void PlayLineSounds(int line);
 
+// With the narrator reading every line, a shown line is spoken, except a
+// pause of dots and a play entered by hand.
+void SpeakLine(int line);
+
+// The normal layout shows ten rows of lines; the full-screen arrangement
+// sets its own count.
+void FitRowsToLayout();
+
 // Play-by-play label `row` shows line `line`: a blank and the line's first
 // characters the label holds; its tip is the whole line between blanks.
 void ShowPlayLineOnRow(int row, int line);

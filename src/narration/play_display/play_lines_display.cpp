@@ -115,15 +115,6 @@ void PauseSongsAfterPlay() {
   if (g.Records.StretchSongStarted) players.Pause(7);
 }
 
-// With the narrator reading every line, each shown line is spoken.
-void SpeakLine(int line) {
-  const game::GameState& g = game::Game();
-  const store::SetupRecord& prefs = store::Setup();
-  if (prefs.NarratorOn != 1 || prefs.NarratorFullPlayByPlay == 0 || g.PlayWithoutScreen || g.Manual.ManualEntryOn) return;
-  const std::string_view text = game::TrimmedText(game::PlayLineText(line));
-  if (text != "..") game::CurrentGameView().SpeakPlayLine(text);
-}
-
 }  // namespace
 
 void PreparePlayEffects() {
@@ -163,6 +154,7 @@ void ShowPlayLines() {
   PlayDisplayState& d = PlayDisplay();
   game::GameView& view = game::CurrentGameView();
   const int count = game::Game().Play.PlayLineCount;
+  FitRowsToLayout();
   d.PlayByPlayRow = 0;
   d.PlayAnimated = false;
   BeforeLines();

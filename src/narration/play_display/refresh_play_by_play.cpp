@@ -76,12 +76,14 @@ void RefreshPlayByPlay() {
   view.HideBallInPlay();
   int& park = store::Ballparks().CurrentPark;
   if (park == 0) park = 1;
+  FitRowsToLayout();
   if (++d.PlayByPlayRow > d.PlayByPlayRows) Scroll(line);
   ShowPlayLineOnRow(d.PlayByPlayRow, line);
   KeepOnFilm(line);
   game::FixedLine<1 + kPlayLabelWidth> item(" ");
   item += text.substr(0, kPlayLabelWidth);
   view.AddPlayListItem(item.View());
+  SpeakLine(line);
   if (store::Setup().DisplayVideoChalkboard == 1 && !g.Records.SubstitutionPending) view.AnimateAddedLine(line);
   game::SetGameEndCrowd();
   d.ShownPlayLine = line;

@@ -128,6 +128,21 @@ TEST_F(DoubleRunnersTest, AThrowFromCentreCutOffByTheShortstopGetsTheRunnerAtThe
   EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().ends_with("Oneman out at home"));
 }
 
+TEST_F(DoubleRunnersTest, TheRunnerFromFirstScoringOnTheThrowIsNotedOnceWhateverTheCall) {
+  bool easy = false;
+  bool other = false;
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    SetUp();
+    game::Game().Play.Advance.SafeChance[3] = 95;
+    store::SeedRandom(seed);
+    PlayAtPlateOnDouble();
+    if (Counts().TeamRuns[1] == 0) continue;
+    (game::Game().Play.BaseCall == game::PlayAtBaseCall::Easy ? easy : other) = true;
+    EXPECT_EQ(Cell(), "D ,1H ") << seed;
+  }
+  EXPECT_TRUE(easy && other) << "both an easy run and a play at the plate";
+}
+
 TEST_F(DoubleRunnersTest, OnTheCutOffPlayTheLeadRunnerScoresWhenTheBatterIsOutAtThird) {
   game::Game().Play.FielderPosition = 9;
   game::Game().Play.Advance.SafeChance[2] = -20;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/credits/at_bat_credits.h"
@@ -143,6 +144,40 @@ TEST_F(TagUpTest, TheSacrificeOfATagUpFollowsTheBattingTeamsEra) {
     EXPECT_EQ(Cell(), k.cell) << k.season;
     EXPECT_EQ(game::Game().Scoring.SacrificePending, k.pending) << k.season;
   }
+}
+
+TEST_F(TagUpTest, ARunScoredOnTheThrowHomeIsNotedOnceWhateverTheCall) {
+  bool easy = false;
+  bool other = false;
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    SetUp();
+    store::Teams(kVisitors).Season = 1960;
+    Runners(game::BaseState::Third);
+    game::Game().Play.DecisionBase = 3;
+    const int chance = seed % 2 == 0 ? 60 : 95;
+    game::Game().Play.Advance.SafeChance = {chance, chance, chance};
+    store::SeedRandom(seed);
+    ResolveTagUpThrow();
+    if (Counts().TeamRuns[1] == 0) continue;
+    (game::Game().Play.BaseCall == game::PlayAtBaseCall::Easy ? easy : other) = true;
+    EXPECT_EQ(Cell(), "F9,3H/SF ") << seed;
+  }
+  EXPECT_TRUE(easy && other) << "both an easy run and a play at the plate";
+}
+
+TEST_F(TagUpTest, ARunScoredOnAWildThrowHomeIsNotedBeforeTheTrailersMoveAndTheError) {
+  store::Teams(kVisitors).Season = 1960;
+  Runners(game::BaseState::FirstThird);
+  game::Game().Play.DecisionBase = 3;
+  game::Game().Play.Advance.TrailingBase = 1;
+  game::Game().Play.Advance.SafeChance = {50, 50, 50};
+  store::SeedRandom(4);
+  test::PinnedDraws draws(std::map<int, int>{{1000, 1}});  // the throw goes wild
+  ResolveTagUpThrow();
+  EXPECT_EQ(Counts().TeamRuns[1], 1);
+  EXPECT_EQ(Counts().RunnerOnBase[2], 4);
+  EXPECT_EQ(Counts().TeamErrors[2], 1);
+  EXPECT_EQ(Cell(), "F9,3H/SF,12,E9 ");
 }
 
 TEST_F(TagUpTest, AfterAWalkOffTheHeldUpRunnerIsToldByHisOwnNameAndMove) {

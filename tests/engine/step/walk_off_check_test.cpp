@@ -106,6 +106,7 @@ TEST_F(WalkOffCheckTest, AWinWithoutAHitByOnePitcherIsANoHitterOrAPerfectGame) {
     int hitBatsmen;
     int errors;
     const char* line;  // empty for none
+    bool walkOff = false;  // the home side wins it batting, the visitors' Ace on the mound
   };
   const Case cases[] = {
       {"perfect", 1, 0, 0, 0, 0, "perfect game for Ace!!"},
@@ -114,6 +115,7 @@ TEST_F(WalkOffCheckTest, AWinWithoutAHitByOnePitcherIsANoHitterOrAPerfectGame) {
       {"an error of his side", 1, 0, 0, 0, 1, "no-hitter for Ace!!"},
       {"three hits", 1, 3, 0, 0, 0, ""},
       {"a reliever came in", 2, 0, 0, 0, 0, ""},
+      {"a walk-off names the home side's pitcher", 1, 0, 1, 0, 0, "no-hitter for Homer!!", true},
   };
   for (const Case& c : cases) {
     game::GameState& g = Game();
@@ -122,12 +124,14 @@ TEST_F(WalkOffCheckTest, AWinWithoutAHitByOnePitcherIsANoHitterOrAPerfectGame) {
     g.Play.NoHitterTold = false;
     g.Play.PlayLineCount = 0;
     g.Records.HighlightWorthy = false;
-    // Visitors batted in the 9th and made the third out, the home side ahead.
-    g.Counts.BattingSide = 1;
-    g.Counts.FieldingSide = 2;
+    // Visitors batted in the 9th and made the third out, the home side ahead;
+    // or the home side scored the winning run.
+    g.Counts.BattingSide = c.walkOff ? 2 : 1;
+    g.Counts.FieldingSide = c.walkOff ? 1 : 2;
     g.Counts.TeamRuns[1] = 0;
-    g.Counts.TeamRuns[2] = 2;
-    g.Counts.Outs = 3;
+    g.Counts.TeamRuns[2] = c.walkOff ? 1 : 2;
+    g.Counts.Outs = c.walkOff ? 1 : 3;
+    Player(2, 1).LastName.Set("Homer");
     g.Counts.TeamErrors[2] = c.errors;
     g.Record.WinningPitcherSide = 2;
     g.Record.WinningPitcherSlot = 1;
@@ -138,7 +142,7 @@ TEST_F(WalkOffCheckTest, AWinWithoutAHitByOnePitcherIsANoHitterOrAPerfectGame) {
     against.HBP = static_cast<std::uint8_t>(c.hitBatsmen);
     CheckWalkOffAndNoHitter();
     EXPECT_TRUE(g.GameOver) << c.name;
-    const std::string said = g.Play.PlayLineCount == 1 ? std::string(game::PlayLineText(1)) : "";
+    const std::string said = g.Play.PlayLineCount >= 1 ? std::string(game::PlayLineText(g.Play.PlayLineCount)) : "";
     EXPECT_EQ(said, c.line) << c.name;
     EXPECT_EQ(g.Play.PlayLineCount, c.line[0] == '\0' ? 0 : 1) << c.name;
     EXPECT_EQ(g.Records.HighlightWorthy, c.line[0] != '\0') << c.name;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -73,6 +74,8 @@ TEST_F(ManualEntryWindowTest, AGroundOutEnteredOnThePanelIsPlayed) {
   const int outs = game::Game().Counts.Outs;
   go->click();
   EXPECT_EQ(game::Game().Counts.Outs, outs + 1);
+  // The entered play is told in a fixed-pitch face.
+  EXPECT_TRUE(QFontInfo(Control<QLabel>(window, "PBPLabel(1)")->font()).fixedPitch());
   // The panel is ready for the next entry.
   EXPECT_FALSE(go->isEnabled());
   EXPECT_EQ(status->text(), "Play Result");

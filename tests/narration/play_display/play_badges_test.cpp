@@ -170,6 +170,8 @@ TEST_F(PlayBadgesTest, ShownPlayPutsEachMarkOnItsLine) {
 TEST_F(PlayBadgesTest, BallInPlayMarkFollowsItsLineWhileTheRowsScroll) {
   MarksView view;
   game::GameState& g = game::Game();
+  // Three rows, as the full-size layout's arrangement leaves them.
+  store::Setup().DiamondSize = 1;
   PlayDisplay().PlayByPlayRows = 3;
   g.Play.PlayLineCount = 5;
   g.Play.BallInPlayLine = 3;

@@ -161,6 +161,52 @@ TEST_F(PlayDisplayTest, ShownLineReachesTheFilmPageUpToItsLastLine) {
   EXPECT_EQ(view_.rows[PlayDisplay().PlayByPlayRows - 1], " line 34");
 }
 
+// The full-screen layout's rows come from its arrangement; the normal
+// layout always shows ten, also after the screen was switched back. The
+// lines of a play and those a runner phase adds one by one scroll alike.
+TEST_F(PlayDisplayTest, AShownPlayScrollsThroughTheRowsOfTheLayout) {
+  struct Case {
+    int diamondSize;
+    int rowsArranged;  // as the full-screen arrangement last left them
+    bool oneByOne;
+    int lastRow;
+  };
+  for (const Case k : {Case{0, 10, false, 10}, Case{0, 5, false, 10}, Case{1, 5, false, 5}, Case{0, 5, true, 10},
+                       Case{1, 5, true, 5}}) {
+    SetUp();
+    store::Setup().DiamondSize = static_cast<std::uint8_t>(k.diamondSize);
+    PlayDisplay().PlayByPlayRows = k.rowsArranged;
+    game::Game().Play.PlayLineCount = 0;
+    for (int i = 1; i <= 12; ++i) {
+      game::AddPlayLine({"line ", std::to_string(i)});
+      if (k.oneByOne) RefreshPlayByPlay();
+    }
+    if (!k.oneByOne) ShowPlayLines();
+    const std::string name = std::to_string(k.diamondSize) + "/" + std::to_string(k.rowsArranged) + "/" +
+                             (k.oneByOne ? "one by one" : "shown");
+    EXPECT_EQ(PlayDisplay().PlayByPlayRow, k.lastRow) << name;
+    EXPECT_EQ(view_.rows[k.lastRow], " line 12") << name;
+    EXPECT_EQ(view_.rows[1], " line " + std::to_string(13 - k.lastRow)) << name;
+  }
+}
+
+// With the narrator reading every line, the lines a runner phase adds are
+// read as they come, as the play's own lines are; a pause of dots is not.
+TEST_F(PlayDisplayTest, TheNarratorReadsEveryLineAddedToAShownPlay) {
+  store::SetupRecord& prefs = store::Setup();
+  prefs.NarratorOn = 1;
+  prefs.NarratorFullPlayByPlay = 1;
+  for (const char* line : {"Smith tags up", "..", "safe at 3rd"}) {
+    game::AddPlayLine({line});
+    RefreshPlayByPlay();
+  }
+  EXPECT_EQ(view_.spoken, (std::vector<std::string>{"Smith tags up", "safe at 3rd"}));
+  prefs.NarratorFullPlayByPlay = 0;
+  game::AddPlayLine({"he scores"});
+  RefreshPlayByPlay();
+  EXPECT_EQ(view_.spoken.size(), 2U) << "only with every line read";
+}
+
 TEST_F(PlayDisplayTest, PauseFollowsThePlaySpeedUnlessSomethingElsePaces) {
   store::SetupRecord& prefs = store::Setup();
   struct Case {

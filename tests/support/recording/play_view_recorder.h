@@ -24,6 +24,7 @@ class PlayViewRecorder : public game::GameView {
     listedItems.push_back({game::Game().Play.PlayLineCount, std::string(text)});
   }
   void ShowTickerCaption(std::string_view caption) override { tickerCaptions.emplace_back(caption); }
+  void SpeakPlayLine(std::string_view text) override { spoken.emplace_back(text); }
 
   void ShowStartingState() override {}
   void HideBallInPlay() override {}
@@ -67,6 +68,7 @@ class PlayViewRecorder : public game::GameView {
   std::vector<ListedItem> listedItems;
   std::vector<std::string> tickerCaptions;
   std::vector<std::string> holdTips;
+  std::vector<std::string> spoken;
 };
 
 }  // namespace zephra::test

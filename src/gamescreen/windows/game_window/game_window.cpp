@@ -1062,11 +1062,15 @@ void BBPLAYGAME::ShowPlayMode(bool pitchByPitch) {
   ApplyTable();
 }
 
-// Each shown play may draw its own result tag.
+// Each shown play may draw its own result tag. A play entered by hand is
+// told in a fixed-pitch face, so its summary lines stand in columns.
 void BBPLAYGAME::BeginPlayDisplay() {
   ForgetMenuHighlight();
   Drawing().BallMarkerShown = false;
   HideForcedPanelBeforePlay();
+  const std::string_view face = game::Game().Manual.ManualEntryOn ? "Consolas" : "Arial";
+  for (int line = 1; line <= narration::kPlayByPlayLabels; ++line) GameScreen().SetFontName(Item("PBPLabel", line), face);
+  ApplyTable();
   setCursor(Qt::WaitCursor);
   setEnabled(false);
 }
