@@ -1,5 +1,6 @@
 // The game window's part in the marks of a shown play: each call has the
 // drawing write the control table, then the window applies it.
+#include "gamescreen/plays/play_by_play_look.h"
 #include "gamescreen/plays/play_marks.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window/game_window.h"
@@ -14,8 +15,10 @@ constexpr double kBlinkSeconds = 0.25;
 
 }  // namespace
 
+// Each play's lines take the look of the side at bat.
 void BBPLAYGAME::ClearLastPlay() {
   gamescreen::ClearLastPlay();
+  StylePlayByPlayLines();
   ApplyTable();
 }
 
