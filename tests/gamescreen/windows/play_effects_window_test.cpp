@@ -92,6 +92,21 @@ TEST_F(PlayEffectsWindowTest, BallInPlayMarkLeavesWithItsLine) {
   EXPECT_TRUE(mark->isHidden()) << "line 2 of 12 has scrolled off the ten rows";
 }
 
+// Each play starts on empty rows: a shorter play keeps no line or tip of
+// the one before.
+TEST_F(PlayEffectsWindowTest, AShorterPlayLeavesNoLineOfTheLastOne) {
+  window_->ShowPlayPictures(false);
+  PlayOfLines(3, 0);
+  narration::ShowPlayLines();
+  auto* row = Find<QLabel>("PBPLabel(3)");
+  ASSERT_EQ(row->text(), " line 3");
+  PlayOfLines(1, 0);
+  narration::ShowPlayLines();
+  EXPECT_EQ(Find<QLabel>("PBPLabel(1)")->text(), " line 1");
+  EXPECT_EQ(row->text(), "");
+  EXPECT_EQ(row->toolTip(), "");
+}
+
 // Each play's lines take the size chosen in Game Preferences (its list
 // index + 6 points, an unset size as 4) and, with "Team Colors", the
 // batting team's colours: the visitors' road pair, the home team's own.

@@ -904,7 +904,11 @@ void BBPLAYGAME::HideForNewGame() {
 }
 
 void BBPLAYGAME::ClearPlayByPlayLines() {
-  for (int line = 1; line <= narration::kPlayByPlayLabels; ++line) GameScreen().SetCaption(Item("PBPLabel", line), "");
+  ScreenTable& t = GameScreen();
+  for (int line = 1; line <= narration::kPlayByPlayLabels; ++line) {
+    t.SetCaption(Item("PBPLabel", line), "");
+    t.SetToolTip(Item("PBPLabel", line), "");
+  }
   ApplyTable();
 }
 

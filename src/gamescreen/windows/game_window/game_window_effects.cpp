@@ -15,11 +15,11 @@ constexpr double kBlinkSeconds = 0.25;
 
 }  // namespace
 
-// Each play's lines take the look of the side at bat.
+// Each play starts on empty rows in the look of the side at bat.
 void BBPLAYGAME::ClearLastPlay() {
   gamescreen::ClearLastPlay();
   StylePlayByPlayLines();
-  ApplyTable();
+  ClearPlayByPlayLines();
 }
 
 void BBPLAYGAME::SetPitchBadge(std::string_view caption) {
