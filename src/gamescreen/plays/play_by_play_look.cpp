@@ -50,6 +50,8 @@ void StylePlayByPlayLines() {
     t.SetFontSize(Item("PBPLabel", line), look.Points);
     t.SetColors(Item("PBPLabel", line), look.Text, look.Back);
   }
+  // The error light beside the lines stands in their size, with or without a pitch badge.
+  t.SetFontSize("ErrorLight", look.Points);
   t.SetColors("PbpPicture", look.Text, look.Back);
   t.SetColors("Picture2Shape", look.Border, kNoColor);
 }

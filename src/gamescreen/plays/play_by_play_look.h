@@ -16,7 +16,8 @@ struct PlayByPlayLook {
 };
 PlayByPlayLook PlayByPlayLookNow();
 
-// The lines, their picture and its frame take the look.
+// The lines, their picture and its frame take the look, the error light
+// the lines' size.
 void StylePlayByPlayLines();
 
 }  // namespace zephra::gamescreen

@@ -125,6 +125,10 @@ TEST_F(PlayEffectsWindowTest, PlayLinesTakeTheChosenSizeAndTheBattingTeamsColour
   };
   window_->ShowPlayPictures(false);
   store::SetupRecord& prefs = store::Setup();
+  // Without a badge the error light still stands in the lines' size.
+  prefs.GameDisplayOptionPitchSpeed = 0;
+  prefs.GameDisplayOptionPitchType = 0;
+  game::Game().Step.ErrorCodeText = std::string_view("E6");
   prefs.PlayByPlayTextColor = 0x000080;
   prefs.PlayByPlayBackColor = 0xC0FFFF;
   for (const Case& c : cases) {
@@ -149,6 +153,8 @@ TEST_F(PlayEffectsWindowTest, PlayLinesTakeTheChosenSizeAndTheBattingTeamsColour
     EXPECT_TRUE(style.contains("color: " + platform::ToQColor(text).name() + ";")) << style.toStdString();
     EXPECT_TRUE(style.contains("background-color: " + platform::ToQColor(back).name())) << style.toStdString();
     EXPECT_TRUE(Find("PbpPicture")->styleSheet().contains("background-color: " + platform::ToQColor(back).name()));
+    narration::FinishPlayEffects();
+    EXPECT_DOUBLE_EQ(Find<QLabel>("ErrorLight")->font().pointSizeF(), c.points);
   }
 }
 
