@@ -37,6 +37,14 @@ void AddCoreLine(store::BattingStatLine& to, const store::BattingStatLine& from)
   Add(to.K, from.K);
 }
 
+// The day or night line also holds the game's sacrifices, which the plays
+// credit to it as they happen: a resumed game keeps them.
+void AddDayNightLine(store::BattingStatLine& to, const store::BattingStatLine& from) {
+  AddCoreLine(to, from);
+  Add(to.SH, from.SH);
+  Add(to.SF, from.SF);
+}
+
 void AddLine(store::BattingStatLine& to, const store::BattingStatLine& from) {
   AddCoreLine(to, from);
   Add(to.IBB, from.IBB);
@@ -161,8 +169,8 @@ void MonthHomeAndDayNight(store::PlayerRecord& p, store::PlayerRecord2& p2, int 
       AddLine(p.BattingHome, batting);
       AddLine(p.AgainstHome, against);
     }
-    AddCoreLine(p2.DayNightBatting[dayNight], batting);
-    AddCoreLine(p2.DayNightAgainst[dayNight], against);
+    AddDayNightLine(p2.DayNightBatting[dayNight], batting);
+    AddDayNightLine(p2.DayNightAgainst[dayNight], against);
   }
 }
 
@@ -179,11 +187,15 @@ void OpponentTables(const store::PlayerRecord& p, store::PlayerRecord3& p3, int 
     Add(p3.OppRBI[opponent], b.RBI);
     Add(p3.OppBB[opponent], b.BB);
     Add(p3.OppK[opponent], b.K);
+    Add(p3.OppSH[opponent], b.SH);
+    Add(p3.OppSF[opponent], b.SF);
     const store::BattingStatLine& a = p.Against(3, hand);
     Add(p3.OppABAgainst[opponent], a.AB);
     Add(p3.OppHAllowed[opponent], a.H);
     Add(p3.OppBBAllowed[opponent], a.BB);
     Add(p3.OppKPitched[opponent], a.K);
+    Add(p3.OppSHAllowed[opponent], a.SH);
+    Add(p3.OppSFAllowed[opponent], a.SF);
   }
   Add(p3.OppR[opponent], p.BattingExtra[3].R);
   Add(p3.OppSB[opponent], p.BattingExtra[3].SB);

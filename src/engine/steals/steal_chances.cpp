@@ -187,7 +187,7 @@ void ReplayFrequency(RunnerChance& r) {
   const double v1 = Rnd();
   Rnd();
   const bool often = 10 * v1 / 600 > real;
-  // Kept as the game has always had it: the rounded term is 0 for any
+  // Kept as the rule stands, though the rounded term is 0 for any
   // ordinary rate, so this second test almost never holds.
   const bool outrunning = replay > 1.1 + 0.3 * Rnd();
   const bool alsoOften = f.ReplaySteals >= 0.15 * f.RealSteals + 1 && store::RoundHalfEven(outrunning * real) != 0;
@@ -201,7 +201,7 @@ void ReplayFrequency(RunnerChance& r) {
 void LeagueCorrection(RunnerChance& r) {
   const RunnerStealFigures& f = r.Figures;
   if (game::ProjectionLeague()) {
-    // Kept as the game has always had it: the era season is only set for
+    // Kept as the rule stands, though the era season is only set for
     // early seasons, so this never applies.
     if (f.EstimatedSeason == 2023) r.Scale(1.05);
     return;

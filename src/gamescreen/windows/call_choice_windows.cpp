@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -52,7 +53,19 @@ BBSTEAL::BBSTEAL(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   baseList_ = BaseList(this, layout, "Steal Which Base(s)?");
   connect(baseList_, &QListWidget::itemDoubleClicked, this, [this] { Chosen(); });
+  baseList_->viewport()->installEventFilter(this);
   connect(CancelButton(this, layout), &QPushButton::clicked, this, [this] { hide(); });
+}
+
+// A double-click below the entries answers too: with the entry selected
+// before, or with no runner going when none is.
+bool BBSTEAL::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == baseList_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+      baseList_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()) == nullptr) {
+    Chosen();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void BBSTEAL::Ask() { AskModally<BBSTEAL>(); }
@@ -68,7 +81,10 @@ void BBSTEAL::showEvent(QShowEvent* event) {
 
 void BBSTEAL::Chosen() {
   const std::vector<StealChoice> choices = StealChoices(game::Game().Counts.BaseSituation);
-  const int row = baseList_->currentRow();
+  // The entry the person selected; the list's current row alone is only
+  // where the keyboard stands.
+  const QList<QListWidgetItem*> selected = baseList_->selectedItems();
+  const int row = selected.isEmpty() ? -1 : baseList_->row(selected.front());
   ChooseSteal(row >= 0 && row < static_cast<int>(choices.size()) ? &choices[row] : nullptr);
   hide();
 }

@@ -21,6 +21,7 @@ class BBSTEAL : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Chosen();

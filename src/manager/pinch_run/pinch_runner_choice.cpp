@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "game/state.h"
 #include "manager/bench_availability.h"
@@ -72,8 +73,10 @@ bool WorthKeeping(const store::PlayerRecord& p) {
          (b.AB > RandomInt(100) + 300 && average >= 0.201) || p.Pitching[1].G > 49;
 }
 
-// Step 7 for a chosen (not forced) runner; -1 stops the whole search.
-double ChosenScore(const RunCase& k, const store::PlayerRecord& p) {
+// Step 7 for a chosen (not forced) runner: -1 stops the whole search, no
+// value drops him for the next man. A score of 0 keeps him: the rules for
+// both kinds of run still weigh him.
+std::optional<double> ChosenScore(const RunCase& k, const store::PlayerRecord& p) {
   if (Bench().AvailableRelieverCount[k.side] < 3 && game::Game().Counts.Fielders(k.side, 1) == k.runnerSlot) return -1;
   double s = 10.0 * p.BaseRun;
   if (k.inning > 8 || (k.inning > 7 && k.difference < 4)) s += 10.0 * p.BaseRun;
@@ -94,11 +97,11 @@ double ChosenScore(const RunCase& k, const store::PlayerRecord& p) {
   }
   if (k.inning >= RandomInt(2) + k.scheduled - 4 &&
       (p.BaseRun <= RandomInt(2) + k.runner->BaseRun || p.BaseRun <= RandomInt(2) + 5)) {
-    return 0;
+    return std::nullopt;
   }
-  if (k.inning < 8 && p.BaseRun <= RandomInt(2) + 3 && p.UseAsPinchRunner != 1) return 0;
-  if (p.BaseRun <= RandomInt(2) + 3 && RealGamesAt(p, q) == 0) return 0;
-  if (p.UseAsPinchRunner != 1 && p.Pitching[1].G >= 3) return 0;
+  if (k.inning < 8 && p.BaseRun <= RandomInt(2) + 3 && p.UseAsPinchRunner != 1) return std::nullopt;
+  if (p.BaseRun <= RandomInt(2) + 3 && RealGamesAt(p, q) == 0) return std::nullopt;
+  if (p.UseAsPinchRunner != 1 && p.Pitching[1].G >= 3) return std::nullopt;
   return s;
 }
 
@@ -169,10 +172,10 @@ int Search(const RunCase& k) {
     if (Excluded(k, slot)) continue;
     const store::PlayerRecord& p = store::Sides().SidePlayers(k.side, slot);
     if (!k.forced && ExcludedByChoice(k, p)) continue;
-    double s = k.forced ? ForcedScore(k, p) : ChosenScore(k, p);
-    if (s < 0) return -1;
-    if (s == 0 && !k.forced) continue;
-    s = CommonScore(k, slot, p, s);
+    const std::optional<double> scored = k.forced ? ForcedScore(k, p) : ChosenScore(k, p);
+    if (!scored) continue;
+    if (*scored < 0) return -1;
+    const double s = CommonScore(k, slot, p, *scored);
     if (s > best) {
       best = s;
       chosen = slot;

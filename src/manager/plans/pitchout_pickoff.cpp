@@ -30,7 +30,7 @@ double PickoffChance(const store::PlayerRecord& runner, int base, double b1) {
   const game::GameState& g = game::Game();
   const game::GameRecords& r = g.Records;
   const double z = AttemptsPer600(runner);
-  const int j = runner.SBJump;
+  const int j = PlusHundredRating(runner.SBJump);
   const int run = runner.BaseRun;
   double c = 4.9 * z;
   if (j >= RandomInt(6) + 4) c = 2 * j + 1.2 * c;
@@ -92,7 +92,7 @@ bool WeighPickoff(const PlanSituation& s, game::PitchStrategy kept) {
 double PitchoutChance(const store::PlayerRecord& runner, double b1) {
   const game::GameState& g = game::Game();
   const double z = AttemptsPer600(runner);
-  const int j = runner.SBJump;
+  const int j = PlusHundredRating(runner.SBJump);
   double q = 0.7 * z;
   if (j >= RandomInt(5) + 5 && b1 >= RandomInt(20) + 45) q = 2 * j + 1.1 * q;
   if (j <= RandomInt(2) + 4 && b1 <= RandomInt(35) + 25) q *= 0.2;
@@ -121,7 +121,7 @@ void WeighPitchout(const PlanSituation& s) {
     calls.Strategy = game::PitchStrategy::Pitchout;
   }
   // A famous base stealer early in the count.
-  const int j = runner.SBJump;
+  const int j = PlusHundredRating(runner.SBJump);
   const bool noneYet = g.Step.PitchoutsThisInning == 0 && g.Step.PitchoutsThisBatter == 0;
   if (noneYet && s.balls < 2 && j >= RandomInt(3) + 7 && RandomInt(10) + 75 <= b1 && b1 <= RandomInt(4) + 95 &&
       runner.BaseRun >= RandomInt(4) + 6 &&

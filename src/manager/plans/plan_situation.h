@@ -33,4 +33,7 @@ PlanSituation ReadPlanSituation(int side);
 // A uniform draw in [0, 1).
 double Uniform();
 
+// The jump rating (0..10) is stored plus 100 in the record.
+inline int PlusHundredRating(int stored) { return stored - 100; }
+
 }  // namespace zephra::manager

@@ -37,12 +37,12 @@ struct StretchKey {
   StretchRow Row;
 };
 constexpr std::array<StretchKey, 6> kStretchKeys = {{
-    {"North Bayvi", StretchRow::Song},
-    {"Old CoPortw", StretchRow::Song},
-    {"Miner Ridge", StretchRow::Dance},
-    {"Lumbe Cedar", StretchRow::Mascot},
-    {"Field Glenh", StretchRow::Entertainer},
-    {"Harbo Eastp", StretchRow::GuestSinger},
+    {"NorthBayvi", StretchRow::Song},
+    {"Old CPortw", StretchRow::Song},
+    {"MinerRidge", StretchRow::Dance},
+    {"LumbeCedar", StretchRow::Mascot},
+    {"FieldGlenh", StretchRow::Entertainer},
+    {"HarboEastp", StretchRow::GuestSinger},
 }};
 constexpr std::string_view kStretchSong = "Sweet Summer Nine";
 constexpr std::string_view kDanceSong = "The Sawmill Shuffle";

@@ -46,8 +46,9 @@ void SetLineMarker(int code) {
 
 bool Silenced() {
   const game::CurrentPlay& play = game::Game().Play;
-  return play.BatterClockViolation || play.PitcherClockViolation || MoundPitcher() == nullptr ||
-         MoundPitcher()->SpecialtyPitch == 0;
+  // A balk called for too many pickoff attempts throws no pitch to tell.
+  return play.BatterClockViolation || play.PitcherClockViolation || game::Game().PlateAppearance.PickoffLimitBalk ||
+         MoundPitcher() == nullptr || MoundPitcher()->SpecialtyPitch == 0;
 }
 
 void RaiseCountForResult() {

@@ -8,9 +8,11 @@
 #include "narration/pre_pitch/pitch_scene.h"
 #include "narration/pre_pitch/topic_text.h"
 #include "narration/state.h"
+#include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/state/sides.h"
+#include "store/stats/careers/career_records.h"
 
 namespace zephra::narration {
 
@@ -67,6 +69,25 @@ void FirstAppearanceLine() {
   }
 }
 
+// In a close game a reliever one save short of a round number is watched:
+// every hundredth and every fiftieth after the first hundred, counting
+// this season only when his career record holds it.
+void CareerSaveWatch(const store::PlayerRecord& pitcher) {
+  const game::GameState& g = game::Game();
+  const game::GameCounts& c = g.Counts;
+  const int lead = c.TeamRuns[c.FieldingSide] - c.TeamRuns[c.BattingSide];
+  if (store::League().LeagueRules.DisplayCareerStats == 0 || g.GameType == game::GameKind::Exhibition || lead < 1 ||
+      lead > 3) {
+    return;
+  }
+  const store::CareerRecord& career = store::CareerOf(pitcher.PlayerId);
+  if (store::CareerSeasonMissing(career, pitcher.Season)) return;
+  const int n = career.Saves + pitcher.Pitching[2].Sv + 1;
+  if (n < 100 || (n % 100 != 0 && n % 100 != 50)) return;
+  AddPlayLine({"looking for career save number ", Plain(n).View()});
+  game::OpenPlayLine();
+}
+
 }  // namespace
 
 void ColorNewPitcherComments() {
@@ -83,6 +104,7 @@ void ColorNewPitcherComments() {
     } else if (!g.PlayoffGame) {
       FirstAppearanceLine();
     }
+    if (!g.PlayoffGame) CareerSaveWatch(*pitcher);
   }
   g.Play.PitcherNameText = LastNameOf(pitcher);
 }

@@ -11,6 +11,7 @@
 #include "store/state/cursors.h"
 #include "store/league/teams/league_teams.h"
 #include "store/basics/numbers.h"
+#include "store/records/fixed_text.h"
 #include "store/state/sides.h"
 
 namespace zephra::postgame {
@@ -114,7 +115,11 @@ void UpdateLeaders() {
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
     if (p.Team != team) continue;
-    const std::string name = p.FirstName.Str() + " " + p.LastName.Str();
+    // The table keeps a name's first 25 characters: a longer name is found
+    // again by what is kept of it, so its player is listed once.
+    store::FixedText<25> kept;
+    kept = p.FirstName.Str() + " " + p.LastName.Str();
+    const std::string name = kept.Str();
     const LeaderValues values = LeaderValuesOf(p, teamGames);
     for (int category = 0; category <= kLeaderCategoriesKept; ++category) {
       const int value = values[static_cast<std::size_t>(category)];

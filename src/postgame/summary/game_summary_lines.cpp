@@ -40,7 +40,10 @@ std::string WinningPitcherLine(int side, int slot, int loser) {
   }
   const store::BattingStatLine against = game::GameBattingAgainst(side, slot);
   const double innings = pitch.Outs / 3 + (pitch.Outs % 3) / 10.0;
-  std::string line = last + " " + store::FormatNumber(innings, "##0.0") + " IP " + std::to_string(pitch.ER) + " ER";
+  // The innings are shown as number text with its leading blank, after the
+  // blank that ends the name: "Smith  7.1 IP 2 ER".
+  std::string line =
+      last + "  " + store::FormatNumber(innings, "##0.0") + " IP " + std::to_string(pitch.ER) + " ER";
   if (against.H <= 7) line += " " + std::to_string(against.H) + " H";
   if (against.K > 6) line += " " + std::to_string(against.K) + " K";
   return line;

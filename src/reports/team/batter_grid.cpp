@@ -18,6 +18,7 @@
 #include "store/state/sides.h"
 #include "store/stats/batting_line.h"
 #include "store/stats/pitching_line.h"
+#include "store/stats/stat_line_modes.h"
 #include "store/stats/stat_line_results.h"
 
 namespace zephra::reports {
@@ -201,11 +202,14 @@ void RosterCells(std::vector<std::string>& row, int slot, int statSet) {
     const store::StatLineResults& lines = store::StatLines();
     row[14] = std::to_string(pitching.G);
     row[15] = std::to_string(pitching.GS);
-    row[16] = FormatNumber(Val(lines.ScratchNumberText2), "##0.0");
+    // The line's texts of stat set 3 describe his last game; the playoff
+    // choice shows the playoff line instead, as the pitching grid does.
+    const bool playoffs = statSet == 3;
+    row[16] = FormatNumber(playoffs ? InningsNumber(pitching.Outs) : Val(lines.ScratchNumberText2), "##0.0");
     row[17] = std::to_string(pitching.W);
     row[18] = std::to_string(pitching.L);
     row[19] = std::to_string(pitching.Sv);
-    row[20] = FormatNumber(Val(lines.ScratchNumberText), "##0.00");
+    row[20] = FormatNumber(playoffs ? EarnedRunAverage(pitching) : Val(lines.ScratchNumberText), "##0.00");
   }
 }
 
@@ -276,7 +280,12 @@ void FillBatterGrid(TeamGrid& grid, int team, int statSet, BattingKind kind, boo
     if (countsOnly && (p.Bats.Str() == "S" || p.Bats.Str() == "B")) name += "#";
     row[0] = name;
     cursor.PlayerSlot = slot;
+    // Outside a game stat set 3 still holds each player's last game: the
+    // playoff choice reads the playoff record alone. The playoff-game mark
+    // stays off, or the line would be the record less the last game's start.
+    if (statSet == 3) store::StatModes().UsePlayoffLines = true;
     store::CalcBattingLine();
+    store::StatModes().UsePlayoffLines = false;
     switch (kind) {
       case BattingKind::Standard: StandardCells(row, slot, statSet, c); break;
       case BattingKind::LeftRight: LeftRightCells(row); break;

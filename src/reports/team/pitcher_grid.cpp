@@ -91,10 +91,9 @@ void StandardCells(std::vector<std::string>& row, const store::PitchingStatLine&
   std::string innings;
   std::string era;
   if (statSet == 3) {
-    const long long whole = store::Int(l.Outs / 3.0);
     // Shown as the number's text: a blank before it.
-    innings = " " + FormatNumber(static_cast<double>(whole) + static_cast<double>(l.Outs - 3 * whole) / 10, "##0.0");
-    era = FormatNumber(l.Outs > 0 ? l.ER * 9 / (l.Outs / 3.0) : 0, "##0.00");
+    innings = " " + FormatNumber(InningsNumber(l.Outs), "##0.0");
+    era = FormatNumber(EarnedRunAverage(l), "##0.00");
   } else {
     innings = FormatNumber(Val(lines.ScratchNumberText2), "##0.0");
     era = FormatNumber(Val(lines.ScratchNumberText), "##0.00");

@@ -20,6 +20,15 @@ std::string SumText(double sum) {
   return store::FormatNumber(sum, "0.0##");
 }
 
+double InningsNumber(int outs) {
+  const long long whole = store::Int(outs / 3.0);
+  return static_cast<double>(whole) + static_cast<double>(outs - 3 * whole) / 10;
+}
+
+double EarnedRunAverage(const store::PitchingStatLine& line) {
+  return line.Outs > 0 ? line.ER * 9 / (line.Outs / 3.0) : 0;
+}
+
 int ShownStatSet(int choice) { return store::League().LeagueRules.HideRealStats == 1 ? 2 : choice; }
 
 bool ReportsPlayer(const store::PlayerRecord& p, int team, int statSet) {

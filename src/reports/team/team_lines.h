@@ -30,6 +30,13 @@ bool ReportsPlayer(const store::PlayerRecord& p, int team, int statSet);
 // team (same last and first name in another slot of side 1).
 bool PartialOfListedPlayer(int slot, int team);
 
+// Innings pitched as the reports show them: whole innings, then the
+// thirds after the point (7 outs give 2.1).
+double InningsNumber(int outs);
+
+// Earned runs per nine innings of the line; 0 without an out.
+double EarnedRunAverage(const store::PitchingStatLine& line);
+
 // The primary position: the position 1..9 with the most real-set games,
 // the first of equal maxima; 10 without games.
 int PrimaryPosition(const store::PlayerRecord& p);

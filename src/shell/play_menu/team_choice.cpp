@@ -225,6 +225,18 @@ std::string TeamLabel(int side) {
   return std::to_string(store::Teams(team).Season) + " " + store::Teams(team).City.Str();
 }
 
+PickedTeamColors TeamLabelColors(int side) {
+  constexpr std::int32_t kLastColor = 0xFFFFFF;
+  const int team = store::Sides().SideTeam[side];
+  if (!store::IsTeamNumber(team)) return {};
+  const store::TeamRecord& club = store::Teams(team);
+  PickedTeamColors colors = side == 1 ? PickedTeamColors{club.RoadForeColor, club.RoadBackColor, 0}
+                                      : PickedTeamColors{club.HomeForeColor, club.HomeBackColor, 0};
+  const std::int32_t third = store::Managers(team).ThirdColor;
+  colors.Third = third >= 0 && third <= kLastColor ? third : 0;
+  return colors;
+}
+
 std::vector<std::string> TeamSummary(int side) {
   std::vector<std::string> lines{"", "", std::string(19, ' ') + "Ave HR Rbi                W  L   ERA"};
   const int set = StatSetShown();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,6 +57,16 @@ int CurrentParkListIndex();
 // regulars by position, then the starters and relievers.
 std::string TeamLabel(int side);
 std::vector<std::string> TeamSummary(int side);
+
+// The colours (0x00BBGGRR) a picked team shows in: the visitors' label in
+// the club's road colours, the home side's in its home colours, and the
+// club's third colour (black when unset).
+struct PickedTeamColors {
+  std::int32_t Fore = 0;
+  std::int32_t Back = 0;
+  std::int32_t Third = 0;
+};
+PickedTeamColors TeamLabelColors(int side);
 
 // "Play": checks the choice and sets the game up (teams loaded, park,
 // `InitializeGame`); false when refused, with the reason told.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "narration/reference/reference_tables.h"
 #include "ratings/ratings.h"
 #include "ratings/state.h"
 #include "store/state/cursors.h"
@@ -77,6 +78,19 @@ bool ShowLeaguePlayerCard(int player, gamescreen::PlayerWindowRequest options, c
   show();
   request = gamescreen::PlayerWindowRequest{};
   return true;
+}
+
+void WorkOutShownPitches() {
+  store::Cursors& cursor = store::Cursor();
+  const int keptSide = cursor.CurrentSide;
+  const int keptSlot = cursor.PlayerSlot;
+  cursor.CurrentSide = 1;
+  cursor.PlayerSlot = 1;
+  const store::PlayerRecord& copy = store::Sides().SidePlayers(1, 1);
+  if (copy.SpecialtyPitch > 150 || copy.SpecialtyPitch < 100) narration::SetPitchRepertoire();
+  if (copy.FastballSpeed > 100 || copy.FastballSpeed < 50) ratings::SetPitchVelocity();
+  cursor.CurrentSide = keptSide;
+  cursor.PlayerSlot = keptSlot;
 }
 
 }  // namespace zephra::teams

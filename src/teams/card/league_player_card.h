@@ -15,4 +15,10 @@ namespace zephra::teams {
 // players do not hold.
 bool ShowLeaguePlayerCard(int player, gamescreen::PlayerWindowRequest options, const std::function<void()>& show);
 
+// Gives the copy in side 1, slot 1 his signature pitch when its pitch code
+// lies outside 100..150 and a fastball speed when its speed lies outside
+// 50..100, as a player never loaded with a team may hold; the file is not
+// written.
+void WorkOutShownPitches();
+
 }  // namespace zephra::teams

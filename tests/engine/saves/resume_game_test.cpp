@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/credits/at_bat_credits.h"
+#include "engine/credits/sacrifice_credits.h"
 #include "engine/state.h"
 #include "engine/step/play_next_pitch.h"
 #include "game/parts/box_score/counter_families.h"
@@ -43,7 +45,7 @@ class ResumeGameTest : public test::DataTreeTest {
     narration::LoadNameTables();
     test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
     // A seed whose game has a substitute in by the middle of the fifth.
-    store::SeedRandom(111);
+    store::SeedRandom(161);
     game::Game().PlayWithoutScreen = true;
   }
 
@@ -203,6 +205,12 @@ TEST_F(ResumeGameTest, AGameSavedMidInningComesBackWhole) {
   g.Players.WarmUpCount(2, 14) = 3;
   g.Players.BullpenStatus(2, 14) = 2;
   g.SideManagerType[1] = game::ManagerType::Human;
+  // The batter up has a sacrifice fly and a sacrifice bunt before the save,
+  // credited as those plays credit them.
+  CreditAtBat();
+  g.Counts.CurrentRunnerBase = 4;
+  CreditSacrificeFly();
+  CreditSacrificeBunt();
   Save(kSave);
   const auto game = std::make_unique<game::GameState>(g);
   const auto sides = std::make_unique<store::LoadedSides>(store::Sides());
@@ -329,6 +337,12 @@ TEST_F(ResumeGameTest, AGameSavedMidInningComesBackWhole) {
       EXPECT_EQ(p2.DayNightAgainst, q2.DayNightAgainst) << at;
       EXPECT_EQ(store::Sides().SidePlayers3(side, slot).OppAB, sides->SidePlayers3(side, slot).OppAB) << at;
       EXPECT_EQ(store::Sides().SidePlayers3(side, slot).OppH, sides->SidePlayers3(side, slot).OppH) << at;
+      EXPECT_EQ(store::Sides().SidePlayers3(side, slot).OppSH, sides->SidePlayers3(side, slot).OppSH) << at;
+      EXPECT_EQ(store::Sides().SidePlayers3(side, slot).OppSF, sides->SidePlayers3(side, slot).OppSF) << at;
+      EXPECT_EQ(store::Sides().SidePlayers3(side, slot).OppSHAllowed, sides->SidePlayers3(side, slot).OppSHAllowed)
+          << at;
+      EXPECT_EQ(store::Sides().SidePlayers3(side, slot).OppSFAllowed, sides->SidePlayers3(side, slot).OppSFAllowed)
+          << at;
     }
   }
   EXPECT_GT(players, 18) << "both lineups took part";

@@ -29,8 +29,8 @@ namespace {
 // it only on purpose, saying why in the commit. To re-record it, run
 //   ZEPHRA_PRINT_GOLDEN=1 build/tests/zephra_core_tests --gtest_filter='GoldenGameTest.*'
 // which prints the game's line score in this format; paste it here.
-constexpr std::string_view kGoldenLineScore = R"(visitors 0 0 2 0 0 0 2 0 1 | 5 9 1
-home     0 1 0 0 4 0 1 0 x | 6 8 2
+constexpr std::string_view kGoldenLineScore = R"(visitors 0 0 1 0 0 0 0 2 0 | 3 8 0
+home     0 3 0 0 0 2 0 2 x | 7 11 1
 )";
 
 constexpr std::uint64_t kSeed = 2024;

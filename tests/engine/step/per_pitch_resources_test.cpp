@@ -101,7 +101,7 @@ void PlayToTheEnd() {
 // store but the highlights.
 TEST_F(PerPitchResourcesTest, AGameOfPitchesAllocatesNothingAndTouchesNoFile) {
   // A seed whose counted games save highlights.
-  store::SeedRandom(6);
+  store::SeedRandom(7);
   test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
   store::Ballparks().CurrentPark = store::Teams(41).HomePark;
   PlayToTheEnd();

@@ -1,6 +1,7 @@
 #include "gamescreen/windows/game_over/game_over_windows.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "store/league/address_book.h"
 #include "store/league/teams/league_teams.h"
 #include "store/basics/random.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
@@ -276,6 +278,31 @@ TEST_F(GameOverWindowsTest, SendBoxscoreReachesEveryNamedMemberWhoTakesGameRepor
             (std::vector<std::string>{"ann@example.org", "max@example.org", "zed@example.org"}));
   EXPECT_EQ(mailer.sent[0].Subject, postgame::Box().GameTitle);
   EXPECT_FALSE(sendEnabledAfter) << "a box sent is not sent twice";
+}
+
+// The window wears the program's texture behind its scores, as the other
+// windows of the program do.
+TEST_F(GameOverWindowsTest, TheGameDoneWindowWearsTheBackgroundPicture) {
+  QImage texture(8, 8, QImage::Format_RGB32);
+  texture.fill(QColor(120, 80, 40));
+  ASSERT_TRUE(texture.save(QString::fromStdString((store::Folders().ProgramFolder / store::kBackgroundPicture).string())));
+  bool filled = false;
+  QSize textureSize;
+  int red = 0;
+  platform::ActOnNextModal([&](QWidget* box) {
+    platform::ActOnNextModal([&](QWidget* done) {
+      filled = done->autoFillBackground();
+      const QBrush brush = done->palette().brush(QPalette::Window);
+      textureSize = brush.texture().size();
+      if (!brush.texture().isNull()) red = brush.texture().toImage().pixelColor(0, 0).red();
+      Button(done, "Command1")->click();
+    });
+    Button(box, "Command1")->click();
+  });
+  engine::SetPlayBox();
+  EXPECT_TRUE(filled);
+  EXPECT_EQ(textureSize, QSize(8, 8));
+  EXPECT_NEAR(red, 120, 4) << "the texture's colour, as the file keeps it";
 }
 
 TEST_F(GameOverWindowsTest, AnExhibitionShowsNoRecordsAndNoMail) {

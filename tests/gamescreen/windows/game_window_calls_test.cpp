@@ -204,7 +204,8 @@ TEST_F(GameWindowCallsTest, TenCallsOfTheHumanSideAreEachShownAsTheGameMadeThem)
 // The home side, human, bats in the first with runners on first and third:
 // its "5 Steal" asks which runners go; cancelled, no pitch is thrown and the
 // window's next activation starts the calls again: the computer's defence
-// calls and the offence's box returns.
+// calls and the offence's box returns. A double-click on no entry then
+// sends nobody and the pitch is thrown.
 TEST_F(GameWindowCallsTest, ACancelledStealPlaysNoPitchAndTheCallsStartAgain) {
   BBPLAYGAME& window = Play(true, false);
   Control<QPushButton>(window, "PregameCommand")->click();
@@ -253,6 +254,32 @@ TEST_F(GameWindowCallsTest, ACancelledStealPlaysNoPitchAndTheCallsStartAgain) {
   ASSERT_EQ(list->count(), 8);
   EXPECT_EQ(list->item(4)->text(), "5 Steal");
   EXPECT_TRUE(Control<QPushButton>(window, "Command2(5)")->isEnabled());
+
+  // A double-click in the list below its entries answers with no runner
+  // going: the window closes and the pitch is thrown.
+  bool blank = false;
+  bool closed = false;
+  bool going = false;
+  bool anyMarked = true;
+  platform::ActOnNextModal([&](QWidget* choice) {
+    auto* bases = choice->findChild<QListWidget*>("BaseList");
+    const QPoint below(5, bases->viewport()->height() - 3);
+    blank = bases->itemAt(below) == nullptr;
+    QTest::mouseDClick(bases->viewport(), Qt::LeftButton, {}, below);
+    closed = !choice->isVisible();
+    const game::PitchCalls& k = game::Game().Play.Calls;
+    going = k.RunnersGoing;
+    anyMarked = k.RunnerGoing[1] || k.RunnerGoing[2] || k.RunnerGoing[3];
+    if (!closed) choice->hide();
+  });
+  Control<QPushButton>(window, "Command2(5)")->click();
+  QApplication::processEvents();
+  game::HandPlayLinesToSink();
+  ASSERT_TRUE(blank) << "the list has room below its three entries";
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(going);
+  EXPECT_FALSE(anyMarked);
+  EXPECT_GE(steps.steps, 1) << "the pitch is thrown";
 }
 
 // "C" lets the computer make the human side's one call; the side stays

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -22,6 +23,10 @@
 #include "shell/windows/main_window.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/teams/league_teams.h"
+#include "store/records/record_file.h"
+#include "store/records/teams/manager_record.h"
+#include "store/records/teams/team_record.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
@@ -138,6 +143,84 @@ TEST_F(TeamChoiceWindowTest, TheClubsSummariesShowEveryLineWhole) {
                                                list->viewport()->width() - 4));
         }
       }
+    }
+    window->findChild<QPushButton*>("CancelCommand")->click();
+  });
+  main.findChild<QAction*>("EXHIBTIONGAME")->trigger();
+  EXPECT_TRUE(opened);
+}
+
+// Play > "Exhibition": the window wears the program's texture, and each
+// picked club shows in its colours (the visitors' road pair, the home
+// side's home pair): its label in them, its summary in the same two the
+// other way round, and the line under the label in its third colour.
+TEST_F(TeamChoiceWindowTest, PickedClubsShowInTheirColours) {
+  QImage texture(8, 8, QImage::Format_RGB32);
+  texture.fill(QColor(120, 80, 40));
+  ASSERT_TRUE(texture.save(QString::fromStdString((store::Folders().ProgramFolder / store::kBackgroundPicture).string())));
+  struct Club {
+    int Side;
+    int Team;
+    std::int32_t Fore;  // 0x00BBGGRR, as the records keep them
+    std::int32_t Back;
+    std::int32_t Third;
+    QColor ForeSeen;
+    QColor BackSeen;
+    QColor ThirdSeen;
+  };
+  const Club clubs[] = {
+      {1, 1, 0x80FFFF, 0x800000, 0x0080FF, QColor(255, 255, 128), QColor(0, 0, 128), QColor(255, 128, 0)},
+      {2, 41, 0x00FFFF, 0x004000, 0xFF00FF, QColor(255, 255, 0), QColor(0, 64, 0), QColor(255, 0, 255)},
+  };
+  const std::filesystem::path& league = store::Folders().LeagueFolder;
+  store::RecordFile teams(league / store::kTeamFile, 1000);
+  store::RecordFile managers(league / store::kManagerFile, store::kManagerRecordLength);
+  for (const Club& club : clubs) {
+    store::TeamRecord team = teams.Read<store::TeamRecord>(club.Team);
+    // The pair the other side would use is a third colour pair, so that
+    // the wrong one shows.
+    team.HomeForeColor = club.Side == 2 ? club.Fore : 0x000000;
+    team.HomeBackColor = club.Side == 2 ? club.Back : 0x00C000;
+    team.RoadForeColor = club.Side == 1 ? club.Fore : 0x000000;
+    team.RoadBackColor = club.Side == 1 ? club.Back : 0xC0C0C0;
+    // Colours a user has set: the load's one-time colour repairs are done.
+    team.ColorStamp = 7;
+    teams.Write(club.Team, team);
+    store::ManagerRecord manager = managers.Read<store::ManagerRecord>(club.Team);
+    manager.ThirdColor = club.Third;
+    manager.RoadColorStamp = 6;
+    manager.ColorStamp = 4;
+    managers.Write(club.Team, manager);
+  }
+  shell::ResetShellState();
+  store::DataTree().RecentLeagues[1] = league.string();
+  store::SaveRecentLeagues();
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  bool opened = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    opened = true;
+    const QBrush brush = window->palette().brush(QPalette::Window);
+    EXPECT_TRUE(window->autoFillBackground());
+    EXPECT_EQ(brush.texture().size(), QSize(8, 8)) << "the program's texture";
+    for (const Club& club : clubs) {
+      SCOPED_TRACE(club.Side);
+      auto* list = window->findChild<QListWidget*>(QString("TEAMList(%1)").arg(club.Side));
+      list->setCurrentRow(Row(list, club.Team));
+      QApplication::processEvents();
+      const auto seen = [window](const QString& name) {
+        auto* control = window->findChild<QWidget*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        if (control == nullptr) return QColor();
+        if (auto* text = qobject_cast<QPlainTextEdit*>(control)) control = text->viewport();
+        return control->grab().toImage().pixelColor(1, 1);
+      };
+      EXPECT_EQ(seen(QString("TeamLabel(%1)").arg(club.Side)), club.BackSeen) << "the label's ground";
+      EXPECT_EQ(seen(QString("TeamRosterPicture(%1)").arg(club.Side)), club.ForeSeen) << "the summary's ground";
+      EXPECT_EQ(seen(QString("ThirdColorLine(%1)").arg(club.Side)), club.ThirdSeen) << "the third colour";
+      auto* label = window->findChild<QLabel*>(QString("TeamLabel(%1)").arg(club.Side));
+      EXPECT_EQ(label->palette().color(label->foregroundRole()), club.ForeSeen) << "the label's text";
     }
     window->findChild<QPushButton*>("CancelCommand")->click();
   });

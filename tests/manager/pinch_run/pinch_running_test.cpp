@@ -70,6 +70,35 @@ TEST_F(PinchRunningTest, ForcedRunnerInADesignatedHitterSpotBecomesTheDesignated
   EXPECT_TRUE(dialogs.shown.empty());  // no screen: no question, no box
 }
 
+// A runner chosen early whose bench is thin at a position he has played
+// scores nothing from his speed, but is still scored on: the fast man
+// marked to pinch-run, the only one not dropped, runs for the slow first
+// baseman in the 7th. The bench catchers have left, so the man has the
+// catcher's place to himself.
+TEST_F(PinchRunningTest, AChosenRunnerWithThinCoverAtOneOfHisPositionsStillRuns) {
+  test::FixedDraws draws(1, 0.5F);
+  draws.Int(2, 2);
+  game::GameState& g = game::Game();
+  g.Counts.Inning = 7;
+  for (int slot : {30, 31}) store::Sides().UsedInGame(kSide, slot) = 1;
+  store::PlayerRecord& fast = store::Sides().SidePlayers(kSide, 20);
+  fast.Fielding(2, 1).G = 2;
+  fast.DepthRank(2, 1) = fast.DepthRank(2, 2) = 5;
+  store::PlayerRecord& slow = store::Sides().SidePlayers(kSide, 3);
+  slow.BaseRun = 1;
+  slow.BattingExtra[3].G = 1;
+  slow.Batting(3, 2).AB = 1;
+  g.Counts.RunnerOnBase[1] = 3;
+  PinchRun().PinchRunTarget = 3;
+  PinchRun().PinchRunnerSpot = 2;
+  PinchRun().ForcedPinchRun = false;
+  ManagePinchRunning();
+  EXPECT_EQ(Bench().BenchCountAtPosition[2], 1);
+  ASSERT_TRUE(PinchRun().PinchRunnerMade);
+  EXPECT_EQ(g.Counts.RunnerOnBase[1], 20);
+  EXPECT_EQ(g.Counts.BattingOrder(kSide, 2), 20);
+}
+
 // A side with nobody who may ever run leaves the forced runner on base.
 TEST_F(PinchRunningTest, AForcedRunWithNobodyToSendEndsAndLeavesTheRunner) {
   test::FixedDraws draws(1, 0.5F);

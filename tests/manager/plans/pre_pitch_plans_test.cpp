@@ -20,7 +20,7 @@ class PrePitchPlanTest : public test::PinchHitTest {
       p.BattingExtra[1].SB = 40;
       p.BattingExtra[1].CS = 10;
       p.BaseRun = 10;
-      p.SBJump = 10;
+      p.SBJump = 110;  // a jump of 10, stored plus 100
     }
     for (int item = 1; item <= 20; ++item) store::Managers(kTeam).Tendencies[item] = 5;
     for (int item = 1; item <= 20; ++item) store::Managers(kOpponent).Tendencies[item] = 9;
@@ -236,6 +236,40 @@ TEST_F(PrePitchPlanTest, PickoffAndPitchoutStayOffWithAWideScoreARunnerGoingOrTh
     ChoosePitchoutOrPickoff(kOther);
     EXPECT_EQ(Pitch().Strategy, k.strategy);
     EXPECT_EQ(manager::Calls().PickoffBase, k.pickoffBase);
+  }
+}
+
+// The jump rating counts from the 100 it is stored above: a runner with no
+// jump is not thrown at on a poor chance nor pitched out against. Every
+// draw is 1.
+TEST_F(PrePitchPlanTest, TheJumpRatingCountsFromTheHundredItIsStoredAbove) {
+  enum class Plan { Pickoff, Pitchout };
+  struct Case {
+    const char* name;
+    Plan plan;
+    int stored;  // the runner's SBJump
+    bool called;
+  };
+  const Case cases[] = {
+      {"an unheld runner rated 0 on a poor chance draws no throw", Plan::Pickoff, 100, false},
+      {"a runner rated 0 draws no pitchout", Plan::Pitchout, 100, false},
+      {"a runner rated 10 draws the pitchout", Plan::Pitchout, 110, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    test::FixedDraws draws(1, 0.5F);
+    Pitch() = {};
+    game::GameRecords& r = game::Game().Records;
+    const bool pitchout = k.plan == Plan::Pitchout;
+    r.HoldRunnerFlags[1] = pitchout ? 1 : 0;
+    r.BasePercent[1] = pitchout ? 80 : 25;
+    store::League().LeagueRules.MaxPickoffAttempts = pitchout ? 1 : 0;
+    game::Game().Counts.PickoffThrowCount = pitchout ? 1 : 0;
+    store::Sides().SidePlayers(kSide, 3).SBJump = static_cast<std::uint8_t>(k.stored);
+    Runners(3, 0, 0);
+    ChoosePitchoutOrPickoff(kOther);
+    const game::PitchStrategy wanted = pitchout ? game::PitchStrategy::Pitchout : game::PitchStrategy::Pickoff;
+    EXPECT_EQ(Pitch().Strategy == wanted, k.called);
   }
 }
 

@@ -2,8 +2,11 @@
 
 #include "game/state.h"
 #include "narration/pre_pitch/batter_topics.h"
+#include "narration/pre_pitch/inning_start.h"
 #include "pre_pitch_test.h"
+#include "store/eras_parks/park_tables.h"
 #include "store/league/teams/league_teams.h"
+#include "store/setup/setup_state.h"
 
 namespace zephra::narration {
 namespace {
@@ -130,6 +133,45 @@ TEST_F(InningStartCommentsTest, AStarterNearHisLimitMayHaveHisPitchesOfTheGameCo
     ASSERT_EQ(LineCount(), 2) << k.thrown;
     EXPECT_EQ(Line(1), "Hurler back on the mound for the 7th");
     EXPECT_EQ(Line(2), k.last);
+  }
+}
+
+TEST_F(InningStartCommentsTest, AParkWithAStretchTraditionTellsItAtTheFirstPitchOfTheHomeHalf) {
+  store::Ballparks().CurrentPark = 12;
+  store::Setup().SeventhInningStretch = 0;
+  Counts().BattingSide = 2;
+  Counts().FieldingSide = 1;
+  struct Case {
+    const char* park;
+    const char* city;
+    int inning;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"North Field", "Bayview", 7, "it's the seventh inning stretch", "and they're the 'Sweet Summer Nine'"},
+      {"Miner Park", "Ridgewood", 7, "it's the seventh inning stretch", "and they're dancing 'The Sawmill Shuffle'"},
+      {"North Field", "Bayview", 6, "it's time for the great concession stand race", "the pretzel wins!"},
+      {"North Field", "Bayview", 5, nullptr, nullptr},
+      {"Norther Field", "Bay City", 7, nullptr, nullptr},
+  };
+  for (const Case& k : cases) {
+    game::Game().Play.PlayLineCount = 0;
+    store::Parks(12).ParkShortName = k.park;
+    store::Parks(12).ParkCity = k.city;
+    Counts().Inning = k.inning;
+    {
+      ScriptedDraws draws;
+      if (k.inning == 6) draws.Int(8, 3);
+      ColorSeventhInningStretch();
+    }
+    if (k.first == nullptr) {
+      EXPECT_EQ(LineCount(), 0) << k.park << " " << k.inning;
+      continue;
+    }
+    ASSERT_EQ(LineCount(), 2) << k.park << " " << k.inning;
+    EXPECT_EQ(Line(1), k.first);
+    EXPECT_EQ(Line(2), k.second);
   }
 }
 

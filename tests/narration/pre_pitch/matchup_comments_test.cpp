@@ -107,10 +107,16 @@ TEST_F(MatchupCommentsTest, AnOrderedWalkOnAnotherResultCountsTheSwingAndSaysNot
   EXPECT_EQ(PitchesThrown(), 11);
 }
 
-TEST_F(MatchupCommentsTest, NothingIsSaidOnAClockViolationOrForAPitcherWithoutAPitchCode) {
-  for (int k = 0; k < 2; ++k) {
-    game::Game().Play.BatterClockViolation = k == 0;
-    Player(2, kPitcher).SpecialtyPitch = k == 0 ? 100 : 0;
+TEST_F(MatchupCommentsTest, NothingIsSaidOnAClockViolationALimitBalkOrForAPitcherWithoutAPitchCode) {
+  struct Case {
+    bool clock, limitBalk;
+    int pitchCode;
+  };
+  const Case cases[] = {{true, false, 100}, {false, true, 100}, {false, false, 0}};
+  for (const Case& k : cases) {
+    game::Game().Play.BatterClockViolation = k.clock;
+    game::Game().PlateAppearance.PickoffLimitBalk = k.limitBalk;
+    Player(2, kPitcher).SpecialtyPitch = k.pitchCode;
     game::Game().Play.Result = ResultCode::Walk;
     ScriptedDraws draws;
     ColorMatchupComments();

@@ -4,6 +4,8 @@
 #include "narration/play_commentary.h"
 #include "narration/state.h"
 #include "pre_pitch_test.h"
+#include "store/league/league_tables.h"
+#include "store/stats/careers/career_records.h"
 
 namespace zephra::narration {
 namespace {
@@ -95,6 +97,48 @@ TEST_F(NewPitcherCommentsTest, AFirstAppearanceIsSaidSo) {
   }
   EXPECT_EQ(LineCount(), 2);
   EXPECT_EQ(Line(2), "he's making his first appearance of the year");
+}
+
+TEST_F(NewPitcherCommentsTest, AReliefPitcherOneSaveShortOfARoundNumberInACloseGameIsWatched) {
+  store::League().LeagueRules.DisplayCareerStats = 1;
+  store::PlayerRecord& pitcher = Player(2, kPitcher);
+  pitcher.PlayerId = 7;
+  pitcher.Season = 1985;
+  pitcher.Pitching[2].Sv = 9;
+  store::CareerTotals().resize(8);
+  struct Case {
+    int careerSaves, lead;
+    bool seasonHeld;
+    const char* watch;
+  };
+  // Nine saves this season: the next save is career save careerSaves + 10.
+  const Case cases[] = {{140, 2, true, "looking for career save number 150"},
+                        {90, 1, true, "looking for career save number 100"},
+                        {190, 3, true, "looking for career save number 200"},
+                        {140, 4, true, nullptr},
+                        {140, 0, true, nullptr},
+                        {140, 2, false, nullptr},
+                        {40, 2, true, nullptr},
+                        {141, 2, true, nullptr}};
+  for (const Case& k : cases) {
+    game::Game().Play.PlayLineCount = 0;
+    Counts().TeamRuns[1] = 1;
+    Counts().TeamRuns[2] = 1 + k.lead;
+    store::CareerTotals()[7].Saves = static_cast<std::int16_t>(k.careerSaves);
+    store::CareerTotals()[7].Seasons[1985] = k.seasonHeld ? 1 : 0;
+    {
+      ScriptedDraws draws;
+      draws.Int(10, 2).Int(10, 4).Int(10, 3).Int(3, 2);
+      ColorNewPitcherComments();
+    }
+    if (k.watch == nullptr) {
+      EXPECT_EQ(LineCount(), 3) << k.careerSaves << " lead " << k.lead;
+      continue;
+    }
+    ASSERT_EQ(LineCount(), 5) << k.careerSaves;
+    EXPECT_EQ(Line(4), k.watch);
+    EXPECT_EQ(Line(5), "");
+  }
 }
 
 }  // namespace

@@ -107,6 +107,20 @@ TEST_F(LeadersTest, ACountEntersOnlyAboveTheTenthAndALeaderIsUpdatedInPlace) {
   EXPECT_EQ(t.Teams[LeaderTableEntry(1, kHomeRuns)].Str(), "RIV");
 }
 
+TEST_F(LeadersTest, ANameLongerThanTheTableKeepsIsListedOnce) {
+  AsSide(1);
+  store::PlayerRecord& p = Player(1, 5);
+  p.FirstName = "Christopher";
+  p.LastName = "Featherstonhau";
+  const std::string kept = "Christopher Featherstonha";
+  for (const int homeRuns : {30, 31, 32}) {
+    p.Batting(2, 2).HR = static_cast<std::uint8_t>(homeRuns);
+    UpdateLeaders();
+  }
+  EXPECT_EQ(Listed(kept, kHomeRuns), 1);
+  EXPECT_EQ(LeadersTable().Values[LeaderTableEntry(RankOf(kept, kHomeRuns), kHomeRuns)], 32);
+}
+
 TEST_F(LeadersTest, AnEraIsStoredAsTenThousandLessAHundredTimesIt) {
   store::PlayerRecord& p = Player(1, 6);
   p.FirstName = "Ace";

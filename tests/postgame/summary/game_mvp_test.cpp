@@ -111,6 +111,32 @@ TEST(GameSummaryLine, MeritScoreRewardsTheCycle) {
   EXPECT_EQ(HitterMeritScore(b, {}), 13);
 }
 
+TEST_F(GameMvpTest, WinningPitcherLineShowsHisInningsAsNumberText) {
+  struct Case {
+    int outs, earnedRuns, hits, strikeouts, pitchersUsed;
+    const char* line;
+  };
+  const Case cases[] = {
+      {22, 2, 5, 7, 2, "Hitter2  7.1 IP 2 ER 5 H 7 K"},
+      {27, 0, 8, 3, 2, "Hitter2  9.0 IP 0 ER"},
+      {27, 0, 0, 5, 1, "Hitter2 No-Hitter"},
+      {20, 0, 2, 9, 2, ""},
+  };
+  for (const Case& c : cases) {
+    game::GameState& g = game::Game();
+    g.Counts.TeamRuns[1] = 3;
+    g.Record.WinningPitcherSide = 1;
+    g.Record.WinningPitcherSlot = 2;
+    g.PitchersUsedCount[1] = c.pitchersUsed;
+    Player(1, 2).Pitching[3].Outs = static_cast<std::int16_t>(c.outs);
+    Player(1, 2).Pitching[3].ER = static_cast<std::int16_t>(c.earnedRuns);
+    Player(1, 2).Against(3, 1).H = static_cast<std::int16_t>(c.hits);
+    Player(1, 2).Against(3, 1).K = static_cast<std::int16_t>(c.strikeouts);
+    BuildGameSummaryLines();
+    EXPECT_EQ(Summary().GameSummaryHeadline, c.line) << c.outs << " outs";
+  }
+}
+
 TEST_F(GameMvpTest, SummaryTakesUpToThreeHittersByScore) {
   game::GameState& g = game::Game();
   g.Counts.TeamRuns[1] = 5;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "reports/team/batter_grid.h"
 #include "reports/team/grid_print.h"
 #include "reports/team/pitcher_grid.h"
 #include "reports/team/team_reports_test.h"
 #include "store/setup/setup_state.h"
+#include "store/state/game_facts.h"
+#include "store/stats/stat_line_modes.h"
 
 namespace zephra::reports {
 namespace {
@@ -158,6 +162,51 @@ TEST_F(TeamGridsTest, FooterGamesFollowTheStatSet) {
     FillPitcherGrid(pitchers, kTeam, set, PitchingKind::Standard);
     EXPECT_EQ(pitchers.Footer[static_cast<std::size_t>(Column(pitchers, "G"))], games) << set;
   }
+}
+
+// Outside a game stat set 3 still holds each player's last game; the
+// playoff figures must never show it.
+TEST_F(TeamGridsTest, PlayoffFiguresComeFromThePlayoffRecordAlone) {
+  Player(1, "Runner");  // scored as a pinch runner, never batted
+  Bats(1, 3, 4, 2);     // his last game: 2 for 4
+  store::PlayoffStatsRecord& runner = store::Sides().SidePlayoffStats(1, 1);
+  runner.PlayoffBattingExtra.G = 1;
+  runner.PlayoffBattingExtra.R = 1;
+  Player(2, "Hitter");
+  Bats(2, 3, 4, 2);
+  store::PlayoffStatsRecord& hitter = store::Sides().SidePlayoffStats(1, 2);
+  hitter.PlayoffBatting[2].AB = 10;
+  hitter.PlayoffBatting[2].H = 3;
+  hitter.PlayoffBattingExtra.G = 3;
+  Player(3, "Closer");
+  Pitches(3, 3, 1, 3, 3);  // his last game: one inning, three earned runs
+  store::PlayoffStatsRecord& closer = store::Sides().SidePlayoffStats(1, 3);
+  closer.PlayoffPitching.G = 3;
+  closer.PlayoffPitching.Outs = 7;
+  closer.PlayoffPitching.ER = 1;
+  struct Case {
+    BattingKind kind;
+    const char* name;
+    const char* heading;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {BattingKind::Standard, "Runner,Al", "AVG", " .000"},
+      {BattingKind::Standard, "Runner,Al", "OB", " .000"},
+      {BattingKind::Standard, "Hitter,Al", "AVG", " .300"},
+      {BattingKind::Roster, "Closer,Al", "IP", "2.1"},
+      {BattingKind::Roster, "Closer,Al", "ERA", "3.86"},
+  };
+  for (const Case& c : cases) {
+    TeamGrid grid;
+    FillBatterGrid(grid, kTeam, 3, c.kind, true);
+    const std::vector<std::string> names = Names(grid);
+    const auto row = std::find(names.begin(), names.end(), c.name) - names.begin() + 1;
+    ASSERT_LT(row, grid.Rows()) << c.name;
+    EXPECT_EQ(grid.Cell(static_cast<int>(row), Column(grid, c.heading)), c.shown) << c.name << " " << c.heading;
+  }
+  EXPECT_FALSE(store::StatModes().UsePlayoffLines);
+  EXPECT_FALSE(store::CurrentGameFacts().PlayoffGame);
 }
 
 TEST_F(TeamGridsTest, TheWindowsGridsSortByTheStoredColumnOrByNameForTheWebsite) {

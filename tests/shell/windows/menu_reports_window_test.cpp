@@ -163,6 +163,25 @@ TEST_F(MenuReportsWindowTest, AllTimeLeadersNeedCareerStatistics) {
   EXPECT_TRUE(shown.kinds.empty());
 }
 
+// An entry with nothing to show says so, in its message and its title.
+TEST_F(MenuReportsWindowTest, AnEntryWithNothingToShowSaysSo) {
+  struct Case {
+    const char* entry;
+    const char* text;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"HIGHLIGHTSMENU", "There are no highlights available!", "There are no highlights available!"},
+  };
+  for (const Case& c : cases) {
+    dialogs_.shown.clear();
+    Trigger(c.entry);
+    ASSERT_EQ(dialogs_.shown.size(), 1u) << c.entry;
+    EXPECT_EQ(dialogs_.shown[0].text, c.text) << c.entry;
+    EXPECT_EQ(dialogs_.shown[0].title, c.title) << c.entry;
+  }
+}
+
 // Reports > Standings > "Standings By Date": a double-clicked day shows
 // that day's standings, "Cancel" hides the window.
 TEST_F(MenuReportsWindowTest, StandingsByDateShowsADoubleClickedDay) {

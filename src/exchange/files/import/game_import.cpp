@@ -85,6 +85,8 @@ void PostGame(const fs::path& league, platform::Talk& talk, postgame::BoxScoreSt
   const int month = box.Header.Month;
   const ImportedGameSetting setting{ScheduledInningsOf(scheduleGame), std::clamp(month - 3, 1, 6), false, league};
   game::Game().CurrentScheduleGame = scheduleGame;
+  // The single-game highs and top performances it sets name this game.
+  postgame::Summary().PlayedGameNumber = number;
   UpdateTeamAndPlayerData(talk, state, setting);
   const bool playoff = game::Game().PlayoffGame;
   if (!playoff) WriteNews(box, number);

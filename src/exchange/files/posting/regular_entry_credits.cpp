@@ -82,6 +82,9 @@ void SetGameLines(const Credit& c) {
   extra.GIDP = c.running().GIDP;
   p.Pitching[kGame].Outs = c.pitching().Outs;
   p.Pitching[kGame].ER = c.pitching().ER;
+  // The starter's game score reads the runs too: an earlier game's would
+  // stand in for this one's.
+  p.Pitching[kGame].R = c.pitching().R;
   for (int position = 1; position <= 9; ++position) {
     p.Fielding(position, kGame).E = c.lines().Fielding(c.e.K, position).E;
   }

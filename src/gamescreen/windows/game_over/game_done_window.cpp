@@ -18,12 +18,14 @@
 #include "platform/qt/qt_generic_photos.h"
 #include "platform/qt/qt_picture_box.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_background.h"
 #include "postgame/game_done_report.h"
 #include "postgame/game_mvp.h"
 #include "postgame/state.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "store/files/file_error.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_state.h"
 
@@ -93,6 +95,8 @@ const char* GenericName(StandInPicture picture) {
 BBGAMEDONE::BBGAMEDONE(QWidget* parent) : QDialog(parent) {
   setObjectName("BBGAMEDONE");
   setWindowTitle("Game Done");
+  // A missing texture leaves the plain background.
+  platform::SetBackgroundPicture(this, store::BackgroundPicture());
   auto* layout = new QVBoxLayout(this);
 
   // The heading " R     H     E" is one label: in a fixed-pitch font each

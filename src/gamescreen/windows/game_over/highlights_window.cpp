@@ -113,7 +113,7 @@ void BBHIGHLIGHT::ViewPackage() {
 
 void OpenBBHIGHLIGHT() {
   if (postgame::HighlightCount() < 1) {
-    platform::CurrentDialogs().ShowMessage("There are no highlights available!", "Highlights");
+    platform::CurrentDialogs().ShowMessage("There are no highlights available!", "There are no highlights available!");
     return;
   }
   BBHIGHLIGHT window;

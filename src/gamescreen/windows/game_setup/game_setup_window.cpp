@@ -404,6 +404,8 @@ bool BBGAMESETUP::SaveSettings() {
 
 bool BBGAMESETUP::StoreSettings() {
   Group(StorePhase::BeforeLimit).Store();
+  // A setting changed elsewhere closes the new-picture chooser.
+  parks_->HideNewImageFrame();
   Group(StorePhase::ChalkboardIcons).Store();
   if (ChalkboardIconsOverLimit()) {
     tabs_->setCurrentIndex(kChalkboardTab);

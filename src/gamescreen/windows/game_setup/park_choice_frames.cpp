@@ -330,9 +330,13 @@ void ParkChoiceFrames::UseImageAs(ParkPhotoKind kind) {
   }
 }
 
-void ParkChoiceFrames::HideNewImage() {
+void ParkChoiceFrames::HideNewImageFrame() {
   newImageFrame_->hide();
   parkImageFrame_->show();
+}
+
+void ParkChoiceFrames::HideNewImage() {
+  HideNewImageFrame();
   ClearPreviews();
   if (game::Game().GameInProgress) {
     parkImageFrame_->setEnabled(true);

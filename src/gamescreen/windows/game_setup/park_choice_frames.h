@@ -39,6 +39,9 @@ class ParkChoiceFrames : public QWidget {
   // The picture kind chosen for the game.
   store::ParkPhotoKind ChosenKind() const;
 
+  // Puts the new-picture chooser away, the park image frame it covers back.
+  void HideNewImageFrame();
+
  private:
   void BuildParkImage();
   void BuildNewImage();

@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,7 +22,10 @@
 #include "platform/qt/controls/qt_control_array.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_background.h"
+#include "platform/qt/services/qt_color_chooser.h"
 #include "shell/play_menu/team_choice.h"
+#include "store/setup/background_picture.h"
 #include "store/state/sides.h"
 
 namespace zephra::gamescreen {
@@ -35,10 +39,24 @@ constexpr int kSummaryLines = 11;
 
 void RedLabel(QLabel* label) { label->setStyleSheet("QLabel { color: white; background-color: red; }"); }
 
+QString ColorName(std::int32_t value) { return platform::ToQColor(value).name(); }
+
+// A picked club: its label in its colours, the summary in the same two
+// colours the other way round, the line under the label in its third.
+void PaintPicked(QLabel* label, TeamPreview* summary, QFrame* line, const shell::PickedTeamColors& colors) {
+  label->setStyleSheet("QLabel { color: " + ColorName(colors.Fore) + "; background-color: " + ColorName(colors.Back) +
+                       "; }");
+  summary->setStyleSheet("QPlainTextEdit { color: " + ColorName(colors.Back) +
+                         "; background-color: " + ColorName(colors.Fore) + "; }");
+  line->setStyleSheet("QFrame { background-color: " + ColorName(colors.Third) + "; }");
+}
+
 }  // namespace
 
 BbGameTeams2009::BbGameTeams2009(bool leagueGame, QWidget* parent) : QDialog(parent), leagueGame_(leagueGame) {
   setObjectName("BbGameTeams2009");
+  // A missing texture leaves the plain background.
+  platform::SetBackgroundPicture(this, store::BackgroundPicture());
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   monthView_ = new QCalendarWidget(this);
@@ -90,6 +108,10 @@ BbGameTeams2009::BbGameTeams2009(bool leagueGame, QWidget* parent) : QDialog(par
     teamLabel_[side]->setObjectName(platform::ControlName("TeamLabel", side));
     teamLabel_[side]->setAlignment(Qt::AlignCenter);
     grid->addWidget(teamLabel_[side]);
+    thirdColorLine_[side] = new QFrame(frame);
+    thirdColorLine_[side]->setObjectName(platform::ControlName("ThirdColorLine", side));
+    thirdColorLine_[side]->setFixedHeight(3);
+    grid->addWidget(thirdColorLine_[side]);
     roster_[side] = new TeamPreview(kSummaryLines, frame);
     roster_[side]->setObjectName(platform::ControlName("TeamRosterPicture", side));
     grid->addWidget(roster_[side]);
@@ -139,6 +161,7 @@ void BbGameTeams2009::ClearSide(int side) {
   roster_[side]->setStyleSheet("QPlainTextEdit { background-color: white; }");
   teamLabel_[side]->setText(kSideFrames[side]);
   RedLabel(teamLabel_[side]);
+  thirdColorLine_[side]->setStyleSheet({});
 }
 
 void BbGameTeams2009::ShowTeamList(int side) {
@@ -166,7 +189,7 @@ void BbGameTeams2009::TeamListClick(int side) {
     return;
   }
   teamLabel_[side]->setText(platform::ToQString(shell::TeamLabel(side)));
-  teamLabel_[side]->setStyleSheet({});
+  PaintPicked(teamLabel_[side], roster_[side], thirdColorLine_[side], shell::TeamLabelColors(side));
   QStringList lines;
   for (const std::string& line : shell::TeamSummary(side)) lines << platform::ToQString(line);
   roster_[side]->SetLines(lines);

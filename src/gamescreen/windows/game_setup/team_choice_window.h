@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QFrame;
+
 class QCalendarWidget;
 class QLabel;
 class QLineEdit;
@@ -46,6 +48,7 @@ class BbGameTeams2009 : public QDialog {
   QListWidget* teamList_[3] = {};
   TeamPreview* roster_[3] = {};
   QLabel* teamLabel_[3] = {};
+  QFrame* thirdColorLine_[3] = {};
   QLabel* leagueGame_label_ = nullptr;
 };
 

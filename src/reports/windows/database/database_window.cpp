@@ -105,7 +105,8 @@ void SetIndex(QComboBox* list, int index) {
 }
 
 // A card opened from the database: the home park of the 2010 players the
-// files got wrong is corrected on the shown copy first.
+// files got wrong is corrected on the shown copy first, and a copy without a
+// pitch or speed in range gets them worked out.
 void ShowDatabaseCard() {
   store::PlayerRecord& p = store::Sides().SidePlayers(1, 1);
   if (p.Season == 2010 && p.HomePark == 158) {
@@ -114,6 +115,7 @@ void ShowDatabaseCard() {
     const int park = loading::RepairServices().CorrectPlayerHomePark(name, key);
     if (park > 0) p.HomePark = static_cast<std::int16_t>(park);
   }
+  teams::WorkOutShownPitches();
   teams::ShowBBPLAYER();
 }
 

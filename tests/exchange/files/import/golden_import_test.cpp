@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "exchange/files/import/game_import.h"
 #include "game/state.h"
 #include "loading/team_load.h"
+#include "postgame/state.h"
 #include "season/autoplay/autoplay_run.h"
 #include "season/autoplay/autoplay_state.h"
 #include "store/basics/random.h"
@@ -107,6 +109,21 @@ UsageAfterLoad LoadedUsage(int visitors, int home) {
   return after;
 }
 
+// Every single-game high of the two clubs' players as the next load of
+// each club reads it: value, date, opponent and the game's number among the
+// played games.
+std::vector<store::BestGameEntry> SingleGameHighs(int visitors, int home) {
+  std::vector<store::BestGameEntry> highs;
+  for (int team : {visitors, home}) {
+    loading::LoadTeam(team, 1);
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      if (store::Teams(team).Roster[slot] <= 0) continue;
+      for (int k = 1; k <= 30; ++k) highs.push_back(store::Sides().SidePlayers2(1, slot).BestGames[k]);
+    }
+  }
+  return highs;
+}
+
 class GoldenImportTest : public test::DataTreeTest {
  protected:
   void OpenCopy(const fs::path& drive) { test::OpenDemoLeagueForItsGames(drive); }
@@ -180,6 +197,41 @@ TEST_F(GoldenImportTest, APitcherWhoNeverBattedKeepsHisInningsAndDaysOnBothRoads
   EXPECT_EQ(b.PitchersWhoNeverBatted, a.PitchersWhoNeverBatted);
   ASSERT_EQ(b.Players.size(), a.Players.size());
   for (std::size_t i = 0; i < a.Players.size(); ++i) EXPECT_EQ(b.Players[i], a.Players[i]) << "player " << i;
+}
+
+// The highs an imported game sets are those it set where it was played,
+// the starter's game score among them, and they name the imported game, as
+// the same game played here does: the player card lists a high only with
+// its game's number.
+TEST_F(GoldenImportTest, AnImportedGameSetsTheSingleGameHighsItSetWhereItWasPlayed) {
+  OpenCopy(drive_ / "a");
+  const int n = PlayFirstGame();
+  ASSERT_GT(n, 0);
+  const store::ScheduleRecord game = store::League().Schedule[n];
+  const int played = store::League().GameScoreCount;
+  ClearExportMarks();
+  SetExportMark(played, kChosen);
+  const fs::path outbox = folder_.Path() / "outbox";
+  fs::create_directories(outbox);
+  ASSERT_EQ(ExportGames(LeagueFolder(), talk_, outbox, "highs").Written, 1);
+  const std::vector<store::BestGameEntry> a = SingleGameHighs(game.VisitorTeam, game.HomeTeam);
+  ASSERT_TRUE(std::ranges::any_of(a, [played](const store::BestGameEntry& e) { return e.GameNumber == played; }))
+      << "the game played here set some highs";
+
+  OpenCopy(drive_ / "b");
+  // The other member's program has posted no game of its own this run.
+  postgame::Summary() = {};
+  const fs::path files[] = {outbox / "highs.BBX"};
+  ASSERT_EQ(ImportGames(LeagueFolder(), talk_, files).Imported, 1);
+  ASSERT_EQ(store::League().GameScoreCount, played);
+  const std::vector<store::BestGameEntry> b = SingleGameHighs(game.VisitorTeam, game.HomeTeam);
+  ASSERT_EQ(b.size(), a.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(b[i].GameNumber, a[i].GameNumber) << "high " << i;
+    EXPECT_EQ(b[i].Month, a[i].Month) << "high " << i;
+    EXPECT_EQ(b[i].Day, a[i].Day) << "high " << i;
+    EXPECT_EQ(b[i].Value, a[i].Value) << "high " << i;
+  }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 // It moves whenever a game plays differently or the posting of a line
 // changes; change it only on purpose. To re-record it, run
 //   ZEPHRA_PRINT_GOLDEN=1 build/tests/zephra_core_tests --gtest_filter='TwoCopiesSyncTest.*'
-constexpr std::uint64_t kGoldenSeasonDigest = 11244155266043095963u;
+constexpr std::uint64_t kGoldenSeasonDigest = 9280725490661923604u;
 
 std::uint64_t Digest(const std::string& bytes) {
   std::uint64_t h = 14695981039346656037ull;

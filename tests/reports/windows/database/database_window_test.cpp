@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -201,6 +202,53 @@ TEST_F(DatabaseWindowTest, DoubleClickOpensThePitchersCardOnItsPitchingTab) {
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_TRUE(shown);
   });
+}
+
+// A pitcher whose file holds no usable pitch or speed shows, on the card the
+// grid's double click opens, his signature pitch and a worked-out speed; a
+// pitch already set stays.
+TEST_F(DatabaseWindowTest, DoubleClickShowsAPitcherWithoutAPitchHisSignaturePitchAndSpeed) {
+  struct Case {
+    int storedPitch;
+    int storedSpeed;
+    const char* shownPitch;
+  };
+  // "Ingleby, Andre" throws the slider in the signature-pitch table.
+  for (const Case& c : {Case{0, 0, "Slider"}, Case{200, 120, "Slider"}, Case{102, 0, "Curve"}}) {
+    Open([&](QWidget* window) {
+      List(window, "ReportList")->setCurrentIndex(3);  // "Expanded Pitching"
+      List(window, "BATTERPITCHERlist")->setCurrentIndex(1);
+      QTableView* grid = Grid(window);
+      ASSERT_GT(Rows(window), 0);
+      const int player = Players(window)[0];
+      store::PlayerRecord record = store::ReadPlayer(player);
+      record.FirstName.Set("Andre");
+      record.LastName.Set("Ingleby");
+      record.SpecialtyPitch = static_cast<std::uint8_t>(c.storedPitch);
+      record.FastballSpeed = static_cast<std::uint8_t>(c.storedSpeed);
+      store::WritePlayer(player, record);
+      std::string pitch;
+      int speed = 0;
+      platform::ActOnNextModal([&](QWidget* card) {
+        auto* ratings = card->findChild<QTableWidget*>("RatingsGrid");
+        if (ratings != nullptr && ratings->rowCount() > 15) {
+          EXPECT_EQ(ratings->item(14, 0)->text(), "Specialty");
+          EXPECT_EQ(ratings->item(15, 0)->text(), "Fastball");
+          pitch = ratings->item(14, 1)->text().trimmed().toStdString();
+          speed = ratings->item(15, 1)->text().toInt();
+        }
+        card->close();
+      });
+      const QRect cell = grid->visualRect(grid->model()->index(0, 1));
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+      QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+      EXPECT_EQ(pitch, c.shownPitch) << c.storedPitch;
+      EXPECT_GE(speed, 50) << c.storedSpeed;
+      EXPECT_LE(speed, 100) << c.storedSpeed;
+      // Only the card's copy is worked out: the file keeps what it held.
+      EXPECT_EQ(store::ReadPlayer(player).SpecialtyPitch, c.storedPitch);
+    });
+  }
 }
 
 TEST_F(DatabaseWindowTest, LayoutOpensTheEditorWhichRefusesBuiltInLayouts) {
