@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "game/helpers/game_flags.h"
 #include "game/helpers/game_lines.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/number_text.h"
@@ -260,8 +261,7 @@ void RootForHumanSide() {
 
 bool Silenced() {
   const game::GameState& g = G();
-  const bool fullManualEntry = g.Manual.ManualEntryOn && !g.Manual.ManualEntryResultsOnly;
-  return fullManualEntry || g.Play.Result == game::ResultCode::RainedOut || store::Setup().InningRecapOn != 1 ||
+  return game::PlayEnteredInFull() || g.Play.Result == game::ResultCode::RainedOut || store::Setup().InningRecapOn != 1 ||
          g.Play.PostPlayCommentsDone;
 }
 

@@ -1,5 +1,6 @@
 #include "gamescreen/presentation/play_presentation.h"
 
+#include "game/helpers/game_flags.h"
 #include "game/state.h"
 #include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/base_play/base_play.h"
@@ -30,10 +31,7 @@ constexpr double kUnfinishedTrot = 200;
 constexpr int kClosingFrames = 3;
 
 // Video shows the play, unless manual entry takes every detail by hand.
-bool VideoShown() {
-  const game::ManualEntryState& manual = game::Game().Manual;
-  return store::Setup().DisplayVideoChalkboard == 1 && (!manual.ManualEntryOn || manual.ManualEntryResultsOnly);
-}
+bool VideoShown() { return store::Setup().DisplayVideoChalkboard == 1 && !game::PlayEnteredInFull(); }
 
 // The internet remote may show a home run's last line before the batter
 // got home: his trot is finished from where he stands.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/helpers/game_flags.h"
 #include "game/parts/fixed_line.h"
 #include "game/parts/lines/play_cues.h"
 #include "game/parts/lines/play_line_marks.h"
@@ -51,10 +52,8 @@ std::string PitchBadgeCaption() {
 }
 
 bool StatsHiddenDuringVideo() {
-  const game::GameState& g = game::Game();
   const store::SetupRecord& prefs = store::Setup();
-  const bool handEntry = g.Manual.ManualEntryOn && !g.Manual.ManualEntryResultsOnly;
-  return prefs.DisplayVideoChalkboard == 1 && prefs.HideStatsDuringVideo != 0 && !handEntry;
+  return prefs.DisplayVideoChalkboard == 1 && prefs.HideStatsDuringVideo != 0 && !game::PlayEnteredInFull();
 }
 
 IconSpot EjectionIconSpot(int line) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/game_view.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/game_lines.h"
 #include "game/parts/fixed_line.h"
 #include "game/parts/lines/play_lines.h"
@@ -70,7 +71,7 @@ std::string HomeRunBannerText() {
 GradedFielder FindGradedFielder() {
   const game::GameState& g = game::Game();
   GradedFielder graded;
-  if (g.Manual.ManualEntryOn && !g.Manual.ManualEntryResultsOnly) return graded;
+  if (game::PlayEnteredInFull()) return graded;
   const int count = std::min(g.Play.PlayLineCount, game::kPlayLineCapacity);
   for (int line = 1; line <= count; ++line) {
     const int grade = g.Play.Cues.PlayFieldingGrade[line];

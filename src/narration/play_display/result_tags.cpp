@@ -35,7 +35,7 @@ void ShowPitchTag() {
   const bool pitchResult = r == ResultCode::Ball || r == ResultCode::Strike || r == ResultCode::PassedBall ||
                            r == ResultCode::WildPitch || r == ResultCode::Foul || r == ResultCode::Steal ||
                            r == ResultCode::BangBang || r == ResultCode::BangBangSafe;
-  if (Zooming() || !pitchResult || game::CurrentGameView().BallMarkerShown() || g.Manual.ManualEntryOn) return;
+  if (Zooming() || !pitchResult || game::CurrentGameView().BallMarkerShown() || game::PlayEnteredInFull()) return;
   const bool all = prefs.PostPlayPopupAllPlayResults != 0;
   const bool calls = all || prefs.PostPlayPopupSafeOut != 0;
   const std::string_view code = game::Text(r);

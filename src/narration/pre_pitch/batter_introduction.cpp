@@ -77,7 +77,7 @@ void PinchFigures(const store::BattingStatLine& pinch) {
   if (pinch.AB >= Draw(10) + 10 && pinch.H > 0) {
     constexpr std::string_view kPrefixes[] = {"he's batting ", "hitting ", "batting ", "", "he's hitting "};
     prefix = kPrefixes[(Draw(10) - 1) / 2];
-    figures = AverageText(Thousandths(pinch.H, pinch.AB)).View();
+    figures = AverageText(ShownThousandths(pinch.H, pinch.AB)).View();
   }
   if (pinch.HR == 1) figures += " with a homer";
   if (pinch.HR > 1) {

@@ -35,7 +35,7 @@ void PlatoonSplit(const store::PlayerRecord& batter, int gamePlateAppearances) {
   const int hand = throws == 'L' ? 1 : 2;
   const std::string_view word = throws == 'R' ? "right handers" : "lefties";
   const store::BattingStatLine& line = batter.Batting(2, hand);
-  const int a = Thousandths(line.H, line.AB);
+  const int a = ShownThousandths(line.H, line.AB);
   if (LineCount() >= Draw(3) + 4 || line.AB <= Draw(50) + 5 || line.H < Draw(5) || a >= 1000) return;
   const bool low = a < 151 && Chance(3);
   const bool high = a > 451 && Chance(3);

@@ -182,7 +182,7 @@ void DescribeSeasonLine() {
   const int season = PlateAppearances(*batter, 2) + PlateAppearances(*batter, 3);
   if (season == 0 || season <= Draw(20) + 20) return;
   const BattingCounts s = BothHandsCounts(*batter, 2);
-  const int average = Thousandths(s.Hits, s.AtBats);
+  const int average = ShownThousandths(s.Hits, s.AtBats);
   AverageLine(average);
   PowerLine(s);
   RankLine(*batter, s, average);

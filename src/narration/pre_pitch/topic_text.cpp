@@ -8,12 +8,17 @@
 #include "game/parts/number_text.h"
 #include "narration/state.h"
 #include "store/basics/numbers.h"
+#include "store/stats/stat_texts.h"
 
 namespace zephra::narration {
 
 int Thousandths(int hits, int atBats) {
   if (atBats <= 0) return 0;
   return static_cast<int>(store::RoundHalfEven(1000.0 * hits / atBats));
+}
+
+int ShownThousandths(int hits, int atBats) {
+  return static_cast<int>(store::RoundHalfEven(1000.0 * store::ShownRate(hits, atBats, store::RateStyle::Average)));
 }
 
 game::FixedLine<8> AverageText(int thousandths) {

@@ -11,6 +11,9 @@ namespace zephra::narration {
 // A rate in thousandths from hits and at-bats: the quotient to three
 // decimals, a half to the even neighbour; 0 without at-bats.
 int Thousandths(int hits, int atBats);
+// An average as the statistics lines show it: thousandths rounded half away
+// from zero (15 for 48 is .313); 0 without at-bats.
+int ShownThousandths(int hits, int atBats);
 // An average as the announcer reads it: ".000", ".285", "1.000" from 1000 on.
 game::FixedLine<8> AverageText(int thousandths);
 // Earned runs per nine innings from outs, two decimals, at least one digit

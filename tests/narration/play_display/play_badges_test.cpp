@@ -8,7 +8,10 @@
 #include "game/parts/lines/play_line_marks.h"
 #include "game/state.h"
 #include "narration/play_display/play_display.h"
+#include "narration/play_display/play_effects.h"
+#include "narration/play_display/result_tags.h"
 #include "platform/playback/waits.h"
+#include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "support/recording/play_view_recorder.h"
 #include "support/fixtures/store_test.h"
@@ -113,6 +116,51 @@ TEST_F(PlayBadgesTest, StatsMakeWayForVideoUnlessThePlayIsEnteredByHand) {
     g.Manual.ManualEntryOn = k.manual;
     g.Manual.ManualEntryResultsOnly = k.resultsOnly;
     EXPECT_EQ(StatsHiddenDuringVideo(), k.hidden) << k.video << k.hide << k.manual << k.resultsOnly;
+  }
+}
+
+// Records the result tags drawn on the field.
+class TagView : public test::PlayViewRecorder {
+ public:
+  void DisplayBallMarker(std::string_view caption) override { tags.emplace_back(caption); }
+  std::vector<std::string> tags;
+};
+
+// The league rules' results-only manual entry leaves the play to the
+// engine: it is shown as a played one, graded, its stats making way for
+// video and its pitch tagged; only manual entry in full takes them away.
+TEST_F(PlayBadgesTest, ResultsOnlyEntryIsShownAsAPlayedPlay) {
+  struct Case {
+    const char* name;
+    bool manual;
+    int resultsOnlyRule;
+    bool shownAsPlayed;
+  };
+  const Case cases[] = {
+      {"no manual entry", false, 0, true},
+      {"the rules' results-only entry", true, 1, true},
+      {"manual entry in full", true, 0, false},
+  };
+  game::GameState& g = game::Game();
+  store::SetupRecord& prefs = store::Setup();
+  prefs.DisplayVideoChalkboard = 1;
+  prefs.HideStatsDuringVideo = 1;
+  prefs.PostPlayPopupBallStrike = 1;
+  g.ZoomTarget = std::string_view("N");
+  g.Counts.FieldingSide = 1;
+  g.Counts.Fielders(1, 6) = 26;
+  g.Play.PlayLineCount = 2;
+  g.Play.Cues.PlayFieldingGrade[2] = 6;
+  g.Play.Result = game::ResultCode::Ball;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TagView view;
+    g.Manual.ManualEntryOn = c.manual;
+    store::League().LeagueRules.ManualEntryResultsOnly = static_cast<std::uint8_t>(c.resultsOnlyRule);
+    EXPECT_EQ(FindGradedFielder().Slot, c.shownAsPlayed ? 26 : 0);
+    EXPECT_EQ(StatsHiddenDuringVideo(), c.shownAsPlayed);
+    ShowPitchTag();
+    EXPECT_EQ(view.tags, c.shownAsPlayed ? std::vector<std::string>{"BALL"} : std::vector<std::string>{});
   }
 }
 

@@ -62,6 +62,47 @@ TEST_F(BatterRemarksTest, AHittingStreakOfElevenTakesAn) {
   }
 }
 
+// An average the announcer reads is the one his statistics lines show:
+// 15 for 48 (.3125) is .313, where a half to the even neighbour gave .312.
+TEST_F(BatterRemarksTest, AnAverageReadsAsHisStatisticsLinesShowIt) {
+  store::PlayerRecord& batter = Player(1, kBatter);
+  struct Case {
+    const char* name;
+    void (*setUp)(store::PlayerRecord&);
+    void (*script)(ScriptedDraws&);
+    void (*describe)();
+    int line;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"the season line", [](store::PlayerRecord& b) { b.Batting(2, 1).AB = 48, b.Batting(2, 1).H = 15; },
+       [](ScriptedDraws& d) { SeasonLineDraws(d); }, DescribeSeasonLine, 1, "hitting .313 on the year"},
+      // Against the right-handed pitcher.
+      {"the platoon split", [](store::PlayerRecord& b) { b.Batting(2, 2).AB = 48, b.Batting(2, 2).H = 15; },
+       [](ScriptedDraws& d) { d.Int(3, 1).Int(50, 1).Int(5, 1).Int(10, 1).Int(5, 5).Int(10, 3); },
+       DescribeBatterSplits, 1, ".313 against right handers"},
+      {"the pinch hitter's figures", [](store::PlayerRecord& b) { b.BattingPinch.AB = 16, b.BattingPinch.H = 5; },
+       [](ScriptedDraws& d) { d.Int(10, 1).Int(2, 2).Int(10, 1).Int(10, 3).Int(10, 1); }, DescribePinchHitter, 2,
+       "hitting  .313 pinch hitting"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The pinch hitter's lines follow his introduction.
+    game::Game().Play.PlayLineCount = 0;
+    if (c.describe == DescribePinchHitter) game::AddPlayLine({"Slugger now batting"});
+    batter.Batting(2, 1) = {};
+    batter.Batting(2, 2) = {};
+    batter.BattingPinch = {};
+    c.setUp(batter);
+    {
+      ScriptedDraws draws(ScriptedDraws::Mode::Lenient);
+      c.script(draws);
+      c.describe();
+    }
+    EXPECT_EQ(Line(c.line), c.text);
+  }
+}
+
 TEST_F(BatterRemarksTest, CareerHomeRunsAndHitsAreWatchedAtTheirRoundNumbers) {
   store::League().LeagueRules.DisplayCareerStats = 1;
   store::CareerTotals().resize(13);

@@ -27,8 +27,8 @@
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/play_calling/alignments.h"
 #include "gamescreen/play_calling/play_call_box.h"
+#include "gamescreen/plays/play_by_play_look.h"
 #include "gamescreen/plays/play_marks.h"
-#include "gamescreen/preferences/preference_rules.h"
 #include "gamescreen/presentation/narrator/pre_game_pictures.h"
 #include "gamescreen/replay/game_tools.h"
 #include "gamescreen/drawing/screen_arrangement.h"
@@ -693,15 +693,13 @@ void BBPLAYGAME::FormLoad() {
 // it too.
 void BBPLAYGAME::PlacePlayByPlayLines() {
   ScreenTable& t = GameScreen();
-  const LineColors colors = PlayByPlayColors(store::Setup());
-  t.SetColors("PbpPicture", colors.Text, colors.Back);
+  StylePlayByPlayLines();
   const double width = t.Get("PbpPicture").Rect.Width - 140;
   constexpr double kLineHeight = 255;
   double top = 20;
   for (int line = 1; line <= narration::kPlayByPlayLabels; ++line) {
     const double height = line == 16 ? kLineHeight + 25 : kLineHeight;
     t.SetRect(Item("PBPLabel", line), {20, top, width, height});
-    t.SetColors(Item("PBPLabel", line), colors.Text, colors.Back);
     top += height - 8;
   }
 }
@@ -895,8 +893,7 @@ void BBPLAYGAME::ShowStartingState() {
 }
 
 void BBPLAYGAME::HideBallInPlay() {
-  GameScreen().SetVisible("BallMarkerShape", false);
-  GameScreen().SetVisible("BallMarkerLabel", false);
+  GameScreen().SetVisible("BallInPlayShape", false);
   ApplyTable();
 }
 
@@ -907,7 +904,11 @@ void BBPLAYGAME::HideForNewGame() {
 }
 
 void BBPLAYGAME::ClearPlayByPlayLines() {
-  for (int line = 1; line <= narration::kPlayByPlayLabels; ++line) GameScreen().SetCaption(Item("PBPLabel", line), "");
+  ScreenTable& t = GameScreen();
+  for (int line = 1; line <= narration::kPlayByPlayLabels; ++line) {
+    t.SetCaption(Item("PBPLabel", line), "");
+    t.SetToolTip(Item("PBPLabel", line), "");
+  }
   ApplyTable();
 }
 

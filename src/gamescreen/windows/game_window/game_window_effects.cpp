@@ -1,5 +1,6 @@
 // The game window's part in the marks of a shown play: each call has the
 // drawing write the control table, then the window applies it.
+#include "gamescreen/plays/play_by_play_look.h"
 #include "gamescreen/plays/play_marks.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window/game_window.h"
@@ -14,9 +15,11 @@ constexpr double kBlinkSeconds = 0.25;
 
 }  // namespace
 
+// Each play starts on empty rows in the look of the side at bat.
 void BBPLAYGAME::ClearLastPlay() {
   gamescreen::ClearLastPlay();
-  ApplyTable();
+  StylePlayByPlayLines();
+  ClearPlayByPlayLines();
 }
 
 void BBPLAYGAME::SetPitchBadge(std::string_view caption) {
