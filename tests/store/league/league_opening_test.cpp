@@ -197,22 +197,23 @@ TEST_F(LeagueOpeningTest, ARefusedScheduleNameIsReportedOnce) {
   EXPECT_NE(dialogs_.shown[0].text.find("SKED.SKD"), std::string::npos);
 }
 
-// The host's rules, as the remote side of an internet game takes them in,
-// are clamped by the same defaults and limits as a league from disk.
 TEST_F(LeagueOpeningTest, PeerRulesAreClampedLikeALeagueFromDisk) {
   LeagueRulesRecord sent;
   ApplyRuleDefaults(sent, RulesContextFor(TeamsOfSeason(1990)));
   sent.RulesInnings = 40;
   sent.PitchClock = 200;
   sent.ComputerGMOn = 9;
-  ApplyRuleDefaults(sent, RulesContextFor(TeamsOfSeason(1990)));
-  EXPECT_EQ(sent.RulesInnings, 9);
-  EXPECT_EQ(sent.PitchClock, 0);
-  EXPECT_EQ(sent.ComputerGMOn, 1);
+  const fs::path file = folder_ / "IntRules";
+  RecordFile(file, 10000).Write(1, sent);
+
+  const LeagueRulesRecord received = ReadPeerRules(file, RulesContextFor(TeamsOfSeason(1990)));
+  EXPECT_EQ(received.RulesInnings, 9);
+  EXPECT_EQ(received.PitchClock, 0);
+  EXPECT_EQ(received.ComputerGMOn, 1);
 
   LeagueRulesRecord fresh;  // a peer sending an empty record gets every default
-  ApplyRuleDefaults(fresh, RulesContextFor(TeamsOfSeason(1990)));
-  EXPECT_EQ(fresh.FullRosterLimit, 100);
+  RecordFile(file, 10000).Write(1, fresh);
+  EXPECT_EQ(ReadPeerRules(file, RulesContextFor(TeamsOfSeason(1990))).FullRosterLimit, 100);
 }
 
 TEST_F(LeagueOpeningTest, TheRulesAndThePlayersAreWrittenOnlyWhenTheirBytesChange) {

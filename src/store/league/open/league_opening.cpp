@@ -232,4 +232,10 @@ bool WarnRosterChange() {
       "Warning: League File Change Impact!");
 }
 
+LeagueRulesRecord ReadPeerRules(const fs::path& file, const RulesContext& context) {
+  LeagueRulesRecord rules = RecordFile(file, kPeerRulesRecordLength).Read<LeagueRulesRecord>(1);
+  ApplyRuleDefaults(rules, context);
+  return rules;
+}
+
 }  // namespace zephra::store

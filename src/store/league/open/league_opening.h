@@ -46,4 +46,9 @@ bool WarnRosterChange();
 RulesContext RulesContextFor(const std::filesystem::path& folder, const LeagueTeamsView& teams);
 RulesContext RulesContextFor(const LeagueTeamsView& teams);
 
+// The host's rules as received by the remote side of an internet game
+// (record 1 of "IntRules"), clamped by the same defaults and limits as a
+// league opened from disk.
+LeagueRulesRecord ReadPeerRules(const std::filesystem::path& file, const RulesContext& context);
+
 }  // namespace zephra::store

@@ -9,6 +9,9 @@ namespace zephra::store {
 
 inline constexpr char kRulesFile[] = "BBRULES";
 inline constexpr int kRulesRecordLength = 30000;
+// The host's rules as the remote side of an internet game receives them.
+inline constexpr char kPeerRulesFile[] = "IntRules";
+inline constexpr int kPeerRulesRecordLength = 10000;
 
 // Penalties 0..10 by usage level 0..300, two rows (0 and 1) of the rules
 // window's usage lists; level varies fastest in the file.
