@@ -301,11 +301,13 @@ TEST_F(GameWindowTest, AWatchedGameStepsOnTheTimerUntilPausedAndClosesOnlyOnceHa
       },
       5000));
 
-  // Both sides still the computer's: closing is refused, nothing asked.
+  // Both sides still the computer's: closing is refused, nothing asked (a
+  // play may have brought up a one-time tip before).
+  const std::size_t told = dialogs_.shown.size();
   window.close();
   QApplication::processEvents();
   EXPECT_TRUE(window.isVisible());
-  EXPECT_TRUE(dialogs_.shown.empty());
+  EXPECT_EQ(dialogs_.shown.size(), told);
 
   spectator->click();
   EXPECT_EQ(spectator->text(), "Continue");
@@ -320,8 +322,8 @@ TEST_F(GameWindowTest, AWatchedGameStepsOnTheTimerUntilPausedAndClosesOnlyOnceHa
   dialogs_.yesNoAnswers.push_back(true);
   window.close();
   QApplication::processEvents();
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].title, "End The Game In Progress?");
+  ASSERT_EQ(dialogs_.shown.size(), told + 1);
+  EXPECT_EQ(dialogs_.shown.back().title, "End The Game In Progress?");
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(game::Game().GameInProgress);
   EXPECT_TRUE(game::Game().TurnLightGreen);
