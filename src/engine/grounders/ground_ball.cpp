@@ -7,6 +7,7 @@
 #include "engine/grounders/grounder_resolvers.h"
 #include "engine/grounders/grounder_steps.h"
 #include "engine/outs/out_resolvers.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
@@ -21,7 +22,7 @@ namespace zephra::engine {
 namespace {
 
 bool EnteredByHand() {
-  return game::Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
+  return game::PlayEnteredInFull();
 }
 
 // One bunt in 250 hits the batter out of the box.

@@ -7,6 +7,7 @@
 #include "engine/grounders/field_positions.h"
 #include "engine/grounders/ground_ball_error_steps.h"
 #include "engine/outs/out_resolvers.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/lines/play_lines.h"
@@ -83,7 +84,7 @@ void SetUp() {
 }
 
 bool EnteredByHand() {
-  return game::Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
+  return game::PlayEnteredInFull();
 }
 
 // The fielder picks it up cleanly, unless the opening already said so.

@@ -7,6 +7,7 @@
 #include "engine/hits/entered_hit.h"
 #include "engine/hits/single_steps.h"
 #include "engine/runs/runner_positions.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/lines/play_lines.h"
@@ -42,7 +43,7 @@ void PutOutEntered(int base, const EnteredRunner& r, const EnteredHitRules& rule
 }  // namespace
 
 bool PlayEnteredByHand() {
-  return game::Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
+  return game::PlayEnteredInFull();
 }
 
 void ResolveEnteredSingle() { ResolveEnteredHit({.Verb = " singled"}); }

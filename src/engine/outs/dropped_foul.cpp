@@ -4,6 +4,7 @@
 #include "engine/credits/fielding_credits.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/outs/out_resolvers.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/lines/play_lines.h"
@@ -148,7 +149,7 @@ void ResolveDroppedFoul() {
   g.Scoring.PlayDescription += narration::kPositionAbbreviations[static_cast<std::size_t>(positionKnown ? position : 0)];
   ++g.Counts.OutsAfterPlay;
   ChargeTheError(position);
-  if (g.Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0) {
+  if (game::PlayEnteredInFull()) {
     g.Scoring.PlayDescription = play.FielderNameText.View();
     g.Scoring.PlayDescription += " dropped a foul ball";
     play.PlayLines = {};

@@ -8,6 +8,7 @@
 #include "engine/runners/runner_advance.h"
 #include "engine/runners/single_steps.h"
 #include "engine/runs/score_runner.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
@@ -77,7 +78,7 @@ void ScoresWithoutAPlay() {
 }
 
 bool ManualEntryDecides() {
-  return game::Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
+  return game::PlayEnteredInFull();
 }
 
 // Each of the three conditions a base-running mishap needs, drawn afresh.

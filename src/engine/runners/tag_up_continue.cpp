@@ -9,6 +9,7 @@
 #include "engine/runners/single_steps.h"
 #include "engine/runners/tag_up_steps.h"
 #include "engine/runs/score_runner.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/lines/play_lines.h"
@@ -30,7 +31,7 @@ int Lead() { return game::Game().Play.DecisionBase; }
 int LeadChance() { return Advance().SafeChance[Lead()]; }
 
 bool FullManualEntry() {
-  return game::Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
+  return game::PlayEnteredInFull();
 }
 
 void HomeCheer() {

@@ -64,7 +64,6 @@ struct KeptAcrossGames {
   decltype(game::GameState::TeamLoadedMarks) TeamLoadedMarks{};
   char DayNight = 'D';
   bool ManualEntryOn = false;
-  bool ManualEntryResultsOnly = false;
   game::ForcedResultPanel ForcedResult;
   int LeagueTeamCount = 0;
   double LeagueFlyOutShare = 0;
@@ -92,7 +91,6 @@ void SwapKept(game::GameState& g, KeptAcrossGames& k) {
   swap(k.TeamLoadedMarks, g.TeamLoadedMarks);
   swap(k.DayNight, g.Records.DayNight);
   swap(k.ManualEntryOn, g.Manual.ManualEntryOn);
-  swap(k.ManualEntryResultsOnly, g.Manual.ManualEntryResultsOnly);
   swap(k.ForcedResult, g.ForcedResult);
   swap(k.LeagueTeamCount, g.Balance.LeagueTeamCount);
   swap(k.LeagueFlyOutShare, g.Balance.LeagueFlyOutShare);

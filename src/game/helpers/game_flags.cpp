@@ -14,9 +14,7 @@ bool Human(int side) { return Game().SideManagerType[side] == ManagerType::Human
 bool Zooming() { return !(Game().ZoomTarget == std::string_view("N")); }
 
 bool PlayEnteredInFull() {
-  const ManualEntryState& manual = Game().Manual;
-  const bool resultsOnly = manual.ManualEntryResultsOnly || store::League().LeagueRules.ManualEntryResultsOnly != 0;
-  return manual.ManualEntryOn && !resultsOnly;
+  return Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
 }
 
 }  // namespace zephra::game

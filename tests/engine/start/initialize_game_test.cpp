@@ -142,7 +142,6 @@ TEST_F(InitializeGameTest, AGameKeepsOnlyItsSettingsAndWhatOutlivesTheLastGame) 
   g.CurrentScheduleGame = 812;
   g.ScheduleEntryMode = 2;
   g.TeamLoadedMarks[30] = 1;
-  g.Manual.ManualEntryResultsOnly = true;
   g.ForcedResult.FakeText = std::string_view("HR");
   g.Balance.LeagueTeamCount = 16;
   g.Balance.LeagueFlyOutShare = 0.45;
@@ -166,7 +165,6 @@ TEST_F(InitializeGameTest, AGameKeepsOnlyItsSettingsAndWhatOutlivesTheLastGame) 
   EXPECT_EQ(g.CurrentScheduleGame, 812);
   EXPECT_EQ(g.ScheduleEntryMode, 2);
   EXPECT_EQ(g.TeamLoadedMarks[30], 1);
-  EXPECT_TRUE(g.Manual.ManualEntryResultsOnly);
   EXPECT_EQ(g.ForcedResult.FakeText.View(), "HR");
   EXPECT_EQ(g.Balance.LeagueTeamCount, 16);
   EXPECT_EQ(g.Balance.LeagueFlyOutShare, 0.45);

@@ -114,7 +114,7 @@ TEST_F(PlayBadgesTest, StatsMakeWayForVideoUnlessThePlayIsEnteredByHand) {
     prefs.DisplayVideoChalkboard = static_cast<std::uint8_t>(k.video);
     prefs.HideStatsDuringVideo = static_cast<std::uint8_t>(k.hide);
     g.Manual.ManualEntryOn = k.manual;
-    g.Manual.ManualEntryResultsOnly = k.resultsOnly;
+    store::League().LeagueRules.ManualEntryResultsOnly = k.resultsOnly ? 1 : 0;
     EXPECT_EQ(StatsHiddenDuringVideo(), k.hidden) << k.video << k.hide << k.manual << k.resultsOnly;
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/events/pitch_calls/pitch_resolvers.h"
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
@@ -126,7 +127,7 @@ void ResolveCatcherInterference() {
   c.RunnerOnBase[1] = c.CurrentBatter;
   c.RunnerResponsiblePitcher[1] = 0;
   c.RunnerChargedPitcher[1] = static_cast<std::uint8_t>(c.CurrentPitcher);
-  if (g.Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0) TellEnteredInterference();
+  if (game::PlayEnteredInFull()) TellEnteredInterference();
   SettleBases();
 }
 

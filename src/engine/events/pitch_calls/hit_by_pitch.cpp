@@ -11,6 +11,7 @@
 #include "engine/frame/play_runners.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/outcome/pitcher_struggling.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
@@ -255,7 +256,7 @@ void ResolveHitByPitch() {
   game::GameState& g = game::Game();
   ChooseInjuryType();
   Bookkeeping();
-  if (g.Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0) {
+  if (game::PlayEnteredInFull()) {
     PlayEnteredHitBatsman();
     SettleBases();
     return;

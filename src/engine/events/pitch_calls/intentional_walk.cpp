@@ -8,6 +8,7 @@
 #include "engine/frame/scorebook_notation.h"
 #include "engine/runs/score_runner.h"
 #include "engine/services.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
@@ -237,7 +238,7 @@ void ResolveIntentionalWalk() {
   Announcement();
   QuestionableWalk();
   HoldUnforcedRunners();
-  if (g.Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0) {
+  if (game::PlayEnteredInFull()) {
     EnteredRunners();
   } else {
     ForcedRunners();

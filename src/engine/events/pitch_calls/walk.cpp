@@ -6,6 +6,7 @@
 #include "engine/events/pitch_calls/pitch_resolvers.h"
 #include "engine/frame/scorebook_notation.h"
 #include "engine/outcome/pitcher_struggling.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
@@ -324,7 +325,7 @@ void ResolveWalk() {
   } else {
     ResolveBall();
   }
-  if (g.Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0) {
+  if (game::PlayEnteredInFull()) {
     EnteredWalkLines(g.Scoring.RunnerPlayerSlots);
     return;
   }

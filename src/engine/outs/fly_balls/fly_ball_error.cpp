@@ -8,6 +8,7 @@
 #include "engine/outs/fly_balls/fly_out_steps.h"
 #include "engine/outs/out_resolvers.h"
 #include "game/helpers/crowd_reactions.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/lines/play_lines.h"
@@ -27,7 +28,7 @@ constexpr int kSafeCall = 40;
 bool StartedOn(game::BaseState before, int base) { return game::Occupied(before, base); }
 
 bool EnteredByHand() {
-  return game::Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
+  return game::PlayEnteredInFull();
 }
 
 // The runner's line, its path to the base he reached and the standard

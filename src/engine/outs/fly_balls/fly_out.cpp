@@ -9,6 +9,7 @@
 #include "engine/outs/out_calls.h"
 #include "engine/outs/out_resolvers.h"
 #include "game/helpers/crowd_reactions.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/matchup_players.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
@@ -158,7 +159,7 @@ void CallTheOut() {
 }
 
 bool EnteredByHand() {
-  return game::Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
+  return game::PlayEnteredInFull();
 }
 
 void PlayCaughtFly() {

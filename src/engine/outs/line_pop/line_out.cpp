@@ -10,6 +10,7 @@
 #include "engine/hits/hit_context.h"
 #include "engine/outs/line_pop/line_out_steps.h"
 #include "engine/outs/out_resolvers.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/play_people.h"
 #include "game/state.h"
 #include "narration/phrase_builders.h"
@@ -82,7 +83,7 @@ void TakeTheCatch() {
 }
 
 bool EnteredByHand() {
-  return game::Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
+  return game::PlayEnteredInFull();
 }
 
 bool Hitting() {

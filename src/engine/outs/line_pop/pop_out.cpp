@@ -9,6 +9,7 @@
 #include "engine/outs/out_resolvers.h"
 #include "engine/outs/line_pop/pop_out_steps.h"
 #include "engine/outs/line_pop/pop_up_steps.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/play_cue_marks.h"
 #include "game/helpers/play_people.h"
 #include "game/parts/lines/play_lines.h"
@@ -80,7 +81,7 @@ void CreditThePopOut() {
 }
 
 bool EnteredByHand() {
-  return game::Game().Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0;
+  return game::PlayEnteredInFull();
 }
 
 // Close to the foul lines or behind the plate the pop-up may drift foul.

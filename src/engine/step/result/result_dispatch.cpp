@@ -12,6 +12,7 @@
 #include "engine/outs/out_resolvers.h"
 #include "engine/services.h"
 #include "engine/steals/pickoff_resolvers.h"
+#include "game/helpers/game_flags.h"
 #include "game/helpers/matchup_players.h"
 #include "game/parts/number_text.h"
 #include "game/parts/lines/play_lines.h"
@@ -124,7 +125,7 @@ void DescribeEnteredSteals() {
 void PlaySteal() {
   game::GameState& g = game::Game();
   ResolveStealAttempt();
-  if (g.Manual.ManualEntryOn && store::League().LeagueRules.ManualEntryResultsOnly == 0) DescribeEnteredSteals();
+  if (game::PlayEnteredInFull()) DescribeEnteredSteals();
 }
 
 void PlayPickoff() {

@@ -8,8 +8,6 @@ namespace zephra::game {
 // A play entered by hand on the game window instead of drawn.
 struct ManualEntryState {
   bool ManualEntryOn = false;
-  // Only the results are entered by hand; the play is still told.
-  bool ManualEntryResultsOnly = false;
   FixedLine<20> ManualEntryResult;  // the chosen entry in capitals, such as "GB-DP"
   // Per runner 0..3 (0 the batter): 0 not on base, 1..3 a base, 4 scores,
   // -1..-4 put out at first, second, third, home.
