@@ -123,6 +123,37 @@ TEST_F(HitByPitchTest, APlayoffHitBatsmanIsCountedInThePlayoffLinesOnly) {
   EXPECT_EQ(Counts().RunnerOnBase[1], kBatter);
 }
 
+// The struggling check (which clears the flag for a line that shows no
+// struggle) follows a hit batsman only from a pitcher charged with more than
+// one earned run, and never a pitch thrown at the batter on purpose.
+TEST_F(HitByPitchTest, OnlyAnUnintendedHitBatsmanAfterRunsAsksWhetherThePitcherStruggles) {
+  struct Case {
+    const char* what;
+    int earnedRuns;
+    bool retaliation;
+    bool checked;
+  };
+  const Case cases[] = {
+      {"two earned runs", 2, false, true},
+      {"one earned run", 1, false, false},
+      {"two earned runs, thrown at him", 2, true, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    game::GameState& g = game::Game();
+    PitcherLine(3).ER = static_cast<std::int16_t>(k.earnedRuns);
+    PitcherLine(3).Outs = 9;
+    g.Play.RetaliationPitch = k.retaliation ? 1 : 0;
+    g.Play.ScratchFlag = true;
+    g.Play.PlayLineCount = 0;
+    {
+      test::ScriptedDraws draws(test::ScriptedDraws::Mode::Lenient);
+      ResolveHitByPitch();
+    }
+    EXPECT_EQ(g.Play.ScratchFlag, !k.checked);
+  }
+}
+
 TEST_F(HitByPitchTest, TheGameListKeepsItsFirstTenHitBatsmen) {
   game::GameState& g = game::Game();
   g.Lists.HitByPitchNoteCount = game::kSideNoteCapacity;

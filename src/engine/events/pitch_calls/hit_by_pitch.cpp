@@ -269,7 +269,8 @@ void ResolveHitByPitch() {
   game::SetMarkerCode(game::CurrentPlayLine(), game::marker::kWalk);
   g.Play.CatcherNameText = game::PlayerLastName(g.Counts.FieldingSide, game::FielderSlot(2));
   const bool pitcherEjected = PlayHitBatsmanIncident();
-  if (!pitcherEjected && game::Pitcher().Pitching[3].ER > 1) CheckPitcherStruggling();
+  // A pitch thrown at the batter on purpose tells nothing of his control.
+  if (!pitcherEjected && !Retaliation() && game::Pitcher().Pitching[3].ER > 1) CheckPitcherStruggling();
   if (g.Play.PitchIncidentFlag1 == 1 || pitcherEjected) g.Records.HighlightWorthy = true;
 }
 
