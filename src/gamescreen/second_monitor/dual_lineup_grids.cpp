@@ -133,10 +133,10 @@ void SpotStatistics(int side, int slot, int mode, int split, std::vector<std::st
     row[6] = Trim(store::FormatNumber(store::Val(lines.OnBaseTexts[split]) + store::Val(lines.SluggingTexts[split]), "#.000"));
   } else if (mode == 4) {
     const SpotCounts n = playoff ? PlayoffGain(side, slot) : SetCounts(p, kGameSet);
-    row[3] = RightIn(n.Line.AB, 3);
-    row[4] = RightIn(n.Runs, 2);
-    row[5] = RightIn(n.Line.H, 2);
-    row[6] = RightIn(n.Line.RBI, 2);
+    row[3] = WithSignPlace(n.Line.AB);
+    row[4] = WithSignPlace(n.Runs);
+    row[5] = WithSignPlace(n.Line.H);
+    row[6] = WithSignPlace(n.Line.RBI);
     BattingLineOf(side, slot, playoff ? kGameSet : kReplaySet);
     row[7] = AverageCell(store::Val(lines.AverageTexts[3]));
   }

@@ -8,11 +8,7 @@
 
 namespace zephra::gamescreen {
 
-namespace {
-
-std::string Signed(int value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
-
-}  // namespace
+std::string WithSignPlace(int value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
 
 std::string InningHeading(int inning) {
   if (inning > 29) return std::to_string(inning - 30);
@@ -34,12 +30,12 @@ std::string LineScoreTeamText(std::string_view city, bool recordsOn, int wins, i
 std::string CountLineText(int inning, int outs, int balls, int strikes, int ballsForWalk, int strikesForStrikeout) {
   const int shownBalls = std::min(balls, ballsForWalk - 1);
   const int shownStrikes = std::min(strikes, strikesForStrikeout - 1);
-  return "Inning:" + Signed(inning) + "           Outs:" + Signed(outs) + std::string(10, ' ') +
+  return "Inning:" + WithSignPlace(inning) + "           Outs:" + WithSignPlace(outs) + std::string(10, ' ') +
          std::to_string(shownBalls) + "-" + std::to_string(shownStrikes) + "  ";
 }
 
 std::string RightIn(int value, int width) {
-  std::string text = Signed(value);
+  std::string text = WithSignPlace(value);
   const auto n = static_cast<std::size_t>(width);
   if (text.size() < n) return std::string(n - text.size(), ' ') + text;
   return text.substr(text.size() - n);
@@ -84,13 +80,13 @@ std::string OpponentSplitText(int hits, int atBats) {
 }
 
 std::string PitchingTodayText(const PitchingToday& t) {
-  std::string text = "Pitches:" + Signed(t.Pitches) + " ";
+  std::string text = "Pitches:" + WithSignPlace(t.Pitches) + " ";
   text += t.ShowEstimate ? "(" + std::to_string(t.Estimate / 5 * 5) + ") " : " ";
   text += InningsTenths(t.Outs) + " IP  ";
-  if (t.Hits > 0) text += Signed(t.Hits) + " H ";
-  if (t.EarnedRuns > 0) text += Signed(t.EarnedRuns) + " ER ";
-  if (t.Walks > 0) text += Signed(t.Walks) + " BB ";
-  if (t.Strikeouts > 0) text += Signed(t.Strikeouts) + " K";
+  if (t.Hits > 0) text += WithSignPlace(t.Hits) + " H ";
+  if (t.EarnedRuns > 0) text += WithSignPlace(t.EarnedRuns) + " ER ";
+  if (t.Walks > 0) text += WithSignPlace(t.Walks) + " BB ";
+  if (t.Strikeouts > 0) text += WithSignPlace(t.Strikeouts) + " K";
   return text + "   L/R" + OpponentSplitText(t.HitsLeft, t.AtBatsLeft) + "/" +
          OpponentSplitText(t.HitsRight, t.AtBatsRight);
 }

@@ -21,8 +21,9 @@ std::string LineScoreTeamText(std::string_view city, bool recordsOn, int wins, i
 // short of a walk or a strikeout; the game's own count is left alone.
 std::string CountLineText(int inning, int outs, int balls, int strikes, int ballsForWalk, int strikesForStrikeout);
 
-// The number as text with its sign place (" 5", "-5"), padded on the left
-// and cut to its last `width` characters.
+// The number as text with its sign place: " 5", " 12", "-5".
+std::string WithSignPlace(int value);
+// That text padded on the left and cut to its last `width` characters.
 std::string RightIn(int value, int width);
 // An average of a lineup or box: "1.000" above or at 1, else " .321".
 std::string AverageCell(double average);

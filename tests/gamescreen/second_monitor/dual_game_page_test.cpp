@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dual_test.h"
+#include "store/setup/setup_state.h"
 
 namespace zephra::gamescreen::test {
 namespace {
@@ -132,6 +133,28 @@ TEST_F(DualGamePageTest, TheBatterRatingLineOffersTheBuntTheSituationCallsFor) {
     c.RunnerOnBase[1] = k.runnerOnFirst;
     c.Outs = k.outs;
     EXPECT_EQ(DualBatterBox(1).Rating, k.part);
+  }
+}
+
+TEST_F(DualGamePageTest, TheGameStatsModeWritesEachCountWithItsSignPlaceOnly) {
+  struct Case {
+    int atBats, runs, hits, runsBattedIn;
+    std::vector<std::string> columns;  // 3..6
+  };
+  store::Setup().LineupDisplayTypeSmall = 4;
+  game::GameCounts& c = game::Game().Counts;
+  c.BattingOrder(1, 1) = 5;
+  store::PlayerRecord& p = P(1, 5);
+  for (const Case& k : {Case{3, 1, 2, 0, {" 3", " 1", " 2", " 0"}}, Case{12, 10, 11, 14, {" 12", " 10", " 11", " 14"}}}) {
+    p.Batting(3, 1) = {};
+    p.Batting(3, 2) = {};
+    p.Batting(3, 1).AB = 1;
+    p.Batting(3, 2).AB = static_cast<std::int16_t>(k.atBats - 1);
+    p.Batting(3, 2).H = static_cast<std::int16_t>(k.hits);
+    p.Batting(3, 2).RBI = static_cast<std::int16_t>(k.runsBattedIn);
+    p.BattingExtra[3].R = static_cast<std::uint8_t>(k.runs);
+    const std::vector<std::string>& row = DualLineupGrid(1).Cells[1];
+    EXPECT_EQ(std::vector<std::string>(row.begin() + 3, row.begin() + 7), k.columns) << k.atBats;
   }
 }
 

@@ -93,7 +93,7 @@ TEST_F(DualPlayoffLinesTest, TheLineupsReplayAndGameModesReadThePlayoffRecord) {
   };
   for (const Case& k : {Case{1, {" 20", " 2", "  5", " .400", " 3"}},
                         // This game's at-bats, runs, hits and runs batted in; the playoff average.
-                        Case{4, {"  3", " 1", " 1", " 2", " .400"}}}) {
+                        Case{4, {" 3", " 1", " 1", " 2", " .400"}}}) {
     store::Setup().LineupDisplayTypeSmall = static_cast<std::uint8_t>(k.mode);
     const DualGrid lineup = DualLineupGrid(1);
     EXPECT_EQ(Columns(lineup.Cells[4], {3, 4, 5, 6, 7}), k.columns) << "mode " << k.mode;

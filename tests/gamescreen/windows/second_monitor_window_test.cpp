@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -164,6 +165,20 @@ TEST_F(SecondMonitorWindowTest, TheReportTabsCoverThePageAndKeepTheGameInProgres
 
   tabs->setCurrentIndex(0);
   EXPECT_FALSE(report->isVisible());
+}
+
+TEST_F(SecondMonitorWindowTest, EachSidesPhotoStandsWhereItsBadgeIs) {
+  BBPLAYGAME& window = Started();
+  BBDualMonitor* dual = TurnedOn(window);
+  ASSERT_NE(dual, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dual));
+  for (int side = 1; side <= 2; ++side) {
+    const QString index = "(" + QString::number(side) + ")";
+    const QRect photo = dual->findChild<QLabel*>("PlayerImage" + index)->geometry();
+    const QRect badge = dual->findChild<QLabel*>("TeamCircle" + index)->geometry();
+    EXPECT_TRUE(photo.contains(badge)) << side << ": photo " << photo.x() << "," << photo.y() << " " << photo.width()
+                                       << "x" << photo.height() << ", badge " << badge.x() << "," << badge.y();
+  }
 }
 
 }  // namespace
