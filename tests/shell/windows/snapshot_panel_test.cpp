@@ -156,6 +156,34 @@ TEST_F(SnapshotPanelTest, OneLeagueHidesTheOthersPlayersAndBothChoicesSurviveARe
   EXPECT_EQ(store::Setup().MainOpeningLeagueChoice, 1);
 }
 
+// What the closed list shows, drawn beside a plain list holding only `text`.
+bool ListShows(QComboBox* list, const QString& text) {
+  QComboBox plain(list->parentWidget());
+  plain.setGeometry(list->geometry());
+  plain.setPalette(list->palette());
+  plain.setFont(list->font());
+  plain.addItem(text);
+  plain.show();
+  return list->grab().toImage() == plain.grab().toImage();
+}
+
+TEST_F(SnapshotPanelTest, AChosenLeagueShowsItsNameWithoutItsNumber) {
+  auto* leagues = Named<QComboBox>("OpeningLeagueList");
+  const std::string names[] = {std::string(platform::TrimmedText(store::League().LeagueRules.League1Name.Raw())),
+                               std::string(platform::TrimmedText(store::League().LeagueRules.League2Name.Raw()))};
+  ASSERT_FALSE(names[0].empty());
+  EXPECT_TRUE(ListShows(leagues, "Both Leagues"));
+  for (const int index : {1, 2}) {
+    emit leagues->activated(index);
+    leagues = Named<QComboBox>("OpeningLeagueList");
+    ASSERT_EQ(leagues->currentIndex(), index);
+    const QString name = QString::fromStdString(names[index - 1]);
+    EXPECT_EQ(leagues->itemText(index), QString::number(index) + "-" + name) << "the entry keeps its number";
+    EXPECT_TRUE(ListShows(leagues, name)) << index;
+    EXPECT_FALSE(ListShows(leagues, leagues->itemText(index))) << index;
+  }
+}
+
 TEST_F(SnapshotPanelTest, AClickOnATeamRowOpensItsRoster) {
   int row = 0;
   for (int i = 1; i <= kPanelLabelCount && row == 0; ++i) {

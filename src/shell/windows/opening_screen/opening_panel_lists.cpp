@@ -3,6 +3,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/text_helpers.h"
 #include "shell/snapshot/panel_lists.h"
+#include "shell/windows/opening_screen/league_choice_combo.h"
 #include "shell/windows/opening_screen/opening_screen.h"
 #include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
@@ -12,7 +13,7 @@ namespace zephra::shell {
 void OpeningScreen::BuildPanelLists() {
   leaderPictureList_ = new QComboBox(leaderPicture_);
   leaderPictureList_->setObjectName("LeaderPictureList");
-  openingLeagueList_ = new QComboBox(leaderPicture_);
+  openingLeagueList_ = new LeagueChoiceCombo(leaderPicture_);
   openingLeagueList_->setObjectName("OpeningLeagueList");
   // A choice reloads and paints the screen, which refills both lists: the
   // guard keeps that refill from counting as another choice.
