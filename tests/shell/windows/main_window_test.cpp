@@ -253,6 +253,31 @@ TEST_F(MainWindowTest, TheBarCaptionsShowWhole) {
   }
 }
 
+// User Mods holds the photo-assignment entries in a submenu of their own.
+TEST_F(MainWindowTest, ThePhotoAssignmentEntriesSitInTheirOwnUserModsSubmenu) {
+  BBMAIN window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* mods = window.findChild<QMenu*>("UserModsMenu");
+  auto* photos = window.findChild<QMenu*>("PlayerPhotoAssignmentsMenu");
+  ASSERT_NE(mods, nullptr);
+  ASSERT_NE(photos, nullptr);
+  EXPECT_TRUE(mods->actions().contains(photos->menuAction()));
+  EXPECT_EQ(photos->title(), "Player Photo Assignments");
+  const std::pair<const char*, const char*> entries[] = {
+      {"SavePlayerPhotoAssignmentsMenu", "Save Photo Assignments"},
+      {"RestorePlayerPhotoAssignmentsMenu", "Restore Photo Assignments"},
+      {"ImportPhotosFromOtherLeague", "Import Photo Assignments From Past Season"},
+  };
+  ASSERT_EQ(photos->actions().size(), std::size(entries));
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    const QAction* entry = photos->actions()[static_cast<int>(i)];
+    EXPECT_EQ(entry->objectName(), entries[i].first);
+    EXPECT_EQ(entry->text(), entries[i].second);
+    EXPECT_FALSE(mods->actions().contains(entry)) << entries[i].first;
+  }
+}
+
 // Setup > "Game Preferences" and the bar's "Setup" open the preferences
 // modally with no game loaded: their OK button reads "Ok".
 TEST_F(MainWindowTest, GamePreferencesOpenWithNoGameLoaded) {
