@@ -14,6 +14,7 @@
 #include "store/basics/numbers.h"
 #include "store/basics/report_file.h"
 #include "store/files/file_names.h"
+#include "store/league/injury_history.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
@@ -26,7 +27,6 @@ namespace zephra::shell {
 
 namespace {
 
-constexpr char kInjuryHistoryFile[] = "BBInjuryHistory.txt";
 constexpr int kBothLeagues = 1;
 constexpr int kTradedAcrossLeagues = 777;
 constexpr int kCombinedLines[] = {701, 702};
@@ -34,7 +34,7 @@ constexpr int kCombinedLines[] = {701, 702};
 }  // namespace
 
 std::vector<std::string> InjuryHistoryLines() {
-  const std::filesystem::path file = store::ResolveFileName(store::Folders().LeagueFolder, kInjuryHistoryFile);
+  const std::filesystem::path file = store::ResolveFileName(store::Folders().LeagueFolder, store::kInjuryHistoryFile);
   std::ofstream(file, std::ios::binary | std::ios::app).close();
   // Whole lines: an injury's text may hold a comma.
   std::vector<std::string> injuries;
