@@ -170,7 +170,7 @@ TEST_F(GameSetupWindowTest, TheStatBoxLayoutsButtonOpensTheBatterAndPitcherDispl
   BBGAMESETUP window;
   Open(window);
   auto* button = Find<QPushButton>(window, "BatterPitcherDisplayCommand");
-  EXPECT_EQ(button->text(), "Batter/Pitcher Stat Box Layouts");
+  EXPECT_EQ(button->text().toStdString(), "Batter/Pitcher Stat Box Layouts");
   test::ExpectWindow("BBBatterPitcherDisplay", [button] { button->click(); },
                      [](QWidget* shown) { EXPECT_EQ(shown->windowTitle(), "Batter/Pitcher Display"); });
 }
