@@ -209,5 +209,14 @@ TEST_F(LineupPanelTest, HiddenRealStatsShowTheReplaySeasonInEveryRealMode) {
   }
 }
 
+TEST_F(LineupPanelTest, TheCurrentBatterRowIsFramedInTheBattingOrderOnly) {
+  const auto framed = [](int row) { return GameScreen().Get(Item("TeamLineup", LineupRow(kSide, row))).Border; };
+  Draw();
+  EXPECT_TRUE(framed(4));
+  EXPECT_FALSE(framed(3));
+  LineupFooterClicked(kSide, LineupList::Bench);
+  EXPECT_FALSE(framed(4));
+}
+
 }  // namespace
 }  // namespace zephra::gamescreen
