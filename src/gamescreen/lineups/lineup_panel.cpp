@@ -257,6 +257,7 @@ void WriteBattingOrder(int side, int design) {
   if (design != kTeamColors && design != kGrass) {
     for (int spot = 1; spot <= kLineupRows; ++spot) {
       t.SetFontBold(Row(side, spot), design == kBlackDesign || spot == c.BattingSpot[side]);
+      t.SetBorder(Row(side, spot), spot == c.BattingSpot[side]);
     }
   }
   const int pitcher = c.Fielders(side, 1);
@@ -270,6 +271,7 @@ void WriteList(int side, bool bullpen) {
   const RowContext row = Context(side);
   t.SetCaption(Item("TeamHeader", side), bullpen ? BullpenHeader(row) : BenchHeader(row));
   const ListedPlayers list = bullpen ? BullpenList(side) : BenchList(side);
+  for (int r = 1; r <= kLineupRows; ++r) t.SetBorder(Row(side, r), false);
   for (int i = 0; i < list.Count; ++i) {
     const int slot = list.Slots[i];
     panels.LabelSlot[LineupRow(side, i + 1)] = slot;

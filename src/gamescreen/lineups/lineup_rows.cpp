@@ -238,7 +238,7 @@ std::string BatterRow(const RowContext& row, int spot, int slot) {
     }
     case 2:
     case 3: {
-      BattingLine(row.Side, slot, kRealSet);
+      BattingLine(row.Side, slot, RealSet(row));
       const int hand = row.Mode == 2 ? kOverall : row.BatterSplitHand;
       const store::StatLineResults& s = StatLines();
       return Fit(name, 16) + s.AverageTexts[hand] + " " + s.OnBaseTexts[hand] + " " +
@@ -260,13 +260,13 @@ std::string BatterRow(const RowContext& row, int spot, int slot) {
     case 5:
       return Fit(name, 18) + " " + GameSummary(row, slot);
     case 7:
-      BattingLine(row.Side, slot, kRealSet);
+      BattingLine(row.Side, slot, RealSet(row));
       return Fit(name, 18) + "  " + R5(Average(1)) + " " + R5(Average(2));
     case 8:
-      BattingLine(row.Side, slot, kRealSet);
+      BattingLine(row.Side, slot, RealSet(row));
       return Fit(name, 18) + "  " + R5(Ops(row.BatterSplitHand));
     case 9:
-      BattingLine(row.Side, slot, kRealSet);
+      BattingLine(row.Side, slot, RealSet(row));
       return Fit(name, 18) + "  " + RunRate(row.BatterSplitHand);
     default:
       return name;

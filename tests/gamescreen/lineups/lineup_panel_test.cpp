@@ -10,6 +10,7 @@
 #include "gamescreen/screen_table.h"
 #include "lineup_fixture.h"
 #include "store/state/cursors.h"
+#include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/setup_state.h"
 
@@ -152,6 +153,69 @@ TEST_F(LineupPanelTest, BlackDesignShowsTheBenchBlackOnWhite) {
   EXPECT_EQ(row.Fore, kBlack);
   EXPECT_EQ(row.Back, kWhite);
   EXPECT_EQ(GameScreen().Get(Item("TeamLineup", LineupRow(kSide, 2))).Fore, kWhite);
+}
+
+// Under "Hide Real Stats" every batting-order mode that reads the real
+// season reads the replay season instead.
+TEST_F(LineupPanelTest, HiddenRealStatsShowTheReplaySeasonInEveryRealMode) {
+  struct Case {
+    int Layout;
+    int Mode;
+  };
+  const Case cases[] = {{0, 0}, {0, 2}, {0, 3}, {1, 7}, {1, 8}, {1, 9}};
+  store::PlayerRecord& p = Player(2);
+  for (int hand = 1; hand <= 2; ++hand) {
+    p.Batting(1, hand).H = 75;
+    p.Batting(1, hand).Doubles = 20;
+    p.Batting(1, hand).BB = 10;
+    p.Batting(2, hand).AB = 150;
+    p.Batting(2, hand).H = 30;
+    p.Batting(2, hand).HR = 4;
+    p.Batting(2, hand).BB = 5;
+  }
+  // The real season's totals stand apart from its split lines.
+  const auto seasonOf = [](store::PlayerRecord& player, int set) {
+    player.SeasonBatting = player.Batting(set, 1);
+    player.SeasonBatting.AB = static_cast<std::int16_t>(player.Batting(set, 1).AB + player.Batting(set, 2).AB);
+    player.SeasonBatting.H = static_cast<std::int16_t>(player.Batting(set, 1).H + player.Batting(set, 2).H);
+    player.SeasonBatting.Doubles =
+        static_cast<std::uint8_t>(player.Batting(set, 1).Doubles + player.Batting(set, 2).Doubles);
+    player.SeasonBatting.HR = static_cast<std::uint8_t>(player.Batting(set, 1).HR + player.Batting(set, 2).HR);
+    player.SeasonBatting.BB = static_cast<std::int16_t>(player.Batting(set, 1).BB + player.Batting(set, 2).BB);
+  };
+  seasonOf(p, 1);
+  store::PlayerRecord replayAsReal = p;
+  for (int hand = 1; hand <= 2; ++hand) replayAsReal.Batting(1, hand) = p.Batting(2, hand);
+  seasonOf(replayAsReal, 1);
+  replayAsReal.BattingExtra[1] = p.BattingExtra[2];
+  const store::PlayerRecord asStored = p;
+  for (const Case& c : cases) {
+    store::Setup().DiamondSize = static_cast<std::uint8_t>(c.Layout);
+    store::Setup().FullScreenLineupDisplayChoice = 3;
+    (c.Layout == 1 ? store::Setup().LineupDisplayTypeLarge : store::Setup().LineupDisplayTypeSmall) =
+        static_cast<std::uint8_t>(c.Mode);
+    store::League().LeagueRules.HideRealStats = 0;
+    p = asStored;
+    Draw();
+    const std::string real = Row(2);
+    p = replayAsReal;
+    Draw();
+    const std::string replay = Row(2);
+    ASSERT_NE(real, replay) << "mode " << c.Mode;
+    p = asStored;
+    store::League().LeagueRules.HideRealStats = 1;
+    Draw();
+    EXPECT_EQ(Row(2), replay) << "mode " << c.Mode;
+  }
+}
+
+TEST_F(LineupPanelTest, TheCurrentBatterRowIsFramedInTheBattingOrderOnly) {
+  const auto framed = [](int row) { return GameScreen().Get(Item("TeamLineup", LineupRow(kSide, row))).Border; };
+  Draw();
+  EXPECT_TRUE(framed(4));
+  EXPECT_FALSE(framed(3));
+  LineupFooterClicked(kSide, LineupList::Bench);
+  EXPECT_FALSE(framed(4));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "support/fixtures/data_tree_test.h"
 #include "support/files/raw_file.h"
 #include "support/draws/scripted_draws.h"
+#include "support/windows/modal_route.h"
 
 namespace zephra::gamescreen {
 namespace {
@@ -163,6 +164,15 @@ TEST_F(GameSetupWindowTest, FourBattingLineBoxesShowTheNote) {
   EXPECT_FALSE(note->isHidden());
   Find<QCheckBox>(window, "DTHRCheck")->setChecked(false);
   EXPECT_TRUE(note->isHidden());
+}
+
+TEST_F(GameSetupWindowTest, TheStatBoxLayoutsButtonOpensTheBatterAndPitcherDisplay) {
+  BBGAMESETUP window;
+  Open(window);
+  auto* button = Find<QPushButton>(window, "BatterPitcherDisplayCommand");
+  EXPECT_EQ(button->text().toStdString(), "Batter/Pitcher Stat Box Layouts");
+  test::ExpectWindow("BBBatterPitcherDisplay", [button] { button->click(); },
+                     [](QWidget* shown) { EXPECT_EQ(shown->windowTitle(), "Batter/Pitcher Display"); });
 }
 
 TEST_F(GameSetupWindowTest, AlwaysAndNeverSetThePitchModeLists) {

@@ -82,7 +82,7 @@ QWidget* BBGAMESETUP::GameScreenPage() {
   display.List("LineupFontSize", "Lineup Font Size");
   display.List("BuntLocationList", "Bunt Rating Location");
   display.MultiList("GameDisplayOptionList", {}, 10);
-  display.Button("BatterPitcherDisplayCommand", "Batter/Pitcher Stat Box Layout");
+  display.Button("BatterPitcherDisplayCommand", "Batter/Pitcher Stat Box Layouts");
 
   FrameBuilder scoreboard(nullptr, "Scoreboard");
   scoreboard.List("ScoreboardList", "Scoreboard");
