@@ -11,6 +11,7 @@
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
+#include "store/league/teams/worn_colors.h"
 #include "store/basics/numbers.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
@@ -100,8 +101,7 @@ void DrawRunnerLabels() {
   if (team < 1 || team > store::kMaxTeamNumber) return;
   store::Cursor().CurrentTeam = team;
   const store::TeamRecord& club = store::Teams(team);
-  const std::int32_t fore = side == 1 ? club.RoadForeColor : club.HomeForeColor;
-  const std::int32_t back = side == 1 ? club.RoadBackColor : club.HomeBackColor;
+  const auto [fore, back] = store::ColorsWornOn(club, side);
   const int homeTeam = store::Sides().SideTeam[2];
   const bool homeKnown = homeTeam >= 1 && homeTeam <= store::kMaxTeamNumber;
   const std::int32_t border = side == 1 || !homeKnown ? fore : store::Managers(homeTeam).ThirdColor;

@@ -5,6 +5,7 @@
 #include "gamescreen/screen_table.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_numbers.h"
+#include "store/league/teams/worn_colors.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 
@@ -32,12 +33,11 @@ PlayByPlayLook PlayByPlayLookNow() {
   if (prefs.TeamColors == 0 || !store::IsTeamNumber(team)) return look;
   // The visitors bat in their road colours, the home team in its own.
   const store::TeamRecord& club = store::Teams(team);
-  const std::int32_t text = side == 1 ? club.RoadForeColor : club.HomeForeColor;
-  const std::int32_t back = side == 1 ? club.RoadBackColor : club.HomeBackColor;
+  const store::WornColors worn = store::ColorsWornOn(club, side);
   // A club whose colours were never set would write its lines on themselves.
-  if (text == back) return look;
-  look.Text = text;
-  look.Back = back;
+  if (worn.Fore == worn.Back) return look;
+  look.Text = worn.Fore;
+  look.Back = worn.Back;
   const std::int32_t border = store::Managers(team).ThirdColor;
   look.Border = border < 0 ? kBlack : border;
   return look;

@@ -13,6 +13,7 @@
 #include "store/eras_parks/park_tables.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
+#include "store/league/teams/worn_colors.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 
@@ -31,8 +32,8 @@ struct SideColors {
 SideColors ColorsOf(int side) {
   const int team = store::Sides().SideTeam[side];
   if (team < 1 || team > store::kMaxTeamNumber) return {};
-  const store::TeamRecord& club = store::Teams(team);
-  return side == 1 ? SideColors{club.RoadForeColor, club.RoadBackColor} : SideColors{club.HomeForeColor, club.HomeBackColor};
+  const store::WornColors worn = store::ColorsWornOn(store::Teams(team), side);
+  return {worn.Fore, worn.Back};
 }
 
 std::string Upper(std::string text) {

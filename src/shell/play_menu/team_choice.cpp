@@ -24,6 +24,7 @@
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_numbers.h"
+#include "store/league/teams/worn_colors.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
 #include "store/setup/folders_state.h"
@@ -230,8 +231,8 @@ PickedTeamColors TeamLabelColors(int side) {
   const int team = store::Sides().SideTeam[side];
   if (!store::IsTeamNumber(team)) return {};
   const store::TeamRecord& club = store::Teams(team);
-  PickedTeamColors colors = side == 1 ? PickedTeamColors{club.RoadForeColor, club.RoadBackColor, 0}
-                                      : PickedTeamColors{club.HomeForeColor, club.HomeBackColor, 0};
+  const store::WornColors worn = store::ColorsWornOn(club, side);
+  PickedTeamColors colors{worn.Fore, worn.Back, 0};
   const std::int32_t third = store::Managers(team).ThirdColor;
   colors.Third = third >= 0 && third <= kLastColor ? third : 0;
   return colors;
