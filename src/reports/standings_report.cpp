@@ -9,6 +9,7 @@
 
 #include "game/state.h"
 #include "narration/vocabulary/word_lists.h"
+#include "reports/state.h"
 #include "store/files/file_layer.h"
 #include "store/files/file_names.h"
 #include "store/league/address_book.h"
@@ -100,8 +101,8 @@ void RepairSplits() {
   }
 }
 
-struct Report {
-  Report(const StandingsRequest& r, const store::LeagueRulesRecord& lr, const store::SetupRecord& s)
+struct StandingsText {
+  StandingsText(const StandingsRequest& r, const store::LeagueRulesRecord& lr, const store::SetupRecord& s)
       : request(r), rules(lr), setup(s) {}
   const StandingsRequest& request;
   const store::LeagueRulesRecord& rules;
@@ -301,10 +302,12 @@ StandingsRequest& Standings() {
 
 void DisplayStandings() {
   game::Game().GameInProgress = false;
+  // The viewer and the printout set the division and wild-card lines as headings by this kind.
+  Report().ReportKind = "STANDINGS";
   const StandingsRequest& request = Standings();
   store::LeagueTables& league = store::League();
   store::LoadAddressBook(store::Teams(1).Season, store::Teams(1).InLeague == 1);
-  Report report(request, league.LeagueRules, store::Setup());
+  StandingsText report(request, league.LeagueRules, store::Setup());
   report.y = request.ShowTeamYears ? 5 : 0;
   report.oneDivision = league.LeagueRules.StandingsOneDivision != 0;
 

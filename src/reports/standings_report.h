@@ -41,7 +41,8 @@ int EliminationNumber(int leaderRemaining, int teamRemaining, double gamesBehind
 // the title, one block per division (ranked teams, games behind, the
 // elimination number and clinch mark, the replay view's splits) and the
 // wild-card lists. Records come from the league tables in memory; split
-// counts out of range are reset and their records written back.
+// counts out of range are reset and their records written back. Leaves
+// `ReportKind` "STANDINGS".
 void DisplayStandings();
 
 }  // namespace zephra::reports
