@@ -73,8 +73,8 @@ std::string TagText(const std::string& caption, std::string_view result) {
   }
   if (caption == "BANGS" || caption == "BANGGB") return caption == "BANGS" ? "SAFE" : "OUT";
   if (caption == "HR") {
-    if (Exhibition() || Remote()) return "HR";
-    std::string text = Counted("HR #", BatterSeason(c.BattingSide, batter).HomeRuns);
+    // The distance is told whether or not the count is.
+    std::string text = Exhibition() || Remote() ? "HR" : Counted("HR #", BatterSeason(c.BattingSide, batter).HomeRuns);
     if (g.Scoring.HitDistance > 200 && !g.Scoring.InsideParkHomeRun) {
       text += "\r" + std::to_string(g.Scoring.HitDistance) + " Ft";
     }
