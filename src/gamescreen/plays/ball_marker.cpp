@@ -73,8 +73,10 @@ std::string TagText(const std::string& caption, std::string_view result) {
   }
   if (caption == "BANGS" || caption == "BANGGB") return caption == "BANGS" ? "SAFE" : "OUT";
   if (caption == "HR") {
-    if (Exhibition() || Remote()) return "HR";
-    std::string text = Counted("HR #", BatterSeason(c.BattingSide, batter).HomeRuns);
+    // The remote is not told whether the ball stayed in the park, so it
+    // tells no distance; an exhibition tells it without the count.
+    if (Remote()) return "HR";
+    std::string text = Exhibition() ? "HR" : Counted("HR #", BatterSeason(c.BattingSide, batter).HomeRuns);
     if (g.Scoring.HitDistance > 200 && !g.Scoring.InsideParkHomeRun) {
       text += "\r" + std::to_string(g.Scoring.HitDistance) + " Ft";
     }

@@ -66,10 +66,16 @@ TEST_F(BallMarkerTest, ExhibitionTriplesKeepTheirCountDoublesAndHomeRunsLoseIt) 
   const struct {
     ResultCode Result;
     const char* Caption;
+    int Feet;
     const char* Tag;
-  } cases[] = {{ResultCode::Triple, "T", "  3B #7  "}, {ResultCode::Double, "D", "  2B  "}, {ResultCode::HomeRun, "HR", "HR"}};
+  } cases[] = {{ResultCode::Triple, "T", 0, "  3B #7  "},
+               {ResultCode::Double, "D", 0, "  2B  "},
+               {ResultCode::HomeRun, "HR", 0, "HR"},
+               // Without its count a home run still tells how far it went.
+               {ResultCode::HomeRun, "HR", 436, "HR\r436 Ft"}};
   for (const auto& c : cases) {
     Drawing().BallMarkerShown = false;
+    game::Game().Scoring.HitDistance = c.Feet;
     Play(c.Result, c.Caption);
     DisplayBallMarker();
     EXPECT_EQ(Tag(), c.Tag);
