@@ -1,5 +1,6 @@
 #include "season/windows/league_rules/league_rules_window.h"
 #include "season/windows/league_rules/league_rules_lists.h"
+#include "season/windows/league_rules/league_rules_tips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -97,6 +98,7 @@ BBRULESFORM::BBRULESFORM(QWidget* parent) : QDialog(parent) {
   connect(save, &QPushButton::clicked, this, [this] { SaveRules(); });
   connect(cancel, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
   connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int tab) { SSTab1_Click(tab); });
+  rules_lists::SetRuleTips(this);
   BindControls();
 }
 
@@ -205,6 +207,7 @@ void BBRULESFORM::Activate() {
   AlternateRealityCheck->setEnabled(!started);
   AlternateRealityCheck->setText(started ? "Alternate Reality Ratings (Season started!)" : "Alternate Reality Ratings");
   SuspensionCheck->setEnabled(r.UseDailyLineups == 0);
+  ShowDHCaptions();
   ManualEntryStartCheck->setEnabled(r.AllowManualEntry == 1);
   FillTeamLists(store::Screen().ShowTeamYears);
   DisplayPenaltyLists();
