@@ -225,5 +225,22 @@ TEST_F(LeagueRulesWindowTest, ControlsShowTheirTipsAndTheDHBoxesTheLeagueNamesOf
   });
 }
 
+// The exemption boxes as the Usage tab shows them.
+TEST_F(LeagueRulesWindowTest, TheUsageExemptionsShowTheirLimits) {
+  struct Case {
+    double whip;
+    const char* shown;
+  };
+  for (const Case c : {Case{999, "999"}, Case{1.25, "1.25"}, Case{0, "0"}}) {
+    Rules().UsageExceptionWHIP = c.whip;
+    Rules().UsageExceptionOPS = 0.75;
+    Use([&c](QWidget* w) {
+      EXPECT_EQ(Child<QLineEdit>(w, "UsageExceptionWhipText")->text().toStdString(), c.shown);
+      EXPECT_EQ(Child<QLineEdit>(w, "UsageExceptionOPSText")->text().toStdString(), ".750");
+      Child<QPushButton>(w, "CancelCommand")->click();
+    });
+  }
+}
+
 }  // namespace
 }  // namespace zephra::season

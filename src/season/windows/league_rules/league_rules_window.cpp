@@ -188,9 +188,11 @@ void BBRULESFORM::Activate() {
   OqsMinText->setEnabled(r.SalaryScale == 0);
   const double exemptions[] = {static_cast<double>(r.UsageExceptionAB), r.UsageExceptionOPS,
                                static_cast<double>(r.UsageExceptionIP), r.UsageExceptionWHIP};
-  for (int i = 0; i < 4; ++i) {
-    ExemptionText[i]->setText(platform::ToQString(store::FormatNumber(exemptions[i], i % 2 == 1 ? "#####.###" : "#####")).trimmed());
+  for (int i = 0; i < 3; ++i) {
+    ExemptionText[i]->setText(platform::ToQString(store::FormatNumber(exemptions[i], i == 1 ? "#####.###" : "#####")).trimmed());
   }
+  // The WHIP limit as the number it is: a new league's 999 reads "999".
+  ExemptionText[3]->setText(QString::number(exemptions[3]));
   EncyclopediaList->clear();
   for (int i = 1; i <= 50; ++i) EncyclopediaList->addItem(platform::ToQString(store::Setup().EncyclopediaNames[i].Raw()));
   const int encyclopedia = r.LeagueEncyclopedia != 0 ? r.LeagueEncyclopedia : store::Setup().CurrentEncyclopedia;
