@@ -242,5 +242,26 @@ TEST_F(LeagueRulesWindowTest, TheUsageExemptionsShowTheirLimits) {
   }
 }
 
+// A preset shows its own rules again; a rule the user changed and has not
+// saved keeps the user's choice, and Save writes it.
+TEST_F(LeagueRulesWindowTest, APresetShowsItsRulesAndKeepsTheUsersOtherChoices) {
+  dialogs_.yesNoAnswers.push_back(true);
+  bool chosen = false;
+  Use([&chosen](QWidget* w) {
+    QCheckBox* ejections = Child<QCheckBox>(w, "EjectionsCheck");
+    chosen = !ejections->isChecked();
+    ejections->setChecked(chosen);
+    Child<QPushButton>(w, "QuickSetupCommand(1)")->click();
+    EXPECT_EQ(ejections->isChecked(), chosen);
+    EXPECT_FALSE(Child<QCheckBox>(w, "RainoutsCheck")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(w, "UseDailyCheck")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(w, "ComputerGMCheck")->isChecked());
+    Child<QPushButton>(w, "SaveCommand")->click();
+  });
+  EXPECT_EQ(Rules().Ejections, chosen ? 1 : 0);
+  EXPECT_EQ(Rules().Rainouts, 0);
+  EXPECT_EQ(Rules().UseDailyLineups, 1);
+}
+
 }  // namespace
 }  // namespace zephra::season
