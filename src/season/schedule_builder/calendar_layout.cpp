@@ -45,7 +45,10 @@ std::array<CalendarDate, kCalendarDays + 1> SeasonCalendar(int startMonth, int s
     int month = days[k - 1].Month;
     int day = days[k - 1].Day + 1;
     const bool thirty = month == 4 || month == 6 || month == 9 || month == 11;
-    if ((month == 2 && day == 29) || (thirty && day == 31) || day == 32) {
+    const int monthLength = month == 2 ? 28 : thirty ? 30 : 31;
+    // Past the month's end rather than on the day after it: a start on a
+    // leap year's 29 February runs on to 1 March, never to "30 February".
+    if (day > monthLength) {
       day = 1;
       month = month == 12 ? 1 : month + 1;
     }

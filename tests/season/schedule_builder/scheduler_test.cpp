@@ -113,11 +113,24 @@ TEST_F(SchedulerTest, AddSeriesTakesTheFullestLowestFreeSlotAndRespectsTargets) 
 }
 
 TEST_F(SchedulerTest, CalendarRunsThroughFebruaryAndTheYearEnd) {
-  const auto feb = SeasonCalendar(2, 27);
-  EXPECT_EQ(std::make_pair(feb[2].Month, feb[2].Day), std::make_pair(2, 28));
-  EXPECT_EQ(std::make_pair(feb[3].Month, feb[3].Day), std::make_pair(3, 1));
-  const auto dec = SeasonCalendar(12, 31);
-  EXPECT_EQ(std::make_pair(dec[2].Month, dec[2].Day), std::make_pair(1, 1));
+  struct Case {
+    int startMonth, startDay, k, month, day;
+  };
+  const Case cases[] = {
+      {2, 27, 2, 2, 28},
+      {2, 27, 3, 3, 1},
+      {12, 31, 2, 1, 1},
+      {4, 30, 2, 5, 1},
+      // A leap year's calendar offers 29 February; the season runs on to March.
+      {2, 29, 2, 3, 1},
+      {2, 29, 3, 3, 2},
+  };
+  for (const Case& c : cases) {
+    const auto days = SeasonCalendar(c.startMonth, c.startDay);
+    EXPECT_EQ(std::make_pair(days[1].Month, days[1].Day), std::make_pair(c.startMonth, c.startDay));
+    EXPECT_EQ(std::make_pair(days[c.k].Month, days[c.k].Day), std::make_pair(c.month, c.day))
+        << c.startMonth << "/" << c.startDay << " day " << c.k;
+  }
 }
 
 TEST_F(SchedulerTest, AppendedFourGameSlotsEndWithASundayDoubleheader) {

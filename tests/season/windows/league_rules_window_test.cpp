@@ -180,5 +180,88 @@ TEST_F(LeagueRulesWindowTest, QuickSetupAndTeamListsWriteAtOnce) {
   EXPECT_EQ(markedTeams(), markedBefore) << "the team flags reach the disk only with the next write";
 }
 
+// What a user meets on the window's controls: each tooltip, and the
+// designated-hitter boxes named after the league names of this showing.
+TEST_F(LeagueRulesWindowTest, ControlsShowTheirTipsAndTheDHBoxesTheLeagueNamesOfEachShowing) {
+  struct Tip {
+    const char* control;
+    const char* text;
+  };
+  const Tip tips[] = {
+      {"MaxPickoffAttempList", " Unsuccessful attempts after the max result in a balk. "},
+      {"MoundTripsList", " Mound Trips Allowed Per Game "},
+      {"BullpenCheck", "Pitchers must warm up before entering the game to be effective"},
+      {"GameEraList", "  Choose the statistical era that games will be played in. "},
+      {"DeleteLastPlayCheck", "Allow the most recent play to be deleted and re-played."},
+      {"TickerCheck", "Enable the out of town scoreboard."},
+      {"CatcherFatigueCheck", "Catchers will fatigue after a number of consecutive games, indicated on the player form."},
+      {"ExhbitiongamerosterRulesCheck", " Roster rules apply to exhibition games. "},
+      {"ComputerGMCheck", "When unchecked, all roster changes must be made manually."},
+      {"DontUseAdditionalTransactionDatesCheck", "Ignore call-up and send down transactions."},
+      {"RequireRestCheck",
+       "Players that need a rest will be penalized based on how many games they play while needing a game off."},
+      {"UsageCarryOverCheck", " Available playoff usage adjusted by unused or overused regular season usage. "},
+      {"SHOWSTEALCheck", "Show the chance of a successful steal."},
+      {"SHOWCHANCECheck", "Show the chance of successfully advancing on base coach decisions."},
+      {"ClockList", "If a decision is not made in time, the computer will choose."},
+      {"BullpenAndPinchHitterScreensAnalysisCheck", "Show potential play results before each at bat."},
+      {"HideRealStatsCheck", " Don't Display Real Stats "},
+      {"OqsMinText", " Minimum OQS Salary/Value (rounded to nearest 10K) "},
+      {"AllTimeRecordsCheck", "Apply league records to both the league folder and game folder."},
+      {"LogoFileList", " Press ctrl key and begin typing name to quickly locate a file. "},
+      {"ManualEntryDefaultStartGamesCheck", " If ME is allowed start games with ME checked. "},
+  };
+  Use([&tips](QWidget* w) {
+    for (const Tip& tip : tips) EXPECT_EQ(Child<QWidget>(w, tip.control)->toolTip().toStdString(), tip.text) << tip.control;
+    Child<QPushButton>(w, "CancelCommand")->click();
+  });
+  // Another league's names, as a league opened since the last showing gives them.
+  Rules().League1Name.Set("Harbor League");
+  Rules().League2Name.Set("Summit");
+  Use([](QWidget* w) {
+    EXPECT_EQ(Child<QCheckBox>(w, "USEDHcheck(1)")->text().toStdString(), "DH League-1 Harbor League");
+    EXPECT_EQ(Child<QCheckBox>(w, "USEDHcheck(2)")->text().toStdString(), "DH League-2 Summit");
+    Child<QPushButton>(w, "CancelCommand")->click();
+  });
+}
+
+// The exemption boxes as the Usage tab shows them.
+TEST_F(LeagueRulesWindowTest, TheUsageExemptionsShowTheirLimits) {
+  struct Case {
+    double whip;
+    const char* shown;
+  };
+  for (const Case c : {Case{999, "999"}, Case{1.25, "1.25"}, Case{0, "0"}}) {
+    Rules().UsageExceptionWHIP = c.whip;
+    Rules().UsageExceptionOPS = 0.75;
+    Use([&c](QWidget* w) {
+      EXPECT_EQ(Child<QLineEdit>(w, "UsageExceptionWhipText")->text().toStdString(), c.shown);
+      EXPECT_EQ(Child<QLineEdit>(w, "UsageExceptionOPSText")->text().toStdString(), ".750");
+      Child<QPushButton>(w, "CancelCommand")->click();
+    });
+  }
+}
+
+// A preset shows its own rules again; a rule the user changed and has not
+// saved keeps the user's choice, and Save writes it.
+TEST_F(LeagueRulesWindowTest, APresetShowsItsRulesAndKeepsTheUsersOtherChoices) {
+  dialogs_.yesNoAnswers.push_back(true);
+  bool chosen = false;
+  Use([&chosen](QWidget* w) {
+    QCheckBox* ejections = Child<QCheckBox>(w, "EjectionsCheck");
+    chosen = !ejections->isChecked();
+    ejections->setChecked(chosen);
+    Child<QPushButton>(w, "QuickSetupCommand(1)")->click();
+    EXPECT_EQ(ejections->isChecked(), chosen);
+    EXPECT_FALSE(Child<QCheckBox>(w, "RainoutsCheck")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(w, "UseDailyCheck")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(w, "ComputerGMCheck")->isChecked());
+    Child<QPushButton>(w, "SaveCommand")->click();
+  });
+  EXPECT_EQ(Rules().Ejections, chosen ? 1 : 0);
+  EXPECT_EQ(Rules().Rainouts, 0);
+  EXPECT_EQ(Rules().UseDailyLineups, 1);
+}
+
 }  // namespace
 }  // namespace zephra::season

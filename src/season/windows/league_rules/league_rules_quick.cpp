@@ -6,12 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 
 #include "narration/vocabulary/word_lists.h"
 #include "platform/dialogs.h"
 #include "platform/qt/controls/qt_frame_builder.h"
 #include "platform/qt/qt_text.h"
 #include "season/rules/quick_setup.h"
+#include "season/rules/rules_bindings.h"
 #include "season/rules/rules_team_lists.h"
 #include "season/windows/league_rules/league_rules_lists.h"
 #include "season/windows/league_rules/league_rules_window.h"
@@ -56,6 +58,18 @@ constexpr const char* kPresetTexts[kQuickSetupPresets] = {
     "good. Ratings are generated for batting average, walks, strikeouts, home runs, doubles, triples, and "
     "durability; for both batters and pitchers.",
 };
+
+// The controls of the rules a preset sets, shown again after it.
+constexpr std::string_view kPresetControls[] = {"INJURYCheck",
+                                                "UseTransactionDatesCheck",
+                                                "UseDailyCheck",
+                                                "ComputerGMCheck",
+                                                "AlternateRealityCheck",
+                                                "RequireRestCheck",
+                                                "OneGameInjuryCheck",
+                                                "MaximumInjuryList",
+                                                "DontUseAdditionalTransactionDatesCheck",
+                                                "CatcherFatigueCheck"};
 
 QListWidget* MilestoneList(FrameBuilder& frame, const char* name, std::span<const std::string_view> names) {
   QListWidget* list = frame.MultiList(name, "Season Milestones", 6);
@@ -175,8 +189,16 @@ void BBRULESFORM::QuickSetupCommand_Click(int preset) {
   }
   ApplyQuickSetup(store::League().LeagueRules, preset);
   store::SaveLeagueRules();
-  saveControls_.Show();
-  clickControls_.Show();
+  // Only the controls of the preset's rules change: others keep what the
+  // user has chosen and not yet saved.
+  for (const RuleBinding& b : RuleBindings()) {
+    const bool set = std::ranges::find(kPresetControls, b.Control) != std::end(kPresetControls) ||
+                     (preset == 1 && b.Control == "RainoutsCheck");
+    if (!set) continue;
+    QWidget* control = findChild<QWidget*>(platform::ToQString(b.Control));
+    if (auto* check = qobject_cast<QCheckBox*>(control)) check->setChecked(b.Field.Read() == 1);
+    if (auto* list = qobject_cast<QComboBox*>(control)) list->setCurrentIndex(b.Field.Read());
+  }
   platform::CurrentDialogs().ShowMessage("Rule changes complete!", "Rule changes complete!");
 }
 

@@ -86,10 +86,8 @@ QWidget* BBRULESFORM::BuildGeneralTab() {
   page.Add(replay.Frame(), 1);
 
   FrameBuilder dh(tab, "DH Rules");
-  for (int league = 1; league <= 2; ++league) {
-    const std::string name = (league == 1 ? store::League().LeagueRules.League1Name : store::League().LeagueRules.League2Name).Str();
-    dh.Check("USEDHcheck(" + std::to_string(league) + ")", "DH League-" + std::to_string(league) + " " + name);
-  }
+  // Captioned with the league names at every showing.
+  for (int league = 1; league <= 2; ++league) dh.Check("USEDHcheck(" + std::to_string(league) + ")", {});
   dh.Check("USEINTERLEAGUEDHCheck", "Use Inter-League DH (Home League Rules)");
   dh.Check("AllowPulledPitcherToRemainInGameAsDHCheck", "Allow Pulled Pitcher To Remain In Game As DH");
   page.Add(dh.Frame(), 1);
@@ -115,6 +113,16 @@ QWidget* BBRULESFORM::BuildGeneralTab() {
   page.Add(rules.Frame(), 2);
   page.Finish();
   return tab;
+}
+
+void BBRULESFORM::ShowDHCaptions() {
+  const store::LeagueRulesRecord& r = store::League().LeagueRules;
+  for (int league = 1; league <= 2; ++league) {
+    const std::string name = (league == 1 ? r.League1Name : r.League2Name).Str();
+    const std::string control = "USEDHcheck(" + std::to_string(league) + ")";
+    findChild<QCheckBox*>(QString::fromStdString(control))
+        ->setText(QString::fromStdString("DH League-" + std::to_string(league) + " " + name));
+  }
 }
 
 QWidget* BBRULESFORM::BuildRostersTab() {
@@ -249,7 +257,6 @@ QWidget* BBRULESFORM::BuildInfoTab() {
   SalaryValueList = salary.List("SalaryValueList");
   Fill(SalaryValueList, {"OQS Value", "Real Salary(Editable)"});
   OqsMinText = Text(salary, "OqsMinText", "OQS Min");
-  OqsMinText->setToolTip(" Minimum OQS Salary/Value (rounded to nearest 10K) ");
   page.Add(salary.Frame(), 0);
 
   FrameBuilder logo(tab, "League Logo");

@@ -1,5 +1,6 @@
 #include "season/windows/league_rules/league_rules_window.h"
 #include "season/windows/league_rules/league_rules_lists.h"
+#include "season/windows/league_rules/league_rules_tips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -97,6 +98,7 @@ BBRULESFORM::BBRULESFORM(QWidget* parent) : QDialog(parent) {
   connect(save, &QPushButton::clicked, this, [this] { SaveRules(); });
   connect(cancel, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
   connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int tab) { SSTab1_Click(tab); });
+  rules_lists::SetRuleTips(this);
   BindControls();
 }
 
@@ -186,9 +188,11 @@ void BBRULESFORM::Activate() {
   OqsMinText->setEnabled(r.SalaryScale == 0);
   const double exemptions[] = {static_cast<double>(r.UsageExceptionAB), r.UsageExceptionOPS,
                                static_cast<double>(r.UsageExceptionIP), r.UsageExceptionWHIP};
-  for (int i = 0; i < 4; ++i) {
-    ExemptionText[i]->setText(platform::ToQString(store::FormatNumber(exemptions[i], i % 2 == 1 ? "#####.###" : "#####")).trimmed());
+  for (int i = 0; i < 3; ++i) {
+    ExemptionText[i]->setText(platform::ToQString(store::FormatNumber(exemptions[i], i == 1 ? "#####.###" : "#####")).trimmed());
   }
+  // The WHIP limit as the number it is: a new league's 999 reads "999".
+  ExemptionText[3]->setText(QString::number(exemptions[3]));
   EncyclopediaList->clear();
   for (int i = 1; i <= 50; ++i) EncyclopediaList->addItem(platform::ToQString(store::Setup().EncyclopediaNames[i].Raw()));
   const int encyclopedia = r.LeagueEncyclopedia != 0 ? r.LeagueEncyclopedia : store::Setup().CurrentEncyclopedia;
@@ -205,6 +209,7 @@ void BBRULESFORM::Activate() {
   AlternateRealityCheck->setEnabled(!started);
   AlternateRealityCheck->setText(started ? "Alternate Reality Ratings (Season started!)" : "Alternate Reality Ratings");
   SuspensionCheck->setEnabled(r.UseDailyLineups == 0);
+  ShowDHCaptions();
   ManualEntryStartCheck->setEnabled(r.AllowManualEntry == 1);
   FillTeamLists(store::Screen().ShowTeamYears);
   DisplayPenaltyLists();

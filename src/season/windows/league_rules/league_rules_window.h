@@ -68,6 +68,8 @@ class BBRULESFORM : public QDialog {
   void FillTeamList(bool pause, bool withYears);
   void ShowPenaltyPair(int table, int row, int emptyLevel);
   void ShowUsageNote();
+  // The league names of the designated-hitter boxes, read at every showing.
+  void ShowDHCaptions();
   void ShowLeagueLogo();
   void StoreTexts();
   void StoreExemption(int box);
