@@ -137,6 +137,11 @@ void TellWildThrow(const GroundErrorState& e) {
     game::AddPlayLine({narration::Phrase(269)});
     if (R(4) == 1) game::ReplacePlayLine({"should be two"});
   }
+  // A double-play ball thrown away with a runner ahead of the one on
+  // first: the runs it lets in still count as batted in.
+  if (g.Play.Throw.DoublePlayTried && c.Outs < 2 && RunnerOn(1) && (RunnerOn(2) || RunnerOn(3))) {
+    g.Scoring.BotchedDoublePlayFlag = true;
+  }
   constexpr std::array<std::string_view, 4> kToSecond = {"throws to second for one", "to second for one",
                                                          "throws to second for one", "fires to second for one"};
   const int k = R(10);

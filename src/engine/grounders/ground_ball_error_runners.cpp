@@ -32,10 +32,11 @@ void RunnerLine(const GroundErrorState& e, std::string_view name, std::string_vi
   if (e.RunnerLines) game::AddPlayLine({name, text});
 }
 
-// The run from third on a grounder the infield was drawn in for is
-// unearned: a drawn-in fielder would have held him.
+// The run from third on a grounder the infield was drawn in for, or one
+// the pitcher misplayed, is unearned: that fielder would have held him.
 bool FielderDrawnIn(int fielder) {
   const game::CurrentPlay& play = game::Game().Play;
+  if (fielder == kPitcher) return true;
   switch (play.Calls.Infield) {
     case game::InfieldAlignment::In:
     case game::InfieldAlignment::InThird:
@@ -43,7 +44,7 @@ bool FielderDrawnIn(int fielder) {
     case game::InfieldAlignment::Corners:
       return fielder == kFirstBase || fielder == kThirdBase;
     default:
-      return fielder == kPitcher;
+      return false;
   }
 }
 

@@ -184,6 +184,41 @@ TEST_F(GroundBallErrorTest, ABobbleWithTheInfieldInLetsTheRunFromThirdScoreUnear
   EXPECT_GT(checked, 15);
 }
 
+// The run from third on a one-base misplay, by who misplayed it: a
+// double-play ball the third baseman threw away still bats the run in; a
+// pitcher's misplay leaves it unearned whatever the infield's alignment.
+TEST_F(GroundBallErrorTest, TheRunFromThirdIsBattedInOrEarnedAsTheMisplayGives) {
+  struct Case {
+    int position;
+    game::BaseState bases;
+    game::InfieldAlignment alignment;
+    bool wildThrow;
+    int rbi;
+    int earned;
+  };
+  const Case cases[] = {
+      {5, game::BaseState::FirstThird, game::InfieldAlignment::Normal, true, 1, 1},
+      {1, game::BaseState::Third, game::InfieldAlignment::Corners, false, 0, 0},
+  };
+  for (const Case& k : cases) {
+    int checked = 0;
+    for (std::uint64_t seed = 1; seed <= 200 && checked < 3; ++seed) {
+      Misplay(k.position, k.bases, 0, seed);
+      game::Game().Play.Calls.Infield = k.alignment;
+      const store::PitchingStatLine before = PitcherLine(3);
+      const int rbiBefore = Player(1, kBatter).Batting(2, 2).RBI;
+      ResolveGroundBallError();
+      if (game::Game().Play.GroundBall.WildThrowFlag != k.wildThrow || ErrorsCharged() != 1) continue;
+      ++checked;
+      EXPECT_EQ(Counts().TeamRuns[1], 1);
+      EXPECT_EQ(Player(1, kBatter).Batting(2, 2).RBI - rbiBefore, k.rbi) << k.position << " seed " << seed;
+      EXPECT_EQ(PitcherLine(3).R - before.R, 1);
+      EXPECT_EQ(PitcherLine(3).ER - before.ER, k.earned) << k.position << " seed " << seed;
+    }
+    EXPECT_EQ(checked, 3) << k.position;
+  }
+}
+
 TEST_F(GroundBallErrorTest, AThrowPastFirstAfterABobbleChargesTwoErrors) {
   store::FieldingTables().FieldingPctByPosition(2, 6)[6] = 0.5;
   int found = 0;
