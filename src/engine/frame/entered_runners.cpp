@@ -146,13 +146,13 @@ void MoveEnteredRunner(int base, const EnteredRunner& r, EnteredMoveRules rules)
       if (rules.ErrorOnEachBase) ++c.RunnerMisplayBases[at];
       AdvanceRunnerFrom(at);
       if (at + 1 == r.Final && base > 0) {
-        NoteRunnerMove(from, static_cast<char>('0' + r.Final));
+        if (rules.NoteMoves) NoteRunnerMove(from, static_cast<char>('0' + r.Final));
         game::AddPlayLine({r.Name, " to ", Ordinal(r.Final)});
       }
       continue;
     }
     if (c.Outs >= 3 || !rules.RunsCount) return;
-    NoteRunnerMove(from, 'H');
+    if (rules.NoteMoves) NoteRunnerMove(from, 'H');
     game::AddPlayLine({r.Name, " scored"});
     if (ScoreRunnerFrom(3)) return;
     if (g.Manual.ManualErrorTotal >= 1) KeepRunnerBeyondHome();

@@ -30,12 +30,14 @@ void DescribeReachedOnError(int batterFinal);
 void DescribeEnteredOuts(const std::array<EnteredRunner, 4>& runners);
 
 // What a resolver adds to the entered moves: whether a run may still score
-// (a play whose entered outs end the inning scores nobody), and whether each
-// base the runner takes short of home is one gained on an error.
+// (a play whose entered outs end the inning scores nobody), whether each
+// base the runner takes short of home is one gained on an error, and
+// whether the cell notes each move as it is made.
 struct EnteredMoveRules {
   bool RunsCount = true;
   bool ErrorOnEachBase = false;
   char BatterMark = 'B';  // the batter's letter in the cell's runner moves
+  bool NoteMoves = true;
 };
 
 // Moves the runner on `base` (0 the batter) base by base to his final base,

@@ -65,7 +65,8 @@ void Eject(int side, int slot) {
   const store::PlayerRecord& runner = store::Sides().SidePlayers(side, slot);
   const std::string_view name = game::TrimmedText(runner.ShortName.Raw());
   g.Play.EjectionOnPlay = true;
-  EjectPlayer(side, slot, game::TrimmedText(runner.LastName.Raw()), name);
+  // The slide's ejection is told in the play and the injury notes only.
+  EjectPlayer(side, slot, game::TrimmedText(runner.LastName.Raw()), name, false);
   g.Lists.InjuryEjectionNotes += ", ";
   game::AddPlayLine({name, " has been ejected for an illegal slide!"});
   const int spot = SpotOf(side, slot);

@@ -96,6 +96,19 @@ void PutOut(int base, const EnteredRunner& r) {
   ClearBase();
 }
 
+// After the outs, the cell tells only a runner's move from the base below;
+// longer moves and runs go untold.
+void NoteOneBaseMoves(const std::array<EnteredRunner, 4>& runners) {
+  const game::GameCounts& c = game::Game().Counts;
+  if (c.Outs >= 3) return;
+  for (int base = 3; base >= 2; --base) {
+    const int started = runners[static_cast<std::size_t>(base - 1)].Slot;
+    if (started != 0 && c.RunnerOnBase[base] == started) {
+      NoteRunnerMove(static_cast<char>('0' + base - 1), static_cast<char>('0' + base));
+    }
+  }
+}
+
 void CreditEnteredDoublePlay() {
   game::GameState& g = game::Game();
   const int outs = g.Manual.ManualOutCount;
@@ -119,17 +132,17 @@ void ResolveEnteredGroundBall() {
   const bool runsCount = c.Outs + g.Manual.ManualOutCount < 3;
   for (int base = 3; base >= 0; --base) {
     const EnteredRunner& r = runners[static_cast<std::size_t>(base)];
-    if (g.GameOver) return;
     if (r.Slot == 0) continue;
     const bool fcError = Entered("FC") && base == 0 && r.Final >= 2 && g.Manual.ManualErrorChosen;
-    if (r.Final > base) MoveEnteredRunner(base, r, {runsCount, fcError});
+    // Past the winning run nobody moves on, but every entered out counts.
+    if (r.Final > base && !g.GameOver) MoveEnteredRunner(base, r, {runsCount, fcError, 'B', false});
     if (r.Final < 0 && c.Outs < 3) PutOut(base, r);
   }
-  if (g.GameOver) return;
   NoteEnteredErrors();
   for (int runner = 3; runner >= 0; --runner) {
     if (runners[static_cast<std::size_t>(runner)].Final < 0) CreditEnteredOut(runner);
   }
+  NoteOneBaseMoves(runners);
   NoteEnteredBatterBase();
   CreditEnteredDoublePlay();
 }

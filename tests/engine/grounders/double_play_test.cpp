@@ -156,5 +156,20 @@ TEST_F(DoublePlayTest, ARunnerEjectedForHisSlideIsReplacedBeforeHisSpotBats) {
   EXPECT_EQ(Counts().CurrentBatter, 10);
 }
 
+// The illegal slide's ejection is told in the play, the description and
+// the injury-and-ejection notes; it adds no note of the game.
+TEST_F(DoublePlayTest, ARunnerEjectedForHisSlideAddsNoGameNote) {
+  store::League().LeagueRules.Ejections = 1;
+  int notes = 0;
+  for (std::uint64_t seed = 1; seed <= 20000 && !game::Game().Play.EjectionOnPlay; ++seed) {
+    Grounder(game::BaseState::First, 0, 6, 6);
+    notes = game::Game().Notes.GameNoteCount;
+    store::SeedRandom(seed);
+    ResolveDoublePlay();
+  }
+  ASSERT_TRUE(game::Game().Play.EjectionOnPlay);
+  EXPECT_EQ(game::Game().Notes.GameNoteCount, notes);
+}
+
 }  // namespace
 }  // namespace zephra::engine

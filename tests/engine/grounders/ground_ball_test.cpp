@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 
 #include <string>
@@ -247,6 +248,55 @@ TEST_F(GroundBallTest, AGroundBallEnteredByHandTakesTheEntries) {
     EXPECT_EQ(Description(), k.description) << k.result;
     EXPECT_EQ(Counts().Outs, k.outsAfter) << k.result;
     EXPECT_EQ(Counts().TeamDoublePlays[2], doublePlays + (k.outsEntered == 2 ? 1 : 0)) << k.result;
+  }
+  game::Game().Manual = game::ManualEntryState{};
+}
+
+// A ground ball entered by hand: the cell gives the entered outs first and
+// then only the one-base moves of runners from the base below; an out
+// entered behind the winning run still counts, with its fielding credits.
+TEST_F(GroundBallTest, AGroundBallEnteredByHandNotesItsOutsBeforeTheMovesAndKeepsThemAfterTheWinningRun) {
+  struct Case {
+    const char* name;
+    game::BaseState bases;
+    int outs;
+    std::array<int, 4> finals;  // the batter, then the runners on first, second and third
+    bool homeWinsInTheNinth;
+    const char* cell;
+    int outsAfter;
+  };
+  const Case cases[] = {
+      {"the runner on first to second", game::BaseState::First, 0, {-1, 2, 0, 0}, false, "G63,12 ", 1},
+      {"the runner on second scores", game::BaseState::FirstSecond, 0, {-1, 2, 4, 0}, false, "G63,12 ", 1},
+      {"the runner on first to third", game::BaseState::First, 0, {-1, 3, 0, 0}, false, "G63 ", 1},
+      {"the winning run from third", game::BaseState::Third, 1, {-1, 0, 0, 4}, true, "G63 ", 2},
+  };
+  store::League().LeagueRules.ManualEntryResultsOnly = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    if (k.homeWinsInTheNinth) {
+      HomeBats();
+      Counts().Inning = Counts().ScheduledInnings = 9;
+      Counts().TeamRuns[1] = Counts().TeamRuns[2] = 3;
+    }
+    Fresh(k.bases, k.outs, 6, 6);
+    game::ManualEntryState& m = game::Game().Manual;
+    m = game::ManualEntryState{};
+    m.ManualEntryOn = true;
+    m.ManualEntryResult = std::string_view("GB");
+    for (int base = 0; base <= 3; ++base) m.ManualRunnerFinalBase[base] = k.finals[static_cast<std::size_t>(base)];
+    m.ManualOutCount = 1;
+    m.MePutoutList[0] = std::string_view("63");
+    const int fielding = Counts().FieldingSide;
+    const int assists = Player(fielding, 6).Fielding(6, 2).A;
+    const int putouts = Player(fielding, 3).Fielding(3, 2).PO;
+    store::SeedRandom(2);
+    ResolveGroundBall();
+    EXPECT_EQ(Cell(), std::string_view(k.cell));
+    EXPECT_EQ(Counts().Outs, k.outsAfter);
+    EXPECT_EQ(Player(fielding, 6).Fielding(6, 2).A, assists + 1);
+    EXPECT_EQ(Player(fielding, 3).Fielding(3, 2).PO, putouts + 1);
+    EXPECT_EQ(game::Game().GameOver, k.homeWinsInTheNinth);
   }
   game::Game().Manual = game::ManualEntryState{};
 }
