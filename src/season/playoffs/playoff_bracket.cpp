@@ -275,4 +275,10 @@ void ClearSeedings() {
   store::LoadPlayoffs();
 }
 
+void SetReSeed(bool on) {
+  CurrentPlayoffs().ReSeed = on ? 1 : 0;
+  SaveAll();
+  store::LoadPlayoffs();
+}
+
 }  // namespace zephra::season

@@ -46,9 +46,14 @@ void ChooseRoundLength(int round, int code);
 // "Clear Seedings", after the user agrees; refused once the bracket has begun.
 void ClearSeedings();
 
+// "Re-Seed Between Rounds": stored and saved, and the brackets read again
+// so the re-pairing it asks for stands at once.
+void SetReSeed(bool on);
+
 // "Clear Playoffs", after the user agrees: every bracket back to its seeds
 // with the default October dates, the clubs' playoff records, the played
-// playoff games and the players' playoff lines cleared.
-void ClearPlayoffs();
+// playoff games and the players' playoff lines cleared. False when the user
+// said No.
+bool ClearPlayoffs();
 
 }  // namespace zephra::season

@@ -68,10 +68,10 @@ void ClearPlayerPlayoffLines() {
 
 }  // namespace
 
-void ClearPlayoffs() {
+bool ClearPlayoffs() {
   if (!platform::CurrentDialogs().AskYesNo("Clear all pairings, results and playoff statistics?",
                                            "Clear all pairings, results and playoff statistics?")) {
-    return;
+    return false;
   }
   store::LeagueTables& league = store::League();
   CurrentPlayoffs().FinalHomeFieldSwapped = 0;
@@ -81,6 +81,7 @@ void ClearPlayoffs() {
   ClearClubPlayoffRecords();
   DropPlayedPlayoffGames();
   ClearPlayerPlayoffLines();
+  return true;
 }
 
 }  // namespace zephra::season

@@ -116,7 +116,7 @@ BBPLAYOFFS::BBPLAYOFFS(QWidget* parent) : QDialog(parent) {
     DisplayGames();
   });
   button(ClearPlayoffsCommand, "ClearPlayoffsCommand", "Clear Playoffs", [this] {
-    ClearPlayoffs();
+    if (ClearPlayoffs()) PlayoffFrame->hide();
     DisplayGames();
   });
   commands->setColumnStretch(6, 1);
@@ -124,7 +124,10 @@ BBPLAYOFFS::BBPLAYOFFS(QWidget* parent) : QDialog(parent) {
   auto* checks = new QHBoxLayout;
   ReSeedCheck = new QCheckBox("Re-Seed Between Rounds", this);
   ReSeedCheck->setObjectName("ReSeedCheck");
-  connect(ReSeedCheck, &QCheckBox::clicked, this, [](bool on) { CurrentPlayoffs().ReSeed = on ? 1 : 0; });
+  connect(ReSeedCheck, &QCheckBox::clicked, this, [this](bool on) {
+    SetReSeed(on);
+    DisplayGames();
+  });
   UpdateRecordsCheck = new QCheckBox("Update League Records With Playoff Results", this);
   UpdateRecordsCheck->setObjectName("UpdateRecordsCheck");
   checks->addWidget(ReSeedCheck);
@@ -155,10 +158,12 @@ BBPLAYOFFS::BBPLAYOFFS(QWidget* parent) : QDialog(parent) {
     auto* head = new QHBoxLayout;
     head->addWidget(new QLabel(QString("Round %1").arg(r), this));
     auto* list = RoundList.Add(r, new QComboBox(this));
-    for (const char* length : {"One Game", "Best of 3", "Best of 5", "Best of 7", "Best of 9"}) list->addItem(length);
+    for (const char* length : {"One Game", "Best Of 3", "Best Of 5", "Best Of 7", "Best Of 9"}) list->addItem(length);
     connect(list, &QComboBox::activated, this, [this, r](int i) {
       if (fillingLists_) return;
       ChooseRoundLength(r, i + 1);
+      // A refused change shows the stored length again.
+      ShowRoundLengths();
       DisplayGames();
     });
     head->addWidget(list);
@@ -273,13 +278,18 @@ void BBPLAYOFFS::Form_Activate() {
   }
   std::stable_sort(teamsByCity_.begin(), teamsByCity_.end(),
                    [](int x, int y) { return store::Teams(x).City.Raw() < store::Teams(y).City.Raw(); });
+  ShowRoundLengths();
+  DisplayGames();
+}
+
+void BBPLAYOFFS::ShowRoundLengths() {
+  const store::PlayoffsRecord& b = CurrentPlayoffs();
   fillingLists_ = true;
   for (const auto& [r, list] : RoundList) {
     const int code = b.RoundWins[r];
     list->setCurrentIndex(code >= 1 && code <= 5 ? code - 1 : -1);
   }
   fillingLists_ = false;
-  DisplayGames();
 }
 
 void BBPLAYOFFS::DisplayGames() {

@@ -44,6 +44,7 @@ class BBPLAYOFFS : public QDialog {
  private:
   bool AfterQuickPlayGame();
   void PlaceDetailFrame();
+  void ShowRoundLengths();
 
   int selectedSeries_ = 0;
   bool fillingLists_ = false;

@@ -133,7 +133,7 @@ class ArchivedSeasonTest : public gamescreen::ProgramGameTest {
           choose("SeedingList", seed + k, QString::fromStdString(store::Teams(clubs[static_cast<std::size_t>(k)]).City.Str()));
         }
       }
-      for (int round = 1; round <= 4; ++round) choose("RoundList", round, "Best of 3");
+      for (int round = 1; round <= 4; ++round) choose("RoundList", round, "Best Of 3");
       QTest::mouseClick(window->findChild<QPushButton*>("SetPairingsCommand"), Qt::LeftButton);
       dialogs_.shown.clear();
       dialogs_.yesNoAnswers.assign(4, true);

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -279,6 +281,81 @@ TEST_F(AutoplayWindowTest, APlayersNewsItemShowsHisPicture) {
   const QLabel* image = Control<QLabel>("NewsImage", 1);
   EXPECT_FALSE(image->isHidden());
   EXPECT_FALSE(image->pixmap().isNull());
+}
+
+// Where a Highlights slot shows its parts, row by row on fourteen items: a
+// player's picture left of his headline and text, at the headline's top; a
+// team's logo left of the text, at the text's top; an item of no team shown
+// where a team's item stood wears no team's colours; slots 8 to 14 stand in
+// a second column.
+TEST_F(AutoplayWindowTest, AHighlightsSlotShowsItsPictureBesideItsText) {
+  if (store::PlayerTables().LeaguePlayerCount == 0) store::ReadLeaguePlayers();
+  ASSERT_GT(store::PlayerTables().LeaguePlayerCount, 0);
+  store::PlayerTables().LeaguePlayers(1).PhotoFile = "";
+  const int team = LeagueTeams().at(0);
+  store::Teams(team).LogoFile = "ClubLogo.bmp";
+  std::filesystem::create_directories(store::Folders().LogoFolder);
+  QImage logo(40, 40, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(QString::fromStdString((store::Folders().LogoFolder / "ClubLogo.bmp").string()), "BMP"));
+  // Day 14 is the newest: slot 1 a player's item, slot 2 a team's, slot 3 a team's item that loses its team.
+  std::vector<store::NewsRecord> items;
+  for (int day = 1; day <= 14; ++day) {
+    store::NewsRecord item;
+    item.Month = 1;
+    item.Day = static_cast<std::uint8_t>(day);
+    item.Kind = day == 14 ? "P" : day == 13 ? "T" : "X";
+    item.PlayerNumber = day == 14 ? 1 : 0;
+    item.TeamNumber = static_cast<std::uint8_t>(day == 13 || day == 12 ? team : 0);
+    item.Text = "News of day " + std::to_string(day);
+    items.push_back(item);
+  }
+  store::LeagueNews().News = items;
+  store::LeagueNews().NewsCount = 14;
+  auto* tabs = Control<QTabWidget>("LeaderTab");
+  const auto showHighlights = [tabs] {
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentIndex(3);
+    QApplication::processEvents();
+  };
+  showHighlights();
+  const auto geometry = [this](const char* name, int slot) { return Control<QWidget>(name, slot)->geometry(); };
+  struct Row {
+    const char* what;
+    std::function<void()> check;
+  };
+  const Row rows[] = {
+      {"a player's picture beside his headline",
+       [&] {
+         ASSERT_FALSE(Control<QLabel>("NewsImage", 1)->isHidden());
+         EXPECT_LT(geometry("NewsImage", 1).right(), geometry("NewsHeadline", 1).left());
+         EXPECT_LT(geometry("NewsImage", 1).right(), geometry("NewsText", 1).left());
+         EXPECT_EQ(geometry("NewsImage", 1).top(), geometry("NewsHeadline", 1).top());
+       }},
+      {"a team's logo beside its text",
+       [&] {
+         ASSERT_FALSE(Control<QLabel>("NewsImage", 2)->isHidden());
+         EXPECT_LT(geometry("NewsImage", 2).right(), geometry("NewsText", 2).left());
+         EXPECT_EQ(geometry("NewsImage", 2).top(), geometry("NewsText", 2).top());
+       }},
+      {"an item of no team wears no team's colours",
+       [&] {
+         ASSERT_TRUE(Control<QPushButton>("NewsText", 3)->styleSheet().contains("background-color"));
+         store::LeagueNews().News[11].TeamNumber = 0;
+         showHighlights();
+         EXPECT_FALSE(Control<QPushButton>("NewsText", 3)->styleSheet().contains("background-color"));
+       }},
+      {"slots 8 to 14 in a second column",
+       [&] {
+         EXPECT_GT(geometry("NewsHeadline", 8).left(), geometry("NewsText", 1).right());
+         EXPECT_EQ(geometry("NewsHeadline", 8).top(), geometry("NewsHeadline", 1).top());
+         EXPECT_GT(geometry("NewsHeadline", 7).top(), geometry("NewsHeadline", 6).top());
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    row.check();
+  }
 }
 
 // The roster hint shows at the first opening only, and the setup file keeps

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "game/run_flags.h"
@@ -22,6 +23,7 @@
 #include "season/windows/playoffs_window.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/league/teams/league_teams.h"
+#include "store/league/schedule/playoffs.h"
 #include "store/basics/random.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
@@ -123,6 +125,59 @@ TEST_F(PlayoffsWindowTest, QuickPlayBracketRunsToTheChampion) {
   EXPECT_EQ(dialogs_.shown.back().text, "Bracket Complete!");
   EXPECT_NE(SeriesWinner(CurrentPlayoffs(), 15), 0);
   EXPECT_FALSE(Button("AutoPlayCommand", 15)->isEnabled());
+}
+
+// What the bracket's lists and commands show once used, row by row on one
+// window: the round lists' entries, a refused round length, the re-seed
+// check and "Clear Playoffs" with the detail frame open.
+TEST_F(PlayoffsWindowTest, TheBracketCommandsShowWhatTheyStore) {
+  // The paired bracket on disk, as a reload would find it.
+  store::SavePlayoffs();
+  auto* frame = window_->findChild<QWidget*>("PlayoffFrame");
+  ASSERT_NE(frame, nullptr);
+  const auto roundList = [this](int r) { return platform::FindControl<QComboBox>(window_.get(), "RoundList", r); };
+  struct Row {
+    const char* what;
+    std::function<void()> check;
+  };
+  const Row rows[] = {
+      {"the round lists' entries",
+       [&] {
+         QStringList entries;
+         for (int i = 0; i < roundList(1)->count(); ++i) entries << roundList(1)->itemText(i);
+         EXPECT_EQ(entries, QStringList({"One Game", "Best Of 3", "Best Of 5", "Best Of 7", "Best Of 9"}));
+       }},
+      {"the re-seed check is saved at once",
+       [&] {
+         QTest::mouseClick(window_->findChild<QCheckBox*>("ReSeedCheck"), Qt::LeftButton);
+         store::LoadPlayoffs();
+         EXPECT_EQ(CurrentPlayoffs().ReSeed, 1);
+       }},
+      {"Clear Playoffs hides the detail frame",
+       [&] {
+         QTest::mouseClick(Button("BoxCommand", 13), Qt::LeftButton);
+         ASSERT_TRUE(frame->isVisible());
+         dialogs_.yesNoAnswers = {true};
+         QTest::mouseClick(window_->findChild<QPushButton*>("ClearPlayoffsCommand"), Qt::LeftButton);
+         EXPECT_FALSE(frame->isVisible());
+       }},
+      {"a refused round length shows the stored one again",
+       [&] {
+         SetPairings();
+         window_->DisplayGames();
+         CurrentPlayoffs().SeriesWinsA[13] = 1;
+         roundList(3)->setCurrentIndex(3);
+         emit roundList(3)->activated(3);
+         ASSERT_FALSE(dialogs_.shown.empty());
+         EXPECT_EQ(dialogs_.shown.back().text, "You may not change series length after the round has started!");
+         EXPECT_EQ(CurrentPlayoffs().RoundWins[3], 2);
+         EXPECT_EQ(roundList(3)->currentText(), "Best Of 3");
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    row.check();
+  }
 }
 
 // The detail frame's date lists change the planned dates: with "Changes

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -197,6 +199,34 @@ TEST_F(ScheduleEditorWindowTest, AnalysisGridShowsItsFixedCellsInBlackAtTheDesig
     Child<QPushButton>(scheduler, "CancelCommand")->click();
   });
   Child<QAction>(&editor, "Computer &Generate Schedule")->trigger();
+}
+
+// After a date is clicked in "Start Date", the mouse moving on over its frame
+// takes the focus from the calendar to "All-Star Break".
+TEST_F(ScheduleEditorWindowTest, AStartDateClickedGivesTheFocusToTheAllStarBreakOnTheNextMove) {
+  BBSCHEDULEFORM editor;
+  editor.show();
+  QWidget* focused = nullptr;
+  int pending = -1;
+  platform::ActOnNextModal([&](QWidget* scheduler) {
+    auto* calendar = Child<QCalendarWidget>(scheduler, "MonthView");
+    calendar->setFocus();
+    const QDate date = calendar->selectedDate().addDays(1);
+    calendar->setSelectedDate(date);
+    emit calendar->clicked(date);
+    if (QWidget* frame = Child<QWidget>(scheduler, "Frame4")) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), frame->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(frame, &move);
+    }
+    focused = scheduler->focusWidget();
+    pending = ScheduleFlags().CalendarFocusPending;
+    Child<QPushButton>(scheduler, "CancelCommand")->click();
+  });
+  Child<QAction>(&editor, "Computer &Generate Schedule")->trigger();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->objectName().toStdString(), "AllStarCheck");
+  EXPECT_EQ(pending, 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,8 +41,12 @@ namespace {
 
 constexpr int kCurrentBoxFormat = 2004;
 constexpr int kLeaderPhotoWidth = 72;
-constexpr int kNewsLogoHeight = 40;
 constexpr int kNewsPhotoHeight = 60;
+// The picture is two thirds as wide as a photo is high; a logo is 0.66 of
+// that height.
+constexpr int kNewsPictureWidth = kNewsPhotoHeight * 2 / 3;
+constexpr int kNewsLogoHeight = kNewsPhotoHeight * 66 / 100;
+constexpr int kNewsColumnSlots = 7;
 
 
 using platform::Tell;
@@ -97,21 +102,34 @@ void BBAUTOPLAY::BuildLeaderPages() {
   gridPage({8, 9, 10, 11, 12, 13, 14}, "Pitching", {LeaderPhotoKind::Pitcher}, 0);
   auto* scroll = new QScrollArea(LeaderTab);
   scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* page = new QWidget(scroll);
-  auto* layout = new QVBoxLayout(page);
+  // Two columns of seven slots; in a slot the picture stands left of its
+  // headline and text.
+  auto* layout = new QGridLayout(page);
   for (int s = 1; s <= kHighlightSlots; ++s) {
     auto* headline = NewsHeadline.Add(s, new QLabel(page));
     headline->setStyleSheet("font-weight: bold;");
     auto* text = NewsText.Add(s, new QPushButton(page));
     text->setFlat(true);
+    // The two columns share the tab's width: a long item is cut at its column's edge.
+    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* image = NewsImage.Add(s, new QLabel(page));
+    image->setFixedWidth(kNewsPictureWidth);
     connect(text, &QPushButton::clicked, this, [this, s] { NewsText_Click(s); });
-    for (QWidget* w : std::initializer_list<QWidget*>{image, headline, text}) {
-      w->hide();
-      layout->addWidget(w);
-    }
+    auto* slot = new QGridLayout;
+    slot->setHorizontalSpacing(kNewsPictureWidth * 15 / 100);
+    slot->addWidget(image, 0, 0, 2, 1, Qt::AlignTop);
+    slot->addWidget(headline, 0, 1, Qt::AlignTop);
+    slot->addWidget(text, 1, 1, Qt::AlignTop);
+    slot->setColumnStretch(1, 1);
+    newsSlots_[s] = slot;
+    for (QWidget* w : std::initializer_list<QWidget*>{image, headline, text}) w->hide();
+    layout->addLayout(slot, (s - 1) % kNewsColumnSlots, (s - 1) / kNewsColumnSlots, Qt::AlignTop);
   }
-  layout->addStretch();
+  layout->setRowStretch(kNewsColumnSlots, 1);
+  layout->setColumnStretch(0, 1);
+  layout->setColumnStretch(1, 1);
   scroll->setWidget(page);
   LeaderTab->addTab(scroll, "Highlights");
   BuildLivePage();
@@ -155,6 +173,13 @@ void BBAUTOPLAY::DisplayLeaderTab() {
     const store::NewsRecord& record = news.News[static_cast<std::size_t>(item - 1)];
     NewsHeadline(s)->setText(platform::ToQString(HighlightHeadline(item)));
     NewsText(s)->setText(platform::ToQString(record.Text.Str()));
+    // A team's logo stands at the top of the text, a player's picture at the
+    // top of the headline.
+    const bool player = record.Kind.Str() == "P";
+    newsSlots_[s]->removeWidget(image);
+    newsSlots_[s]->addWidget(image, player ? 0 : 1, 0, player ? 2 : 1, 1, Qt::AlignTop);
+    // An item of no team wears no team's colours, not those of the item shown here before.
+    NewsText(s)->setStyleSheet("text-align: left;");
     if (store::IsTeamNumber(record.TeamNumber)) {
       const store::TeamRecord& team = store::Teams(record.TeamNumber);
       NewsText(s)->setStyleSheet(QString("color: %1; background-color: %2; border: 1px solid %1; text-align: left;")
@@ -162,11 +187,11 @@ void BBAUTOPLAY::DisplayLeaderTab() {
       const std::filesystem::path logo = NewsPictureFile(store::Folders().LogoFolder, team.LogoFile.Str());
       QPixmap picture;
       if (record.Kind.Str() == "T" && !logo.empty() && picture.load(QString::fromStdString(logo.string()))) {
-        image->setPixmap(picture.scaledToHeight(kNewsLogoHeight, Qt::SmoothTransformation));
+        image->setPixmap(picture.scaled(kNewsPictureWidth, kNewsLogoHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         image->show();
       }
     }
-    if (record.Kind.Str() == "P" && record.PlayerNumber > 0) ShowNewsPlayerPicture(image, record.PlayerNumber);
+    if (player && record.PlayerNumber > 0) ShowNewsPlayerPicture(image, record.PlayerNumber);
   }
 }
 
@@ -180,9 +205,9 @@ void BBAUTOPLAY::ShowNewsPlayerPicture(QLabel* image, int player) {
                                                    platform::GenericPhoto::LeftBatter,
                                                    platform::GenericPhoto::RightBatter};
     picture = platform::GenericPhotoPicture(kGeneric[static_cast<int>(chosen.Generic)],
-                                            QSize(kNewsPhotoHeight * 2 / 3, kNewsPhotoHeight));
+                                            QSize(kNewsPictureWidth, kNewsPhotoHeight));
   }
-  image->setPixmap(picture.scaledToHeight(kNewsPhotoHeight, Qt::SmoothTransformation));
+  image->setPixmap(picture.scaled(kNewsPictureWidth, kNewsPhotoHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   image->show();
 }
 

@@ -15,6 +15,7 @@ class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -146,6 +147,7 @@ class BBAUTOPLAY : public QDialog {
   std::vector<int> favoriteTeamChoices_;
   std::unique_ptr<store::LeagueImageScope> runImage_;
   std::vector<int> highlightItems_;  // the news item of each Highlights slot
+  std::map<int, QGridLayout*> newsSlots_;  // each Highlights slot: picture, headline, text
 
   QFrame* Frame2 = nullptr;
   QCalendarWidget* MonthView = nullptr;

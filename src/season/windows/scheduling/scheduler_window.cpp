@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -36,13 +37,16 @@ VAVuvozadir2019::VAVuvozadir2019(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
 
   auto* top = new QHBoxLayout;
-  auto* startFrame = new QGroupBox("Start Date", this);
-  auto* startLayout = new QVBoxLayout(startFrame);
-  MonthView = new QCalendarWidget(startFrame);
+  Frame4 = new QGroupBox("Start Date", this);
+  Frame4->setObjectName("Frame4");
+  Frame4->setMouseTracking(true);
+  Frame4->installEventFilter(this);
+  auto* startLayout = new QVBoxLayout(Frame4);
+  MonthView = new QCalendarWidget(Frame4);
   MonthView->setObjectName("MonthView");
   MonthView->setSelectedDate(QDate(QDate::currentDate().year(), 4, 1));
   startLayout->addWidget(MonthView);
-  top->addWidget(startFrame);
+  top->addWidget(Frame4);
 
   auto* lists = new QGridLayout;
   lists->addWidget(new QLabel("Home Series'/Team:", this), 0, 1);
@@ -135,6 +139,16 @@ VAVuvozadir2019::VAVuvozadir2019(QWidget* parent)
 }
 
 VAVuvozadir2019::~VAVuvozadir2019() = default;
+
+// Once a date is clicked, the mouse leaving the calendar over its frame takes
+// the focus from it, so the arrow keys no longer move the start date.
+bool VAVuvozadir2019::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Frame4 && event->type() == QEvent::MouseMove && ScheduleFlags().CalendarFocusPending == 1) {
+    ScheduleFlags().CalendarFocusPending = 0;
+    AllStarCheck->setFocus();
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 void VAVuvozadir2019::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -30,6 +30,7 @@ class VAVuvozadir2019 : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Activate();
@@ -42,6 +43,7 @@ class VAVuvozadir2019 : public QDialog {
   BBSchedulerApproval* approval_ = nullptr;
   bool settingLists_ = false;
 
+  QGroupBox* Frame4 = nullptr;  // "Start Date"
   QCalendarWidget* MonthView = nullptr;
   QPushButton* CreateScheduleCommand = nullptr;
   QPushButton* CancelCommand = nullptr;
