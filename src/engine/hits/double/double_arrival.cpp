@@ -132,7 +132,7 @@ void SlideIntoSecond(std::string_view name) {
   game::SetMarkerCode(line, game::marker::kThrowToFirst + 1);
   game::AddPlayLine({"safe!"});
   game::SetCrowdReactionByTeam();
-  game::SetEffectSound(game::CurrentPlayLine(), 40);
+  game::SetExtraSound(game::CurrentPlayLine(), 40);
   game::AddPlayLine({"double"});
 }
 
