@@ -146,6 +146,39 @@ TEST_F(DoubleTest, ARunnerFromSecondScoresAndTheBatterStandsOnSecond) {
   }
 }
 
+// The runner from first who reached third on a stand-up double is the one
+// who rounds it, with or without a runner ahead of him who scored.
+TEST_F(DoubleTest, TheRunnerFromFirstIsTheOneWhoRoundsThird) {
+  for (int variant = 1; variant <= 10; ++variant) narration::Phrases().Table.Set(220, variant, "rounds third");
+  for (game::BaseState bases : {game::BaseState::First, game::BaseState::FirstSecond}) {
+    int sent = 0;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+      PlayDouble(seed, bases);
+      if (game::Game().Play.Continuation != game::ContinuationCode::DoubleContinue) continue;
+      ++sent;
+      EXPECT_TRUE(AnyLine("Oneman rounds third")) << seed;
+      EXPECT_FALSE(AnyLine("Twoman rounds third")) << seed;
+    }
+    EXPECT_GT(sent, 5);
+  }
+}
+
+// The umpire calls the batter safe at second on a close double, as on
+// every other close play.
+TEST_F(DoubleTest, TheSafeCallAtSecondIsTheUmpiresSound) {
+  int close = 0;
+  for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+    PlayDouble(seed, game::BaseState::Empty);
+    const int last = game::Game().Play.PlayLineCount;
+    if (game::PlayLineText(last) != "double") continue;
+    ++close;
+    ASSERT_EQ(game::PlayLineText(last - 1), "safe!") << seed;
+    EXPECT_EQ(game::Game().Play.PlayExtraSounds[last - 1], 40) << seed;
+    EXPECT_EQ(game::Game().Play.PlayEffectSounds[last - 1], 0) << seed;
+  }
+  EXPECT_GT(close, 10);
+}
+
 TEST_F(DoubleTest, AGroundRuleDoubleWritesNoCycleLine) {
   // The game line already has a single, a triple and a home run.
   Player(1, kBatter).Batting(3, 1) = {.AB = 3, .HR = 1, .Triples = 1, .H = 3};
