@@ -138,10 +138,12 @@ bool BatterHasCycle() {
   return game.Doubles >= 1 && game.Triples >= 1 && game.HR >= 1 && game.H > game.Doubles + game.Triples + game.HR;
 }
 
-void NoteCycle() {
+void NoteCycle(std::string_view name) {
   if (!BatterHasCycle()) return;
-  game::AddPlayLine({game::BatterName(), " has just hit for the cycle!"});
+  game::AddPlayLine({name, " has just hit for the cycle!"});
   game::Game().Records.HighlightWorthy = true;
 }
+
+void NoteCycle() { NoteCycle(game::BatterName()); }
 
 }  // namespace zephra::engine

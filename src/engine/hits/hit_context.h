@@ -74,8 +74,10 @@ void ShortenHangTime();
 // single besides.
 bool BatterHasCycle();
 
-// The line of a batter whose hit completes the cycle, which makes the play
-// a highlight; nothing otherwise.
+// The line of a batter whose hit completes the cycle, told by `name` (his
+// `BatterNameText` when none is given), which makes the play a highlight;
+// nothing otherwise.
+void NoteCycle(std::string_view name);
 void NoteCycle();
 
 }  // namespace zephra::engine

@@ -146,6 +146,73 @@ TEST_F(DoubleTest, ARunnerFromSecondScoresAndTheBatterStandsOnSecond) {
   }
 }
 
+// The runner from first who reached third on a stand-up double is the one
+// who rounds it, with or without a runner ahead of him who scored.
+TEST_F(DoubleTest, TheRunnerFromFirstIsTheOneWhoRoundsThird) {
+  for (int variant = 1; variant <= 10; ++variant) narration::Phrases().Table.Set(220, variant, "rounds third");
+  for (game::BaseState bases : {game::BaseState::First, game::BaseState::FirstSecond}) {
+    int sent = 0;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+      PlayDouble(seed, bases);
+      if (game::Game().Play.Continuation != game::ContinuationCode::DoubleContinue) continue;
+      ++sent;
+      EXPECT_TRUE(AnyLine("Oneman rounds third")) << seed;
+      EXPECT_FALSE(AnyLine("Twoman rounds third")) << seed;
+    }
+    EXPECT_GT(sent, 5);
+  }
+}
+
+// The umpire calls the batter safe at second on a close double, as on
+// every other close play.
+TEST_F(DoubleTest, TheSafeCallAtSecondIsTheUmpiresSound) {
+  int close = 0;
+  for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+    PlayDouble(seed, game::BaseState::Empty);
+    const int last = game::Game().Play.PlayLineCount;
+    if (game::PlayLineText(last) != "double") continue;
+    ++close;
+    ASSERT_EQ(game::PlayLineText(last - 1), "safe!") << seed;
+    EXPECT_EQ(game::Game().Play.PlayExtraSounds[last - 1], 40) << seed;
+    EXPECT_EQ(game::Game().Play.PlayEffectSounds[last - 1], 0) << seed;
+  }
+  EXPECT_GT(close, 10);
+}
+
+// On the human side the batter reaching second standing up is now and then
+// called by his first name; the line of the ball getting past the
+// outfielder and the cycle line call him as the arrival did.
+TEST_F(DoubleTest, TheErrorAndCycleLinesCallTheBatterAsHisArrivalDid) {
+  game::Game().Records.HumanSide = 1;
+  Player(1, kBatter).FirstName = "Sammy";
+  for (int position = 7; position <= 9; ++position) Player(2, position).Fielding(position, 1).E = 1;
+  struct Case {
+    std::string_view ending;
+    std::uint64_t seeds;
+  };
+  const Case cases[] = {{" will end up at third", 20000}, {" has just hit for the cycle!", 200}};
+  for (const Case& c : cases) {
+    int first = 0;
+    int last = 0;
+    for (std::uint64_t seed = 1; seed <= c.seeds; ++seed) {
+      // A single, a triple and a home run today: this double is the cycle.
+      Player(1, kBatter).Batting(3, 1) = {.AB = 3, .HR = 1, .Triples = 1, .H = 3};
+      Player(1, kBatter).Batting(3, 2) = {};
+      PlayDouble(seed, game::BaseState::Empty);
+      for (int line = 1; line <= game::Game().Play.PlayLineCount; ++line) {
+        const std::string_view text = game::PlayLineText(line);
+        if (!text.ends_with(c.ending)) continue;
+        const std::string_view name = text.substr(0, text.size() - c.ending.size());
+        if (name == "Sammy") ++first;
+        if (name == "Slugger") ++last;
+        EXPECT_TRUE(name == "Sammy" || name == "Slugger") << text;
+      }
+    }
+    EXPECT_GT(first, 0) << c.ending;
+    EXPECT_GT(last, 0) << c.ending;
+  }
+}
+
 TEST_F(DoubleTest, AGroundRuleDoubleWritesNoCycleLine) {
   // The game line already has a single, a triple and a home run.
   Player(1, kBatter).Batting(3, 1) = {.AB = 3, .HR = 1, .Triples = 1, .H = 3};
@@ -212,7 +279,7 @@ TEST_F(DoubleTest, TheBatterWhoStumblesOffSecondIsTaggedOutUnassisted) {
     {
       test::ScriptedDraws draws;
       draws.Int(1000, 1).Int(2, c.side).Int(10, c.wording);
-      CloseDouble(true);
+      CloseDouble({.StoodUp = true});
     }
     ASSERT_EQ(game::Game().Play.PlayLineCount, static_cast<int>(c.lines.size()));
     for (std::size_t k = 0; k < c.lines.size(); ++k) EXPECT_EQ(game::PlayLineText(static_cast<int>(k) + 1), c.lines[k]);

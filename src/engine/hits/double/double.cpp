@@ -41,8 +41,7 @@ void ResolveDouble() {
   const bool moved = MoveRunnersOnDouble();
   SettleBases();
   if (!moved || !ContinueAfterDouble()) return;
-  const bool stoodUp = DescribeBatterArrival();
-  CloseDouble(stoodUp);
+  CloseDouble(DescribeBatterArrival());
   SettleBases();
 }
 

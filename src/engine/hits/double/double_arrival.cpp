@@ -60,7 +60,8 @@ void MaybeOutfieldError(std::string_view name) {
   NoteBatterError(position);
 }
 
-void StandUpArrival(std::string_view name) {
+// Returns the name the batter is told by.
+game::FixedLine<15> StandUpArrival() {
   game::GameState& g = game::Game();
   game::CurrentPlay& play = g.Play;
   const game::GameCounts& c = g.Counts;
@@ -90,7 +91,8 @@ void StandUpArrival(std::string_view name) {
   play.Cues.PlayMarkerFlags[line] = 1;
   ChooseCutoffMan();
   game::SetMarkerCode(line, game::marker::kToFielder + play.RelayPosition);
-  MaybeOutfieldError(name);
+  MaybeOutfieldError(arriving.View());
+  return arriving;
 }
 
 int ThrowingOutfielder(int position) {
@@ -132,35 +134,35 @@ void SlideIntoSecond(std::string_view name) {
   game::SetMarkerCode(line, game::marker::kThrowToFirst + 1);
   game::AddPlayLine({"safe!"});
   game::SetCrowdReactionByTeam();
-  game::SetEffectSound(game::CurrentPlayLine(), 40);
+  game::SetExtraSound(game::CurrentPlayLine(), 40);
   game::AddPlayLine({"double"});
 }
 
 }  // namespace
 
-bool DescribeBatterArrival() {
+DoubleArrival DescribeBatterArrival() {
   game::GameState& g = game::Game();
   game::CurrentPlay& play = g.Play;
   const game::GameCounts& c = g.Counts;
-  const bool standUp = play.ExtraBase.StandUpDouble;
-  if (!standUp && !g.Scoring.WalkOffFlag && c.RunnerOnBase[3] != 0) {
+  DoubleArrival arrival{.StoodUp = play.ExtraBase.StandUpDouble};
+  if (!arrival.StoodUp && !g.Scoring.WalkOffFlag && c.RunnerOnBase[3] != 0) {
     game::AddPlayLine({game::RunnerName(3), " ", narration::Phrase(399)});
     if (store::RandomInt(10) <= 9) play.ExtraBase.StandUpDouble = true;
   }
-  std::string_view name = game::BatterName();
-  if (game::HumanBats() && game::OneIn(3)) name = game::BatterLastName();
-  if (!standUp) {
-    SlideIntoSecond(name);
-    return standUp;
+  arrival.Name = game::BatterName();
+  if (game::HumanBats() && game::OneIn(3)) arrival.Name = game::BatterLastName();
+  if (!arrival.StoodUp) {
+    SlideIntoSecond(arrival.Name.View());
+    return arrival;
   }
-  if (play.Continuation == game::ContinuationCode::None) StandUpArrival(name);
+  if (play.Continuation == game::ContinuationCode::None) arrival.Name = StandUpArrival();
   MarkRunnersPaths();
   if (!play.OutfieldErrorFlag) {
     const int line = game::CurrentPlayLine();
     game::SetBallEnd(line, 2);
     if (play.Cues.PlayMarkerCode[line] == 0) game::SetMarkerCode(line, game::marker::kNoThrow);
   }
-  return standUp;
+  return arrival;
 }
 
 }  // namespace zephra::engine

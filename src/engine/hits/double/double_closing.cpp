@@ -104,10 +104,10 @@ void MaybePitcherStruggling() {
 
 }  // namespace
 
-void CloseDouble(bool stoodUp) {
+void CloseDouble(const DoubleArrival& arrival) {
   ChooseCutoff();
-  if (!LateRunFromThird(stoodUp)) return;
-  NoteCycle();
+  if (!LateRunFromThird(arrival.StoodUp)) return;
+  NoteCycle(arrival.Name.View());
   StumbleOffSecond();
   MaybePitcherStruggling();
 }

@@ -99,6 +99,8 @@ bool ContinueAfterDouble() {
   if (c.RunnerOnBase[3] != 0) {
     code = game::ContinuationCode::DoubleContinue;
     store::Cursor().PlayerSlot = c.RunnerOnBase[3];
+    // The line is about the runner from first, not one who scored before him.
+    play.RunnerNameText = game::RunnerName(3);
     game::AddPlayLine({play.RunnerNameText.View(), " ", narration::Phrase(220)});
   }
   LeaveContinuation(code);

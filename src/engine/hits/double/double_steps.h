@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "game/parts/fixed_line.h"
 #include "game/parts/play/play_values.h"
 
 // The steps of ResolveDouble, each in its own file, in the order the double
@@ -35,14 +38,21 @@ bool MoveRunnersOnDouble();
 // stops here: the continuation ran inside the call.
 bool ContinueAfterDouble();
 
-// The batter's arrival at second: standing up (with the rare outfield
-// error) or sliding in ahead of the throw. Returns whether he stood up, as
-// the double found it before the arrival was told.
-bool DescribeBatterArrival();
+// How the batter reached second: whether he stood up, as the double found
+// it before the arrival was told, and the name the arrival called him by
+// (his last name, or on the human side now and then his first).
+struct DoubleArrival {
+  bool StoodUp = false;
+  game::FixedLine<15> Name{};
+};
 
-// The closing steps: cut-off man, late run from third, the cycle, the
-// stumble off second and the pitcher check.
-void CloseDouble(bool stoodUp);
+// The batter's arrival at second: standing up (with the rare outfield
+// error) or sliding in ahead of the throw.
+DoubleArrival DescribeBatterArrival();
+
+// The closing steps: cut-off man, late run from third, the cycle (told by
+// the arrival's name), the stumble off second and the pitcher check.
+void CloseDouble(const DoubleArrival& arrival);
 
 // The runners' path points of the current line: the runners on first and
 // second when the pitch began head two bases on.
