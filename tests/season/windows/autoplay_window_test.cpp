@@ -371,11 +371,13 @@ TEST_F(AutoplayWindowTest, ADateClickWaitsForTheReportWindow) {
   EXPECT_EQ(label->text().toStdString(), std::string(month) + " " + std::to_string(other.day()));
 }
 
-// What the window shows after a refused menu item and after the standings
-// are drawn: a choice refused during a pause keeps the checks as they were,
-// the division grids head their columns with the spaced captions, and the
-// season-complete mark follows the whole schedule, not the league shown.
-TEST_F(AutoplayWindowTest, RefusedChoicesKeepTheirChecksAndTheStandingsShowTheirHeaders) {
+// What the window shows after a refused or declined command and after the
+// standings are drawn: a choice refused during a pause keeps the checks as
+// they were, the division grids head their columns with the spaced
+// captions, the season-complete mark follows the whole schedule, not the
+// league shown, and a run declined as out of order leaves the tiles where
+// they were.
+TEST_F(AutoplayWindowTest, RefusedAndDeclinedCommandsLeaveTheWindowAsItWasAndTheStandingsShowTheirHeaders) {
   const auto checked = [this](const char* menu, int count) {
     std::string marks;
     for (int i = 0; i < count; ++i) marks += Control<QAction>(menu, i)->isChecked() ? 'x' : '.';
@@ -383,23 +385,24 @@ TEST_F(AutoplayWindowTest, RefusedChoicesKeepTheirChecksAndTheStandingsShowTheir
   };
   struct Case {
     const char* what;
+    bool paused;
     std::function<void()> act;
     std::function<void()> check;
   };
   const std::vector<Case> cases = {
-      {"a speed refused during a pause",
+      {"a speed refused during a pause", true,
        [this] { Control<QAction>("ComputerVsComputerSubMenu", 1)->trigger(); },
        [&] {
          EXPECT_EQ(checked("ComputerVsComputerSubMenu", 2), "x.");
          EXPECT_EQ(store::Setup().ComputerGameMode, 0);
        }},
-      {"a league display refused during a pause",
+      {"a league display refused during a pause", true,
        [this] { Control<QAction>("LeagueDisplaySubMenu", 2)->trigger(); },
        [&] {
          EXPECT_EQ(checked("LeagueDisplaySubMenu", 3), "x..");
          EXPECT_EQ(store::League().LeagueRules.AutoplayDisplayChoice, 0);
        }},
-      {"the division grids' headers", [] {},
+      {"the division grids' headers", false, [] {},
        [this] {
          QTableWidget* grid = Control<QTableWidget>("StandingsGrid2019", 1);
          ASSERT_NE(grid, nullptr);
@@ -407,7 +410,7 @@ TEST_F(AutoplayWindowTest, RefusedChoicesKeepTheirChecksAndTheStandingsShowTheir
          EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), "    L");
          EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), " GB");
        }},
-      {"league 1 shown and done, league 2 still to play",
+      {"league 1 shown and done, league 2 still to play", false,
        [this] {
          store::LeagueTables& league = store::League();
          league.LeagueRules.AutoplayDisplayChoice = 1;
@@ -425,10 +428,24 @@ TEST_F(AutoplayWindowTest, RefusedChoicesKeepTheirChecksAndTheStandingsShowTheir
          EXPECT_TRUE(Control<QLabel>("SeasonCompleteLabel")->isHidden());
          EXPECT_FALSE(Control<QLabel>("StatusLabel")->isHidden());
        }},
+      {"\"Play Day\" declined as out of order on a long day", false,
+       [this] {
+         store::League().LeagueRules.AutoplayDisplayChoice = 0;
+         ShowDayOf(20);
+         store::LeagueTables& league = store::League();
+         league.Schedule[league.ScheduleCount + 1] = league.Schedule[1];
+         league.Schedule[++league.ScheduleCount].Day = 1;
+         Control<QScrollBar>("AutoPlayScroll")->setValue(2);
+         Control<QPushButton>("PlayDayCommand", 1)->click();
+       },
+       [this] {
+         EXPECT_TRUE(Told("There are unplayed games for May 1. Continue out of order?"));
+         EXPECT_EQ(Control<QScrollBar>("AutoPlayScroll")->value(), 2);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    RunState().AutoPlayPaused = true;
+    RunState().AutoPlayPaused = c.paused;
     c.act();
     RunState().AutoPlayPaused = false;
     c.check();
