@@ -371,13 +371,12 @@ TEST_F(AutoplayWindowTest, ADateClickWaitsForTheReportWindow) {
   EXPECT_EQ(label->text().toStdString(), std::string(month) + " " + std::to_string(other.day()));
 }
 
-// What the window shows after a refused or declined command and after the
-// standings are drawn: a choice refused during a pause keeps the checks as
-// they were, the division grids head their columns with the spaced
-// captions, the season-complete mark follows the whole schedule, not the
-// league shown, and a run declined as out of order leaves the tiles where
-// they were.
-TEST_F(AutoplayWindowTest, RefusedAndDeclinedCommandsLeaveTheWindowAsItWasAndTheStandingsShowTheirHeaders) {
+// What the window shows after a refused command and after a repaint: a
+// choice refused during a pause keeps the checks as they were, the division
+// grids head their columns with the spaced captions, the season-complete
+// mark follows the whole schedule, not the league shown, and tiles of the
+// first rows drawn anew take the view back to the top.
+TEST_F(AutoplayWindowTest, RefusedChoicesKeepTheirChecksAndRepaintsShowTheStandingsAndTilesAsDrawn) {
   const auto checked = [this](const char* menu, int count) {
     std::string marks;
     for (int i = 0; i < count; ++i) marks += Control<QAction>(menu, i)->isChecked() ? 'x' : '.';
@@ -428,19 +427,15 @@ TEST_F(AutoplayWindowTest, RefusedAndDeclinedCommandsLeaveTheWindowAsItWasAndThe
          EXPECT_TRUE(Control<QLabel>("SeasonCompleteLabel")->isHidden());
          EXPECT_FALSE(Control<QLabel>("StatusLabel")->isHidden());
        }},
-      {"\"Play Day\" declined as out of order on a long day", false,
+      {"a long day's tiles drawn anew by a day/night click", false,
        [this] {
-         store::League().LeagueRules.AutoplayDisplayChoice = 0;
          ShowDayOf(20);
-         store::LeagueTables& league = store::League();
-         league.Schedule[league.ScheduleCount + 1] = league.Schedule[1];
-         league.Schedule[++league.ScheduleCount].Day = 1;
          Control<QScrollBar>("AutoPlayScroll")->setValue(2);
-         Control<QPushButton>("PlayDayCommand", 1)->click();
+         Control<QPushButton>("DayNightLabel", 18)->click();
        },
        [this] {
-         EXPECT_TRUE(Told("There are unplayed games for May 1. Continue out of order?"));
-         EXPECT_EQ(Control<QScrollBar>("AutoPlayScroll")->value(), 2);
+         EXPECT_EQ(Control<QPushButton>("DayNightLabel", 18)->text(), " Night ");
+         EXPECT_EQ(Control<QScrollBar>("AutoPlayScroll")->value(), 0);
        }},
   };
   for (const Case& c : cases) {

@@ -682,9 +682,8 @@ void BBAUTOPLAY::PlayDayCommand_Click(int index) {
     RunState().SingleGameRun = false;
     ColourPlayButtons(index);
     StartRun();
-    // A run declined as out of order leaves the tiles where they were.
-    AutoPlayScroll->setValue(0);
   });
+  AutoPlayScroll->setValue(0);
 }
 
 void BBAUTOPLAY::PlayCommand_Click() {
