@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "platform/qt/controls/qt_control_array.h"
 #include "postgame/leaders/leader_boards.h"
 #include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/game_marking.h"
 #include "season/state.h"
 #include "season/tiny_season_test.h"
 #include "season/windows/autoplay/autoplay_window.h"
@@ -443,6 +445,82 @@ TEST_F(AutoplayWindowTest, ADateClickWaitsForTheReportWindow) {
   EXPECT_NE(label->text(), before);
   const std::string_view month = narration::kMonthNames[static_cast<std::size_t>(other.month() - 1)];
   EXPECT_EQ(label->text().toStdString(), std::string(month) + " " + std::to_string(other.day()));
+}
+
+// What the window shows after a refused command and after a repaint: a
+// choice refused during a pause keeps the checks as they were, the division
+// grids head their columns with the spaced captions, the season-complete
+// mark follows the whole schedule, not the league shown, and tiles of the
+// first rows drawn anew take the view back to the top.
+TEST_F(AutoplayWindowTest, RefusedChoicesKeepTheirChecksAndRepaintsShowTheStandingsAndTilesAsDrawn) {
+  const auto checked = [this](const char* menu, int count) {
+    std::string marks;
+    for (int i = 0; i < count; ++i) marks += Control<QAction>(menu, i)->isChecked() ? 'x' : '.';
+    return marks;
+  };
+  struct Case {
+    const char* what;
+    bool paused;
+    std::function<void()> act;
+    std::function<void()> check;
+  };
+  const std::vector<Case> cases = {
+      {"a speed refused during a pause", true,
+       [this] { Control<QAction>("ComputerVsComputerSubMenu", 1)->trigger(); },
+       [&] {
+         EXPECT_EQ(checked("ComputerVsComputerSubMenu", 2), "x.");
+         EXPECT_EQ(store::Setup().ComputerGameMode, 0);
+       }},
+      {"a league display refused during a pause", true,
+       [this] { Control<QAction>("LeagueDisplaySubMenu", 2)->trigger(); },
+       [&] {
+         EXPECT_EQ(checked("LeagueDisplaySubMenu", 3), "x..");
+         EXPECT_EQ(store::League().LeagueRules.AutoplayDisplayChoice, 0);
+       }},
+      {"the division grids' headers", false, [] {},
+       [this] {
+         QTableWidget* grid = Control<QTableWidget>("StandingsGrid2019", 1);
+         ASSERT_NE(grid, nullptr);
+         EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "    W");
+         EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), "    L");
+         EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), " GB");
+       }},
+      {"league 1 shown and done, league 2 still to play", false,
+       [this] {
+         store::LeagueTables& league = store::League();
+         league.LeagueRules.AutoplayDisplayChoice = 1;
+         int open = 0;
+         for (int n = 1; n <= league.ScheduleCount; ++n) {
+           const bool shown = PassesLeagueFilter(n, 1);
+           store::SetStatus(league.Schedule[n], shown ? 'P' : 'U');
+           open += !shown;
+         }
+         ASSERT_GT(open, 0);
+         window_->DisplaySked();
+         window_->DisplayStandings();
+       },
+       [this] {
+         EXPECT_TRUE(Control<QLabel>("SeasonCompleteLabel")->isHidden());
+         EXPECT_FALSE(Control<QLabel>("StatusLabel")->isHidden());
+       }},
+      {"a long day's tiles drawn anew by a day/night click", false,
+       [this] {
+         ShowDayOf(20);
+         Control<QScrollBar>("AutoPlayScroll")->setValue(2);
+         Control<QPushButton>("DayNightLabel", 18)->click();
+       },
+       [this] {
+         EXPECT_EQ(Control<QPushButton>("DayNightLabel", 18)->text(), " Night ");
+         EXPECT_EQ(Control<QScrollBar>("AutoPlayScroll")->value(), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunState().AutoPlayPaused = c.paused;
+    c.act();
+    RunState().AutoPlayPaused = false;
+    c.check();
+  }
 }
 
 }  // namespace

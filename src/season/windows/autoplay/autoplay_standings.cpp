@@ -30,8 +30,9 @@ void BBAUTOPLAY::DisplayStandings() {
     if (narrow) font.setStretch(QFont::Condensed);
     grid->setFont(font);
     grid->setRowCount(static_cast<int>(division.Rows.size()));
-    grid->setHorizontalHeaderLabels({platform::ToQString(division.Title), "W", "L",
-                                     "GB"});
+    // The captions' blanks set the letters over the right-aligned figures.
+    grid->setHorizontalHeaderLabels(
+        {platform::ToQString(division.Title), "    W", "    L", panel.Abbreviated ? "   GB" : " GB"});
     for (int r = 0; r < static_cast<int>(division.Rows.size()); ++r) {
       const PanelRow& row = division.Rows[static_cast<std::size_t>(r)];
       grid->setItem(r, 0, Cell(row.Name, Qt::AlignLeft | Qt::AlignVCenter));
@@ -50,10 +51,9 @@ void BBAUTOPLAY::DisplayStandings() {
     UpcomingGamesGrid->setItem(r, 1, Cell(panel.Upcoming[static_cast<std::size_t>(r)][1], Qt::AlignLeft));
   }
   UpcomingGamesGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-  if (panel.SeasonComplete) {
-    SeasonCompleteLabel->show();
-    StatusLabel->hide();
-  }
+  // The whole schedule decides, whichever league the tiles show.
+  SeasonCompleteLabel->setVisible(panel.SeasonComplete);
+  StatusLabel->setVisible(!panel.SeasonComplete);
   StandingsPicture->show();
 }
 

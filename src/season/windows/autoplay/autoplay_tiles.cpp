@@ -57,6 +57,7 @@ constexpr int kLogoSize = 20;
 constexpr int kRecordPadding = 4;
 constexpr int kCoachWidth = 18;
 constexpr int kRowsInView = 4;
+constexpr int kLastTopTile = 12;
 constexpr char kNowPlaying[] = "******** Now Playing ********";
 
 template <class Button = QPushButton>
@@ -233,9 +234,13 @@ void BBAUTOPLAY::DisplaySked() {
   EnsureTiles(shownCount);
   if (!store::GameScoresCurrent()) store::LoadGameScores();
   tileGames_.assign(games.begin(), games.begin() + shownCount);
-  for (int t = 0; t < shownCount; ++t) DrawTile(t, tileGames_[static_cast<std::size_t>(t)]);
+  // A tile of the first rows drawn anew takes the view back to the top.
+  bool backToTop = false;
+  for (int t = 0; t < shownCount; ++t) {
+    if (DrawTile(t, tileGames_[static_cast<std::size_t>(t)]) && t <= kLastTopTile) backToTop = true;
+  }
   AutoPlayScroll->setMaximum(TileScrollMaximum(shownCount));
-  if (shownCount <= 12) AutoPlayScroll->setValue(0);
+  if (backToTop) AutoPlayScroll->setValue(0);
 
   std::vector<DayListCells> rows{DayListHeader(currentMonth_, currentDay_)};
   for (int game : tileGames_) rows.push_back(DayListRow(game, ticker));
@@ -252,14 +257,14 @@ void BBAUTOPLAY::DisplaySked() {
   }
 }
 
-void BBAUTOPLAY::DrawTile(int t, int game) {
+bool BBAUTOPLAY::DrawTile(int t, int game) {
   const store::ScheduleRecord& g = store::League().Schedule[game];
   const char status = g.Status.bytes[0];
   gameTile_[game] = t;
   const auto cached = tileCache_.Status.find(game);
   if (cached != tileCache_.Status.end() && cached->second == status && !GameShape(t)->isHidden() &&
       GameShape(t)->property("game").toInt() == game) {
-    return;
+    return false;
   }
   tileCache_.Status[game] = status;
   GameShape(t)->setProperty("game", game);
@@ -326,6 +331,7 @@ void BBAUTOPLAY::DrawTile(int t, int game) {
   ShowLogo(GameShapeHomeImage(t), g.HomeTeam);
   GameShape(t)->show();
   StandingsPicture->show();
+  return true;
 }
 
 void BBAUTOPLAY::ShowNowPlaying(int game) {

@@ -88,6 +88,12 @@ int DaysIn(int month) {
 }
 
 int Filter() { return store::League().LeagueRules.AutoplayDisplayChoice; }
+
+// Only the item of the stored choice shows checked: a click the window
+// refuses has toggled its item already.
+void CheckOnly(const platform::ControlArray<QAction>& items, int chosen) {
+  for (const auto& [i, item] : items) item->setChecked(i == chosen);
+}
 bool Ticker() { return store::League().LeagueRules.TenMinuteTicker != 0; }
 
 std::vector<int> LeagueTeamsByCity() {
@@ -360,8 +366,8 @@ void BBAUTOPLAY::Form_Activate() {
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   LeagueDisplaySubMenu(1)->setText(platform::ToQString("League 1 " + rules.League1Name.Str()));
   LeagueDisplaySubMenu(2)->setText(platform::ToQString("League 2 " + rules.League2Name.Str()));
-  for (const auto& [i, item] : LeagueDisplaySubMenu) item->setChecked(i == rules.AutoplayDisplayChoice);
-  for (const auto& [i, item] : ComputerVsComputerSubMenu) item->setChecked(i == store::Setup().ComputerGameMode);
+  CheckOnly(LeagueDisplaySubMenu, rules.AutoplayDisplayChoice);
+  CheckOnly(ComputerVsComputerSubMenu, store::Setup().ComputerGameMode);
   TenMinuteTickerMenu->setChecked(rules.TenMinuteTicker != 0);
 
   const std::vector<int> byCity = LeagueTeamsByCity();
@@ -786,9 +792,12 @@ bool BBAUTOPLAY::Refused() const {
 }
 
 void BBAUTOPLAY::LeagueDisplaySubMenu_Click(int index) {
-  if (Refused()) return;
+  if (Refused()) {
+    CheckOnly(LeagueDisplaySubMenu, Filter());
+    return;
+  }
   ClearTileCache();
-  for (const auto& [i, item] : LeagueDisplaySubMenu) item->setChecked(i == index);
+  CheckOnly(LeagueDisplaySubMenu, index);
   store::League().LeagueRules.AutoplayDisplayChoice = static_cast<std::uint8_t>(index);
   store::SaveLeagueRules();
   calendarFocusPending_ = false;
@@ -808,8 +817,11 @@ void BBAUTOPLAY::LeagueDisplaySubMenu_Click(int index) {
 }
 
 void BBAUTOPLAY::ComputerVsComputerSubMenu_Click(int index) {
-  if (Refused()) return;
-  for (const auto& [i, item] : ComputerVsComputerSubMenu) item->setChecked(i == index);
+  if (Refused()) {
+    CheckOnly(ComputerVsComputerSubMenu, store::Setup().ComputerGameMode);
+    return;
+  }
+  CheckOnly(ComputerVsComputerSubMenu, index);
   store::Setup().ComputerGameMode = static_cast<std::uint8_t>(index);
   store::SaveSetupFile();
 }

@@ -113,7 +113,8 @@ class BBAUTOPLAY : public QDialog {
   void EnsureTiles(int count);
   void PlaceTiles();
   void PlaceDateBanner(int tileWidth, int tileHeight);
-  void DrawTile(int tile, int game);
+  // False when the tile already shows the game as it stands.
+  bool DrawTile(int tile, int game);
   void ShowNowPlaying(int game);
   void HideTilesFrom(int first);
   void EnableTileButtons();
