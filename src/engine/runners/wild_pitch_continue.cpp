@@ -250,7 +250,6 @@ void ThrowGoesAway() {
     game::SetPathPoint(line, 2, 4);
     game::MarkStandardPlay(line);
   }
-  const game::FixedLine<15> nextOnThird(game::RunnerName(2));
   bool scored = false;
   for (int base = 3; base >= 1; --base) {
     if (c.RunnerOnBase[base] == 0 || (base < 3 && c.RunnerOnBase[base + 1] != 0)) continue;
@@ -267,9 +266,14 @@ void ThrowGoesAway() {
   if (g.Scoring.RunnerPlayerSlots[2] > 0) AppendNotation(",2h ");
   Charge();
   AppendNotation(",E2 ");
-  g.Scoring.PlayDescription += ", ";
-  g.Scoring.PlayDescription += toSecond ? nextOnThird.View() : onThird.View();
-  g.Scoring.PlayDescription += toSecond || !scored ? " to 3rd" : " scores";
+  // The runner the throw to second lets reach third is told by the play's
+  // closing note of the runners who moved: told here as well, the pitch log
+  // would name him twice.
+  if (!toSecond) {
+    g.Scoring.PlayDescription += ", ";
+    g.Scoring.PlayDescription += onThird.View();
+    g.Scoring.PlayDescription += scored ? " scores" : " to 3rd";
+  }
   CreditError(kCatcher);
 }
 

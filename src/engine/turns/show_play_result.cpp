@@ -38,7 +38,13 @@ void Prepare() {
   gamescreen::BeginPlaySounds();
   const game::GameCounts& c = g.Counts;
   const store::SetupRecord& setup = store::Setup();
-  if (g.Manual.ManualEntryOn) narration::AddManualEntrySummary();
+  if (g.Manual.ManualEntryOn) {
+    // A play entered in full is told by its entry and summary lines, so no
+    // line is the one the ball was hit on; a result the engine plays keeps
+    // its line, as its video traces the ball from there.
+    if (game::PlayEnteredInFull()) g.Play.BallInPlayLine = 0;
+    narration::AddManualEntrySummary();
+  }
   int& forced = g.Records.ForcedPitchingChange;
   if (forced == 2) forced = 0;
   if (forced == 1) forced = 2;

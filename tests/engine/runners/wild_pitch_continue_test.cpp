@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/runners/runner_advance.h"
+#include "engine/step/notes/pitch_log_description.h"
 #include "game/helpers/matchup_players.h"
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
@@ -150,6 +151,20 @@ TEST_F(WildPitchContinueTest, ARunnerScoringOnTheCatchersThrowingErrorIsAnUnearn
   EXPECT_EQ(Catcher().Fielding(kCatcher, 3).E, 1);
   EXPECT_TRUE(game::Game().Scoring.PlayDescription.View().ends_with("Onsecond scores"));
   EXPECT_TRUE(Cell().ends_with(",E2 "));
+}
+
+// The catcher's throw to second goes into centre field and the runner
+// from first ends on third: the pitch log tells his move once.
+TEST_F(WildPitchContinueTest, TheRunnerTakingThirdOnTheCatchersWildThrowToSecondIsLoggedOnce) {
+  test::RecordingCoach coach(true);
+  PutRunner(1, 4);
+  game::Game().Scoring.RunnerPlayerSlots[1] = 4;
+  game::Game().Play.PitchLogCount = 1;
+  const test::PinnedDraws draws(std::map<int, int>{{99, 99}, {100, 1}, {7, 1}, {50, 1}});
+  Continue(game::ResultCode::BallWildPitch);
+  ASSERT_EQ(Counts().RunnerOnBase[3], 4);
+  DescribePlayInPitchLog();
+  EXPECT_EQ(game::TrimmedText(game::Game().Play.PitchLog[1].Description.Raw()), "Wild pitch, Onfirst to 3rd");
 }
 
 }  // namespace

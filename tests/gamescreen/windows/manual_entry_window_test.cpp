@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
@@ -79,6 +81,25 @@ TEST_F(ManualEntryWindowTest, AGroundOutEnteredOnThePanelIsPlayed) {
   // The panel is ready for the next entry.
   EXPECT_FALSE(go->isEnabled());
   EXPECT_EQ(status->text(), "Play Result");
+}
+
+// A play entered in full has no line the ball was hit on: no ball-in-play
+// mark beside its summary, also at the third out's score line.
+TEST_F(ManualEntryWindowTest, APlayEnteredInFullShowsNoBallInPlayMark) {
+  BBPLAYGAME& window = Drawn();
+  Control<QPushButton>(window, "ManualEntryOnOffCommand")->click();
+  const auto enter = [&](const QString& result, const QString& fielder) {
+    ClickItem(Control<QListWidget>(window, "ManualEntryPlayResultList(1)"), result);
+    ClickItem(Control<QListWidget>(window, "ManualEntryFielderList"), fielder);
+    Control<QPushButton>(window, "ManualEntryGoCommand")->click();
+  };
+  const game::CurrentPlay& play = game::Game().Play;
+  for (const auto& [result, fielder] : {std::pair{"GB", "SS"}, std::pair{"FO", "CF"}, std::pair{"LO", "LF"}}) {
+    SCOPED_TRACE(result);
+    enter(result, fielder);
+    EXPECT_FALSE(Control<QWidget>(window, "BallInPlayShape")->isVisible());
+    for (int line = 1; line <= play.PlayLineCount; ++line) EXPECT_NE(play.Cues.PlayMarkerCode[line], 2) << line;
+  }
 }
 
 TEST_F(ManualEntryWindowTest, TheEditsWindowRefusesCountsOutsideItsLimits) {
