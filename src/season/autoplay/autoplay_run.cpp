@@ -8,6 +8,7 @@
 #include "game/run_flags.h"
 #include "game/state.h"
 #include "gamescreen/game_screen_entry.h"
+#include "gamescreen/screen_state.h"
 #include "manager/general_manager/gm_state.h"
 #include "manager/gm_roster_moves.h"
 #include "manager/lineups/starting_lineups.h"
@@ -180,6 +181,9 @@ void OpenOnGameScreen() {
   g.GameType = game::GameKind::League;
   g.GameInProgress = true;
   g.GameUnderWay = g.GameOver = g.GameDoneShown = false;
+  // The game preferences are asked again for this game, not taken as
+  // confirmed by the last game played on the screen.
+  gamescreen::Screen().PregameSetupDone = false;
   SetGamePark(game);
   game::Run().AutoPlayActive = true;
   gamescreen::ShowGameScreen();

@@ -156,6 +156,18 @@ TEST_F(AutoplayWindowTest, PlayDayPlaysGameByGameToTheClosingMessage) {
   EXPECT_TRUE(Control<QPushButton>("GameBoxCommand", 0)->isVisible());
 }
 
+// A play command on a day with nothing left to play: the message, and no
+// button stays lit as if a run were going on.
+TEST_F(AutoplayWindowTest, APlayCommandWithNothingToPlayLeavesNoButtonLit) {
+  ShowDayOf(2);
+  store::LeagueTables& league = store::League();
+  for (int n = 1; n <= league.ScheduleCount; ++n) store::SetStatus(league.Schedule[n], 'P');
+  QTest::mouseClick(Control<QPushButton>("PlayDayCommand", 1), Qt::LeftButton);
+  EXPECT_TRUE(Told("No games are selected to play"));
+  EXPECT_FALSE(RunState().AutoPlayTimerOn);
+  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Control<QPushButton>("PlayDayCommand", i)->styleSheet().isEmpty()) << i;
+}
+
 // Pause or Cancel right after the first game: the run stops there and the
 // schedule file keeps no mark; Cancel also hides the window.
 TEST_F(AutoplayWindowTest, PauseAndCancelStopTheRunAfterItsFirstGame) {

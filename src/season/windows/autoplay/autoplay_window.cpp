@@ -576,7 +576,12 @@ void BBAUTOPLAY::RunCommand(const std::function<void()>& command) {
     platform::CurrentDialogs().ShowMessage(error.what(), "Scheduled Games");
   }
   SetRunCarrier({});
-  if (!RunState().AutoPlayTimerOn) EndRunScope();
+  if (!RunState().AutoPlayTimerOn) {
+    EndRunScope();
+    // Nothing goes on (nothing was marked, or the run is over): no button
+    // stays lit as if it did.
+    ColourPlayButtons(0);
+  }
   if (LeaveToGameScreen()) return;
   DisplaySked();
   DisplayStandings();
