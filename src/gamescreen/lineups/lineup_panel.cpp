@@ -143,6 +143,9 @@ void PaintDesign(int design) {
       const bool current = design == kGrass && row == c.BattingSpot[side];
       t.SetColors(Row(side, row), current ? kBlack : text, current ? kWhite : kNoColor);
       t.SetFontBold(Row(side, row), design == kGrass);
+      // Team colours mark the current batter by colour alone: a frame left
+      // by another design would stand on a batter already done.
+      if (design == kTeamColors) t.SetBorder(Row(side, row), false);
     }
   }
 }

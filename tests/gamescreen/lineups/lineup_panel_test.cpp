@@ -216,6 +216,12 @@ TEST_F(LineupPanelTest, TheCurrentBatterRowIsFramedInTheBattingOrderOnly) {
   EXPECT_FALSE(framed(3));
   LineupFooterClicked(kSide, LineupList::Bench);
   EXPECT_FALSE(framed(4));
+  // The design changed to team colours during the game: no row keeps a frame.
+  LineupFooterClicked(kSide, LineupList::Lineup);
+  ASSERT_TRUE(framed(4));
+  store::Setup().LineupDesignChoice = 4;
+  Draw();
+  for (int row = 1; row <= 10; ++row) EXPECT_FALSE(framed(row)) << "row " << row;
 }
 
 }  // namespace
