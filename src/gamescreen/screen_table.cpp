@@ -72,6 +72,11 @@ void ScreenTable::SetBorderColor(std::string_view name, std::int32_t color) {
   Assign(e, e.BorderColor, color, kColorsChanged);
 }
 
+void ScreenTable::SetOutline(std::string_view name, FrameOutline shape) {
+  ControlEntry& e = Entry(name);
+  Assign(e, e.Shape, shape, kColorsChanged);
+}
+
 void ScreenTable::SetFont(std::string_view name, std::string_view font, double size) {
   SetFontName(name, font);
   SetFontSize(name, size);

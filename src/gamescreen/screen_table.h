@@ -42,6 +42,9 @@ enum Change : std::uint32_t {
 
 enum class TextAlign { Left, Centre, Right };
 
+// The line a frame is drawn with round its control.
+enum class FrameOutline : std::uint8_t { Rectangle, RoundedRectangle, Oval };
+
 // A colour as the window records store it (0x00BBGGRR); -1 leaves the
 // control's own.
 inline constexpr std::int32_t kNoColor = -1;
@@ -59,6 +62,7 @@ struct ControlEntry {
   // text colour).
   bool Border = false;
   std::int32_t BorderColor = kNoColor;
+  FrameOutline Shape = FrameOutline::Rectangle;
   std::string FontName;
   double FontSize = 0;  // points; 0 keeps the control's own
   bool Bold = false;
@@ -89,6 +93,8 @@ class ScreenTable {
   // The border is drawn with the colours, so it marks them changed.
   void SetBorder(std::string_view name, bool single);
   void SetBorderColor(std::string_view name, std::int32_t color);
+  // Drawn with the colours too.
+  void SetOutline(std::string_view name, FrameOutline shape);
   void SetFont(std::string_view name, std::string_view font, double size);
   void SetFontSize(std::string_view name, double size);
   void SetFontName(std::string_view name, std::string_view font);

@@ -42,8 +42,16 @@ void Tell(std::string_view text, std::string_view title) { CurrentDialogs().Show
 
 void Tell(std::string_view text) { CurrentDialogs().ShowMessage(text, text); }
 
+void Tell(std::string_view text, std::string_view title, DialogIcon icon) {
+  CurrentDialogs().ShowMessageWith(icon, text, title);
+}
+
 bool Ask(std::string_view text, std::string_view title) { return CurrentDialogs().AskYesNo(text, title); }
 
 bool Ask(std::string_view text) { return CurrentDialogs().AskYesNo(text, text); }
+
+bool Ask(std::string_view text, std::string_view title, DialogIcon icon) {
+  return CurrentDialogs().AskYesNoWith(icon, text, title);
+}
 
 }  // namespace zephra::platform

@@ -38,9 +38,9 @@ constexpr int kTeamsResaved = 99;
 bool LegacyRostersAccepted() {
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   if (rules.LegacySeasonNumber <= 1 || rules.LegacyRostersChanged != 0) return true;
-  if (!platform::CurrentDialogs().AskYesNo("Roster changes have not been made since creating this Legacy League. "
-                                           "Rosters and depth may not be complete!\r\rContinue?",
-                                           "Please Confirm!")) {
+  if (!platform::Ask("Roster changes have not been made since creating this Legacy League. "
+                     "Rosters and depth may not be complete!\r\rContinue?",
+                     "Please Confirm!", platform::DialogIcon::Critical)) {
     return false;
   }
   rules.LegacyRostersChanged = 1;
@@ -124,8 +124,8 @@ ScheduledPlay PrepareScheduledPlay(bool fromBarButton) {
   store::LoadSchedule();
   if (fromBarButton) {
     const std::string over = TeamsOverRosterLimit();
-    if (!over.empty() && !platform::CurrentDialogs().AskYesNo(
-                             "Teams over MAX roster limit!\r\r" + over + "\r\rProceed To Play?", "Proceed To Play?")) {
+    if (!over.empty() && !platform::Ask("Teams over MAX roster limit!\r\r" + over + "\r\rProceed To Play?",
+                                        "Proceed To Play?", platform::DialogIcon::Critical)) {
       return ScheduledPlay::OverRosterLimit;
     }
   }

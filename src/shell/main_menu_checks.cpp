@@ -64,14 +64,14 @@ bool ScheduleEditAccepted() {
   for (int n = 1; n <= league.ScheduleCount; ++n) {
     if (!store::HasStatus(league.Schedule[n], 'P')) continue;
     constexpr std::string_view kPlayed = "Warning: Games have already been played! Continue?";
-    return platform::CurrentDialogs().AskYesNo(kPlayed, kPlayed);
+    return platform::Ask(kPlayed, kPlayed, platform::DialogIcon::Critical);
   }
   return true;
 }
 
 bool EraEditAccepted() {
-  return platform::CurrentDialogs().AskYesNo(
-      "Warning: Changing era info has a significant impact on game results!\r\rContinue?", "WARNING!");
+  return platform::Ask("Warning: Changing era info has a significant impact on game results!\r\rContinue?",
+                       "WARNING!", platform::DialogIcon::Critical);
 }
 
 bool LeagueIsBlank() {

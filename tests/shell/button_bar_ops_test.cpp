@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -9,9 +10,11 @@
 #include "narration/startup_tables.h"
 #include "shell/button_bar_ops.h"
 #include "shell/main_menu_checks.h"
+#include "shell/opening/season_switch.h"
 #include "shell/state.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
+#include "store/league/schedule/schedule.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_files.h"
 #include "store/records/league/league_rules_record.h"
@@ -136,6 +139,67 @@ TEST_F(ButtonBarOpsTest, OverTheLimitAnsweredNoStopsBeforeTheScheduledGames) {
   // The Play menu's scheduled game does not check the limit.
   EXPECT_EQ(PrepareScheduledPlay(false), ScheduledPlay::Open);
   EXPECT_EQ(dialogs_.shown.size(), 1u);
+}
+
+// A warning the user must weigh before going on shows the error icon, as
+// its text gives; a plain question keeps the question mark.
+TEST_F(ButtonBarOpsTest, EachWarningShowsTheErrorIconAndAPlainQuestionTheQuestionMark) {
+  using platform::DialogIcon;
+  struct Case {
+    const char* title;
+    std::function<void()> ask;
+    DialogIcon icon;
+  };
+  const auto play = [] { PrepareScheduledPlay(true); };
+  const Case cases[] = {
+      {"Please Confirm!",
+       [&] {
+         store::League().LeagueRules.LegacySeasonNumber = 2;
+         store::League().LeagueRules.LegacyRostersChanged = 0;
+         play();
+       },
+       DialogIcon::Critical},
+      {"Proceed To Play?",
+       [&] {
+         store::League().LeagueRules.LegacySeasonNumber = 0;
+         store::League().LeagueRules.RequireRosterLimit = 1;
+         store::League().LeagueRules.FullRosterLimit = 1;
+         play();
+       },
+       DialogIcon::Critical},
+      {"WARNING!", [] { EraEditAccepted(); }, DialogIcon::Critical},
+      {"Warning: Games have already been played! Continue?",
+       [] {
+         store::LoadSchedule();
+         store::League().Schedule[1].Status.bytes[0] = 'P';
+         store::SaveScheduleGame(1);
+         ScheduleEditAccepted();
+       },
+       DialogIcon::Critical},
+      {"Clear list of recent seasons?", [] { ClearRecentSeasons(); }, DialogIcon::Critical},
+      {"Disconnect?",
+       [] {
+         game::Game().IsInternetHost = true;
+         InternetDropAccepted();
+         game::Game().IsInternetHost = false;
+       },
+       DialogIcon::Question},
+  };
+  for (const Case& c : cases) {
+    dialogs_.shown.clear();
+    c.ask();
+    ASSERT_FALSE(dialogs_.shown.empty()) << c.title;
+    EXPECT_EQ(dialogs_.shown[0].kind, "yesno") << c.title;
+    EXPECT_EQ(dialogs_.shown[0].title, c.title);
+    EXPECT_EQ(dialogs_.shown[0].icon, c.icon) << c.title;
+  }
+  // A season folder that cannot be entered is refused with the error icon.
+  dialogs_.shown.clear();
+  const std::string missing = (store::Folders().LeagueFolder.parent_path().parent_path() / "Gone Away").string() + "/";
+  EXPECT_FALSE(ChooseLeague(missing));
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].text, missing + " is not available!");
+  EXPECT_EQ(dialogs_.shown[0].icon, DialogIcon::Critical);
 }
 
 TEST_F(ButtonBarOpsTest, StandingsReplaceTheReportFileWithTheReplayStandings) {

@@ -9,6 +9,7 @@
 #include "gamescreen/field/alignment_offsets.h"
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/field/field_measures.h"
+#include "gamescreen/field/label_outline.h"
 #include "gamescreen/screen_table.h"
 #include "platform/text_measure.h"
 #include "store/state/cursors.h"
@@ -354,15 +355,19 @@ void DisplayBallpark() {
   const Picture park{t.Get("ParkImage").Rect};
   SizeIcons(park);
   // Step 6.
+  const FrameOutline outline = LabelOutline();
   for (int base = 1; base <= 3; ++base) {
     t.SetVisible(Item("RunnerLabel2", base), false);
     t.SetVisible(Item("RunnerLabelShape", base), false);
+    t.SetOutline(Item("RunnerLabelShape", base), outline);
   }
   const double f = FielderFontSize(prefs.FontChoice);
   for (int i = 1; i <= 4; ++i) {
     t.SetVisible(Item("BatterLabel2", i), false);
     t.SetVisible(Item("BatterLabelShape", i), false);
+    t.SetOutline(Item("BatterLabelShape", i), outline);
   }
+  for (int p = 1; p <= 9; ++p) t.SetOutline(Item("DlabShape", p), outline);
   // Step 7.
   const int battingSide = g.Counts.BattingSide;
   if (battingSide < 1 || battingSide > 2 || store::Sides().SideTeam[battingSide] == 0) return;

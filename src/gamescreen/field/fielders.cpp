@@ -4,6 +4,7 @@
 #include "game/state.h"
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/field/drawing_state.h"
+#include "gamescreen/field/label_outline.h"
 #include "gamescreen/screen_table.h"
 #include "platform/text_helpers.h"
 #include "store/state/cursors.h"
@@ -174,7 +175,7 @@ void DisplayFielders() {
     std::int32_t border = side == 1 ? fore : store::Managers(team).ThirdColor;
     if (prefs.PlayerBorderStyleChoice == 3) border = back;
     t.SetColors(frame, border, back);
-    t.SetColors(name, fore, back);
+    t.SetColors(name, fore, NameLabelBack(back));
     d.PhotoShown = false;
     const bool choice = p == 1 ? prefs.PlayerPhotoPitcher == 1 : prefs.PlayerPhotoFielders == 1;
     if (prefs.ChalkboardSize == 2 || prefs.ChalkboardSize == 3 || prefs.PlayerPhotoFielders == 1 ||

@@ -4,6 +4,7 @@
 #include "game/state.h"
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/field/drawing_state.h"
+#include "gamescreen/field/label_outline.h"
 #include "gamescreen/indicators/indicator_texts.h"
 #include "gamescreen/screen_table.h"
 #include "platform/text_measure.h"
@@ -113,7 +114,8 @@ void DrawRunnerLabels() {
     for (const std::string& hidden : {Item("RunnerLabelPicture", base), name, shape, Item("BaseRunnerImage", base)}) {
       t.SetVisible(hidden, false);
     }
-    for (const std::string& coloured : {number, Item("RunnerLabelPicture", base), name}) t.SetColors(coloured, fore, back);
+    for (const std::string& coloured : {number, Item("RunnerLabelPicture", base)}) t.SetColors(coloured, fore, back);
+    t.SetColors(name, fore, NameLabelBack(back));
     t.SetColors(shape, border, back);
     if (!OnBase(base)) continue;
     const int slot = g.Counts.RunnerOnBase[base];

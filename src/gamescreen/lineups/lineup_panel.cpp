@@ -109,8 +109,10 @@ RowContext Context(int side) {
   return row;
 }
 
-// Steps 2 and 3: row styles and panel colours of the design.
-void PaintDesign(int design) {
+// Steps 2 and 3: row styles and panel colours of the design. The row
+// styles go to the drawn side's rows alone: the refresh draws one side after
+// the other, and the second would wipe the first's current-batter mark.
+void PaintDesign(int drawn, int design) {
   ScreenTable& t = GameScreen();
   const game::GameCounts& c = game::Game().Counts;
   std::int32_t panel = kWhite;
@@ -139,10 +141,13 @@ void PaintDesign(int design) {
     t.SetColors(Item("TeamBox", side), kNoColor, panel);
     // Grass lies on the program's background texture; the other designs show no picture.
     t.SetPicture(Item("TeamBox", side), design == kGrass ? store::BackgroundPicture().string() : std::string());
-    for (int row = 1; row <= kLineupRows; ++row) {
+    for (int row = 1; row <= kLineupRows && side == drawn; ++row) {
       const bool current = design == kGrass && row == c.BattingSpot[side];
       t.SetColors(Row(side, row), current ? kBlack : text, current ? kWhite : kNoColor);
       t.SetFontBold(Row(side, row), design == kGrass);
+      // Team colours mark the current batter by colour alone: a frame left
+      // by another design would stand on a batter already done.
+      if (design == kTeamColors) t.SetBorder(Row(side, row), false);
     }
   }
 }
@@ -319,7 +324,7 @@ void DisplayTeamLineups() {
   }
   const store::Cursors saved = cursor;
   const int design = std::clamp<int>(store::Setup().LineupDesignChoice, kWhiteDesign, kGrass);
-  PaintDesign(design);
+  PaintDesign(side, design);
   ShowFullScreenPanels();
   const double size = FontSize(t.Get(Item("TeamBox", side)).Rect.Height);
   PlaceOutcomeGrid(size);

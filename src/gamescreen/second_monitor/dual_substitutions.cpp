@@ -134,7 +134,7 @@ void DualPinchHit(int side, int slot) {
   if (!ValidSlot(slot) || spot < 1 || spot > 9) return Beep();
   const store::PlayerRecord& p = Player(side, slot);
   const std::string question = "Enter " + Trim(p.FirstName.Raw()) + " " + Trim(p.LastName.Raw()) + " to pinch hit?";
-  if (!Ask(question)) return;
+  if (!Ask(question, question, platform::DialogIcon::Critical)) return;
   EnterPinchHitter(side, spot, slot);
 }
 

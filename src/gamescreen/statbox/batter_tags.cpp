@@ -6,6 +6,7 @@
 #include "game/state.h"
 #include "gamescreen/drawing_routines.h"
 #include "gamescreen/field/drawing_state.h"
+#include "gamescreen/field/label_outline.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/statbox/box_frame.h"
 #include "gamescreen/statbox/box_lines.h"
@@ -340,7 +341,7 @@ void DrawPlateTags(int slot) {
   t.SetColors(Item("BatterLabel", box), fore, back);
   t.SetColors(Item("BatterLabelPicture", box), fore, back);
   for (int i = 1; i <= 2; ++i) {
-    t.SetColors(Item("BatterLabel2", i), fore, back);
+    t.SetColors(Item("BatterLabel2", i), fore, NameLabelBack(back));
     t.SetFontBold(Item("BatterLabel2", i), i == box);
     t.SetColors(Item("BatterLabelShape", i), kNoColor, back);
   }

@@ -112,7 +112,7 @@ bool ChooseLeague(const std::string& folder, const std::function<void()>& before
       return SwitchLeague(store::PutFirstInRecentLeagues, folder, beforeLoad);
     case store::LeagueFolderKind::NoLeague: {
       const std::string text = folder + " is not available!";
-      platform::CurrentDialogs().ShowMessage(text, text);
+      platform::Tell(text, text, platform::DialogIcon::Critical);
       return false;
     }
     case store::LeagueFolderKind::Unreadable:
@@ -127,7 +127,7 @@ bool ChooseLeague(const std::string& folder, const std::function<void()>& before
 void ClearRecentSeasons() {
   platform::Dialogs& dialogs = platform::CurrentDialogs();
   const char* question = "Clear list of recent seasons?";
-  if (!dialogs.AskYesNo(question, question)) return;
+  if (!dialogs.AskYesNoWith(platform::DialogIcon::Critical, question, question)) return;
   auto& recent = store::DataTree().RecentLeagues;
   const std::string active = store::Folders().LeagueFolder.string();
   for (int i = 1; i <= kListed; ++i) recent[i].clear();

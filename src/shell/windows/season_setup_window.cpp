@@ -142,7 +142,7 @@ void BBSETUPFORM::SaveCommandClick() {
   const std::string chosen = platform::FromQString(chosenFolder_->text());
   if (IsSeasonsFolder(chosen)) {
     const char* text = "Please select a season or hit cancel.";
-    platform::CurrentDialogs().ShowMessage(text, text);
+    platform::Tell(text, text, platform::DialogIcon::Critical);
     return;
   }
   if (!ChooseLeague(store::WithTrailingSeparator(chosen).string())) return;

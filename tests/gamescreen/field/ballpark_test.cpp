@@ -207,6 +207,37 @@ TEST_F(BallparkTest, ANeverSetLayoutEntryTakesTheDefaultLayout) {
   EXPECT_EQ(layouts.ParkLayoutTable[5].PictureName.Str(), "Mine.jpg");
 }
 
+// Every frame round a fielder's, runner's, batter's or on-deck hitter's name
+// takes the outline chosen as the player label border style, whichever the
+// labels' width: "None" is a rectangle (drawn in its fill colour).
+TEST_F(BallparkTest, EveryLabelFrameTakesTheOutlineChosenInThePreferences) {
+  struct Case {
+    int choice;
+    FrameOutline outline;
+  };
+  const Case cases[] = {{0, FrameOutline::Rectangle},
+                        {1, FrameOutline::RoundedRectangle},
+                        {2, FrameOutline::Oval},
+                        {3, FrameOutline::Rectangle},
+                        {1, FrameOutline::RoundedRectangle}};
+  struct Frames {
+    const char* name;
+    int first, last;
+  };
+  constexpr Frames kFrames[] = {{"DlabShape", 1, 9}, {"RunnerLabelShape", 1, 3}, {"BatterLabelShape", 1, 4}};
+  for (const Case& c : cases) {
+    store::Setup().PlayerBorderStyleChoice = static_cast<std::uint8_t>(c.choice);
+    DisplayBallpark();
+    int framed = 0;
+    for (const Frames& frames : kFrames) {
+      for (int i = frames.first; i <= frames.last; ++i, ++framed) {
+        EXPECT_EQ(GameScreen().Get(Item(frames.name, i)).Shape, c.outline) << c.choice << " " << Item(frames.name, i);
+      }
+    }
+    EXPECT_EQ(framed, 16);
+  }
+}
+
 // A picture with no layout of its own leaves the park's spots at their
 // placeholders, every fielder at one height: the default layout's spots
 // are drawn instead. Each fielder's number box, name frame and label stand

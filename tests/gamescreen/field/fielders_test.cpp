@@ -133,6 +133,23 @@ TEST_F(FieldersTest, TheFieldingTeamsColoursFollowWhereItPlays) {
   EXPECT_EQ(GameScreen().Get("DlabShape(6)").Fore, store::Teams(3).RoadForeColor);
 }
 
+// A name label over a rounded or oval frame lets the frame's fill show round
+// it; over a rectangle it takes the fill itself.
+TEST_F(FieldersTest, ANameLabelLetsARoundedOrOvalFrameShowRoundIt) {
+  struct Case {
+    int choice;
+    bool labelFilled;
+  };
+  for (const Case c : {Case{0, true}, Case{1, false}, Case{2, false}, Case{3, true}}) {
+    store::Setup().PlayerBorderStyleChoice = static_cast<std::uint8_t>(c.choice);
+    DisplayFielders();
+    const std::int32_t fill = GameScreen().Get("DlabShape(6)").Back;
+    EXPECT_EQ(fill, store::Teams(4).HomeBackColor) << c.choice;
+    EXPECT_EQ(GameScreen().Get("Dlab2(6)").Back, c.labelFilled ? fill : kNoColor) << c.choice;
+    EXPECT_EQ(GameScreen().Get("Dlab2(6)").Fore, store::Teams(4).HomeForeColor) << c.choice;
+  }
+}
+
 // The pitcher's icon follows his own photo: the right fielder's photo,
 // loaded after his, does not bring up the pitcher's empty icon.
 TEST_F(FieldersTest, ThePitchersIconFollowsHisOwnPhotoNotTheRightFielders) {

@@ -216,6 +216,37 @@ TEST_F(LineupPanelTest, TheCurrentBatterRowIsFramedInTheBattingOrderOnly) {
   EXPECT_FALSE(framed(3));
   LineupFooterClicked(kSide, LineupList::Bench);
   EXPECT_FALSE(framed(4));
+  // The design changed to team colours during the game: no row keeps a frame.
+  LineupFooterClicked(kSide, LineupList::Lineup);
+  ASSERT_TRUE(framed(4));
+  store::Setup().LineupDesignChoice = 4;
+  Draw();
+  for (int row = 1; row <= 10; ++row) EXPECT_FALSE(framed(row)) << "row " << row;
+}
+
+// The refresh draws one panel after the other: the second leaves the
+// first's current batter marked, in the design's way.
+TEST_F(LineupPanelTest, DrawingThePanelOfTheOtherSideKeepsThisSidesCurrentBatterMarked) {
+  const int other = 3 - kSide;
+  const store::TeamRecord& club = store::Teams(store::Sides().SideTeam[kSide]);
+  struct Case {
+    int design;
+    bool framed;
+    std::int32_t fore, back;  // of the current row
+  };
+  const Case cases[] = {{0, true, kBlack, kNoColor}, {4, false, club.HomeForeColor, club.HomeBackColor}};
+  for (const Case& c : cases) {
+    store::Setup().LineupDesignChoice = static_cast<std::uint8_t>(c.design);
+    Draw();
+    store::Cursor().CurrentSide = other;
+    DisplayTeamLineups();
+    const ControlEntry& current = GameScreen().Get(Item("TeamLineup", LineupRow(kSide, 4)));
+    EXPECT_TRUE(current.Bold) << "design " << c.design;
+    EXPECT_EQ(current.Border, c.framed) << "design " << c.design;
+    EXPECT_EQ(current.Fore, c.fore) << "design " << c.design;
+    EXPECT_EQ(current.Back, c.back) << "design " << c.design;
+    EXPECT_FALSE(GameScreen().Get(Item("TeamLineup", LineupRow(kSide, 3))).Bold) << "design " << c.design;
+  }
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ TEST_F(DualSubstitutionsTest, APinchHitterTakesTheSpotOnceConfirmed) {
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].text, "Enter First Last1x20 to pinch hit?");
   EXPECT_EQ(dialogs_.shown[0].title, dialogs_.shown[0].text);
+  EXPECT_EQ(dialogs_.shown[0].icon, platform::DialogIcon::Critical) << "the critical-stop icon";
   EXPECT_EQ(game::Game().Counts.BattingOrder(1, 4), 20);
   EXPECT_EQ(game::Game().Counts.BattingOrderPosition(1, 4), 10) << "the designated hitter's spot keeps its position";
   EXPECT_EQ(LastPlayLine(), "Short20 is now batting for Rivertown");

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "support/windows/shown_boxes.h"
@@ -69,6 +70,31 @@ TEST(QtDialogsTest, AQuestionShowsItsTitleOnOneLineAndWhole) {
   EXPECT_EQ(boxes.shown.front().title.toStdString(), question);
   EXPECT_GE(boxes.shown.front().width, boxes.shown.front().titleNeeds);
   EXPECT_EQ(boxes.shown.front().onReturn, QMessageBox::Yes);
+}
+
+// A box shows the icon its text calls for; a message given none the
+// information icon and a question the question mark.
+TEST(QtDialogsTest, EachBoxShowsTheIconItIsGiven) {
+  struct Case {
+    std::function<void()> show;
+    QMessageBox::Icon icon;
+  };
+  const Case cases[] = {
+      {[] { Tell("Deletion Complete!", "Deletion Complete!"); }, QMessageBox::Information},
+      {[] { Ask("Delete this season?", "Delete?"); }, QMessageBox::Question},
+      {[] { Tell("Sent.", "Sent.", DialogIcon::Information); }, QMessageBox::Information},
+      {[] { Tell("Not available!", "Not available!", DialogIcon::Critical); }, QMessageBox::Critical},
+      {[] { Ask("Go on?", "WARNING!", DialogIcon::Critical); }, QMessageBox::Critical},
+      {[] { Ask("Go on?", "Careful", DialogIcon::Exclamation); }, QMessageBox::Warning},
+      {[] { Ask("Go on?", "Go on?", DialogIcon::Question); }, QMessageBox::Question},
+      {[] { Tell("Careful.", "Careful.", DialogIcon::Exclamation); }, QMessageBox::Warning},
+  };
+  for (const Case& c : cases) {
+    test::ShownBoxes boxes;
+    c.show();
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown.front().icon, c.icon) << boxes.shown.front().title.toStdString();
+  }
 }
 
 // A question asked with no title of its own shows the program's, whole; so

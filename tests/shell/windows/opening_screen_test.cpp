@@ -181,6 +181,7 @@ TEST_F(OpeningScreenTest, TheChooserRefusesTheSeasonsFolder) {
   QTest::mouseClick(Named<QWidget>(chooser, "SAVECOMMAND"), Qt::LeftButton);
   ASSERT_FALSE(dialogs_.shown.empty());
   EXPECT_EQ(dialogs_.shown.back().text, "Please select a season or hit cancel.");
+  EXPECT_EQ(dialogs_.shown.back().icon, platform::DialogIcon::Critical);
   EXPECT_TRUE(chooser.isVisible());
   EXPECT_EQ(store::DataTree().RecentLeagues[1], demo_);
 }

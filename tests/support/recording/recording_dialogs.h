@@ -16,16 +16,23 @@ class RecordingDialogs : public platform::Dialogs {
     std::string kind;  // "message", "yesno" or "text"
     std::string text;
     std::string title;
+    platform::DialogIcon icon;
   };
 
   RecordingDialogs() { platform::InstallDialogs(this); }
   ~RecordingDialogs() override { platform::InstallDialogs(nullptr); }
 
   void ShowMessage(std::string_view text, std::string_view title) override {
-    shown.push_back({"message", std::string(text), std::string(title)});
+    ShowMessageWith(platform::DialogIcon::Information, text, title);
   }
   bool AskYesNo(std::string_view text, std::string_view title) override {
-    shown.push_back({"yesno", std::string(text), std::string(title)});
+    return AskYesNoWith(platform::DialogIcon::Question, text, title);
+  }
+  void ShowMessageWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override {
+    shown.push_back({"message", std::string(text), std::string(title), icon});
+  }
+  bool AskYesNoWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override {
+    shown.push_back({"yesno", std::string(text), std::string(title), icon});
     if (yesNoAnswers.empty()) return false;
     const bool answer = yesNoAnswers.front();
     yesNoAnswers.pop_front();
@@ -33,7 +40,7 @@ class RecordingDialogs : public platform::Dialogs {
   }
   std::optional<std::string> AskText(std::string_view prompt, std::string_view title,
                                      std::string_view) override {
-    shown.push_back({"text", std::string(prompt), std::string(title)});
+    shown.push_back({"text", std::string(prompt), std::string(title), platform::DialogIcon::Question});
     if (textAnswers.empty()) return std::nullopt;
     std::optional<std::string> answer = textAnswers.front();
     textAnswers.pop_front();

@@ -37,6 +37,7 @@ class ShownBoxes {
     QMessageBox::StandardButton onReturn = QMessageBox::NoButton;
     // The name of the window it stands over.
     QString over;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
   };
 
   ShownBoxes() : previous_(&platform::CurrentDialogs()) {
@@ -71,7 +72,8 @@ class ShownBoxes {
                      screen != nullptr ? screen->availableGeometry().height() : 0,
                      QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + kFrameIconAndButtons,
                      box->defaultButton() != nullptr ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton,
-                     box->parentWidget() != nullptr ? box->parentWidget()->window()->objectName() : QString()});
+                     box->parentWidget() != nullptr ? box->parentWidget()->window()->objectName() : QString(),
+                     box->icon()});
     SaveScreen(*box);
     box->buttons().front()->click();
   }

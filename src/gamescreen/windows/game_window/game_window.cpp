@@ -312,12 +312,21 @@ Qt::Alignment Alignment(TextAlign align) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-// A single line round the control, in its border colour or else its text colour.
+// A single line round the control, in its border colour or else its text
+// colour: square, with rounded corners, or an ellipse within its rectangle.
 QString BorderStyle(const ControlEntry& entry) {
   const std::int32_t color = entry.BorderColor != kNoColor ? entry.BorderColor
                              : entry.Fore != kNoColor      ? entry.Fore
                                                            : kBlack;
-  return "border: 1px solid " + platform::ToQColor(color).name() + ";";
+  QString style = "border: 1px solid " + platform::ToQColor(color).name() + ";";
+  const int width = std::max(0, Pixels(entry.Rect.Width));
+  const int height = std::max(0, Pixels(entry.Rect.Height));
+  if (entry.Shape == FrameOutline::RoundedRectangle) {
+    style += QString("border-radius: %1px;").arg(std::min(width, height) / 3);
+  } else if (entry.Shape == FrameOutline::Oval) {
+    style += QString("border-radius: %1px %2px;").arg(width / 2).arg(height / 2);
+  }
+  return style;
 }
 
 // The field markers' text icons are narrow: a text wider than its icon may
@@ -786,13 +795,15 @@ void BBPLAYGAME::Apply(const std::string& name, const ControlEntry& entry) {
   }
   // A frame with a picture shows it tiled in place of its back colour.
   const bool tiled = !entry.Picture.empty() && dynamic_cast<platform::PictureBox*>(control) == nullptr;
-  if (entry.Changed & (kColorsChanged | kPictureChanged)) {
+  // A rounded or oval outline follows the control's size.
+  const bool outlined = entry.Shape != FrameOutline::Rectangle;
+  if ((entry.Changed & (kColorsChanged | kPictureChanged)) || (outlined && (entry.Changed & kRectChanged))) {
     QString style;
     if (entry.Fore != kNoColor) style += "color: " + platform::ToQColor(entry.Fore).name() + ";";
     if (entry.Back != kNoColor && !tiled) {
       style += "background-color: " + platform::ToQColor(entry.Back).name() + ";";
     }
-    if (entry.Border) style += BorderStyle(entry);
+    if (entry.Border || outlined) style += BorderStyle(entry);
     control->setStyleSheet(style);
   }
   if (entry.Changed & kCheckedChanged) {

@@ -108,18 +108,32 @@ int ShowBox(QWidget* parent, QMessageBox::Icon icon, std::string_view text, std:
   return box.exec();
 }
 
+QMessageBox::Icon BoxIcon(DialogIcon icon) {
+  constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Question, QMessageBox::Warning, QMessageBox::Critical,
+                                          QMessageBox::Information};
+  return kIcons[static_cast<int>(icon)];
+}
+
 }  // namespace
 
 bool BoxOpen() { return OpenBoxes() > 0; }
 
 void QtDialogs::ShowMessage(std::string_view text, std::string_view title) {
-  const OverWorkingWindow over(parent_);
-  ShowBox(over.Parent(), QMessageBox::Information, text, title, QMessageBox::Ok, QMessageBox::Ok);
+  ShowMessageWith(DialogIcon::Information, text, title);
 }
 
 bool QtDialogs::AskYesNo(std::string_view text, std::string_view title) {
+  return AskYesNoWith(DialogIcon::Question, text, title);
+}
+
+void QtDialogs::ShowMessageWith(DialogIcon icon, std::string_view text, std::string_view title) {
   const OverWorkingWindow over(parent_);
-  return ShowBox(over.Parent(), QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,
+  ShowBox(over.Parent(), BoxIcon(icon), text, title, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool QtDialogs::AskYesNoWith(DialogIcon icon, std::string_view text, std::string_view title) {
+  const OverWorkingWindow over(parent_);
+  return ShowBox(over.Parent(), BoxIcon(icon), text, title, QMessageBox::Yes | QMessageBox::No,
                  QMessageBox::Yes) == QMessageBox::Yes;
 }
 

@@ -14,6 +14,8 @@ class QtDialogs : public Dialogs {
 
   void ShowMessage(std::string_view text, std::string_view title) override;
   bool AskYesNo(std::string_view text, std::string_view title) override;
+  void ShowMessageWith(DialogIcon icon, std::string_view text, std::string_view title) override;
+  bool AskYesNoWith(DialogIcon icon, std::string_view text, std::string_view title) override;
   std::optional<std::string> AskText(std::string_view prompt, std::string_view title,
                                      std::string_view initial) override;
 
