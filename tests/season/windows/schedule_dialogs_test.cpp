@@ -139,6 +139,24 @@ TEST_F(ScheduleDialogsTest, ARenamedScheduleIsACopyAndARefusedNameKeepsTheDialog
   EXPECT_EQ(store::League().ScheduleFileName, "Copy.skd");
 }
 
+TEST_F(ScheduleDialogsTest, TheEditorsFileListShowsTheScheduleTheNameDialogMade) {
+  struct Case {
+    const char* entry;
+    const char* name;
+  };
+  for (const Case& c : {Case{"Create New Blank Schedule", "Fresh"}, Case{"Edit Schedule Name", "Renamed"}}) {
+    platform::ActOnNextModal([&](QWidget* dialog) {
+      Child<QLineEdit>(dialog, "Text1")->setText(c.name);
+      Child<QPushButton>(dialog, "Command1")->click();
+    });
+    Trigger(c.entry);
+    const std::string file = std::string(c.name) + ".skd";
+    ASSERT_EQ(store::League().ScheduleFileName, file) << c.entry;
+    auto* files = Child<QListWidget>(&editor_, "File1");
+    EXPECT_EQ(files->findItems(QString::fromStdString(file), Qt::MatchExactly).size(), 1) << c.entry;
+  }
+}
+
 TEST_F(ScheduleDialogsTest, ACsvFileChosenAndConfirmedReplacesTheSchedule) {
   const fs::path folder = folder_.Path() / "imports";
   fs::create_directories(folder);

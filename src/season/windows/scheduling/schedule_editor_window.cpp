@@ -313,13 +313,17 @@ void BBSCHEDULEFORM::BuildMenu() {
     QApplication::restoreOverrideCursor();
     Tell(shuffled ? "New Schedule Complete!" : "No team of the league takes part: the schedule is unchanged.");
   });
+  // The file list is read again after the name dialog, so the file it
+  // created or copied shows at once.
   add(ToolsMenu, "Create New Blank Schedule", [this] {
     nameDialog_->Prepare(false, "NewSchedule");
     platform::RunModal(nameDialog_);
+    File1->SetFolder(store::Folders().LeagueFolder);
   });
   add(ToolsMenu, "Edit Schedule Name", [this] {
     nameDialog_->Prepare(true, Text(store::League().ScheduleFileName));
     platform::RunModal(nameDialog_);
+    File1->SetFolder(store::Folders().LeagueFolder);
   });
   add(ToolsMenu, "Import .csv or .txt Schedule", [this] {
     if (csvImport_->Chooser()->Folder().isEmpty()) {
