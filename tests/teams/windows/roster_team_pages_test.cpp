@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "store/basics/report_file.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
@@ -124,6 +126,22 @@ TEST_F(RosterTeamPagesTest, HeaderTabsAndGamesShowTheTeam) {
     EXPECT_EQ(Find<QTableWidget>(&roster, "HistoryGrid")->rowCount(), 0);
     EXPECT_FALSE(Find<QLabel>(&roster, "AllTimeRecordLabel")->isVisible());
   });
+}
+
+// The Team History tab's seasons list opens on the setup's choice, which
+// the player card shares, and a choice made there is kept in the setup file.
+TEST_F(RosterTeamPagesTest, TheHistorySeasonsListKeepsTheSetupsChoice) {
+  store::Setup().PlayerCardHistorySeasonsChoice = 1;
+  store::SaveSetupFile();
+  WithRoster([&](BBROSTER& roster) {
+    roster.SelectTab("Team History");
+    auto* seasons = Find<QComboBox>(&roster, "HistorySeasons");
+    EXPECT_EQ(seasons->currentText().toStdString(), "Previous Seasons!");
+    seasons->setCurrentIndex(0);
+    emit seasons->activated(0);
+  });
+  store::LoadSetupFile();
+  EXPECT_EQ(store::Setup().PlayerCardHistorySeasonsChoice, 0);
 }
 
 // The club's colours on the lineup pages' nickname captions, the grid's
