@@ -157,6 +157,39 @@ TEST_F(ScheduleDialogsTest, TheEditorsFileListShowsTheScheduleTheNameDialogMade)
   }
 }
 
+// The dialog is kept between imports: the next editor's import opens on the
+// folder the last one looked in.
+TEST_F(ScheduleDialogsTest, AnImportDialogOpensOnTheFolderTheLastImportShowed) {
+  struct Case {
+    const char* entry;
+    const char* close;
+  };
+  for (const Case& c : {Case{"Import .csv or .txt Schedule", "CANCELCOMMAND"},
+                        Case{"Import Schedule Template", "Command1"}}) {
+    const fs::path folder = folder_.Path() / (std::string(c.close) + "-files");
+    fs::create_directories(folder);
+    std::ofstream(folder / "games.csv") << "Apr,5,D,A,B\r\n";
+    platform::ActOnNextModal([&](QWidget* dialog) {
+      EnterFolder(dialog, folder);
+      Child<QPushButton>(dialog, c.close)->click();
+    });
+    Trigger(c.entry);
+
+    BBSCHEDULEFORM next;
+    next.show();
+    QString shown;
+    int files = 0;
+    platform::ActOnNextModal([&](QWidget* dialog) {
+      shown = Child<QLineEdit>(dialog, "Dir1")->text();
+      files = Child<QListWidget>(dialog, "File1")->findItems("games.csv", Qt::MatchExactly).size();
+      Child<QPushButton>(dialog, c.close)->click();
+    });
+    Child<QAction>(&next, c.entry)->trigger();
+    EXPECT_EQ(shown.toStdString(), folder.string()) << c.entry;
+    EXPECT_EQ(files, 1) << c.entry;
+  }
+}
+
 TEST_F(ScheduleDialogsTest, ACsvFileChosenAndConfirmedReplacesTheSchedule) {
   const fs::path folder = folder_.Path() / "imports";
   fs::create_directories(folder);
