@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
@@ -142,6 +143,28 @@ TEST_F(RosterTeamPagesTest, TheHistorySeasonsListKeepsTheSetupsChoice) {
   });
   store::LoadSetupFile();
   EXPECT_EQ(store::Setup().PlayerCardHistorySeasonsChoice, 0);
+}
+
+// "Photos" and "Display All Players" show the setup's display options, which
+// the grid already follows.
+TEST_F(RosterTeamPagesTest, TheDisplayOptionBoxesShowTheSetupsChoices) {
+  struct Case {
+    int photos;
+    int all;
+    bool photosChecked;
+    bool allChecked;
+  };
+  for (const Case& c : {Case{1, 1, true, true}, Case{0, 0, false, false}, Case{2, 0, true, false}}) {
+    store::Setup().RosterPhotos = static_cast<std::uint8_t>(c.photos);
+    store::Setup().RosterDisplayOption = static_cast<std::uint8_t>(c.all);
+    store::Setup().RosterTab = 0;
+    store::SaveSetupFile();
+    WithRoster([&](BBROSTER& roster) {
+      EXPECT_EQ(Find<QCheckBox>(&roster, "PhotosCheck")->isChecked(), c.photosChecked) << c.photos;
+      EXPECT_EQ(Find<QCheckBox>(&roster, "DisplayCheck")->isChecked(), c.allChecked) << c.all;
+      EXPECT_EQ(Find<QWidget>(&roster, "PlayerPhotoBox")->isVisible(), c.photosChecked) << c.photos;
+    });
+  }
 }
 
 // The club's colours on the lineup pages' nickname captions, the grid's
