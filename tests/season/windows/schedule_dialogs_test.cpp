@@ -190,6 +190,34 @@ TEST_F(ScheduleDialogsTest, AnImportDialogOpensOnTheFolderTheLastImportShowed) {
   }
 }
 
+// Return in the folder box only points the file list at the folder typed:
+// it presses none of the dialog's buttons.
+TEST_F(ScheduleDialogsTest, ReturnInTheFolderBoxOnlyShowsThatFolder) {
+  struct Case {
+    const char* entry;
+    const char* close;
+  };
+  const fs::path folder = folder_.Path() / "typed";
+  fs::create_directories(folder);
+  std::ofstream(folder / "games.csv") << "Apr,5,D,A,B\r\n";
+  for (const Case& c : {Case{"Import .csv or .txt Schedule", "CANCELCOMMAND"},
+                        Case{"Import Schedule Template", "Command1"}}) {
+    dialogs_.shown.clear();
+    bool open = false;
+    int files = 0;
+    platform::ActOnNextModal([&](QWidget* dialog) {
+      EnterFolder(dialog, folder);
+      open = dialog->isVisible();
+      files = Child<QListWidget>(dialog, "File1")->count();
+      if (open) Child<QPushButton>(dialog, c.close)->click();
+    });
+    Trigger(c.entry);
+    EXPECT_TRUE(open) << c.entry;
+    EXPECT_EQ(files, 1) << c.entry;
+    EXPECT_TRUE(dialogs_.shown.empty()) << c.entry << ": " << (dialogs_.shown.empty() ? "" : dialogs_.shown.front().text);
+  }
+}
+
 TEST_F(ScheduleDialogsTest, ACsvFileChosenAndConfirmedReplacesTheSchedule) {
   const fs::path folder = folder_.Path() / "imports";
   fs::create_directories(folder);
