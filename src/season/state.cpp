@@ -4,6 +4,7 @@
 #include "season/autoplay/autoplay_state.h"
 #include "season/archive/played_game_box.h"
 #include "season/schedule_builder/in_league_team_count.h"
+#include "season/schedule_builder/schedule_flags.h"
 #include "season/schedule_screen/tile_starters.h"
 
 namespace zephra::season {
@@ -31,6 +32,7 @@ void ResetSeasonState() {
   LogsInstance() = PlayedGameLogs{};
   ForgetTileStarters();
   InLeagueTeamCount() = 0;
+  ScheduleFlags() = ScheduleWindowFlags{};
 }
 
 }  // namespace zephra::season

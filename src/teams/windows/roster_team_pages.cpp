@@ -106,6 +106,8 @@ void BuildHistoryTab(BBROSTER& window, TeamPages& p, QWidget* page) {
   p.Kind->addItems({"Replay History", "Playoff History!"});
   p.Loading = true;
   const store::SetupRecord& setup = store::Setup();
+  // The seasons shown are the setup's choice, shared with the player card.
+  p.Seasons->setCurrentIndex(setup.PlayerCardHistorySeasonsChoice == 1 ? 1 : 0);
   for (int k = 1; k <= 50; ++k) p.Encyclopedias->addItem(platform::ToQString(setup.EncyclopediaNames[k].Str()));
   p.Encyclopedias->setCurrentIndex(std::max(0, setup.CurrentEncyclopedia - 1));
   p.Loading = false;
@@ -127,7 +129,11 @@ void BuildHistoryTab(BBROSTER& window, TeamPages& p, QWidget* page) {
   const auto redisplay = [&window] { ShowTeamHistory(window); };
   QObject::connect(p.HistoryTabs, &QTabBar::currentChanged, &window, redisplay);
   QObject::connect(p.Kind, &QComboBox::activated, &window, redisplay);
-  QObject::connect(p.Seasons, &QComboBox::activated, &window, redisplay);
+  QObject::connect(p.Seasons, &QComboBox::activated, &window, [redisplay](int index) {
+    store::Setup().PlayerCardHistorySeasonsChoice = static_cast<std::uint8_t>(index);
+    store::SaveSetupFile();
+    redisplay();
+  });
   // `HistoryGrid_Click`: a season opens in the encyclopedia's team window,
   // with its team-season record when the row has one.
   QObject::connect(p.History, &QTableWidget::cellClicked, &window, [&p](int row) {

@@ -1,8 +1,10 @@
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <algorithm>
 
 #include "platform/qt/qt_text.h"
+#include "store/setup/setup_state.h"
 #include "teams/roster/lineup_card.h"
 #include "teams/windows/roster_colors.h"
 #include "teams/windows/roster_window.h"
@@ -34,6 +36,7 @@ void KeepAllRowsInSight(QListWidget* card, QListWidget* positions) {
 void BBROSTER::DisplayLineupCard() {
   const LineupCardText card = teams::DisplayLineupCard();
   if (!card.Drawn) return;
+  displayCheck_->setChecked(store::Setup().RosterDisplayOption != 0);
   FillList(findChild<QListWidget*>("DailyPositionList"), card.Positions);
   FillList(findChild<QListWidget*>("PreSetPositionList"), card.Positions);
   FillList(positionList_, card.Positions);

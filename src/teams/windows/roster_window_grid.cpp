@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -53,6 +54,9 @@ void BBROSTER::DisplayRosterGrid() {
   filling_ = true;
   FillRosterGrid();
   DisplayLineupCard();
+  store::SetupRecord& setup = store::Setup();
+  if (setup.RosterPhotos > 1) setup.RosterPhotos = 1;
+  photosCheck_->setChecked(setup.RosterPhotos != 0);
   model_->Reload();
   filling_ = false;
   ShowUsageFrame(*this);

@@ -139,6 +139,85 @@ TEST_F(ScheduleDialogsTest, ARenamedScheduleIsACopyAndARefusedNameKeepsTheDialog
   EXPECT_EQ(store::League().ScheduleFileName, "Copy.skd");
 }
 
+TEST_F(ScheduleDialogsTest, TheEditorsFileListShowsTheScheduleTheNameDialogMade) {
+  struct Case {
+    const char* entry;
+    const char* name;
+  };
+  for (const Case& c : {Case{"Create New Blank Schedule", "Fresh"}, Case{"Edit Schedule Name", "Renamed"}}) {
+    platform::ActOnNextModal([&](QWidget* dialog) {
+      Child<QLineEdit>(dialog, "Text1")->setText(c.name);
+      Child<QPushButton>(dialog, "Command1")->click();
+    });
+    Trigger(c.entry);
+    const std::string file = std::string(c.name) + ".skd";
+    ASSERT_EQ(store::League().ScheduleFileName, file) << c.entry;
+    auto* files = Child<QListWidget>(&editor_, "File1");
+    EXPECT_EQ(files->findItems(QString::fromStdString(file), Qt::MatchExactly).size(), 1) << c.entry;
+  }
+}
+
+// The dialog is kept between imports: the next editor's import opens on the
+// folder the last one looked in.
+TEST_F(ScheduleDialogsTest, AnImportDialogOpensOnTheFolderTheLastImportShowed) {
+  struct Case {
+    const char* entry;
+    const char* close;
+  };
+  for (const Case& c : {Case{"Import .csv or .txt Schedule", "CANCELCOMMAND"},
+                        Case{"Import Schedule Template", "Command1"}}) {
+    const fs::path folder = folder_.Path() / (std::string(c.close) + "-files");
+    fs::create_directories(folder);
+    std::ofstream(folder / "games.csv") << "Apr,5,D,A,B\r\n";
+    platform::ActOnNextModal([&](QWidget* dialog) {
+      EnterFolder(dialog, folder);
+      Child<QPushButton>(dialog, c.close)->click();
+    });
+    Trigger(c.entry);
+
+    BBSCHEDULEFORM next;
+    next.show();
+    QString shown;
+    int files = 0;
+    platform::ActOnNextModal([&](QWidget* dialog) {
+      shown = Child<QLineEdit>(dialog, "Dir1")->text();
+      files = Child<QListWidget>(dialog, "File1")->findItems("games.csv", Qt::MatchExactly).size();
+      Child<QPushButton>(dialog, c.close)->click();
+    });
+    Child<QAction>(&next, c.entry)->trigger();
+    EXPECT_EQ(shown.toStdString(), folder.string()) << c.entry;
+    EXPECT_EQ(files, 1) << c.entry;
+  }
+}
+
+// Return in the folder box only points the file list at the folder typed:
+// it presses none of the dialog's buttons.
+TEST_F(ScheduleDialogsTest, ReturnInTheFolderBoxOnlyShowsThatFolder) {
+  struct Case {
+    const char* entry;
+    const char* close;
+  };
+  const fs::path folder = folder_.Path() / "typed";
+  fs::create_directories(folder);
+  std::ofstream(folder / "games.csv") << "Apr,5,D,A,B\r\n";
+  for (const Case& c : {Case{"Import .csv or .txt Schedule", "CANCELCOMMAND"},
+                        Case{"Import Schedule Template", "Command1"}}) {
+    dialogs_.shown.clear();
+    bool open = false;
+    int files = 0;
+    platform::ActOnNextModal([&](QWidget* dialog) {
+      EnterFolder(dialog, folder);
+      open = dialog->isVisible();
+      files = Child<QListWidget>(dialog, "File1")->count();
+      if (open) Child<QPushButton>(dialog, c.close)->click();
+    });
+    Trigger(c.entry);
+    EXPECT_TRUE(open) << c.entry;
+    EXPECT_EQ(files, 1) << c.entry;
+    EXPECT_TRUE(dialogs_.shown.empty()) << c.entry << ": " << (dialogs_.shown.empty() ? "" : dialogs_.shown.front().text);
+  }
+}
+
 TEST_F(ScheduleDialogsTest, ACsvFileChosenAndConfirmedReplacesTheSchedule) {
   const fs::path folder = folder_.Path() / "imports";
   fs::create_directories(folder);

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include "store/basics/report_file.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
@@ -124,6 +127,44 @@ TEST_F(RosterTeamPagesTest, HeaderTabsAndGamesShowTheTeam) {
     EXPECT_EQ(Find<QTableWidget>(&roster, "HistoryGrid")->rowCount(), 0);
     EXPECT_FALSE(Find<QLabel>(&roster, "AllTimeRecordLabel")->isVisible());
   });
+}
+
+// The Team History tab's seasons list opens on the setup's choice, which
+// the player card shares, and a choice made there is kept in the setup file.
+TEST_F(RosterTeamPagesTest, TheHistorySeasonsListKeepsTheSetupsChoice) {
+  store::Setup().PlayerCardHistorySeasonsChoice = 1;
+  store::SaveSetupFile();
+  WithRoster([&](BBROSTER& roster) {
+    roster.SelectTab("Team History");
+    auto* seasons = Find<QComboBox>(&roster, "HistorySeasons");
+    EXPECT_EQ(seasons->currentText().toStdString(), "Previous Seasons!");
+    seasons->setCurrentIndex(0);
+    emit seasons->activated(0);
+  });
+  store::LoadSetupFile();
+  EXPECT_EQ(store::Setup().PlayerCardHistorySeasonsChoice, 0);
+}
+
+// "Photos" and "Display All Players" show the setup's display options, which
+// the grid already follows.
+TEST_F(RosterTeamPagesTest, TheDisplayOptionBoxesShowTheSetupsChoices) {
+  struct Case {
+    int photos;
+    int all;
+    bool photosChecked;
+    bool allChecked;
+  };
+  for (const Case& c : {Case{1, 1, true, true}, Case{0, 0, false, false}, Case{2, 0, true, false}}) {
+    store::Setup().RosterPhotos = static_cast<std::uint8_t>(c.photos);
+    store::Setup().RosterDisplayOption = static_cast<std::uint8_t>(c.all);
+    store::Setup().RosterTab = 0;
+    store::SaveSetupFile();
+    WithRoster([&](BBROSTER& roster) {
+      EXPECT_EQ(Find<QCheckBox>(&roster, "PhotosCheck")->isChecked(), c.photosChecked) << c.photos;
+      EXPECT_EQ(Find<QCheckBox>(&roster, "DisplayCheck")->isChecked(), c.allChecked) << c.all;
+      EXPECT_EQ(Find<QWidget>(&roster, "PlayerPhotoBox")->isVisible(), c.photosChecked) << c.photos;
+    });
+  }
 }
 
 // The club's colours on the lineup pages' nickname captions, the grid's

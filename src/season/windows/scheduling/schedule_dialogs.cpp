@@ -29,6 +29,12 @@ QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
 
 std::string Std(const QString& text) { return text.toLatin1().toStdString(); }
 
+// Return in a chooser's folder box confirms the folder only: no button of
+// its dialog is pressed by it.
+void NoButtonTakesReturn(std::initializer_list<QPushButton*> buttons) {
+  for (QPushButton* button : buttons) button->setAutoDefault(false);
+}
+
 }  // namespace
 
 BBNEWSCHEDULE::BBNEWSCHEDULE(QWidget* parent) : QDialog(parent) {
@@ -154,6 +160,7 @@ BBImportCSVschedule::BBImportCSVschedule(QWidget* parent) : QDialog(parent) {
   QPushButton* import = Button("IMPORTCommand", "Import", this);
   QPushButton* save = Button("SAVECommand", "Save", this);
   QPushButton* cancel = Button("CANCELCOMMAND", "Cancel", this);
+  NoButtonTakesReturn({import, save, cancel});
   buttons->addWidget(import);
   buttons->addWidget(save);
   buttons->addWidget(cancel);
@@ -196,6 +203,7 @@ BBSCHEDULEtemplate::BBSCHEDULEtemplate(QWidget* parent) : QDialog(parent) {
   auto* buttons = new QHBoxLayout;
   QPushButton* save = Button("Command2", "&Save", this);
   QPushButton* cancel = Button("Command1", "&Cancel", this);
+  NoButtonTakesReturn({save, cancel});
   buttons->addWidget(save);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);

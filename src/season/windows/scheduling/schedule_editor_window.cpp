@@ -69,6 +69,16 @@ std::string MonthName(int month) {
 using platform::Ask;
 using platform::Tell;
 
+// An import dialog opens on the folder it showed last, in this editor or an
+// earlier one, else on `start`; a folder it still shows keeps its chosen file.
+void ShowImportDialog(QDialog* dialog, ScheduleFileChooser* chooser, std::filesystem::path& kept,
+                      const std::filesystem::path& start) {
+  const std::filesystem::path folder = kept.empty() ? start : kept;
+  if (chooser->Files()->Folder() != folder) chooser->SetFolder(Text(folder.string()));
+  platform::RunModal(dialog);
+  kept = chooser->Files()->Folder();
+}
+
 std::string ParkName(int park) {
   if (!store::Ballparks().Parks.Contains(park)) return {};
   return store::Parks(park).ParkName.Str();
@@ -313,25 +323,25 @@ void BBSCHEDULEFORM::BuildMenu() {
     QApplication::restoreOverrideCursor();
     Tell(shuffled ? "New Schedule Complete!" : "No team of the league takes part: the schedule is unchanged.");
   });
+  // The file list is read again after the name dialog, so the file it
+  // created or copied shows at once.
   add(ToolsMenu, "Create New Blank Schedule", [this] {
     nameDialog_->Prepare(false, "NewSchedule");
     platform::RunModal(nameDialog_);
+    File1->SetFolder(store::Folders().LeagueFolder);
   });
   add(ToolsMenu, "Edit Schedule Name", [this] {
     nameDialog_->Prepare(true, Text(store::League().ScheduleFileName));
     platform::RunModal(nameDialog_);
+    File1->SetFolder(store::Folders().LeagueFolder);
   });
   add(ToolsMenu, "Import .csv or .txt Schedule", [this] {
-    if (csvImport_->Chooser()->Folder().isEmpty()) {
-      csvImport_->Chooser()->SetFolder(Text(store::Folders().LeagueFolder.string()));
-    }
-    platform::RunModal(csvImport_);
+    ShowImportDialog(csvImport_, csvImport_->Chooser(), ScheduleFlags().CsvImportFolder,
+                     store::Folders().LeagueFolder);
   });
   add(ToolsMenu, "Import Schedule Template", [this] {
-    if (templateImport_->Chooser()->Folder().isEmpty()) {
-      templateImport_->Chooser()->SetFolder(Text(store::Folders().ProgramFolder.string()));
-    }
-    platform::RunModal(templateImport_);
+    ShowImportDialog(templateImport_, templateImport_->Chooser(), ScheduleFlags().TemplateImportFolder,
+                     store::Folders().ProgramFolder);
   });
   add(ToolsMenu, "Export CSV Schedule", [this] {
     std::vector<std::vector<std::string>> rows;
