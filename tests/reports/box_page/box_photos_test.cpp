@@ -140,5 +140,43 @@ TEST_F(BoxPhotosTest, APitcherWithoutADecisionHasNoCaptionAndPhotosOffShowsNothi
   Report().BoxPhotosOff = false;
 }
 
+TEST_F(BoxPhotosTest, AnExhibitionsPitchersAreNamedWithoutTheirSeasonRecords) {
+  postgame::BoxScoreState& box = postgame::Box();
+  box.CurrentBoxScore = {};
+  box.CurrentBoxScore.Game.Inning = 9;
+  box.CurrentBoxScore.Header.WinningSide = 2;
+  box.CurrentBoxScore.Header.WinningPitcherSlot = 1;
+  box.CurrentBoxScore.Header.LosingPitcherSide = 1;
+  box.CurrentBoxScore.Header.LosingPitcherSlot = 2;
+  box.CurrentBoxScoreText.WinnerWins = 9;
+  box.CurrentBoxScoreText.WinnerLosses = 2;
+  box.CurrentBoxScoreText.LoserWins = 3;
+  box.CurrentBoxScoreText.LoserLosses = 7;
+  Player(2, 1).LastName = "Ace";
+  Player(1, 2).LastName = "Loser";
+  struct Case {
+    bool inProgress;
+    store::GameKind kind;
+    const char* winner;
+    const char* loser;
+  };
+  const Case cases[] = {
+      {false, store::GameKind::League, "W: Ace\r9-2", "L: Loser\r3-7"},
+      {true, store::GameKind::League, "W: Ace\r9-2", "L: Loser\r3-7"},
+      {true, store::GameKind::Exhibition, "W: Ace", "L: Loser"},
+  };
+  for (const Case& c : cases) {
+    game::Game().GameInProgress = c.inProgress;
+    game::Game().GameOver = c.inProgress;
+    game::Game().GameType = c.kind;
+    const BoxHeaderPhotos photos = DisplayBoxPhotos2018();
+    EXPECT_EQ(photos.PitcherCaption[2], c.winner) << c.inProgress;
+    EXPECT_EQ(photos.PitcherCaption[1], c.loser) << c.inProgress;
+  }
+  game::Game().GameInProgress = false;
+  game::Game().GameOver = false;
+  game::Game().GameType = store::GameKind::League;
+}
+
 }  // namespace
 }  // namespace zephra::reports
