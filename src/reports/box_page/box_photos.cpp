@@ -133,6 +133,8 @@ BoxHeaderPhotos DisplayBoxPhotos2018() {
   const game::GameState& g = game::Game();
   // The box of an exhibition shown at its end.
   const bool exhibition = g.GameInProgress && g.GameType == store::GameKind::Exhibition;
+  // Teams taken from two leagues' folders: no photos and no captions.
+  if (exhibition && g.CrossLeagueExhibition) return photos;
   // A box without a winning or losing pitcher leaves his caption empty.
   if (IsSlot(h.WinningSide, h.WinningPitcherSlot)) {
     photos.PitcherSlot[h.WinningSide] = h.WinningPitcherSlot;
