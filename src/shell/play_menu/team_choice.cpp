@@ -363,8 +363,9 @@ bool PlayChosenGame(bool dayGame, int parkIndex) {
   }
   store::Cursor().CurrentSide = 1;
   store::Cursor().CurrentTeam = choice.VisitorPick;
-  g.CrossLeagueExhibition = choice.TeamFolders[1] != choice.TeamFolders[2];
   engine::InitializeGame();
+  // Set once the game's state starts anew, which would clear it.
+  g.CrossLeagueExhibition = choice.TeamFolders[1] != choice.TeamFolders[2];
   g.GameUnderWay = false;
   return true;
 }

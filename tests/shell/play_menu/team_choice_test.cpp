@@ -221,6 +221,20 @@ TEST_F(OtherLeagueTeamTest, LoadsFromItsOwnFolder) {
   ExpectOpenLeagueKept();
 }
 
+// A game between a team of the open league and one of another league's
+// folder is marked so once it starts, and one of a single league is not.
+TEST_F(OtherLeagueTeamTest, AGameOfTwoLeaguesIsMarkedWhenItStarts) {
+  for (const bool otherLeague : {false, true}) {
+    ActivateTeamChoice(false);
+    if (otherLeague) ChooseTeamFolder(2, other_);
+    ASSERT_TRUE(PickTeam(1, IndexOf(1, 41)));
+    ASSERT_TRUE(PickTeam(2, IndexOf(2, otherLeague ? kTeam : 1)));
+    ASSERT_TRUE(PlayChosenGame(false, 0)) << otherLeague;
+    EXPECT_EQ(game::Game().CrossLeagueExhibition, otherLeague);
+    game::Game().GameInProgress = false;
+  }
+}
+
 // A folder where the team file should be: the load is refused with a
 // message, the side stays empty and the open league's team is untouched.
 TEST_F(OtherLeagueTeamTest, ABrokenTeamFileIsToldAndChangesNothing) {
