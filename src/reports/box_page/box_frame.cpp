@@ -26,6 +26,7 @@ namespace {
 constexpr std::uint8_t kChoiceMarker = 99;
 constexpr std::uint8_t kInformationMarker = 99;
 constexpr int kRecordWidth = 7;
+constexpr std::size_t kCityTail = 3;  // the city's letters the record is found after
 constexpr int kGridNameCut = 29;
 constexpr int kGridNameMeasure = 30;
 constexpr int kGridNameWidth = 3800;
@@ -113,10 +114,13 @@ std::string TeamRecordText(std::span<const std::string> lines, int side, const s
                            const std::string& liveRecord) {
   if (!liveRecord.empty()) return liveRecord;
   const std::string line = LineOf(lines, side + 1);
-  if (line.size() <= static_cast<std::size_t>(kRecordWidth) || city.size() < 3) return {};
-  const std::size_t at = line.rfind(city.substr(city.size() - 3));
+  if (line.size() <= static_cast<std::size_t>(kRecordWidth) || city.empty()) return {};
+  // The record stands one blank after the city's last letters; a city of
+  // one or two letters is matched whole.
+  const std::string tail = city.substr(city.size() - std::min<std::size_t>(city.size(), kCityTail));
+  const std::size_t at = line.rfind(tail);
   if (at == std::string::npos) return {};
-  return std::string(Trimmed(Cut(line, static_cast<int>(at) + 1 + 4, kRecordWidth)));
+  return std::string(Trimmed(Cut(line, static_cast<int>(at + tail.size()) + 2, kRecordWidth)));
 }
 
 int RunsHeaderBlanks(double windowWidth, double windowHeight) {

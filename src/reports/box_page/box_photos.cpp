@@ -42,9 +42,11 @@ int MostPlayedPosition(const store::PlayerRecord& p) {
   return best;
 }
 
-std::string PitcherCaption(const char* mark, int side, int slot, int wins, int losses) {
-  return mark + store::Sides().SidePlayers(side, slot).LastName.Str() + "\r" + std::to_string(wins) + "-" +
-         std::to_string(losses);
+// "W: Smith" over his record; an exhibition's pitchers go without the
+// season's, which the exhibition never counts.
+std::string PitcherCaption(const char* mark, int side, int slot, int wins, int losses, bool record) {
+  const std::string name = mark + store::Sides().SidePlayers(side, slot).LastName.Str();
+  return record ? name + "\r" + std::to_string(wins) + "-" + std::to_string(losses) : name;
 }
 
 bool IsSlot(int side, int slot) { return side >= 1 && side <= 2 && slot >= 1 && slot <= store::kRosterSlots; }
@@ -128,22 +130,25 @@ BoxHeaderPhotos DisplayBoxPhotos2018() {
   const postgame::BoxScoreState& box = postgame::Box();
   const postgame::BoxHeader& h = box.CurrentBoxScore.Header;
   const postgame::BoxScoreText& t = box.CurrentBoxScoreText;
+  const game::GameState& g = game::Game();
+  // The box of an exhibition shown at its end.
+  const bool exhibition = g.GameInProgress && g.GameType == store::GameKind::Exhibition;
+  // Teams taken from two leagues' folders: no photos and no captions.
+  if (exhibition && g.CrossLeagueExhibition) return photos;
   // A box without a winning or losing pitcher leaves his caption empty.
   if (IsSlot(h.WinningSide, h.WinningPitcherSlot)) {
     photos.PitcherSlot[h.WinningSide] = h.WinningPitcherSlot;
     photos.PitcherCaption[h.WinningSide] =
-        PitcherCaption("W: ", h.WinningSide, h.WinningPitcherSlot, t.WinnerWins, t.WinnerLosses);
+        PitcherCaption("W: ", h.WinningSide, h.WinningPitcherSlot, t.WinnerWins, t.WinnerLosses, !exhibition);
   }
   if (IsSlot(h.LosingPitcherSide, h.LosingPitcherSlot)) {
     photos.PitcherSlot[h.LosingPitcherSide] = h.LosingPitcherSlot;
     photos.PitcherCaption[h.LosingPitcherSide] =
-        PitcherCaption("L: ", h.LosingPitcherSide, h.LosingPitcherSlot, t.LoserWins, t.LoserLosses);
+        PitcherCaption("L: ", h.LosingPitcherSide, h.LosingPitcherSlot, t.LoserWins, t.LoserLosses, !exhibition);
   }
-  const game::GameState& g = game::Game();
-  const bool everyPlayer = g.GameInProgress && g.GameType == store::GameKind::Exhibition;
   for (int side = 1; side <= 2; ++side) {
     int index = (side - 1) * kPhotosPerSide;
-    for (const int slot : ChooseBoxHitters(side, box.CurrentBoxScore.Game.Inning, everyPlayer)) {
+    for (const int slot : ChooseBoxHitters(side, box.CurrentBoxScore.Game.Inning, exhibition)) {
       ++index;
       photos.HitterSlot[static_cast<std::size_t>(index)] = slot;
       photos.HitterCaption[static_cast<std::size_t>(index)] =

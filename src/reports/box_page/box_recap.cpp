@@ -19,6 +19,8 @@ constexpr double kOverlap = 7;
 void DisplayRecap(BoxPage& page) {
   if (store::Setup().BoxStyleChoice == 0) return;
   const game::GameState& g = game::Game();
+  // An exhibition between teams of two leagues' folders has no recap on the page.
+  if (g.GameInProgress && g.GameType == store::GameKind::Exhibition && g.CrossLeagueExhibition) return;
   const postgame::BoxScoreState& box = postgame::Box();
   const double w = page.Width;
   const double h = page.BoxLabelHeight;

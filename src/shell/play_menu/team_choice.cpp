@@ -363,8 +363,11 @@ bool PlayChosenGame(bool dayGame, int parkIndex) {
   }
   store::Cursor().CurrentSide = 1;
   store::Cursor().CurrentTeam = choice.VisitorPick;
-  g.CrossLeagueExhibition = choice.TeamFolders[1] != choice.TeamFolders[2];
   engine::InitializeGame();
+  // Set once the game's state starts anew, which would clear it. A folder
+  // typed with or without its last separator is the same league's.
+  const auto league = [](const fs::path& folder) { return (folder / "").lexically_normal(); };
+  g.CrossLeagueExhibition = league(choice.TeamFolders[1]) != league(choice.TeamFolders[2]);
   g.GameUnderWay = false;
   return true;
 }

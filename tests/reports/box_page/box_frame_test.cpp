@@ -84,6 +84,24 @@ TEST_F(BoxFrameTest, RecordsComeFromTheTextUnlessTheGameIsOnScreen) {
   EXPECT_EQ(TeamRecordText(Golden("eleven_inning_game.txt"), 1, "Harborview", ""), "");
 }
 
+TEST_F(BoxFrameTest, ARecordIsFoundAfterACityOfAnyLength) {
+  struct Case {
+    const char* line;
+    const char* city;
+    const char* record;
+  };
+  const Case cases[] = {
+      {"2025 Harborview 51-40         0 1 0", "Harborview", "51-40"},
+      {"2025 LA 51-40                 0 1 0", "LA", "51-40"},
+      {"2025 X 101-7                  0 1 0", "X", "101-7"},
+      {"2025 Harborview 51-40         0 1 0", "", ""},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> lines{"", "Jul 19, 2025", c.line};
+    EXPECT_EQ(TeamRecordText(lines, 1, c.city, ""), c.record) << c.city;
+  }
+}
+
 TEST_F(BoxFrameTest, FontSizesFollowTheChoiceAndNeverFallUnderFourPoints) {
   struct Case {
     std::uint8_t choice;

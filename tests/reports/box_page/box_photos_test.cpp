@@ -140,5 +140,52 @@ TEST_F(BoxPhotosTest, APitcherWithoutADecisionHasNoCaptionAndPhotosOffShowsNothi
   Report().BoxPhotosOff = false;
 }
 
+TEST_F(BoxPhotosTest, AnExhibitionsPitchersGoWithoutSeasonRecordsAndTeamsOfTwoLeaguesWithoutPhotos) {
+  postgame::BoxScoreState& box = postgame::Box();
+  box.CurrentBoxScore = {};
+  box.CurrentBoxScore.Game.Inning = 9;
+  box.CurrentBoxScore.Header.WinningSide = 2;
+  box.CurrentBoxScore.Header.WinningPitcherSlot = 1;
+  box.CurrentBoxScore.Header.LosingPitcherSide = 1;
+  box.CurrentBoxScore.Header.LosingPitcherSlot = 2;
+  box.CurrentBoxScoreText.WinnerWins = 9;
+  box.CurrentBoxScoreText.WinnerLosses = 2;
+  box.CurrentBoxScoreText.LoserWins = 3;
+  box.CurrentBoxScoreText.LoserLosses = 7;
+  Player(2, 1).LastName = "Ace";
+  Player(1, 2).LastName = "Loser";
+  Hitter(2, 6, 4, 3, 1, 1, 2, 1);
+  struct Case {
+    bool inProgress;
+    store::GameKind kind;
+    bool crossLeague;
+    const char* winner;
+    const char* loser;
+    int hitter;
+  };
+  const Case cases[] = {
+      {false, store::GameKind::League, false, "W: Ace\r9-2", "L: Loser\r3-7", 6},
+      {true, store::GameKind::League, false, "W: Ace\r9-2", "L: Loser\r3-7", 6},
+      {true, store::GameKind::Exhibition, false, "W: Ace", "L: Loser", 6},
+      // Teams of two leagues' folders: no photos, empty captions.
+      {true, store::GameKind::Exhibition, true, "", "", 0},
+  };
+  for (const Case& c : cases) {
+    game::Game().GameInProgress = c.inProgress;
+    game::Game().GameOver = c.inProgress;
+    game::Game().GameType = c.kind;
+    game::Game().CrossLeagueExhibition = c.crossLeague;
+    const BoxHeaderPhotos photos = DisplayBoxPhotos2018();
+    EXPECT_EQ(photos.PitcherCaption[2], c.winner) << c.inProgress << c.crossLeague;
+    EXPECT_EQ(photos.PitcherCaption[1], c.loser) << c.inProgress << c.crossLeague;
+    EXPECT_EQ(photos.PitcherSlot[2], c.hitter == 0 ? 0 : 1) << c.crossLeague;
+    EXPECT_EQ(photos.HitterSlot[4], c.hitter) << c.crossLeague;
+  }
+  game::Game().GameInProgress = false;
+  game::Game().GameOver = false;
+  game::Game().GameType = store::GameKind::League;
+  game::Game().CrossLeagueExhibition = false;
+}
+
 }  // namespace
 }  // namespace zephra::reports

@@ -142,5 +142,27 @@ TEST_F(RecapGoldenTest, TheBoxPageForm) {
   EXPECT_EQ(Joined(lines), Golden("walk_off_recap_page.txt")) << Joined(lines);
 }
 
+// At the end of an exhibition between teams of two leagues' folders the page
+// has no recap; between teams of one league it has.
+TEST_F(RecapGoldenTest, AnExhibitionOfTwoLeaguesHasNoRecapOnThePage) {
+  game::GameState& g = game::Game();
+  g.GameInProgress = true;
+  g.GameOver = true;
+  g.GameType = game::GameKind::Exhibition;
+  for (const bool crossLeague : {false, true}) {
+    g.CrossLeagueExhibition = crossLeague;
+    BoxPage page;
+    page.Width = 14000;
+    page.BoxLabelHeight = 240;
+    page.BoxRowStep = 260;
+    DisplayRecap(page);
+    EXPECT_EQ(page.ScratchVariant > 0, !crossLeague) << crossLeague;
+  }
+  g.CrossLeagueExhibition = false;
+  g.GameType = game::GameKind::League;
+  g.GameOver = false;
+  g.GameInProgress = false;
+}
+
 }  // namespace
 }  // namespace zephra::reports

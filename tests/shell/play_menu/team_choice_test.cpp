@@ -221,6 +221,31 @@ TEST_F(OtherLeagueTeamTest, LoadsFromItsOwnFolder) {
   ExpectOpenLeagueKept();
 }
 
+// A game between a team of the open league and one of another league's
+// folder is marked so once it starts, and one of a single league is not.
+TEST_F(OtherLeagueTeamTest, AGameOfTwoLeaguesIsMarkedWhenItStarts) {
+  struct Case {
+    std::filesystem::path homeFolder;  // empty: the open league's, as the choice starts
+    int home;
+    bool twoLeagues;
+  };
+  const Case cases[] = {
+      {{}, 1, false},
+      {other_, kTeam, true},
+      // The open league's folder typed again without its last separator.
+      {(openLeague_ / "").parent_path(), 1, false},
+  };
+  for (const Case& c : cases) {
+    ActivateTeamChoice(false);
+    if (!c.homeFolder.empty()) ChooseTeamFolder(2, c.homeFolder);
+    ASSERT_TRUE(PickTeam(1, IndexOf(1, 41)));
+    ASSERT_TRUE(PickTeam(2, IndexOf(2, c.home)));
+    ASSERT_TRUE(PlayChosenGame(false, 0)) << c.homeFolder;
+    EXPECT_EQ(game::Game().CrossLeagueExhibition, c.twoLeagues) << c.homeFolder;
+    game::Game().GameInProgress = false;
+  }
+}
+
 // A folder where the team file should be: the load is refused with a
 // message, the side stays empty and the open league's team is untouched.
 TEST_F(OtherLeagueTeamTest, ABrokenTeamFileIsToldAndChangesNothing) {
