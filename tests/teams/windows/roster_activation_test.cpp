@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "game/state.h"
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
 #include "season/autoplay/autoplay_state.h"
 #include "store/state/cursors.h"
+#include "store/state/sides.h"
 #include "store/league/open/league_opening.h"
 #include "store/league/league_tables.h"
 #include "store/setup/data_tree_state.h"
@@ -64,6 +68,34 @@ TEST_F(RosterActivationTest, ShowingTheRosterStopsAnAutoplayAndTakesTheLeaguesPh
     if (privateFolder) expected /= "Demo League";
     EXPECT_EQ(photos.lexically_normal(), (expected / "").lexically_normal()) << privateFolder;
   }
+}
+
+// "Exit Roster" outside a game deletes the shown team's photos too small to
+// be pictures, as the end of a game does, and keeps the real ones.
+TEST_F(RosterActivationTest, ExitRosterDeletesTheTeamsTinyPhotos) {
+  fs::path tiny;
+  fs::path real;
+  platform::ActOnNextModal([&](QWidget* window) {
+    store::LoadedSides& sides = store::Sides();
+    int named = 0;
+    for (int slot = 1; slot <= store::kRosterSlots && named < 2; ++slot) {
+      store::PlayerRecord& p = sides.SidePlayers(1, slot);
+      if (p.Team != sides.SideTeam[1]) continue;
+      p.PhotoFile.Set(named == 0 ? "tiny.jpg" : "real.jpg");
+      ++named;
+    }
+    const fs::path photos = store::Folders().PhotoFolder;
+    tiny = photos / "tiny.jpg";
+    real = photos / "real.jpg";
+    fs::create_directories(photos);
+    std::ofstream(tiny, std::ios::binary) << std::string(20, 'x');
+    std::ofstream(real, std::ios::binary) << std::string(400, 'x');
+    window->findChild<QAction*>("EXITROSTER")->trigger();
+  });
+  OpenBBROSTER();
+  ASSERT_FALSE(tiny.empty());
+  EXPECT_FALSE(fs::exists(tiny));
+  EXPECT_TRUE(fs::exists(real));
 }
 
 }  // namespace
