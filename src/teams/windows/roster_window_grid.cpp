@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -110,11 +111,14 @@ void BBROSTER::DisplayTabHints() {
   ClearSelection();
   ShowRosterCountLabel();
   grid_->setVisible(ShowsRosterGrid(screen.CurrentTab) || screen.CurrentTab == kTeamHistoryTab);
-  photoBox_->setVisible(MayShowPhotoStrip(screen.CurrentTab) && store::Setup().RosterPhotos != 0);
+  store::SetupRecord& setup = store::Setup();
+  // The box shows the setting the strip follows, so its first click turns the photos off.
+  if (setup.RosterPhotos > 1) setup.RosterPhotos = 1;
+  photosCheck_->setChecked(setup.RosterPhotos != 0);
+  photoBox_->setVisible(MayShowPhotoStrip(screen.CurrentTab) && setup.RosterPhotos != 0);
   if (photoBox_->isVisible()) ArrangePhotoStrip(*this);
   screen.RosterGridFilling = false;
   const int team = store::Cursor().CurrentTeam;
-  store::SetupRecord& setup = store::Setup();
   if (team != 0 && store::Teams(team).Wins + store::Teams(team).Losses <= 3) {
     ShowHint(setup.RosterDisplayEditionSeen,
              "Estimated Pitch Counts(EPC) may be lower early in the season until arms get stretched out.",

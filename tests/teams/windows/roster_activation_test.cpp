@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,8 @@
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/windows/roster_hints_seen.h"
@@ -96,6 +99,28 @@ TEST_F(RosterActivationTest, ExitRosterDeletesTheTeamsTinyPhotos) {
   ASSERT_FALSE(tiny.empty());
   EXPECT_FALSE(fs::exists(tiny));
   EXPECT_TRUE(fs::exists(real));
+}
+
+// The "Photos" box shows the stored photo setting the strip follows; a
+// stored value above 1 counts as 1 and is kept as 1.
+TEST_F(RosterActivationTest, ThePhotosBoxShowsTheStoredPhotoSetting) {
+  const struct {
+    std::uint8_t stored;
+    bool checked;
+    std::uint8_t kept;
+  } cases[] = {{0, false, 0}, {1, true, 1}, {3, true, 1}};
+  for (const auto& c : cases) {
+    store::Setup().RosterPhotos = c.stored;
+    store::SaveSetupFile();
+    bool checked = !c.checked;
+    platform::ActOnNextModal([&](QWidget* window) {
+      checked = window->findChild<QCheckBox*>("PhotosCheck")->isChecked();
+      window->close();
+    });
+    OpenBBROSTER();
+    EXPECT_EQ(checked, c.checked) << int{c.stored};
+    EXPECT_EQ(store::Setup().RosterPhotos, c.kept) << int{c.stored};
+  }
 }
 
 }  // namespace
