@@ -112,9 +112,10 @@ void BBROSTER::DisplayTabHints() {
   ShowRosterCountLabel();
   grid_->setVisible(ShowsRosterGrid(screen.CurrentTab) || screen.CurrentTab == kTeamHistoryTab);
   store::SetupRecord& setup = store::Setup();
-  // The box shows the setting the strip follows, so its first click turns the photos off.
+  // The boxes show the settings the strip and the listing follow, so a first click turns them off.
   if (setup.RosterPhotos > 1) setup.RosterPhotos = 1;
   photosCheck_->setChecked(setup.RosterPhotos != 0);
+  displayCheck_->setChecked(setup.RosterDisplayOption != 0);
   photoBox_->setVisible(MayShowPhotoStrip(screen.CurrentTab) && setup.RosterPhotos != 0);
   if (photoBox_->isVisible()) ArrangePhotoStrip(*this);
   screen.RosterGridFilling = false;

@@ -101,25 +101,35 @@ TEST_F(RosterActivationTest, ExitRosterDeletesTheTeamsTinyPhotos) {
   EXPECT_TRUE(fs::exists(real));
 }
 
-// The "Photos" box shows the stored photo setting the strip follows; a
-// stored value above 1 counts as 1 and is kept as 1.
-TEST_F(RosterActivationTest, ThePhotosBoxShowsTheStoredPhotoSetting) {
+// The "Photos" and "Display All Players" boxes show the stored settings the
+// photo strip and the grid's listing follow; a stored photo setting above 1
+// counts as 1 and is kept as 1.
+TEST_F(RosterActivationTest, TheDisplayBoxesShowTheStoredSettings) {
+  using Setting = std::uint8_t store::SetupRecord::*;
   const struct {
+    const char* box;
+    Setting setting;
     std::uint8_t stored;
     bool checked;
     std::uint8_t kept;
-  } cases[] = {{0, false, 0}, {1, true, 1}, {3, true, 1}};
+  } cases[] = {
+      {"PhotosCheck", &store::SetupRecord::RosterPhotos, 0, false, 0},
+      {"PhotosCheck", &store::SetupRecord::RosterPhotos, 1, true, 1},
+      {"PhotosCheck", &store::SetupRecord::RosterPhotos, 3, true, 1},
+      {"DisplayCheck", &store::SetupRecord::RosterDisplayOption, 0, false, 0},
+      {"DisplayCheck", &store::SetupRecord::RosterDisplayOption, 1, true, 1},
+  };
   for (const auto& c : cases) {
-    store::Setup().RosterPhotos = c.stored;
+    store::Setup().*c.setting = c.stored;
     store::SaveSetupFile();
     bool checked = !c.checked;
     platform::ActOnNextModal([&](QWidget* window) {
-      checked = window->findChild<QCheckBox*>("PhotosCheck")->isChecked();
+      checked = window->findChild<QCheckBox*>(c.box)->isChecked();
       window->close();
     });
     OpenBBROSTER();
-    EXPECT_EQ(checked, c.checked) << int{c.stored};
-    EXPECT_EQ(store::Setup().RosterPhotos, c.kept) << int{c.stored};
+    EXPECT_EQ(checked, c.checked) << c.box << " " << int{c.stored};
+    EXPECT_EQ(store::Setup().*c.setting, c.kept) << c.box << " " << int{c.stored};
   }
 }
 
