@@ -8,6 +8,7 @@
 #include "manager/state.h"
 #include "store/state/cursors.h"
 #include "store/files/file_error.h"
+#include "store/files/file_error_report.h"
 #include "store/league/open/roster_limits.h"
 #include "store/state/sides.h"
 #include "store/team_load/side_pictures.h"
@@ -58,7 +59,7 @@ LeaveResult LeaveOutsideGame() {
   try {
     if (cursor.CurrentTeam == store::Sides().SideTeam[1]) loading::SaveTeam(1);
   } catch (const store::FileError& error) {
-    Tell(error.what(), "File Error!");
+    store::ShowFileError(error, "File Error");
     return LeaveResult::StayOpen;
   }
   cursor.CurrentSide = 1;
@@ -222,17 +223,10 @@ LeaveResult LeaveRoster() {
 }
 
 bool ExitRoster() {
-  RosterScreenState& screen = RosterScreen();
-  store::Cursors& cursor = store::Cursor();
+  const store::Cursors& cursor = store::Cursor();
   if (game::Game().GameInProgress) return LeaveRoster() == LeaveResult::Close;
   if (cursor.CurrentTeam != store::Sides().SideTeam[cursor.CurrentSide]) return false;
-  if (cursor.CurrentTeam == store::Sides().SideTeam[1]) loading::SaveTeam(1);
-  cursor.CurrentSide = 1;
-  store::LoadedSides& sides = store::Sides();
-  for (int slot = 1; slot <= store::kSpareSlot; ++slot) sides.SidePlayers(1, slot) = store::PlayerRecord{};
-  screen.SelectedPlayerSlot = 0;
-  cursor.PlayerSlot = 0;
-  return true;
+  return LeaveOutsideGame() == LeaveResult::Close;
 }
 
 bool ConfirmRosterOk() {

@@ -18,9 +18,10 @@ LeaveResult LeaveRoster();
 // become empty before anything indexes a table with them.
 void DropOutOfRangeCardEntries(int side);
 
-// "Exit Roster": outside a game saves the shown team from side 1, empties
-// the side's players and clears the selection; returns whether the screen
-// closes. During a game the lineups decide.
+// "Exit Roster": outside a game saves the shown team from side 1, deletes
+// its pictures too small to be pictures, empties the side's players and
+// clears the selection; returns whether the screen closes (not after a
+// failed save). During a game the lineups decide.
 bool ExitRoster();
 
 // "Ok": the roster and pitcher limits, the roster date and the card's

@@ -114,11 +114,15 @@ void BBROSTER::DisplayTabHints() {
   ClearSelection();
   ShowRosterCountLabel();
   grid_->setVisible(ShowsRosterGrid(screen.CurrentTab) || screen.CurrentTab == kTeamHistoryTab);
-  photoBox_->setVisible(MayShowPhotoStrip(screen.CurrentTab) && store::Setup().RosterPhotos != 0);
+  store::SetupRecord& setup = store::Setup();
+  // The boxes show the settings the strip and the listing follow, so a first click turns them off.
+  if (setup.RosterPhotos > 1) setup.RosterPhotos = 1;
+  photosCheck_->setChecked(setup.RosterPhotos != 0);
+  displayCheck_->setChecked(setup.RosterDisplayOption != 0);
+  photoBox_->setVisible(MayShowPhotoStrip(screen.CurrentTab) && setup.RosterPhotos != 0);
   if (photoBox_->isVisible()) ArrangePhotoStrip(*this);
   screen.RosterGridFilling = false;
   const int team = store::Cursor().CurrentTeam;
-  store::SetupRecord& setup = store::Setup();
   if (team != 0 && store::Teams(team).Wins + store::Teams(team).Losses <= 3) {
     ShowHint(setup.RosterDisplayEditionSeen,
              "Estimated Pitch Counts(EPC) may be lower early in the season until arms get stretched out.",
