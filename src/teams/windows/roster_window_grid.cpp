@@ -115,10 +115,6 @@ void BBROSTER::DisplayTabHints() {
   ShowRosterCountLabel();
   grid_->setVisible(ShowsRosterGrid(screen.CurrentTab) || screen.CurrentTab == kTeamHistoryTab);
   store::SetupRecord& setup = store::Setup();
-  // The boxes show the settings the strip and the listing follow, so a first click turns them off.
-  if (setup.RosterPhotos > 1) setup.RosterPhotos = 1;
-  photosCheck_->setChecked(setup.RosterPhotos != 0);
-  displayCheck_->setChecked(setup.RosterDisplayOption != 0);
   photoBox_->setVisible(MayShowPhotoStrip(screen.CurrentTab) && setup.RosterPhotos != 0);
   if (photoBox_->isVisible()) ArrangePhotoStrip(*this);
   screen.RosterGridFilling = false;
