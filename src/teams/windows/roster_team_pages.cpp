@@ -26,6 +26,7 @@
 #include "store/state/game_facts.h"
 #include "store/league/schedule/game_scores.h"
 #include "store/setup/setup_file.h"
+#include "store/state/sides.h"
 #include "store/state/state.h"
 #include "teams/daily/daily_starters.h"
 #include "teams/daily/daily_state.h"
@@ -205,11 +206,15 @@ void FillLeaders(QTableWidget* grid, const std::string& title, const std::array<
 }
 
 // The planned starters of the listed games, as the "Daily Starters" page
-// shows them once repainted; a tab click keeps its last painting.
+// shows them once repainted; a tab click keeps its last painting. The page
+// plans the side's own team only, so another team's list names none.
 std::vector<DailyStarterRow> PlannedStarterRows(BBROSTER& window) {
   std::vector<DailyStarterRow> rows;
   auto* page = window.findChild<RosterManagerGrid*>("DailyStartGrid");
-  if (page == nullptr) return rows;
+  const store::Cursors& cursor = store::Cursor();
+  const bool ownTeam = (cursor.CurrentSide == 1 || cursor.CurrentSide == 2) &&
+                       store::Sides().SideTeam[cursor.CurrentSide] == cursor.CurrentTeam;
+  if (page == nullptr || !ownTeam) return rows;
   if (const std::optional<CellGrid> grid = DisplayDailyStarters()) page->ShowCells(*grid);
   const auto text = [page](int row, int column) {
     const QTableWidgetItem* item = page->item(row, column);
