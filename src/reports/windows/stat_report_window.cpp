@@ -413,6 +413,8 @@ void BBSTATREPORT::DrawRows() {
     label->show();
     top += rowHeight;
   }
+  // The one-team header's rule runs along the first row's top.
+  if (HeadlineUnderline->isVisible()) HeadlineUnderline->raise();
   VScroll1->raise();
   HScroll1->raise();
 }

@@ -239,6 +239,11 @@ TEST_F(StatReportWindowTest, AOneTeamReportsHeaderShowsTheClubsLogoAndColours) {
     EXPECT_EQ(window.findChild<QLabel*>("TeamImage(1)")->isVisible(), c.shown) << c.stored;
     const QString style = window.findChild<QLabel*>("HeadlineLabel")->styleSheet();
     EXPECT_TRUE(style.contains("color: #ff0000") && style.contains("background-color: #00ff00")) << style.toStdString();
+    const QWidget* rule = window.findChild<QWidget*>("HeadlineUnderline");
+    EXPECT_TRUE(rule->isVisible() && rule->styleSheet().contains("#00ff00"));
+    // The rule is drawn above the first row that it runs along.
+    const QList<QObject*> order = rule->parentWidget()->children();
+    EXPECT_GT(order.indexOf(const_cast<QWidget*>(rule)), order.indexOf(window.findChild<QLabel*>("StatLabel(1)")));
     std::filesystem::remove(logos / c.written);
   }
 }
