@@ -30,9 +30,10 @@ std::optional<std::filesystem::path> ChosenPath(const std::optional<SaveLocation
 }
 
 // Overwrite, add or cancel for `path`: asked only when it holds 20 bytes or
-// more.
-DiskChoice ChoiceFor(const std::filesystem::path& path, SaveDialogs& dialogs) {
+// more, a text save sounding a warning first.
+DiskChoice ChoiceFor(const std::filesystem::path& path, SaveDialogs& dialogs, bool warn) {
   if (store::Files().FileSize(path).value_or(0) < kAskFromBytes) return DiskChoice::Output;
+  if (warn) dialogs.Beep();
   return dialogs.AskDiskChoice();
 }
 
@@ -78,7 +79,7 @@ bool AcceptSaveName(std::string_view trimmedName) {
 bool TextStatReportChoice(SaveDialogs& dialogs) {
   const std::optional<std::filesystem::path> path = ChosenPath(dialogs.ChooseSaveFile(".txt"), ".TXT");
   if (!path) return false;
-  const DiskChoice choice = ChoiceFor(*path, dialogs);
+  const DiskChoice choice = ChoiceFor(*path, dialogs, true);
   if (choice == DiskChoice::Cancel) return false;
   const ReportState& r = Report();
   std::string text;
@@ -91,7 +92,7 @@ bool TextStatReportChoice(SaveDialogs& dialogs) {
 bool HtmlStatReportChoice(SaveDialogs& dialogs) {
   const std::optional<std::filesystem::path> path = ChosenPath(dialogs.ChooseSaveFile(".htm"), ".htm");
   if (!path) return false;
-  const DiskChoice choice = ChoiceFor(*path, dialogs);
+  const DiskChoice choice = ChoiceFor(*path, dialogs, false);
   if (choice == DiskChoice::Cancel) return false;
   Report().HtmlLineCount = Report().ReportLineCount;
   return WriteSaved(*path, choice, HtmlStatReport());

@@ -28,6 +28,8 @@ class SaveDialogs {
   virtual std::optional<SaveLocation> ChooseSaveFile(std::string_view extension) = 0;
   // Overwrite, add to or leave a file that already holds something.
   virtual DiskChoice AskDiskChoice() = 0;
+  // The warning sound before a text save asks about a file it would replace.
+  virtual void Beep() = 0;
 };
 
 // A name typed in a save window is one plain file name: "myrep", not a path.

@@ -41,6 +41,7 @@ struct ReportState {
   bool TeamHeaderOneTeam = false;
   std::string TeamHeaderCaption;
   int TeamHeaderSeason = 0;
+  int TeamHeaderTeam = 0;  // whose logo and colours the header takes
 
   // The file's lines as last read from disk, and what they were read from,
   // so an unchanged file is not read again.

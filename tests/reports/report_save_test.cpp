@@ -24,11 +24,14 @@ struct FakeSaveDialogs : SaveDialogs {
   }
   DiskChoice AskDiskChoice() override {
     ++asked;
+    events.emplace_back("ask");
     return choice;
   }
+  void Beep() override { events.emplace_back("beep"); }
   std::optional<SaveLocation> chosen;
   DiskChoice choice = DiskChoice::Cancel;
   std::vector<std::string> extensions;
+  std::vector<std::string> events;
   int asked = 0;
 };
 
@@ -107,6 +110,27 @@ TEST_F(ReportSaveTest, AnAppendedWebPageIsASecondWholeDocument) {
   ASSERT_NE(second, std::string::npos);
   EXPECT_TRUE(page.starts_with("<HTML>old page"));
   EXPECT_NE(page.find("</HTML>", second), std::string::npos);
+}
+
+// A text save sounds a warning before it asks about a file it would
+// replace; a web page asks without one.
+TEST_F(ReportSaveTest, ATextSaveBeepsBeforeAskingAboutAFileItWouldReplace) {
+  const struct Case {
+    bool text;
+    std::size_t bytes;
+    std::vector<std::string> events;
+  } cases[] = {
+      {true, 20, {"beep", "ask"}},
+      {true, 19, {}},
+      {false, 20, {"ask"}},
+  };
+  for (const Case& c : cases) {
+    test::WriteRaw(folder_ / (c.text ? "MYREP.TXT" : "MYREP.HTM"), std::string(c.bytes, 'x'));
+    dialogs_.events.clear();
+    dialogs_.choice = DiskChoice::Output;
+    EXPECT_TRUE(c.text ? TextStatReportChoice(dialogs_) : HtmlStatReportChoice(dialogs_)) << c.bytes;
+    EXPECT_EQ(dialogs_.events, c.events) << c.text << " " << c.bytes;
+  }
 }
 
 TEST_F(ReportSaveTest, AFailedWriteIsToldAndReportedAsNotSaved) {

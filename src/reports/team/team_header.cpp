@@ -9,6 +9,10 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/basics/numbers.h"
 #include "store/state/sides.h"
+#include "store/files/file_layer.h"
+#include "store/files/file_names.h"
+#include "store/setup/folders_state.h"
+#include "store/setup/picture_names.h"
 
 namespace zephra::reports {
 
@@ -35,6 +39,15 @@ TeamHeader TeamHeaderOf(int team) {
   header.Fore = t.HomeForeColor;
   header.Back = t.HomeBackColor;
   return header;
+}
+
+std::optional<std::filesystem::path> TeamReportLogo(int team) {
+  if (!store::IsTeamNumber(team)) return std::nullopt;
+  const std::string name(platform::Trimmed(store::Teams(team).LogoFile.Raw()));
+  if (name.size() < 6 || !store::IsPictureName(name) || !store::HasPictureEnding(name)) return std::nullopt;
+  const std::filesystem::path file = store::ResolveFileName(store::Folders().LogoFolder, name);
+  if (store::Files().FileSize(file).value_or(0) < 100) return std::nullopt;
+  return file;
 }
 
 void DisplayReport() {

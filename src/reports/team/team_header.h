@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 // The team reports' header and `DisplayTeam`.
@@ -24,6 +26,11 @@ struct TeamHeader {
 // The header of team `team` from its records in memory; its home park 0
 // becomes 1.
 TeamHeader TeamHeaderOf(int team);
+
+// The logo a one-team report's header shows: the club's logo name with a
+// picture ending and at least 6 characters, a file of 100 bytes or more in
+// the logo folder; nothing hides the logo.
+std::optional<std::filesystem::path> TeamReportLogo(int team);
 
 // `DisplayReport`: the batter grid, then the pitcher grid.
 void DisplayReport();

@@ -213,6 +213,7 @@ void SetTeamHeadline() {
   report.TeamHeaderOneTeam = !TeamReports().AllTeams && store::IsTeamNumber(team);
   report.TeamHeaderCaption = report.TeamHeaderOneTeam ? store::Teams(team).Nickname.Str() : "";
   report.TeamHeaderSeason = report.TeamHeaderOneTeam ? store::Teams(team).Season : 0;
+  report.TeamHeaderTeam = report.TeamHeaderOneTeam ? team : 0;
 }
 
 void ViewPrintTeamReport(const TeamLoader& load) {

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -30,6 +31,7 @@
 #include "reports/report_print.h"
 #include "reports/report_rows.h"
 #include "reports/state.h"
+#include "reports/team/team_header.h"
 #include "reports/windows/box_page_view.h"
 #include "reports/windows/saving/report_file_menu.h"
 #include "reports/windows/report_header_window.h"
@@ -336,12 +338,22 @@ void BBSTATREPORT::LayOutHeader() {
     TeamImage(1)->hide();
     rowTop = kLogoTop + kLogoSize + 80;
     if (r.TeamHeaderOneTeam && !r.TeamHeaderCaption.empty()) {
+      ShowTeamReportLogo(r.TeamHeaderTeam);
+      // The club's name in the club's colours, as the team reports show it.
+      const store::TeamRecord& club = store::Teams(r.TeamHeaderTeam);
+      const QString fore = platform::ToQColor(club.HomeForeColor).name();
+      const QString back = platform::ToQColor(club.HomeBackColor).name();
       HeadlineLabel->setText(platform::ToQString(TeamHeadline(r.TeamHeaderCaption, r.TeamHeaderSeason)));
       HeadlineLabel->setFrameShape(QFrame::Box);
+      HeadlineLabel->setAutoFillBackground(true);
+      HeadlineLabel->setStyleSheet(QString("QLabel { color: %1; background-color: %2; border: 1px solid %1; }").arg(fore, back));
       HeadlineLabel->adjustSize();
       HeadlineLabel->move(Px(2 * kLogoTop + kLogoSize), Px(kLogoTop));
       HeadlineLabel->show();
       HeadlineUnderline->setGeometry(0, Px(kLogoTop + kLogoSize + 100), canvas_->width(), 3);
+      HeadlineUnderline->setStyleSheet(QString("QFrame { border: none; background-color: %1; }").arg(back));
+      HeadlineUnderline->setFrameShape(QFrame::NoFrame);
+      HeadlineUnderline->setAutoFillBackground(true);
       HeadlineUnderline->show();
     } else {
       HeadlineLabel->hide();
@@ -352,6 +364,20 @@ void BBSTATREPORT::LayOutHeader() {
     TeamImage(2)->hide();
   }
   StatLabel(1)->move(0, Px(rowTop));
+}
+
+void BBSTATREPORT::ShowTeamReportLogo(int team) {
+  const std::optional<std::filesystem::path> file = TeamReportLogo(team);
+  QLabel* image = TeamImage(1);
+  QPixmap logo;
+  if (!file || !logo.load(platform::ToQString(file->string()))) {
+    image->clear();
+    image->hide();
+    return;
+  }
+  image->setPixmap(logo.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  image->setAlignment(Qt::AlignCenter);
+  image->show();
 }
 
 void BBSTATREPORT::DrawRows() {
@@ -387,6 +413,8 @@ void BBSTATREPORT::DrawRows() {
     label->show();
     top += rowHeight;
   }
+  // The one-team header's rule runs along the first row's top.
+  if (HeadlineUnderline->isVisible()) HeadlineUnderline->raise();
   VScroll1->raise();
   HScroll1->raise();
 }

@@ -72,6 +72,8 @@ class BBSTATREPORT : public QDialog {
   void CaptionFontMenus();
   void ChooseFontSize(int item);
   void ChoosePrinterFontSize(int item);
+  // Logo 1 of a one-team report: the club's logo, or hidden.
+  void ShowTeamReportLogo(int team);
   void LayOutHeader();
   void DrawRows();
   int WidestRow(const QFont& font) const;

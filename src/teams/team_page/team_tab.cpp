@@ -175,11 +175,9 @@ Candidate PitchingValue(const store::PlayerRecord& p, std::size_t row, int set, 
   }
 }
 
-// Counters no season can reach are set to 0; false when the earned runs
-// stay below 0 and the figures cannot be shown.
+// Pitching counters no season can reach are set to 0; false when the
+// earned runs stay below 0 and the pitching figures cannot be shown.
 bool RepairTeamCounters(store::TeamRecord& team, int set) {
-  store::TeamBattingTotals& run = team.BattingTotals[set];
-  if (run.SB < 0 || run.SB > 999) run.SB = run.CS = 0;
   store::TeamPitchingTotals& pitching = team.PitchingTotals[set];
   if (pitching.ER > 3000) pitching.ER = pitching.R = pitching.Outs = 0;
   if (pitching.StarterER > 3000 || pitching.StarterER < 0) {
@@ -220,11 +218,13 @@ void FillTeamStats(TeamTabTexts& tab, int teamNumber, int set) {
   rows[3][1] = store::FormatNumber(ob, "#.000");
   rows[4][1] = store::FormatNumber(slug, "#.000");
   rows[5][1] = store::FormatNumber(ob + slug, "#.##0");
+  store::TeamBattingTotals& steals = team.BattingTotals[set];
+  if (steals.SB < 0 || steals.SB > 999) steals.SB = steals.CS = 0;
+  rows[6][1] = Per(100.0 * steals.SB, steals.SB + steals.CS, "##0.0");
   if (!RepairTeamCounters(team, set)) {
     tab.StatsComplete = false;
     return;
   }
-  rows[6][1] = Per(100.0 * run.SB, run.SB + run.CS, "##0.0");
   const store::TeamPitchingTotals& p = team.PitchingTotals[set];
   const auto era = [](int er, int outs) { return store::FormatNumber(er * 9.0 / ((outs == 0 ? 1 : outs) / 3.0), "##0.00"); };
   rows[8][1] = era(p.ER, p.Outs);

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <map>
 #include <memory>
+#include <optional>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/controls/qt_fixed_font.h"
 #include "platform/qt/qt_text.h"
+#include "platform/text_helpers.h"
 #include "reports/report_router.h"
 #include "reports/windows/encyclopedia/club_season_window.h"
 #include "reports/state.h"
@@ -24,12 +26,16 @@
 #include "store/state/game_facts.h"
 #include "store/league/schedule/game_scores.h"
 #include "store/setup/setup_file.h"
+#include "store/state/sides.h"
 #include "store/state/state.h"
+#include "teams/daily/daily_starters.h"
+#include "teams/daily/daily_state.h"
 #include "teams/team_page/games_list.h"
 #include "teams/team_page/team_history.h"
 #include "teams/team_page/team_tab.h"
 #include "teams/windows/grid_column_pixels.h"
 #include "teams/windows/roster_colors.h"
+#include "teams/windows/roster_manager/roster_manager_grid.h"
 #include "teams/windows/roster_window.h"
 
 namespace zephra::teams {
@@ -205,6 +211,29 @@ void FillLeaders(QTableWidget* grid, const std::string& title, const std::array<
   }
 }
 
+// The planned starters of the listed games, as the "Daily Starters" page
+// shows them once repainted; a tab click keeps its last painting. The page
+// plans the side's own team only, so another team's list names none.
+std::vector<DailyStarterRow> PlannedStarterRows(BBROSTER& window) {
+  std::vector<DailyStarterRow> rows;
+  auto* page = window.findChild<RosterManagerGrid*>("DailyStartGrid");
+  const store::Cursors& cursor = store::Cursor();
+  const bool ownTeam = (cursor.CurrentSide == 1 || cursor.CurrentSide == 2) &&
+                       store::Sides().SideTeam[cursor.CurrentSide] == cursor.CurrentTeam;
+  if (page == nullptr || !ownTeam) return rows;
+  if (const std::optional<CellGrid> grid = DisplayDailyStarters()) page->ShowCells(*grid);
+  const auto text = [page](int row, int column) {
+    const QTableWidgetItem* item = page->item(row, column);
+    return item != nullptr ? item->text().toStdString() : std::string();
+  };
+  const std::vector<ListedGame>& games = Daily().StarterGames;
+  for (int r = 1; r < page->rowCount() && r <= static_cast<int>(games.size()); ++r) {
+    rows.push_back({games[static_cast<std::size_t>(r - 1)].Record, text(r, 1),
+                    std::string(platform::TrimmedText(text(r, 2))), page->columnCount() > 3 ? text(r, 3) : ""});
+  }
+  return rows;
+}
+
 void SetGridColors(QTableWidget* grid, int team) {
   if (store::IsTeamNumber(team)) SetControlColors(grid, store::Teams(team).HomeForeColor, store::Teams(team).HomeBackColor);
 }
@@ -272,7 +301,7 @@ void ShowTeamGames(BBROSTER& window) {
   }
   const int team = store::Cursor().CurrentTeam;
   store::LoadGameScores();
-  const GamesList list = BuildGamesList(team, {});
+  const GamesList list = BuildGamesList(team, PlannedStarterRows(window));
   p.BoxListGames = list.BoxListGames;
   p.Heading->setText(platform::ToQString(list.Heading));
   if (store::IsTeamNumber(team)) {

@@ -1,10 +1,12 @@
 #include "reports/windows/stat_report_window.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "store/basics/report_file.h"
+#include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
@@ -200,6 +203,49 @@ TEST_F(StatReportWindowTest, AFontSizeIsSavedMarkedInTheMenuAndDrawn) {
   EXPECT_EQ(window.findChild<QAction*>("FontSizeSetting(7)")->text(), "   12");
   EXPECT_EQ(Row(window, 3)->font().pointSizeF(), 10);
   EXPECT_EQ(static_cast<unsigned char>(SavedSetup().at(16860)), 8);
+}
+
+// A one-team report's header: the club's logo when its name and file will
+// do, and the club's name in the club's colours.
+TEST_F(StatReportWindowTest, AOneTeamReportsHeaderShowsTheClubsLogoAndColours) {
+  const struct Case {
+    const char* stored;   // the club's logo name
+    const char* written;  // the picture in the logo folder
+    const char* format;
+    bool shown;
+  } cases[] = {
+      {"Knights.bmp", "Knights.bmp", "BMP", true},
+      {"K.bmp", "K.bmp", "BMP", false},             // under 6 characters
+      {"Knights.png", "Knights.png", "PNG", false},  // not a logo ending
+      {"Absent.bmp", "Other.bmp", "BMP", false},
+  };
+  store::TeamRecord& club = store::Teams(1);
+  club.HomeForeColor = 0x000000FF;
+  club.HomeBackColor = 0x0000FF00;
+  const std::filesystem::path logos = store::Folders().LogoFolder;
+  std::filesystem::create_directories(logos);
+  for (const Case& c : cases) {
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(QString::fromStdString((logos / c.written).string()), c.format)) << c.written;
+    club.LogoFile = c.stored;
+    WriteReport("TEAM", "Knights Batting\r\nPlayer  Avg\r\n");
+    Report().TeamHeaderOneTeam = true;
+    Report().TeamHeaderCaption = "Knights";
+    Report().TeamHeaderSeason = club.Season;
+    Report().TeamHeaderTeam = 1;
+    BBSTATREPORT window;
+    Open(window);
+    EXPECT_EQ(window.findChild<QLabel*>("TeamImage(1)")->isVisible(), c.shown) << c.stored;
+    const QString style = window.findChild<QLabel*>("HeadlineLabel")->styleSheet();
+    EXPECT_TRUE(style.contains("color: #ff0000") && style.contains("background-color: #00ff00")) << style.toStdString();
+    const QWidget* rule = window.findChild<QWidget*>("HeadlineUnderline");
+    EXPECT_TRUE(rule->isVisible() && rule->styleSheet().contains("#00ff00"));
+    // The rule is drawn above the first row that it runs along.
+    const QList<QObject*> order = rule->parentWidget()->children();
+    EXPECT_GT(order.indexOf(const_cast<QWidget*>(rule)), order.indexOf(window.findChild<QLabel*>("StatLabel(1)")));
+    std::filesystem::remove(logos / c.written);
+  }
 }
 
 TEST_F(StatReportWindowTest, EveryShowingRereadsAChangedReportFromTheTop) {

@@ -200,6 +200,21 @@ TEST_F(TeamPageTest, TeamFiguresMarkUnevenStarterAndBullpenOutsAndClearDamagedCo
   EXPECT_EQ(tab.TeamStats[8][1], "");
 }
 
+// Damaged earned runs stop the pitching figures only: the steal share
+// above them is still shown.
+TEST_F(TeamPageTest, NegativeEarnedRunsLeaveTheStealShareShown) {
+  store::TeamRecord& team = store::Teams(kTeam);
+  team.Wins = 50;
+  team.Losses = 50;
+  team.PitchingTotals[2].ER = -5;
+  team.BattingTotals[2].SB = 30;
+  team.BattingTotals[2].CS = 10;
+  const TeamTabTexts tab = BuildTeamTab();
+  EXPECT_FALSE(tab.StatsComplete);
+  EXPECT_EQ(tab.TeamStats[6][1], "75.0");
+  EXPECT_EQ(tab.TeamStats[8][1], "");
+}
+
 TEST(TeamHistoryTextTest, InningsAndAllTimeRecord) {
   EXPECT_EQ(HistoryInningsText(770), "256.2");
   EXPECT_EQ(HistoryInningsText(771), "257");

@@ -152,6 +152,44 @@ TEST_F(RosterDailyWindowTest, ALineupAndStartersPlannedByDateSurviveReopening) {
   OpenBBROSTER();
 }
 
+// The Box tab's games to play name the planned starters of the Daily
+// Starters page, the opponent's abbreviation and his starter.
+TEST_F(RosterDailyWindowTest, TheBoxTabNamesThePlannedStartersOfTheGamesToPlay) {
+  test::RecordingDialogs dialogs;
+  bool checked = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto* roster = static_cast<BBROSTER*>(window);
+    roster->SelectTab("Pitchers");
+    auto* grid = Find<QTableView>(window, "RosterGrid");
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+      const int slot = roster->GridModel().SlotAt(row);
+      if (slot > 0 && store::Sides().SidePlayers(1, slot).Pitching[1].Outs > 0) {
+        grid->setCurrentIndex(grid->model()->index(row, 2));
+        break;
+      }
+    }
+    auto* starters = Find<QTableWidget>(window, "DailyStartGrid");
+    ShowPageOf(window, starters);
+    const QRect cell = starters->visualRect(starters->model()->index(1, 1));
+    QTest::mouseDClick(starters->viewport(), Qt::LeftButton, {}, cell.center());
+    const QString starter = starters->item(1, 1)->text();
+    const QString opponent = starters->item(1, 2)->text().trimmed().right(3);
+    const QString opponentStarter = starters->item(1, 3) != nullptr ? starters->item(1, 3)->text() : QString();
+    const QString abbreviation = QString::fromStdString(store::Teams(1).Abbreviation.Str());
+    roster->SelectTab("Box");
+    const QStringList lines = Rows(Find<QListWidget>(window, "BoxList"));
+    const QString planned = " " + abbreviation + ": " + starter.leftJustified(20, ' ', true) + opponent + ": " +
+                            opponentStarter;
+    EXPECT_FALSE(starter.isEmpty());
+    EXPECT_EQ(lines.filter(planned).size(), 1) << planned.toStdString() << "\n"
+                                               << lines.join("\n").left(2000).toStdString();
+    checked = true;
+    window->close();
+  });
+  OpenBBROSTER();
+  EXPECT_TRUE(checked);
+}
+
 TEST_F(RosterDailyWindowTest, StepsOfTheCalendarAndDatesHeldByTheReportWindow) {
   const auto visit = [](QWidget* window) {
     auto* calendar = Find<QCalendarWidget>(window, "MonthView");

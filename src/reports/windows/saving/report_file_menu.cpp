@@ -1,5 +1,7 @@
 #include "reports/windows/saving/report_file_menu.h"
 
+#include <QApplication>
+
 #include "platform/qt/qt_modal.h"
 #include "reports/report_save.h"
 #include "reports/windows/saving/disk_choice_window.h"
@@ -21,6 +23,7 @@ class WindowSaveDialogs : public SaveDialogs {
     platform::RunModal(&window);
     return window.Answer();
   }
+  void Beep() override { QApplication::beep(); }
 };
 
 }  // namespace
