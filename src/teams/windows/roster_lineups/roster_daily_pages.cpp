@@ -22,6 +22,7 @@
 #include "store/state/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
+#include "store/team_load/saved_lineup_slots.h"
 #include "teams/daily/daily_lineups.h"
 #include "teams/daily/daily_starters.h"
 #include "teams/daily/roster_date.h"
@@ -211,7 +212,10 @@ void RosterDailyPages::FillSavedLineups() {
   if (!store::IsTeamNumber(team)) return;
   const QSignalBlocker block(savedLineups_);
   savedLineups_->clear();
-  for (int n = 1; n <= 10; ++n) savedLineups_->addItem(platform::ToQString(store::TeamLineups(team).LineupNames[n].Str()));
+  store::CountSavedLineupSlots();
+  for (const std::string& entry : SavedLineupEntries(team, store::Cursor().CurrentSide)) {
+    savedLineups_->addItem(platform::ToQString(entry));
+  }
 }
 
 void RosterDailyPages::ListGames() {
