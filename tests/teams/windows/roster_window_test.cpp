@@ -209,6 +209,41 @@ TEST_F(RosterWindowTest, BeforeTheFirstPitchTheLoadedSideShowsAndTheFrameCannotC
   EXPECT_NE(g.Counts.Fielders(2, 1), 0);
 }
 
+// The calendar takes dates only outside a game: in a loaded game the roster
+// date is the game's, though its card may still be loaded from and saved to
+// that date before the first pitch.
+TEST_F(RosterWindowTest, InAGameTheCalendarIsHeldAtTheGamesDate) {
+  struct Case {
+    bool game, underWay, calendar, dateButtons;
+  };
+  const Case cases[] = {{false, false, true, true}, {true, false, false, true}, {true, true, false, false}};
+  for (const Case& c : cases) {
+    if (c.game && !game::Game().GameInProgress) test::StartDemoGame(drive_);
+    game::Game().GameUnderWay = c.underWay;
+    store::Cursor().CurrentSide = 1;
+    store::Cursor().CurrentTeam = c.game ? store::Sides().SideTeam[1] : 1;
+    bool checked = false;
+    platform::ActOnNextModal([&](QWidget* window) {
+      auto* strip = Find<QTabWidget>(window, "SSTab2");
+      for (int i = 0; i < strip->count(); ++i) {
+        if (strip->tabText(i) == "Daily Lineups") strip->setCurrentIndex(i);
+      }
+      QApplication::processEvents();
+      EXPECT_EQ(Find<QWidget>(window, "MonthView")->isEnabled(), c.calendar) << c.game << c.underWay;
+      EXPECT_EQ(Find<QWidget>(window, "LoadDateCommand")->isEnabled(), c.dateButtons) << c.game << c.underWay;
+      EXPECT_EQ(Find<QWidget>(window, "SaveDateCommand")->isEnabled(), c.dateButtons) << c.game << c.underWay;
+      checked = true;
+      window->hide();
+    });
+    if (c.game) {
+      ShowBBROSTER();
+    } else {
+      OpenBBROSTER();
+    }
+    EXPECT_TRUE(checked);
+  }
+}
+
 TEST_F(RosterWindowTest, DuringAGameClosingByTheFrameOnlyRefusesAndWritesNothing) {
   test::StartDemoGame(drive_);
   game::Game().GameUnderWay = true;

@@ -200,6 +200,9 @@ void RosterDailyPages::ShowRosterDate() {
   saveDate_->setText(platform::ToQString(captions.Save));
   const game::GameState& g = game::Game();
   dateFrame_->setEnabled(!(g.GameInProgress && g.GameUnderWay));
+  // In a game the roster date is the game's: the card may be loaded from and
+  // saved to it, but no other date is picked.
+  calendar_->setEnabled(!g.GameInProgress);
   const QSignalBlocker block(calendar_);
   filling_ = true;
   calendar_->setSelectedDate(RosterQDate());
