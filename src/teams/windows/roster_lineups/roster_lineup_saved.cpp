@@ -55,6 +55,13 @@ class SavedLineupPages : public QObject {
   explicit SavedLineupPages(BBROSTER& window) : QObject(&window), window_(window) {
     BuildLineupPage(window.ManagerTabPage("Lineup"));
     BuildViewPage(window.ManagerTabPage("Saved Lineups"));
+    // Another team chosen in the team list shows its own lineups, from its first.
+    if (auto* teams = window.findChild<QComboBox*>("TeamList")) {
+      connect(teams, &QComboBox::activated, this, [this] {
+        shown_ = 1;
+        Refresh();
+      });
+    }
     QMenu* manager = window.Menus()->findChild<QMenu*>("ManagerMenu");
     if (manager == nullptr) {
       manager = window.Menus()->addMenu("&Manager");
