@@ -76,7 +76,7 @@ std::vector<std::pair<std::string, bool>> RosterCommandStates() {
       {"ModifyPlayerMenu", noGame},
       {"UseLineupCommand", !underWay},
       {"LOADLINEUPList", !underWay},
-      {"SAVELINEUPList", !underWay && !(g.IsInternetClient && g.LocalInternetSide > 0)},
+      {"SAVELINEUPList", !underWay},
       {"QUITGAMEMENU", !noGame},
       {"CancelChangesCommand", underWay && !IsManagedBy(side, game::ManagerType::Computer)},
   };
@@ -125,6 +125,21 @@ void RenameBlankLineupNames(int team) {
     if (first != ' ' && first != '\0' && !remote) continue;
     lineups.LineupNames[i] = i <= 5 ? std::to_string(i) + " vs Left" : std::to_string(i - 5) + " vs Right";
   }
+}
+
+std::vector<std::string> SavedLineupEntries(int team, int side) {
+  std::vector<std::string> entries;
+  if (!store::IsTeamNumber(team) || side < 1 || side > 2) return entries;
+  const store::ManagerRecord& manager = store::Managers(team);
+  const int vsLeft = manager.NextLineupVsLeft >= 1 && manager.NextLineupVsLeft <= 5 ? manager.NextLineupVsLeft : 1;
+  const int vsRight = manager.NextLineupVsRight >= 6 && manager.NextLineupVsRight <= 10 ? manager.NextLineupVsRight : 6;
+  const store::TeamLineupRecord& lineups = store::TeamLineups(team);
+  for (int i = 1; i <= 10; ++i) {
+    const char* mark = i == vsLeft || i == vsRight ? "*" : " ";
+    entries.push_back(mark + lineups.LineupNames[i].Str() + " (" +
+                      std::to_string(store::Sides().SavedLineupFill(i, side)) + ")");
+  }
+  return entries;
 }
 
 void PickDisplayDate() {

@@ -27,6 +27,12 @@ std::vector<std::string> FillRosterTeamList();
 // "2 vs Right" in the team's lineup record (saved with the team).
 void RenameBlankLineupNames(int team);
 
+// The ten saved lineups as the load lists show them: "*" before the next
+// lineup against each hand (a stored choice out of its range taking 1 or
+// 6), else a blank, then the name and " (" the spots it fills for the side
+// ")", as in "*1 vs Left (9)".
+std::vector<std::string> SavedLineupEntries(int team, int side);
+
 // The roster date: outside a game the team's stored date when valid (a day
 // past the month's end cut to it, April 1 when unset), during a game the
 // game's date; into `SelectedMonth` and `SelectedDay`.

@@ -7,6 +7,7 @@
 #include "teams/daily/roster_team_switch.h"
 #include "teams/roster/roster_screen_test.h"
 #include "teams/roster/roster_session.h"
+#include "store/team_load/saved_lineup_slots.h"
 
 namespace zephra::teams {
 namespace {
@@ -110,6 +111,58 @@ TEST_F(RosterSessionTest, TheRosterDateIsTheTeamsOwnCutToItsMonth) {
     EXPECT_EQ(store::League().SelectedMonth, shown.first) << stored.first << "/" << stored.second;
     EXPECT_EQ(store::League().SelectedDay, shown.second) << stored.first << "/" << stored.second;
   }
+}
+
+// The load lists mark the next lineup against each hand, a stored choice out
+// of its range counting as 1 or 6, and show how many spots each fills.
+TEST_F(RosterSessionTest, TheSavedLineupListsMarkTheNextLineupsAndCountTheirSpots) {
+  store::TeamLineupRecord& lineups = store::TeamLineups(kTeam);
+  for (int i = 1; i <= 10; ++i) lineups.LineupNames[i].Set("L" + std::to_string(i));
+  const std::vector<int> slots = TeamSlots(3);
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) store::Sides().SidePlayers(1, slot).SavedLineupSpot = {};
+  store::Sides().SidePlayers(1, slots[0]).SavedLineupSpot[4] = 1;
+  store::Sides().SidePlayers(1, slots[1]).SavedLineupSpot[4] = 2;
+  store::Sides().SidePlayers(1, slots[2]).SavedLineupSpot[4] = 2;  // a spot held twice counts once
+  store::CountSavedLineupSlots();
+  struct Case {
+    int vsLeft, vsRight, line;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 0, 1, "*L1 (0)"}, {0, 0, 6, "*L6 (0)"}, {0, 0, 4, " L4 (2)"},
+      {4, 9, 4, "*L4 (2)"}, {4, 9, 1, " L1 (0)"}, {4, 9, 9, "*L9 (0)"}, {4, 3, 6, "*L6 (0)"},
+  };
+  for (const Case& c : cases) {
+    store::Managers(kTeam).NextLineupVsLeft = static_cast<std::uint8_t>(c.vsLeft);
+    store::Managers(kTeam).NextLineupVsRight = static_cast<std::uint8_t>(c.vsRight);
+    const std::vector<std::string> entries = SavedLineupEntries(kTeam, 1);
+    ASSERT_EQ(entries.size(), 10u);
+    EXPECT_EQ(entries[static_cast<std::size_t>(c.line - 1)], c.text) << c.vsLeft << "/" << c.vsRight << " " << c.line;
+  }
+}
+
+// The internet remote may save its card into a saved lineup until the game
+// is under way, as any manager may.
+TEST_F(RosterSessionTest, TheSaveLineupListIsOpenUntilTheGameIsUnderWay) {
+  game::GameState& g = game::Game();
+  struct Case {
+    bool remote, inProgress, underWay, enabled;
+  };
+  const Case cases[] = {{false, false, false, true}, {true, true, false, true}, {true, true, true, false},
+                        {false, true, true, false}};
+  for (const Case& c : cases) {
+    g.IsInternetClient = c.remote;
+    g.LocalInternetSide = c.remote ? 1 : 0;
+    g.GameInProgress = c.inProgress;
+    g.GameUnderWay = c.underWay;
+    bool enabled = !c.enabled;
+    for (const auto& [name, on] : RosterCommandStates()) {
+      if (name == "SAVELINEUPList") enabled = on;
+    }
+    EXPECT_EQ(enabled, c.enabled) << c.remote << c.inProgress << c.underWay;
+  }
+  g.IsInternetClient = false;
+  g.LocalInternetSide = 0;
 }
 
 }  // namespace

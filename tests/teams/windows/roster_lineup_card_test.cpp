@@ -219,7 +219,17 @@ TEST_F(RosterLineupCardTest, TheCardSavedIntoALineupIsViewedRenamedAndPutBack) {
       EXPECT_FALSE(rename->isVisible());
     });
     window->findChild<QPushButton*>("RenameLineupsCommand")->click();
-    EXPECT_EQ(names->item(2)->text(), "Road Trip");
+    // The load lists mark the next lineups with "*" and count the spots
+    // each fills; the save list shows the plain name.
+    const int filled = store::Sides().SavedLineupFill(3, 1);
+    EXPECT_GE(filled, 8);
+    const QString shown = " Road Trip (" + QString::number(filled) + ")";
+    EXPECT_EQ(names->item(2)->text(), shown);
+    EXPECT_EQ(window->findChild<QComboBox*>("LOADLINEUPList")->itemText(2), shown);
+    EXPECT_EQ(save->itemText(2), "Road Trip");
+    const int next = store::Managers(team).NextLineupVsLeft;
+    const int marked = next >= 1 && next <= 5 ? next : 1;
+    EXPECT_TRUE(names->item(marked - 1)->text().startsWith("*")) << marked;
     checked = true;
     window->hide();
   });

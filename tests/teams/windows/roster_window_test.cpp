@@ -27,6 +27,7 @@
 #include "platform/qt/qt_modal.h"
 #include "store/state/cursors.h"
 #include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
@@ -207,6 +208,75 @@ TEST_F(RosterWindowTest, BeforeTheFirstPitchTheLoadedSideShowsAndTheFrameCannotC
   EXPECT_TRUE(checked);
   EXPECT_TRUE(g.GameUnderWay);
   EXPECT_NE(g.Counts.Fielders(2, 1), 0);
+}
+
+// The calendar takes dates only outside a game: in a loaded game the roster
+// date is the game's, though its card may still be loaded from and saved to
+// that date before the first pitch.
+TEST_F(RosterWindowTest, InAGameTheCalendarIsHeldAtTheGamesDate) {
+  struct Case {
+    bool game, underWay, calendar, dateButtons;
+  };
+  const Case cases[] = {{false, false, true, true}, {true, false, false, true}, {true, true, false, false}};
+  for (const Case& c : cases) {
+    if (c.game && !game::Game().GameInProgress) test::StartDemoGame(drive_);
+    game::Game().GameUnderWay = c.underWay;
+    store::Cursor().CurrentSide = 1;
+    store::Cursor().CurrentTeam = c.game ? store::Sides().SideTeam[1] : 1;
+    bool checked = false;
+    platform::ActOnNextModal([&](QWidget* window) {
+      auto* strip = Find<QTabWidget>(window, "SSTab2");
+      for (int i = 0; i < strip->count(); ++i) {
+        if (strip->tabText(i) == "Daily Lineups") strip->setCurrentIndex(i);
+      }
+      QApplication::processEvents();
+      EXPECT_EQ(Find<QWidget>(window, "MonthView")->isEnabled(), c.calendar) << c.game << c.underWay;
+      EXPECT_EQ(Find<QWidget>(window, "LoadDateCommand")->isEnabled(), c.dateButtons) << c.game << c.underWay;
+      EXPECT_EQ(Find<QWidget>(window, "SaveDateCommand")->isEnabled(), c.dateButtons) << c.game << c.underWay;
+      checked = true;
+      window->hide();
+    });
+    if (c.game) {
+      ShowBBROSTER();
+    } else {
+      OpenBBROSTER();
+    }
+    EXPECT_TRUE(checked);
+  }
+}
+
+// Another team chosen in the team list shows its own saved lineups in the
+// view, from its first, whichever lineup the view showed before.
+TEST_F(RosterWindowTest, ATeamSwitchShowsTheNewTeamsFirstSavedLineup) {
+  const int other = 41;
+  loading::LoadTeam(other, 3);  // as a load leaves its lineup record
+  store::TeamLineups(other).LineupNames[1].Set("Other First");
+  store::SaveManagerRecords(other);
+  store::Cursor().CurrentTeam = 1;
+  bool checked = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto* strip = Find<QTabWidget>(window, "SSTab2");
+    for (int i = 0; i < strip->count(); ++i) {
+      if (strip->tabText(i) == "Saved Lineups") strip->setCurrentIndex(i);
+    }
+    QApplication::processEvents();
+    auto* names = Find<QListWidget>(window, "ViewPreSetLineupList");
+    ASSERT_EQ(names->count(), 10);
+    emit names->itemClicked(names->item(2));
+    names->setCurrentRow(2);
+    auto* teamList = Find<QComboBox>(window, "TeamList");
+    const auto& listed = RosterScreen().TeamListTeams;
+    const int index = static_cast<int>(std::find(listed.begin(), listed.end(), other) - listed.begin());
+    ASSERT_LT(index, teamList->count());
+    emit teamList->activated(index);
+    ASSERT_EQ(store::Cursor().CurrentTeam, other);
+    EXPECT_EQ(names->currentRow(), 0);
+    EXPECT_NE(names->item(0)->text().indexOf("Other First"), -1) << names->item(0)->text().toStdString();
+    checked = true;
+    window->close();
+  });
+  OpenBBROSTER();
+  EXPECT_TRUE(checked);
 }
 
 TEST_F(RosterWindowTest, DuringAGameClosingByTheFrameOnlyRefusesAndWritesNothing) {

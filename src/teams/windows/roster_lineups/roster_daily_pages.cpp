@@ -22,6 +22,7 @@
 #include "store/state/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
+#include "store/team_load/saved_lineup_slots.h"
 #include "teams/daily/daily_lineups.h"
 #include "teams/daily/daily_starters.h"
 #include "teams/daily/roster_date.h"
@@ -199,6 +200,9 @@ void RosterDailyPages::ShowRosterDate() {
   saveDate_->setText(platform::ToQString(captions.Save));
   const game::GameState& g = game::Game();
   dateFrame_->setEnabled(!(g.GameInProgress && g.GameUnderWay));
+  // In a game the roster date is the game's: the card may be loaded from and
+  // saved to it, but no other date is picked.
+  calendar_->setEnabled(!g.GameInProgress);
   const QSignalBlocker block(calendar_);
   filling_ = true;
   calendar_->setSelectedDate(RosterQDate());
@@ -211,7 +215,10 @@ void RosterDailyPages::FillSavedLineups() {
   if (!store::IsTeamNumber(team)) return;
   const QSignalBlocker block(savedLineups_);
   savedLineups_->clear();
-  for (int n = 1; n <= 10; ++n) savedLineups_->addItem(platform::ToQString(store::TeamLineups(team).LineupNames[n].Str()));
+  store::CountSavedLineupSlots();
+  for (const std::string& entry : SavedLineupEntries(team, store::Cursor().CurrentSide)) {
+    savedLineups_->addItem(platform::ToQString(entry));
+  }
 }
 
 void RosterDailyPages::ListGames() {

@@ -18,7 +18,9 @@
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_numbers.h"
 #include "store/state/sides.h"
+#include "store/team_load/saved_lineup_slots.h"
 #include "teams/lineup_card/saved_lineup_edits.h"
+#include "teams/roster/roster_session.h"
 #include "teams/roster/roster_state.h"
 #include "teams/windows/roster_lineups/rename_lineups_window.h"
 #include "teams/windows/roster_manager_install.h"
@@ -53,6 +55,13 @@ class SavedLineupPages : public QObject {
   explicit SavedLineupPages(BBROSTER& window) : QObject(&window), window_(window) {
     BuildLineupPage(window.ManagerTabPage("Lineup"));
     BuildViewPage(window.ManagerTabPage("Saved Lineups"));
+    // Another team chosen in the team list shows its own lineups, from its first.
+    if (auto* teams = window.findChild<QComboBox*>("TeamList")) {
+      connect(teams, &QComboBox::activated, this, [this] {
+        shown_ = 1;
+        Refresh();
+      });
+    }
     QMenu* manager = window.Menus()->findChild<QMenu*>("ManagerMenu");
     if (manager == nullptr) {
       manager = window.Menus()->addMenu("&Manager");
@@ -182,15 +191,18 @@ class SavedLineupPages : public QObject {
     if (!store::IsTeamNumber(team)) return;
     QStringList names;
     for (int i = 1; i <= 10; ++i) names << platform::ToQString(store::TeamLineups(team).LineupNames[i].Str());
-    for (QComboBox* box : {save_, load_}) {
+    store::CountSavedLineupSlots();
+    QStringList entries;
+    for (const std::string& entry : SavedLineupEntries(team, side)) entries << platform::ToQString(entry);
+    for (const auto& [box, items] : {std::pair{save_, names}, std::pair{load_, entries}}) {
       if (box == nullptr) continue;
       box->clear();
-      box->addItems(names);
+      box->addItems(items);
       box->setCurrentIndex(-1);
     }
     if (names_ != nullptr) {
       names_->clear();
-      names_->addItems(names);
+      names_->addItems(entries);
       if (shown_ >= 1 && shown_ <= 10) names_->setCurrentRow(shown_ - 1);
     }
     ShowViewRows();
