@@ -258,7 +258,7 @@ void RosterDailyPages::CalendarChanged() {
 void RosterDailyPages::AfterDateChange() {
   UpdateCalendarDates();
   ShowRosterDate();
-  const RosterDateText label = RosterDateLabel(false);
+  const RosterDateText label = RosterDateLabel(DateLabelMoment::CalendarChange);
   if (auto* today = window_.findChild<QLabel*>("TodaysDateLabel")) {
     today->setText(platform::ToQString(label.Text));
     SetControlColors(today, label.Fore, label.Back);
