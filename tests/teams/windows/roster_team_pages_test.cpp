@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "store/basics/report_file.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
@@ -124,6 +126,27 @@ TEST_F(RosterTeamPagesTest, HeaderTabsAndGamesShowTheTeam) {
     EXPECT_EQ(Find<QTableWidget>(&roster, "HistoryGrid")->rowCount(), 0);
     EXPECT_FALSE(Find<QLabel>(&roster, "AllTimeRecordLabel")->isVisible());
   });
+}
+
+// The Team History tab's choices outlive the window: the seasons choice is
+// the program's (the player card's history follows it), the encyclopedia
+// the league's as well, so the league's next opening keeps it.
+TEST_F(RosterTeamPagesTest, TheHistoryChoicesAreKeptForTheProgramAndTheLeague) {
+  const int chosen = store::League().LeagueRules.LeagueEncyclopedia == 2 ? 3 : 2;
+  WithRoster([&](BBROSTER& roster) {
+    roster.SelectTab("Team History");
+    auto* seasons = Find<QComboBox>(&roster, "HistorySeasons");
+    seasons->setCurrentIndex(1);
+    emit seasons->activated(1);
+    auto* encyclopedias = Find<QComboBox>(&roster, "EncyclopediaList");
+    encyclopedias->setCurrentIndex(chosen - 1);
+    emit encyclopedias->activated(chosen - 1);
+  });
+  store::LoadSetupFile();
+  EXPECT_EQ(store::Setup().PlayerCardHistorySeasonsChoice, 1) << "previous seasons only, saved";
+  store::OpenLeague();
+  EXPECT_EQ(store::League().LeagueRules.LeagueEncyclopedia, chosen);
+  EXPECT_EQ(store::Setup().CurrentEncyclopedia, chosen) << "the league's opening keeps the chosen encyclopedia";
 }
 
 // The club's colours on the lineup pages' nickname captions, the grid's
