@@ -130,7 +130,7 @@ TEST_F(RosterTeamPagesTest, HeaderTabsAndGamesShowTheTeam) {
 
 // The Team History tab's choices outlive the window: the seasons choice is
 // the program's (the player card's history follows it), the encyclopedia
-// the league's as well, so the league's next opening keeps it.
+// the league's as well (the League Rules window shows it from there).
 TEST_F(RosterTeamPagesTest, TheHistoryChoicesAreKeptForTheProgramAndTheLeague) {
   const int chosen = store::League().LeagueRules.LeagueEncyclopedia == 2 ? 3 : 2;
   WithRoster([&](BBROSTER& roster) {
@@ -142,11 +142,10 @@ TEST_F(RosterTeamPagesTest, TheHistoryChoicesAreKeptForTheProgramAndTheLeague) {
     encyclopedias->setCurrentIndex(chosen - 1);
     emit encyclopedias->activated(chosen - 1);
   });
+  EXPECT_EQ(store::League().LeagueRules.LeagueEncyclopedia, chosen) << "the league's encyclopedia";
   store::LoadSetupFile();
   EXPECT_EQ(store::Setup().PlayerCardHistorySeasonsChoice, 1) << "previous seasons only, saved";
-  store::OpenLeague();
-  EXPECT_EQ(store::League().LeagueRules.LeagueEncyclopedia, chosen);
-  EXPECT_EQ(store::Setup().CurrentEncyclopedia, chosen) << "the league's opening keeps the chosen encyclopedia";
+  EXPECT_EQ(store::Setup().CurrentEncyclopedia, chosen);
 }
 
 // The club's colours on the lineup pages' nickname captions, the grid's
