@@ -43,6 +43,7 @@ void AddDisplayBoxes(BBROSTER& window) {
     if (layout == nullptr) continue;
     auto* check = new QCheckBox(box.Caption, page);
     check->setObjectName(box.Name);
+    check->setChecked(RosterScreen().*box.Flag);
     layout->insertWidget(0, check);
     QObject::connect(check, &QCheckBox::clicked, &window, [&window, flag = box.Flag](bool on) {
       RosterScreen().*flag = on;
