@@ -189,7 +189,7 @@ TEST_F(RosterDailyWindowTest, StepsOfTheCalendarAndDatesHeldByTheReportWindow) {
 }
 
 // A date picked on the calendar: the label writes the month out and calls
-// the opponent " vs " even on the road.
+// the opponent " vs " even on the road; the lineup card takes the focus.
 TEST_F(RosterDailyWindowTest, ADatePickedOnTheCalendarNamesTheOpponentWithVs) {
   const store::LeagueTables& league = store::League();
   const auto gamesOfTeam1 = [&league](int month, int day) {
@@ -219,6 +219,7 @@ TEST_F(RosterDailyWindowTest, ADatePickedOnTheCalendarNamesTheOpponentWithVs) {
     calendar->setSelectedDate(QDate(year, road->Month, 1));
     calendar->setSelectedDate(QDate(year, road->Month, road->Day));
     shown = Find<QLabel>(window, "TodaysDateLabel")->text();
+    EXPECT_EQ(window->focusWidget(), Find<QWidget>(window, "LineupList")) << "the lineup card takes the focus";
     window->close();
   });
   OpenBBROSTER();

@@ -253,6 +253,8 @@ void RosterDailyPages::CalendarChanged() {
   league.SelectedMonth = settled.Month;
   league.SelectedDay = settled.Day;
   AfterDateChange();
+  // The card is where the date's lineup is made next.
+  if (auto* card = window_.findChild<QWidget*>("LineupList"); card != nullptr && card->isVisible()) card->setFocus();
 }
 
 void RosterDailyPages::AfterDateChange() {
