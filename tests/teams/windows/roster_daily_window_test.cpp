@@ -226,5 +226,29 @@ TEST_F(RosterDailyWindowTest, ADatePickedOnTheCalendarNamesTheOpponentWithVs) {
   EXPECT_EQ(shown.toStdString(), expected);
 }
 
+// An extra club (above 80) keeps no roster date: a click on the calendar
+// changes nothing and the calendar returns to the date in use.
+TEST_F(RosterDailyWindowTest, AnExtraClubsCalendarKeepsTheDateInUse) {
+  store::TeamRecord& extra = store::Teams(201);
+  extra = store::Teams(1);
+  extra.City = "Extra Club";
+  extra.InLeague = 1;
+  store::Cursor().CurrentTeam = 201;
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto* calendar = Find<QCalendarWidget>(window, "MonthView");
+    if (calendar == nullptr) return;
+    ShowPageOf(window, calendar);
+    const store::LeagueTables& league = store::League();
+    const QDate before = calendar->selectedDate();
+    ASSERT_EQ(before, QDate(before.year(), league.SelectedMonth, league.SelectedDay));
+    const QDate other = before.day() == 10 ? before.addDays(1) : QDate(before.year(), before.month(), 10);
+    calendar->setSelectedDate(other);
+    EXPECT_EQ(QDate(before.year(), league.SelectedMonth, league.SelectedDay), before) << "the date in use stays";
+    EXPECT_EQ(calendar->selectedDate(), before);
+    window->close();
+  });
+  OpenBBROSTER();
+}
+
 }  // namespace
 }  // namespace zephra::teams

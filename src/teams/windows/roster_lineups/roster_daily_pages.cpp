@@ -245,7 +245,10 @@ void RosterDailyPages::CalendarChanged() {
   const QDate date = calendar_->selectedDate();
   store::LeagueTables& league = store::League();
   if (date.month() == league.SelectedMonth && date.day() == league.SelectedDay) return;
-  if (DateHeldByOtherWindow()) {
+  // Only a league club (1..80) keeps a roster date; for another the
+  // calendar goes back to the date in use.
+  const int team = store::Cursor().CurrentTeam;
+  if (DateHeldByOtherWindow() || team < 1 || team > 80) {
     ShowRosterDate();
     return;
   }
