@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "game/state.h"
+#include "loading/team_load.h"
 #include "narration/startup_tables.h"
 #include "platform/libraries/libzip_zip.h"
 #include "platform/qt/qt_modal.h"
@@ -27,6 +28,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
@@ -146,6 +148,29 @@ TEST_F(RosterTeamPagesTest, TheHistoryChoicesAreKeptForTheProgramAndTheLeague) {
   store::LoadSetupFile();
   EXPECT_EQ(store::Setup().PlayerCardHistorySeasonsChoice, 1) << "previous seasons only, saved";
   EXPECT_EQ(store::Setup().CurrentEncyclopedia, chosen);
+}
+
+// A box score viewed from "Team Versus Team Game Logs" loads its clubs into
+// the sides; back on the roster, the team shown is its own again, with the
+// changes made before the logs opened.
+TEST_F(RosterTeamPagesTest, TeamVersusTeamGameLogsGiveTheRosterItsTeamBack) {
+  WithRoster([&](BBROSTER& roster) {
+    int slot = 1;
+    while (slot <= store::kRosterSlots && !store::IsTeamPlayer(1, slot)) ++slot;
+    ASSERT_LE(slot, store::kRosterSlots);
+    store::Sides().SidePlayers(1, slot).MopUp = 5;
+    platform::ActOnNextModal([](QWidget* logs) {
+      // What a box score of the logs does to the sides.
+      store::Sides().SideTeam[1] = 41;
+      loading::LoadTeam(41, 1);
+      logs->close();
+    });
+    Find<QAction>(&roster, "BbTeamVsTeamMenu")->trigger();
+    EXPECT_EQ(store::Sides().SideTeam[1], 1);
+    EXPECT_EQ(store::Cursor().CurrentTeam, 1);
+    EXPECT_EQ(store::Sides().SidePlayers(1, slot).Team, 1);
+    EXPECT_EQ(store::Sides().SidePlayers(1, slot).MopUp, 5) << "the change made before was saved";
+  });
 }
 
 // The club's colours on the lineup pages' nickname captions, the grid's
