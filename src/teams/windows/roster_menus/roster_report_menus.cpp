@@ -8,9 +8,9 @@
 
 #include "exchange/windows/openers.h"
 #include "game/state.h"
-#include "loading/team_load.h"
 #include "gamescreen/card/player_cards.h"
 #include "gamescreen/windows/player_cards_window.h"
+#include "loading/team_load.h"
 #include "platform/dialogs.h"
 #include "reports/windows/analysis/matchup_window.h"
 #include "reports/windows/cards/print_player_cards_window.h"
