@@ -1,6 +1,7 @@
 #include "teams/roster/roster_session.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/state.h"
 #include "narration/vocabulary/word_lists.h"
@@ -24,6 +25,22 @@ std::string MonthText(int month, bool full) {
   return std::string(full ? narration::kMonthNames[static_cast<std::size_t>(month - 1)]
                           : narration::kMonthAbbreviations[static_cast<std::size_t>(month - 1)]);
 }
+
+// How each moment writes the date label.
+struct DateLabelRule {
+  bool FullMonth;
+  bool VisitorAt;      // " @ " + home city for a road game, else always " vs "
+  bool GameOfDayOnly;  // during a game, only the game's entry of the day
+  std::int32_t Fore;
+  std::int32_t Back;
+};
+constexpr std::int32_t kWhite = 0x00FFFFFF;
+constexpr std::array<DateLabelRule, 4> kDateLabelRules = {{
+    {true, true, true, kWhite, 0},    // Activation
+    {false, true, false, 0, kWhite},  // TeamSwitch
+    {true, false, true, 0, kWhite},   // CalendarChange
+    {true, true, true, 0, 0},         // OpponentView: colours untouched
+}};
 
 }  // namespace
 
@@ -161,15 +178,16 @@ void PickDisplayDate() {
   league.SelectedDay = std::min(day, store::LastDayOfMonth(month));
 }
 
-RosterDateText RosterDateLabel(bool activation) {
+RosterDateText RosterDateLabel(DateLabelMoment moment) {
+  const DateLabelRule& rule = kDateLabelRules[static_cast<std::size_t>(moment)];
   const store::LeagueTables& league = store::League();
   const int team = store::Cursor().CurrentTeam;
   const game::GameState& g = game::Game();
-  const std::string date = MonthText(league.SelectedMonth, activation) + " " + std::to_string(league.SelectedDay);
+  const std::string date = MonthText(league.SelectedMonth, rule.FullMonth) + " " + std::to_string(league.SelectedDay);
   RosterDateText label;
   label.Text = date;
-  label.Fore = activation ? 0x00FFFFFF : 0;
-  label.Back = activation ? 0 : 0x00FFFFFF;
+  label.Fore = rule.Fore;
+  label.Back = rule.Back;
   int games = 0;
   for (int n = 1; n <= league.ScheduleCount; ++n) {
     const store::ScheduleRecord& s = league.Schedule[n];
@@ -181,9 +199,10 @@ RosterDateText RosterDateLabel(bool activation) {
     const store::ScheduleRecord& s = league.Schedule[n];
     if (s.Month != league.SelectedMonth || s.Day != league.SelectedDay) continue;
     if (s.VisitorTeam != team && s.HomeTeam != team) continue;
-    if (activation && g.GameInProgress && s.GameOfDay != g.ScheduleEntryMode) continue;
-    const int opponent = s.VisitorTeam == team ? s.HomeTeam : s.VisitorTeam;
-    label.Text = date + (s.VisitorTeam == team ? " @ " : " vs ") + store::Teams(opponent).City.Str();
+    if (rule.GameOfDayOnly && g.GameInProgress && s.GameOfDay != g.ScheduleEntryMode) continue;
+    const bool road = s.VisitorTeam == team;
+    const int opponent = road ? s.HomeTeam : s.VisitorTeam;
+    label.Text = date + (road && rule.VisitorAt ? " @ " : " vs ") + store::Teams(opponent).City.Str();
     if (games >= 2 && s.GameOfDay == 1) label.Text += " (1)";
     if (s.GameOfDay == 2) label.Text += " (2)";
     label.Fore = store::Teams(opponent).HomeForeColor;

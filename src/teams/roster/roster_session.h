@@ -39,16 +39,21 @@ std::vector<std::string> SavedLineupEntries(int team, int side);
 void PickDisplayDate();
 
 // The date label: " May 3 @ Boston (1) " in the opponent's colours when
-// the team plays that day, else the date alone. At activation the month is
-// written out, the label is white on black and during a game only the
-// game's entry of the day counts; after a team switch the month is
-// abbreviated and the label black on white.
+// the team plays that day, else the date alone. Each moment that writes it
+// has its own rule: at activation the month is written out, the label is
+// white on black and during a game only the game's entry of the day
+// counts; after a team switch the month is abbreviated and the label black
+// on white; a date chosen on the calendar writes the month out, calls
+// every opponent " vs " and, during a game, counts only the game's entry;
+// "View Opponent" takes the text the activation's way and leaves the
+// label's colours as they are.
+enum class DateLabelMoment { Activation, TeamSwitch, CalendarChange, OpponentView };
 struct RosterDateText {
   std::string Text;
   std::int32_t Fore = 0;
   std::int32_t Back = 0;
 };
-RosterDateText RosterDateLabel(bool activation);
+RosterDateText RosterDateLabel(DateLabelMoment moment);
 
 // During a game under way: two or more of the side's spots 1..9 are empty
 // or hold a player without a field position.

@@ -157,9 +157,7 @@ void ShowOtherSide(BBROSTER& window) {
   window.DisplayManagerTab();
   if (RosterScreen().CurrentTab == kTeamHistoryTab) window.DisplayTeamHistory();
   if (auto* date = window.findChild<QLabel*>("TodaysDateLabel")) {
-    const RosterDateText label = RosterDateLabel(false);
-    date->setText(platform::ToQString(label.Text));
-    SetControlColors(date, label.Fore, label.Back);
+    date->setText(platform::ToQString(RosterDateLabel(DateLabelMoment::OpponentView).Text));
   }
 }
 

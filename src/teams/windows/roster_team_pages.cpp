@@ -24,6 +24,7 @@
 #include "season/archive/played_game_box.h"
 #include "store/state/cursors.h"
 #include "store/state/game_facts.h"
+#include "store/league/open/league_opening.h"
 #include "store/league/schedule/game_scores.h"
 #include "store/setup/setup_file.h"
 #include "store/state/sides.h"
@@ -135,6 +136,7 @@ void BuildHistoryTab(BBROSTER& window, TeamPages& p, QWidget* page) {
   const auto redisplay = [&window] { ShowTeamHistory(window); };
   QObject::connect(p.HistoryTabs, &QTabBar::currentChanged, &window, redisplay);
   QObject::connect(p.Kind, &QComboBox::activated, &window, redisplay);
+  // The choice is the program's, shared with the player card's history.
   QObject::connect(p.Seasons, &QComboBox::activated, &window, [redisplay](int index) {
     store::Setup().PlayerCardHistorySeasonsChoice = static_cast<std::uint8_t>(index);
     store::SaveSetupFile();
@@ -156,6 +158,10 @@ void BuildHistoryTab(BBROSTER& window, TeamPages& p, QWidget* page) {
   });
   QObject::connect(p.Encyclopedias, &QComboBox::activated, &window, [&window, &p](int index) {
     if (p.Loading) return;
+    // The league keeps the choice too, or its next opening would bring
+    // its own encyclopedia back.
+    store::League().LeagueRules.LeagueEncyclopedia = static_cast<std::uint8_t>(index + 1);
+    store::SaveLeagueRules();
     store::Setup().CurrentEncyclopedia = static_cast<std::uint8_t>(index + 1);
     store::SaveSetupFile();
     ShowTeamHistory(window);

@@ -1,6 +1,7 @@
 #include "teams/windows/roster_window.h"
 #include "teams/windows/roster_menus/roster_commands.h"
 #include "teams/windows/roster_lineups/roster_lineup_card.h"
+#include "teams/windows/roster_manager/roster_display_filters.h"
 #include "teams/windows/roster_page_scroller.h"
 #include "teams/windows/roster_menus/roster_window_usage.h"
 
@@ -98,6 +99,7 @@ BBROSTER::BBROSTER() : QWidget(nullptr, Qt::Window) {
   ConnectLineupCard(*this);
   InstallUsageCommands(*this);
   ConnectRosterCommands(*this);
+  ConnectDisplayFilters(*this);
   Form_Load();
 }
 

@@ -105,7 +105,7 @@ void BBROSTER::FillTeamList() {
 }
 
 void BBROSTER::ShowDateLabel(bool activation) {
-  const RosterDateText label = RosterDateLabel(activation);
+  const RosterDateText label = RosterDateLabel(activation ? DateLabelMoment::Activation : DateLabelMoment::TeamSwitch);
   dateLabel_->setText(platform::ToQString(label.Text));
   SetControlColors(dateLabel_, label.Fore, label.Back);
 }

@@ -35,20 +35,46 @@ class RosterSessionTest : public RosterScreenTest {
 TEST_F(RosterSessionTest, TheDateLabelNamesTheOpponentAndTheGameOfADoubleheader) {
   const std::string home = store::Teams(41).City.Str();
   ScheduleOnMay3({});
-  RosterDateText label = RosterDateLabel(true);
+  RosterDateText label = RosterDateLabel(DateLabelMoment::Activation);
   EXPECT_EQ(label.Text, " May 3 ");
   EXPECT_EQ(label.Back, 0);
   EXPECT_EQ(label.Fore, 0x00FFFFFF);
   ScheduleOnMay3({{41, 1}});
-  EXPECT_EQ(RosterDateLabel(true).Text, " May 3 @ " + home + " ");
+  EXPECT_EQ(RosterDateLabel(DateLabelMoment::Activation).Text, " May 3 @ " + home + " ");
   ScheduleOnMay3({{41, 1}, {41, 2}});
-  label = RosterDateLabel(false);
+  label = RosterDateLabel(DateLabelMoment::TeamSwitch);
   EXPECT_EQ(label.Text, " May 3 @ " + home + " (2) ");  // the last entry of the day wins
   EXPECT_EQ(label.Back, store::Teams(41).HomeBackColor);
   game::Game().GameInProgress = true;
   game::Game().ScheduleEntryMode = 1;
   game::Game().CurrentMonth = 5;
-  EXPECT_EQ(RosterDateLabel(true).Text, " May 3 @ " + home + " (1) ");
+  EXPECT_EQ(RosterDateLabel(DateLabelMoment::Activation).Text, " May 3 @ " + home + " (1) ");
+}
+
+// Each moment that writes the label has its own rule: the month written
+// out or abbreviated, " @ " for a road game or " vs " always, and during a
+// game only the game's entry of a doubleheader day.
+TEST_F(RosterSessionTest, EachMomentWritesTheDateLabelByItsOwnRule) {
+  const std::string home = store::Teams(41).City.Str();
+  ScheduleOnMay3({{41, 1}, {41, 2}});
+  store::LeagueTables& league = store::League();
+  for (int n = 1; n <= league.ScheduleCount; ++n) league.Schedule[n].Month = 6;
+  league.SelectedMonth = 6;
+  game::Game().GameInProgress = true;
+  game::Game().ScheduleEntryMode = 1;
+  struct Case {
+    DateLabelMoment Moment;
+    std::string Text;
+  };
+  const Case cases[] = {
+      {DateLabelMoment::Activation, " June 3 @ " + home + " (1) "},
+      {DateLabelMoment::TeamSwitch, " Jun 3 @ " + home + " (2) "},
+      {DateLabelMoment::CalendarChange, " June 3 vs " + home + " (1) "},
+      {DateLabelMoment::OpponentView, " June 3 @ " + home + " (1) "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RosterDateLabel(c.Moment).Text, c.Text) << static_cast<int>(c.Moment);
+  }
 }
 
 TEST_F(RosterSessionTest, BlankLineupNamesAreNamedByTheirNumberAndHand) {

@@ -136,6 +136,36 @@ TEST_F(RosterInGameWindowTest, AfterAnInGameEditTheComputerLineupClosesTheRoster
   EXPECT_TRUE(built) << "the computer built the lineup after the roster closed";
 }
 
+// Game 1 of a June doubleheader: after "View Opponent" the date label
+// names this game, with the month written out.
+TEST_F(RosterPinchHitWindowTest, ViewOpponentLabelsTheDateWithThisGameOfTheDay) {
+  game::GameState& g = game::Game();
+  store::LeagueTables& league = store::League();
+  for (int gameOfDay : {1, 2}) {
+    store::ScheduleRecord& s = league.Schedule[++league.ScheduleCount];
+    s = store::ScheduleRecord{};
+    s.VisitorTeam = kVisitors;
+    s.HomeTeam = kHome;
+    s.Month = 6;
+    s.Day = 3;
+    s.GameOfDay = static_cast<std::uint8_t>(gameOfDay);
+  }
+  g.CurrentMonth = 6;
+  g.CurrentDay = 3;
+  g.ScheduleEntryMode = 1;
+  gamescreen::BBPLAYGAME& game = Drawn();
+  QString shown;
+  platform::ActOnNextModal([&](QWidget* window) {
+    window->findChild<QPushButton*>("OPPONENTCommand")->click();
+    shown = window->findChild<QLabel*>("TodaysDateLabel")->text();
+    window->hide();
+  });
+  game.findChild<QAction*>("VISITORLINEUP")->trigger();
+  QApplication::processEvents();
+  const std::string visitors = store::Teams(kVisitors).City.Str();
+  EXPECT_EQ(shown.toStdString(), " June 3 vs " + visitors + " (1) ");
+}
+
 TEST_F(RosterPinchHitWindowTest, APinchHitterPickedOnTheRosterBatsNext) {
   game::GameState& g = game::Game();
   ASSERT_EQ(g.Counts.BattingSide, 1);

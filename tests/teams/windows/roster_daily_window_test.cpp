@@ -14,6 +14,7 @@
 
 #include "game/state.h"
 #include "narration/startup_tables.h"
+#include "narration/vocabulary/word_lists.h"
 #include "platform/qt/qt_modal.h"
 #include "store/state/cursors.h"
 #include "store/league/league_tables.h"
@@ -220,6 +221,68 @@ TEST_F(RosterDailyWindowTest, StepsOfTheCalendarAndDatesHeldByTheReportWindow) {
   };
   platform::ActOnNextModal([&](QWidget* window) {
     visit(window);
+    window->close();
+  });
+  OpenBBROSTER();
+}
+
+// A date picked on the calendar: the label writes the month out and calls
+// the opponent " vs " even on the road; the lineup card takes the focus.
+TEST_F(RosterDailyWindowTest, ADatePickedOnTheCalendarNamesTheOpponentWithVs) {
+  const store::LeagueTables& league = store::League();
+  const auto gamesOfTeam1 = [&league](int month, int day) {
+    int games = 0;
+    for (int n = 1; n <= league.ScheduleCount; ++n) {
+      const store::ScheduleRecord& s = league.Schedule[n];
+      games += s.Month == month && s.Day == day && (s.VisitorTeam == 1 || s.HomeTeam == 1) ? 1 : 0;
+    }
+    return games;
+  };
+  // A road game on a day of team 1's only game, in a month whose name is
+  // longer than its abbreviation.
+  const store::ScheduleRecord* road = nullptr;
+  for (int n = 1; n <= league.ScheduleCount && road == nullptr; ++n) {
+    const store::ScheduleRecord& s = league.Schedule[n];
+    if (s.VisitorTeam == 1 && s.Month >= 6 && s.Month <= 9 && gamesOfTeam1(s.Month, s.Day) == 1) road = &s;
+  }
+  ASSERT_NE(road, nullptr);
+  const std::string expected = " " + std::string(narration::kMonthNames[static_cast<std::size_t>(road->Month - 1)]) +
+                               " " + std::to_string(road->Day) + " vs " + store::Teams(road->HomeTeam).City.Str() + " ";
+  QString shown;
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto* calendar = Find<QCalendarWidget>(window, "MonthView");
+    if (calendar == nullptr) return;
+    ShowPageOf(window, calendar);
+    const int year = calendar->selectedDate().year();
+    calendar->setSelectedDate(QDate(year, road->Month, 1));
+    calendar->setSelectedDate(QDate(year, road->Month, road->Day));
+    shown = Find<QLabel>(window, "TodaysDateLabel")->text();
+    EXPECT_EQ(window->focusWidget(), Find<QWidget>(window, "LineupList")) << "the lineup card takes the focus";
+    window->close();
+  });
+  OpenBBROSTER();
+  EXPECT_EQ(shown.toStdString(), expected);
+}
+
+// An extra club (above 80) keeps no roster date: a click on the calendar
+// changes nothing and the calendar returns to the date in use.
+TEST_F(RosterDailyWindowTest, AnExtraClubsCalendarKeepsTheDateInUse) {
+  store::TeamRecord& extra = store::Teams(201);
+  extra = store::Teams(1);
+  extra.City = "Extra Club";
+  extra.InLeague = 1;
+  store::Cursor().CurrentTeam = 201;
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto* calendar = Find<QCalendarWidget>(window, "MonthView");
+    if (calendar == nullptr) return;
+    ShowPageOf(window, calendar);
+    const store::LeagueTables& league = store::League();
+    const QDate before = calendar->selectedDate();
+    ASSERT_EQ(before, QDate(before.year(), league.SelectedMonth, league.SelectedDay));
+    const QDate other = before.day() == 10 ? before.addDays(1) : QDate(before.year(), before.month(), 10);
+    calendar->setSelectedDate(other);
+    EXPECT_EQ(QDate(before.year(), league.SelectedMonth, league.SelectedDay), before) << "the date in use stays";
+    EXPECT_EQ(calendar->selectedDate(), before);
     window->close();
   });
   OpenBBROSTER();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTableView>
 #include <QApplication>
@@ -128,6 +130,73 @@ TEST_F(RosterManagerWindowTest, SettingsMadeInTheGridsSurviveLeavingAndReopening
     EXPECT_TRUE(Cell(window, "CloserGrid", 1, 1).endsWith(QString::fromStdString(closerName)));
     EXPECT_EQ(Cell(window, "DepthGrid", 1, 1).toStdString(), store::Sides().SidePlayers(1, catcher).ShortName.Str());
     EXPECT_EQ(Cell(window, "RotationGrid", 0, 1), rotationTop);
+    window->close();
+  });
+  OpenBBROSTER();
+}
+
+// The slots the roster grid lists.
+std::vector<int> ListedSlots(BBROSTER* roster) {
+  std::vector<int> shown;
+  for (int row = 0; row < roster->GridModel().rowCount(); ++row) {
+    if (const int slot = roster->GridModel().SlotAt(row); slot >= 1) shown.push_back(slot);
+  }
+  return shown;
+}
+
+// Brings the page holding `control` forward in the manager strip.
+void ShowPageOf(QWidget* control) {
+  for (QWidget* up = control->parentWidget(); up != nullptr; up = up->parentWidget()) {
+    auto* tabs = qobject_cast<QTabWidget*>(up);
+    if (tabs == nullptr) continue;
+    for (int i = 0; i < tabs->count(); ++i) {
+      if (tabs->widget(i)->isAncestorOf(control)) tabs->setCurrentIndex(i);
+    }
+  }
+  QApplication::processEvents();
+}
+
+// Each display box of a manager page narrows the pitchers' grid to the
+// players it names, and the Info view splits its list into batters and
+// pitchers.
+TEST_F(RosterManagerWindowTest, TheDisplayBoxesNarrowTheRosterGrid) {
+  struct Case {
+    const char* Box;
+    bool (*Kept)(const store::PlayerRecord&);
+  };
+  const Case cases[] = {
+      {"DisplayOnlyStartersCheck(0)", [](const store::PlayerRecord& p) { return p.Pitching[1].GS > 0; }},
+      {"DisplayOnlyStartersCheck(1)", [](const store::PlayerRecord& p) { return p.Pitching[1].GS > 0; }},
+      {"DisplayOnlyReliefPitchersCheck", [](const store::PlayerRecord& p) { return p.Pitching[1].G != p.Pitching[1].GS; }},
+  };
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto* roster = static_cast<BBROSTER*>(window);
+    roster->SelectTab("Pitchers");
+    for (const Case& c : cases) {
+      auto* box = Find<QCheckBox>(window, c.Box);
+      if (box == nullptr) continue;
+      ShowPageOf(box);
+      const std::size_t before = ListedSlots(roster).size();
+      box->click();
+      const std::vector<int> after = ListedSlots(roster);
+      EXPECT_LT(after.size(), before) << c.Box;
+      EXPECT_FALSE(after.empty()) << c.Box;
+      for (int slot : after) EXPECT_TRUE(c.Kept(store::Sides().SidePlayers(1, slot))) << c.Box << " slot " << slot;
+      box->click();
+      EXPECT_EQ(ListedSlots(roster).size(), before) << c.Box << " unticked";
+    }
+    roster->SelectTab("Info");
+    std::size_t listed[3] = {};
+    for (int option : {1, 2, 0}) {
+      auto* button = Find<QRadioButton>(window, QString("InfoTabOptionOption(%1)").arg(option).toLatin1().constData());
+      if (button == nullptr) continue;
+      EXPECT_TRUE(button->isVisible());
+      button->click();
+      listed[option] = ListedSlots(roster).size();
+    }
+    EXPECT_GT(listed[1], 0U);
+    EXPECT_GT(listed[2], 0U);
+    EXPECT_EQ(listed[1] + listed[2], listed[0]) << "batters and pitchers make up all players";
     window->close();
   });
   OpenBBROSTER();

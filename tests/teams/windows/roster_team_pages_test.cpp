@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "game/state.h"
+#include "loading/team_load.h"
 #include "narration/startup_tables.h"
 #include "platform/libraries/libzip_zip.h"
 #include "platform/qt/qt_modal.h"
@@ -28,6 +29,7 @@
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
@@ -165,6 +167,49 @@ TEST_F(RosterTeamPagesTest, TheDisplayOptionBoxesShowTheSetupsChoices) {
       EXPECT_EQ(Find<QWidget>(&roster, "PlayerPhotoBox")->isVisible(), c.photosChecked) << c.photos;
     });
   }
+}
+
+// The Team History tab's choices outlive the window: the seasons choice is
+// the program's (the player card's history follows it), the encyclopedia
+// the league's as well (the League Rules window shows it from there).
+TEST_F(RosterTeamPagesTest, TheHistoryChoicesAreKeptForTheProgramAndTheLeague) {
+  const int chosen = store::League().LeagueRules.LeagueEncyclopedia == 2 ? 3 : 2;
+  WithRoster([&](BBROSTER& roster) {
+    roster.SelectTab("Team History");
+    auto* seasons = Find<QComboBox>(&roster, "HistorySeasons");
+    seasons->setCurrentIndex(1);
+    emit seasons->activated(1);
+    auto* encyclopedias = Find<QComboBox>(&roster, "EncyclopediaList");
+    encyclopedias->setCurrentIndex(chosen - 1);
+    emit encyclopedias->activated(chosen - 1);
+  });
+  EXPECT_EQ(store::League().LeagueRules.LeagueEncyclopedia, chosen) << "the league's encyclopedia";
+  store::LoadSetupFile();
+  EXPECT_EQ(store::Setup().PlayerCardHistorySeasonsChoice, 1) << "previous seasons only, saved";
+  EXPECT_EQ(store::Setup().CurrentEncyclopedia, chosen);
+}
+
+// A box score viewed from "Team Versus Team Game Logs" loads its clubs into
+// the sides; back on the roster, the team shown is its own again, with the
+// changes made before the logs opened.
+TEST_F(RosterTeamPagesTest, TeamVersusTeamGameLogsGiveTheRosterItsTeamBack) {
+  WithRoster([&](BBROSTER& roster) {
+    int slot = 1;
+    while (slot <= store::kRosterSlots && !store::IsTeamPlayer(1, slot)) ++slot;
+    ASSERT_LE(slot, store::kRosterSlots);
+    store::Sides().SidePlayers(1, slot).MopUp = 5;
+    platform::ActOnNextModal([](QWidget* logs) {
+      // What a box score of the logs does to the sides.
+      store::Sides().SideTeam[1] = 41;
+      loading::LoadTeam(41, 1);
+      logs->close();
+    });
+    Find<QAction>(&roster, "BbTeamVsTeamMenu")->trigger();
+    EXPECT_EQ(store::Sides().SideTeam[1], 1);
+    EXPECT_EQ(store::Cursor().CurrentTeam, 1);
+    EXPECT_EQ(store::Sides().SidePlayers(1, slot).Team, 1);
+    EXPECT_EQ(store::Sides().SidePlayers(1, slot).MopUp, 5) << "the change made before was saved";
+  });
 }
 
 // The club's colours on the lineup pages' nickname captions, the grid's

@@ -252,7 +252,10 @@ void RosterDailyPages::CalendarChanged() {
   const QDate date = calendar_->selectedDate();
   store::LeagueTables& league = store::League();
   if (date.month() == league.SelectedMonth && date.day() == league.SelectedDay) return;
-  if (DateHeldByOtherWindow()) {
+  // Only a league club (1..80) keeps a roster date; for another the
+  // calendar goes back to the date in use.
+  const int team = store::Cursor().CurrentTeam;
+  if (DateHeldByOtherWindow() || team < 1 || team > 80) {
     ShowRosterDate();
     return;
   }
@@ -260,12 +263,14 @@ void RosterDailyPages::CalendarChanged() {
   league.SelectedMonth = settled.Month;
   league.SelectedDay = settled.Day;
   AfterDateChange();
+  // The card is where the date's lineup is made next.
+  if (auto* card = window_.findChild<QWidget*>("LineupList"); card != nullptr && card->isVisible()) card->setFocus();
 }
 
 void RosterDailyPages::AfterDateChange() {
   UpdateCalendarDates();
   ShowRosterDate();
-  const RosterDateText label = RosterDateLabel(false);
+  const RosterDateText label = RosterDateLabel(DateLabelMoment::CalendarChange);
   if (auto* today = window_.findChild<QLabel*>("TodaysDateLabel")) {
     today->setText(platform::ToQString(label.Text));
     SetControlColors(today, label.Fore, label.Back);

@@ -10,6 +10,7 @@
 #include "game/state.h"
 #include "gamescreen/card/player_cards.h"
 #include "gamescreen/windows/player_cards_window.h"
+#include "loading/team_load.h"
 #include "platform/dialogs.h"
 #include "reports/windows/analysis/matchup_window.h"
 #include "reports/windows/cards/print_player_cards_window.h"
@@ -18,6 +19,7 @@
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "season/windows/openers.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/state/state.h"
 #include "teams/manager_files/manager_file.h"
 #include "teams/roster/roster_state.h"
@@ -75,6 +77,20 @@ void ExportManager() {
   dialogs.ShowMessage("The file " + name + " has been saved in the folder:\n\n" + folder, "Manager Saved!");
 }
 
+// A box score of the game logs loads its clubs into the sides: outside a
+// game the roster's team is saved before and loaded back after.
+void TeamVersusTeam(BBROSTER& window) {
+  const bool noGame = !game::Game().GameInProgress;
+  const int team = Team();
+  if (noGame && store::Sides().SideTeam[Side()] == team) loading::SaveTeam(Side());
+  season::OpenBbTeamVsTeam();
+  if (!noGame || !store::IsTeamNumber(team)) return;
+  store::Sides().SideTeam[1] = team;
+  loading::LoadTeam(team, 1);
+  store::PointCursorAt(team, 1);
+  window.Form_Activate();
+}
+
 void ImportManager(BBROSTER& window) {
   exchange::OpenBBIMPORTCOACHESForTeam(Team());
   window.Form_Activate();
@@ -105,7 +121,7 @@ void AddRosterReportMenus(BBROSTER& window) {
   Add(reports, "RosterAnalysisMenu", "Roster Analysis", reports::OpenBbRosterAnalysisTEAM);
   Add(reports, "BatterVsPitcherMatchupAnalysisMenu", "Batter vs Pitcher Matchup Analysis",
       [] { reports::OpenMatchupAnalysis(false); });
-  Add(reports, "BbTeamVsTeamMenu", "Team Versus Team Game Logs", season::OpenBbTeamVsTeam);
+  Add(reports, "BbTeamVsTeamMenu", "Team Versus Team Game Logs", [&window] { TeamVersusTeam(window); });
   Add(reports, "CommandCards", "Baseball Cards", [] {
     if (RosterScreen().CurrentTab > 16) return;
     gamescreen::PlayerCardsState& cards = gamescreen::PlayerCardsAll();
