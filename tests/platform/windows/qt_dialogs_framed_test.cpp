@@ -196,7 +196,8 @@ class QtDialogsFramedWindowTest : public test::DataTreeTest {
 };
 
 // A small window of the program opens as wide as its frame needs to show
-// its title whole: Organize > Player Ratings, "Generate Default Ratings".
+// its title whole: Organize > Generate Default > Player Ratings, "Generate
+// Default Ratings".
 TEST_F(QtDialogsFramedWindowTest, TheDefaultRatingsWindowShowsItsTitleWholeInItsFrame) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run by run_under_openbox.sh";
   shell::BBMAIN main;

@@ -280,6 +280,31 @@ TEST_F(MainWindowTest, ThePhotoAssignmentEntriesSitInTheirOwnUserModsSubmenu) {
 
 // Setup > "Game Preferences" and the bar's "Setup" open the preferences
 // modally with no game loaded: their OK button reads "Ok".
+// Organize gathers its two generators of defaults in a "Generate Default"
+// submenu, and neither sits under Organize itself.
+TEST_F(MainWindowTest, TheDefaultGeneratorsSitInOrganizesGenerateDefaultSubmenu) {
+  BBMAIN window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* organize = window.findChild<QMenu*>("ORGANIZEMENU");
+  auto* defaults = window.findChild<QMenu*>("GENERATELEAGUEDEFAULT");
+  ASSERT_NE(organize, nullptr);
+  ASSERT_NE(defaults, nullptr);
+  EXPECT_TRUE(organize->actions().contains(defaults->menuAction()));
+  EXPECT_EQ(defaults->title(), "Generate Default");
+  const std::pair<const char*, const char*> entries[] = {
+      {"DEFAULTPLAYERRATINGS", "Player Ratings"},
+      {"DEFAULTMANAGERS", "Team Managers"},
+  };
+  ASSERT_EQ(defaults->actions().size(), std::size(entries));
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    const QAction* entry = defaults->actions()[static_cast<int>(i)];
+    EXPECT_EQ(entry->objectName(), entries[i].first);
+    EXPECT_EQ(entry->text(), entries[i].second);
+    EXPECT_FALSE(organize->actions().contains(entry)) << entries[i].first;
+  }
+}
+
 TEST_F(MainWindowTest, GamePreferencesOpenWithNoGameLoaded) {
   BBMAIN window;
   window.show();
