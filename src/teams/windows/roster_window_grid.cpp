@@ -20,6 +20,7 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
+#include "teams/daily/roster_date.h"
 #include "teams/roster/count_line.h"
 #include "teams/roster/grid_sort.h"
 #include "teams/roster/player_card_line.h"
@@ -162,6 +163,8 @@ void BBROSTER::RosterGridHeader_Click(int column, bool ascending) {
   model_->Reload();
   SizeGridColumns();
   filling_ = false;
+  // The strip's photos stand in the grid's new order.
+  if (photoBox_->isVisible()) ArrangePhotoStrip(*this);
   ClearSelection();
   ShowHint(store::Setup().RosterGridEditionSeen,
            "You can left-click a roster heading to sort in descending order, right-click to sort in ascending "
@@ -294,6 +297,10 @@ void BBROSTER::RosterGrid_DblClick(int row) {
   request = gamescreen::PlayerWindowRequest{};
   store::Cursor().PlayerSlot = 0;
   HideCard();
+  // Back from the card the grid shows what was changed there, with the
+  // roster date's availability taken afresh outside a game.
+  if (!g.GameInProgress) ResetDate();
+  DisplayRosterGrid();
 }
 
 }  // namespace zephra::teams
