@@ -244,14 +244,20 @@ void ArrangePhotoStrip(BBROSTER& window) {
     const int height = kStripPictureHeight;
     const double ratio = store::League().PhotoHeightRatio;
     int width = ratio > 0 ? static_cast<int>(height / ratio) : kStripLabelWidth / 2;
-    if (shown.Shown == PlayerPicture::Kind::Photo) {
-      const QPixmap photo(platform::ToQString(shown.PhotoPath.string()));
-      if (!photo.isNull() && photo.height() > 0) width = height * photo.width() / photo.height();
-      picture->setPixmap(photo);
+    const bool photo = shown.Shown == PlayerPicture::Kind::Photo;
+    if (photo) {
+      const QPixmap image(platform::ToQString(shown.PhotoPath.string()));
+      if (!image.isNull() && image.height() > 0) width = height * image.width() / image.height();
+      width = std::clamp(width, 1, kStripLabelWidth);
+      // A photo too wide for its place is made smaller whole, not squeezed.
+      picture->setPixmap(image.isNull() ? image
+                                        : image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     } else if (shown.Shown == PlayerPicture::Kind::Generic) {
       picture->setPixmap(QPixmap(QString::fromStdString(gamescreen::GenericPictureFile(
           gamescreen::FielderPicture(shown.GenericPosition, shown.LeftHanded)))));
     }
+    picture->setScaledContents(!photo);
+    picture->setAlignment(Qt::AlignCenter);
     picture->setFixedSize(std::clamp(width, 1, kStripLabelWidth), height);
   }
 }
