@@ -295,12 +295,20 @@ void BBROSTER::RosterGrid_DblClick(int row) {
   ShowBBPLAYER();
   store::Cursor() = kept;
   request = gamescreen::PlayerWindowRequest{};
-  store::Cursor().PlayerSlot = 0;
-  HideCard();
   // Back from the card the grid shows what was changed there, with the
   // roster date's availability taken afresh outside a game.
   if (!g.GameInProgress) ResetDate();
   DisplayRosterGrid();
+  // His row stays the current one, so the grid taking the focus back does
+  // not pick another player and float his card.
+  if (const int back = RowOfSlot(slot); back >= 0) {
+    filling_ = true;
+    grid_->setCurrentIndex(model_->index(back, 2));
+    filling_ = false;
+    screen.SelectedPlayerSlot = slot;
+  }
+  store::Cursor().PlayerSlot = 0;
+  HideCard();
 }
 
 }  // namespace zephra::teams

@@ -95,6 +95,9 @@ void ComeBackFromTheCard(BBROSTER& roster) {
   ASSERT_GE(row, 0);
   EXPECT_NE(grid->model()->index(row, 2).data().toString().indexOf("Renamed"), -1);
   EXPECT_EQ(store::Sides().PlayerAvailability(1, slot), 0);
+  EXPECT_FALSE(roster.findChild<QWidget*>("DragPicture")->isVisible()) << "no floating card is left";
+  EXPECT_EQ(store::Cursor().PlayerSlot, 0);
+  EXPECT_EQ(grid->currentIndex().row(), row) << "his row is still the current one";
 }
 
 struct HandlerCase {
