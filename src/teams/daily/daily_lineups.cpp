@@ -30,6 +30,13 @@ std::string MonthAbbreviation(int month) {
   return std::string(narration::kMonthAbbreviations[static_cast<std::size_t>(month - 1)]);
 }
 
+// The date part of a game-list row: the day cut or padded to 6, then the
+// game of the day ("(2)") or three blanks.
+std::string GameDateText(const store::ScheduleRecord& s) {
+  return Fit(MonthAbbreviation(s.Month) + " " + std::to_string(s.Day), 6) +
+         (s.GameOfDay >= 2 ? "(" + std::to_string(s.GameOfDay) + ")" : "   ");
+}
+
 int Side() { return store::Cursor().CurrentSide; }
 int Team() { return store::Cursor().CurrentTeam; }
 
@@ -114,8 +121,7 @@ std::optional<DailyGameList> ListDailyLineupGames() {
     const int opponent = s.VisitorTeam == Team() ? s.HomeTeam : s.VisitorTeam;
     const ListedGame game{s.Month, s.Day, n, opponent, ScheduledGameOfDay(s.GameOfDay)};
     d.LineupGames.push_back(game);
-    std::string row = Fit(MonthAbbreviation(s.Month) + " " + std::to_string(s.Day), 6);
-    row += s.GameOfDay >= 2 ? "(" + std::to_string(s.GameOfDay) + ")" : "   ";
+    std::string row = GameDateText(s);
     row += opponent == s.HomeTeam ? "@" : " ";
     row += Fit(store::Teams(opponent).City.Str(), 15);
     list.Rows.push_back(row);
@@ -127,11 +133,13 @@ std::optional<std::string> ChooseDailyGame(int row) {
   DailyState& d = Daily();
   if (game::Game().GameInProgress || row < 0 || row >= static_cast<int>(d.LineupGames.size())) return std::nullopt;
   const ListedGame& game = d.LineupGames[static_cast<std::size_t>(row)];
+  const store::LeagueTables& league = store::League();
+  if (game.Record < 1 || game.Record > league.ScheduleCount) return std::nullopt;
   d.DailyGameMonth = game.Month;
   d.DailyGameDay = game.Day;
   d.DailyGameNumber = game.GameOfDay;
-  std::string date = MonthAbbreviation(game.Month) + " " + std::to_string(game.Day);
-  date = date.substr(0, 9);
+  // The row's first nine characters: a doubleheader's second game says so.
+  std::string date = GameDateText(league.Schedule[game.Record]).substr(0, 9);
   while (!date.empty() && date.back() == ' ') date.pop_back();
   return "Assign Saved Lineup For " + date;
 }

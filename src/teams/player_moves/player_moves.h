@@ -19,5 +19,8 @@ bool CopyPlayerCommand();
 // `tab` is the roster tab the player is created on: the Batters or
 // Pitchers tab lists him.
 bool CreatePlayerCommand(int tab);
+// After the player editor on the created player: the team is saved and
+// loaded again, so his edits reach the files and his derived values follow.
+void FinishCreatePlayer();
 
 }  // namespace zephra::teams

@@ -121,9 +121,12 @@ bool CreatePlayerCommand(int tab) {
   store::PlayerRecord2& extended = store::Sides().SidePlayers2(side, slot);
   extended = store::PlayerRecord2{};
   extended.Stamp4222 = 99;
-  store::Cursor().PlayerSlot = slot;
   SaveAndReload();
+  // The load walks the slots: the editor that follows takes the new one.
+  store::Cursor().PlayerSlot = slot;
   return true;
 }
+
+void FinishCreatePlayer() { SaveAndReload(); }
 
 }  // namespace zephra::teams

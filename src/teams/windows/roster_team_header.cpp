@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "game/state.h"
 #include "gamescreen/photos/generic_pictures.h"
@@ -30,6 +31,7 @@ constexpr int kPictureHeight = 64;
 constexpr int kStripLabelWidth = 80;
 constexpr int kStripLabelLeft = 6;
 constexpr int kStripPlaces = 20;
+constexpr int kStripPictureHeight = kStripLabelWidth * 3 / 4;
 
 QLabel* Named(QWidget* parent, const QString& name) {
   auto* label = new QLabel(parent);
@@ -196,7 +198,7 @@ void ArrangePhotoStrip(BBROSTER& window) {
     for (int k = 1; k <= kStripPlaces; ++k) {
       auto* place = new QVBoxLayout();
       QLabel* picture = Named(box, QString("PlayerImage(%1)").arg(k));
-      picture->setFixedSize(kStripLabelWidth / 2, kStripLabelWidth * 3 / 4);
+      picture->setFixedSize(kStripLabelWidth / 2, kStripPictureHeight);
       picture->setScaledContents(true);
       QLabel* label = Named(box, QString("PlayerImageLabel(%1)").arg(k));
       label->setFixedWidth(kStripLabelWidth);
@@ -237,12 +239,26 @@ void ArrangePhotoStrip(BBROSTER& window) {
     if (store::IsTeamNumber(team)) SetControlColors(label, store::Teams(team).HomeForeColor, store::Teams(team).HomeBackColor);
     const PlayerPicture shown = StripPicture(side, slot);
     picture->clear();
-    if (shown.Shown == PlayerPicture::Kind::Photo) {
-      picture->setPixmap(QPixmap(platform::ToQString(shown.PhotoPath.string())));
+    // A photo keeps the place's height and its own proportions, no wider
+    // than its label; a generic picture is the league's photo shape.
+    const int height = kStripPictureHeight;
+    const double ratio = store::League().PhotoHeightRatio;
+    int width = ratio > 0 ? static_cast<int>(height / ratio) : kStripLabelWidth / 2;
+    const bool photo = shown.Shown == PlayerPicture::Kind::Photo;
+    if (photo) {
+      const QPixmap image(platform::ToQString(shown.PhotoPath.string()));
+      if (!image.isNull() && image.height() > 0) width = height * image.width() / image.height();
+      width = std::clamp(width, 1, kStripLabelWidth);
+      // A photo too wide for its place is made smaller whole, not squeezed.
+      picture->setPixmap(image.isNull() ? image
+                                        : image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     } else if (shown.Shown == PlayerPicture::Kind::Generic) {
       picture->setPixmap(QPixmap(QString::fromStdString(gamescreen::GenericPictureFile(
           gamescreen::FielderPicture(shown.GenericPosition, shown.LeftHanded)))));
     }
+    picture->setScaledContents(!photo);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setFixedSize(std::clamp(width, 1, kStripLabelWidth), height);
   }
 }
 

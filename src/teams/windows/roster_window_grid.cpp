@@ -21,6 +21,7 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
+#include "teams/daily/roster_date.h"
 #include "teams/roster/count_line.h"
 #include "teams/roster/grid_sort.h"
 #include "teams/roster/player_card_line.h"
@@ -166,6 +167,8 @@ void BBROSTER::RosterGridHeader_Click(int column, bool ascending) {
   model_->Reload();
   SizeGridColumns();
   filling_ = false;
+  // The strip's photos stand in the grid's new order.
+  if (photoBox_->isVisible()) ArrangePhotoStrip(*this);
   ClearSelection();
   ShowHint(store::Setup().RosterGridEditionSeen,
            "You can left-click a roster heading to sort in descending order, right-click to sort in ascending "
@@ -296,6 +299,18 @@ void BBROSTER::RosterGrid_DblClick(int row) {
   ShowBBPLAYER();
   store::Cursor() = kept;
   request = gamescreen::PlayerWindowRequest{};
+  // Back from the card the grid shows what was changed there, with the
+  // roster date's availability taken afresh outside a game.
+  if (!g.GameInProgress) ResetDate();
+  DisplayRosterGrid();
+  // His row stays the current one, so the grid taking the focus back does
+  // not pick another player and float his card.
+  if (const int back = RowOfSlot(slot); back >= 0) {
+    filling_ = true;
+    grid_->setCurrentIndex(model_->index(back, 2));
+    filling_ = false;
+    screen.SelectedPlayerSlot = slot;
+  }
   store::Cursor().PlayerSlot = 0;
   HideCard();
 }

@@ -10,6 +10,25 @@ namespace {
 
 using test::DailyTest;
 
+// The assign caption is the chosen row's first nine characters, trimmed.
+TEST_F(DailyTest, TheAssignCaptionNamesTheChosenRowsDateAndGame) {
+  struct Case {
+    DailyTest::Game game;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {{4, 5, 2}, "Assign Saved Lineup For Apr 5"},
+      {{4, 6, 41, true, 2}, "Assign Saved Lineup For Apr 6 (2)"},
+      {{4, 15, 41, false, 2}, "Assign Saved Lineup For Apr 15(2)"},
+      {{9, 30, 2, true, 1}, "Assign Saved Lineup For Sep 30"},
+  };
+  for (const Case& c : cases) {
+    Schedule({c.game});
+    ASSERT_TRUE(ListDailyLineupGames());
+    EXPECT_EQ(ChooseDailyGame(0), c.caption);
+  }
+}
+
 TEST_F(DailyTest, ADoubleheaderListsTwoRowsEachWithItsOwnLineup) {
   Schedule({{4, 5, 2}, {4, 6, 41, true, 1}, {4, 6, 41, true, 2}});
   const std::optional<DailyGameList> list = ListDailyLineupGames();
@@ -23,7 +42,7 @@ TEST_F(DailyTest, ADoubleheaderListsTwoRowsEachWithItsOwnLineup) {
 
   const int slot = TeamSlots(1)[0];
   RosterScreen().SelectedPlayerSlot = slot;
-  EXPECT_EQ(ChooseDailyGame(2), "Assign Saved Lineup For Apr 6");
+  EXPECT_EQ(ChooseDailyGame(2), "Assign Saved Lineup For Apr 6 (2)");
   ASSERT_TRUE(EnterDailyPlayer(3));
   EXPECT_EQ(Entry(4, 6, 3, 2).Slot, slot);
   EXPECT_EQ(Entry(4, 6, 3, 1).Slot, 0);

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -258,6 +260,38 @@ TEST_F(RosterMovesWindowTest, ReleasingAPlayerWithReplayGamesLeavesHisFormerPlay
   EXPECT_EQ(store::Sides().SidePlayers(1, released).Team, kVisitors + 100);
   EXPECT_EQ(store::Sides().SidePlayers(1, released).BattingExtra[2].G, games);
   EXPECT_NE(store::Teams(kVisitors).Roster[released], 0);
+}
+
+// What the player editor sets on a created player is in the league's
+// player file as soon as the editor closes, the team saved and loaded again.
+TEST_F(RosterMovesWindowTest, ACreatedPlayersEditsAreSavedWhenTheEditorCloses) {
+  bool edited = false;
+  int number = 0;
+  platform::ActOnNextModal([&](QWidget* window) {
+    auto* roster = static_cast<BBROSTER*>(window);
+    roster->SelectTab(kRosterTabCaptions[kBattersTab]);
+    platform::ActOnNextModal([&](QWidget* editor) {
+      auto* pitchers = editor->findChild<QCheckBox*>("DisplayWithPitchersCheck");
+      ASSERT_NE(pitchers, nullptr);
+      ASSERT_FALSE(pitchers->isChecked());
+      EXPECT_EQ(editor->findChild<QLineEdit*>("LastNameText")->text(), "NoName") << "the editor is on the created player";
+      pitchers->click();
+      editor->findChild<QPushButton*>("SaveCommand")->click();
+      edited = true;
+    });
+    roster->findChild<QAction*>("CreatePlayer2010")->trigger();
+    ASSERT_TRUE(edited);
+    for (int slot = 1; slot <= store::kRosterSlots && number == 0; ++slot) {
+      if (store::Sides().SidePlayers(1, slot).LastName.Str() == "NoName") number = store::Teams(kVisitors).Roster[slot];
+    }
+    ASSERT_GT(number, 0) << "the created player is on the team";
+    const store::PlayerRecord stored = store::ReadPlayer(number);
+    EXPECT_EQ(stored.LastName.Str(), "NoName");
+    EXPECT_EQ(stored.DisplayWithPitchers, 1) << "the editor's change is in the file";
+    LeaveBy(window, "Command1");
+  });
+  OpenBBROSTER();
+  EXPECT_TRUE(edited);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QLabel>
@@ -332,6 +333,48 @@ TEST_F(RosterTeamPagesTest, AStripPhotoOpensItsPlayersCard) {
       EXPECT_NE(shown.indexOf(QString::fromStdString(p.LastName.Str()).trimmed()), -1) << name;
       EXPECT_EQ(RosterScreen().SelectedPlayerSlot, slot);
       EXPECT_EQ(store::Cursor().PlayerSlot, 0);
+    }
+  });
+}
+
+// A strip photo keeps the place's height and its own proportions (no wider
+// than its label); without one the generic picture has the league's shape.
+TEST_F(RosterTeamPagesTest, AStripPhotoKeepsItsOwnProportions) {
+  struct Case {
+    const char* file;
+    QSize size;
+    int width;  // at the strip's height of 60
+  };
+  const Case cases[] = {
+      {"TallPhoto.jpg", {30, 60}, 30},
+      {"SquarePhoto.jpg", {50, 50}, 60},
+      {"WidePhoto.jpg", {200, 50}, 80},
+      {"", {}, 40},
+  };
+  store::Setup().RosterPhotos = 1;
+  WithRoster([&](BBROSTER& roster) {
+    roster.SelectTab("Batters");
+    roster.resize(1400, 900);
+    QApplication::processEvents();
+    auto* place = Find<QLabel>(&roster, "PlayerImage(1)");
+    const int slot = place->property("stripSlot").toInt();
+    ASSERT_GE(slot, 1);
+    store::PlayerRecord& p = store::Sides().SidePlayers(store::Cursor().CurrentSide, slot);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.file);
+      if (*c.file != 0) {
+        std::filesystem::create_directories(store::Folders().PhotoFolder);
+        QImage image(c.size, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(QString::fromStdString((store::Folders().PhotoFolder / c.file).string()), "JPG"));
+      }
+      p.PhotoFile.Set(c.file);
+      roster.SelectTab("Pitchers");
+      roster.SelectTab("Batters");
+      QApplication::processEvents();
+      ASSERT_EQ(place->property("stripSlot").toInt(), slot);
+      EXPECT_EQ(place->height(), 60);
+      EXPECT_EQ(place->width(), c.width);
     }
   });
 }

@@ -136,6 +136,7 @@ void AddPlayersMenu(BBROSTER& window) {
   QObject::connect(Entry(menu, "Create Player", "CreatePlayer2010"), &QAction::triggered, &window, [&window] {
     if (!CreatePlayerCommand(RosterScreen().CurrentTab)) return;
     OpenBBModifyPlayer();
+    FinishCreatePlayer();
     Redraw(window);
   });
   // The draft writes its picks to the files and loads the drafting team into
