@@ -61,7 +61,7 @@ std::optional<fs::path> MakeBlankLeagueFolder(std::string_view name) {
   const fs::path folder = SeasonsFolder() / std::string(name);
   std::error_code ec;
   if (fs::exists(folder, ec)) {
-    platform::Tell(folder.string() + " already exists!", "Folder already exists!");
+    platform::Tell(folder.string() + " already exists!", "Folder already exists!", platform::DialogIcon::Critical);
     return std::nullopt;
   }
   if (!fs::create_directories(folder, ec)) {
@@ -91,8 +91,10 @@ bool DeleteLeagueFolder(const fs::path& selected) {
     return false;
   }
   const std::string question = "Delete?\r" + folder.string();
-  if (!platform::Ask(question, "Delete Season Folder?")) return false;
-  if (!platform::Ask("Please Confirm!\r" + question, "Delete Season Folder?")) return false;
+  if (!platform::Ask(question, "Delete Season Folder?", platform::DialogIcon::Critical)) return false;
+  if (!platform::Ask("Please Confirm!\r" + question, "Delete Season Folder?", platform::DialogIcon::Critical)) {
+    return false;
+  }
   ForgetRecentLeague(folder);
   std::error_code ec;
   fs::remove_all(folder, ec);

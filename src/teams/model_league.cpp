@@ -187,7 +187,7 @@ std::optional<ModelFolders> PrepareModelFolders(std::string_view oldText, std::s
   if (fs::is_directory(folders.New, ec)) {
     if (!store::Files().FileNames(folders.New).empty()) {
       const std::string question = folders.New.string() + " already exists, overwrite?";
-      if (!platform::Ask(question)) return std::nullopt;
+      if (!platform::Ask(question, question, platform::DialogIcon::Critical)) return std::nullopt;
     }
   } else if (!fs::create_directories(folders.New, ec)) {
     platform::Tell(folders.New.string() + " could not be created!", "Missing folder");

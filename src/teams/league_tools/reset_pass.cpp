@@ -59,7 +59,8 @@ void EmptyLeagueRecords() {
 }
 
 void ResetAllTimeRecords() {
-  if (!platform::Ask("Reset All-Time Records? Are you sure?", "Reset All-Time Records? Are you sure?")) return;
+  if (!platform::Ask("Reset All-Time Records? Are you sure?", "Reset All-Time Records? Are you sure?",
+                     platform::DialogIcon::Critical)) return;
   const fs::path root = store::Folders().DataRoot;
   store::WriteFileAtomically(store::ResolveFileName(root, store::kRecordBookFile), "");
   store::RecordBooks().DataRootWeb = root;
@@ -74,7 +75,7 @@ bool BeginReset(const ResetChoices& choices, const ResetProgress& progress) {
   const auto show = [&](std::string_view text) {
     if (progress) progress(text);
   };
-  if (!platform::Ask("Reset League?", "Reset League?")) return false;
+  if (!platform::Ask("Reset League?", "Reset League?", platform::DialogIcon::Critical)) return false;
   if (choices.OriginalActive) {
     show("Setting all players active status..");
     SetAllPlayersOriginalActive();
