@@ -55,8 +55,8 @@ void ConfirmAndDelete(const std::vector<int>& found) {
   }
   const std::string count = std::to_string(found.size());
   const std::string question = "Delete " + count + " Found Free Agents?";
-  if (!platform::Ask(question)) return;
-  if (!platform::Ask("Confirm: " + question, question)) return;
+  if (!platform::Ask(question, question, platform::DialogIcon::Critical)) return;
+  if (!platform::Ask("Confirm: " + question, question, platform::DialogIcon::Critical)) return;
   try {
     DeletePlayers(found);
   } catch (const store::FileError& error) {

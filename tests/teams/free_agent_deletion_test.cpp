@@ -95,6 +95,19 @@ TEST_F(FreeAgentDeletionTest, ASeasonRangeDeletesEveryFreeAgentInIt) {
   EXPECT_EQ(Messages().back(), "2 Free Agents Deleted!");
 }
 
+// Both questions before a deletion warn with the error icon.
+TEST_F(FreeAgentDeletionTest, BothQuestionsShowTheErrorIcon) {
+  Write({{99, 1950, 0, 0, 0, 0}});
+  dialogs_.yesNoAnswers = {true, true};
+  DeleteFreeAgentsOfSeasons("1900", "2000");
+  ASSERT_EQ(dialogs_.shown.size(), 3u);
+  for (int asked = 0; asked < 2; ++asked) {
+    EXPECT_EQ(dialogs_.shown[asked].kind, "yesno");
+    EXPECT_EQ(dialogs_.shown[asked].icon, platform::DialogIcon::Critical) << dialogs_.shown[asked].text;
+    EXPECT_EQ(dialogs_.shown[asked].title, "Delete 1 Found Free Agents?");
+  }
+}
+
 TEST_F(FreeAgentDeletionTest, RefusalsAndNoAnswersLeaveTheFileAsItWas) {
   Write({{99, 1950, 0, 0, 0, 0}, {99, 2001, 0, 0, 0, 0}});
   const std::string before = test::ReadRaw(folder_ / store::kPlayerFile);

@@ -165,7 +165,10 @@ void SetNewTeamDefaults() {
   store::SaveTeamRecord();
 }
 
-bool Confirm(const std::string& text, const std::string& title) { return platform::Ask(text, title); }
+// Each question before the roll warns with the error icon.
+bool Confirm(const std::string& text, const std::string& title) {
+  return platform::Ask(text, title, platform::DialogIcon::Critical);
+}
 
 }  // namespace
 

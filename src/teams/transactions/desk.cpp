@@ -41,6 +41,11 @@ std::string RowText(const store::PlayerRecord& p) {
   return text;
 }
 
+// A question on taking a player off the team warns with the error icon.
+bool AskWarned(const std::string& question) {
+  return platform::Ask(question, question, platform::DialogIcon::Critical);
+}
+
 struct TargetRule {
   int Highest;
   bool ShownWhenPositive;  // at-bats and innings show above 0, games and starts when not 0
@@ -202,7 +207,7 @@ bool DeleteDeskPlayer(int slot) {
     platform::Tell(name + " has already played games and may not be deleted!", name + " may not be deleted!");
     return false;
   }
-  if (!platform::Ask("Delete " + FirstAndLast(kSide, slot) + "?")) return false;
+  if (!AskWarned("Delete " + FirstAndLast(kSide, slot) + "?")) return false;
   const int number = RecordNumberOf(Team(), slot, p);
   p.Team = store::kNoTeam;
   store::Teams(Team()).Roster[slot] = 0;
@@ -215,7 +220,7 @@ bool DeleteDeskPlayer(int slot) {
 
 bool ReleaseDeskPlayer(int slot) {
   if (!DeskPlayerChosen(slot)) return false;
-  if (!platform::Ask("Release " + FirstAndLast(kSide, slot) + "?")) return false;
+  if (!AskWarned("Release " + FirstAndLast(kSide, slot) + "?")) return false;
   const int team = Team();
   store::PlayerRecord& p = Player(slot);
   const int number = RecordNumberOf(team, slot, p);

@@ -186,7 +186,8 @@ int ImportPlayers(const ImportSource& source, const std::vector<int>& pitchers, 
   const int count = static_cast<int>(records.size());
   if (count == 0) return 0;
   const std::string words = count == 1 ? " Player" : " Players";
-  if (!platform::Ask("Import " + std::to_string(count) + words + "?", "Import Players?")) return 0;
+  const std::string question = "Import " + std::to_string(count) + words + "?";
+  if (!platform::Ask(question, "Import Players?", platform::DialogIcon::Critical)) return 0;
   const int target = Target();
   TransactionsState& state = Transactions();
   store::Folders().LeagueFolder = state.SourceLeagueFolder;

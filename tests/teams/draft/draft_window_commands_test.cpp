@@ -91,6 +91,18 @@ TEST_F(DraftWindowCommandsTest, DeletingAllFreeAgentsTakesTwoYeses) {
   EXPECT_EQ(store::ReadPlayer(2).Team, 0);
 }
 
+// Each of the two questions warns with the error icon, its text as title.
+TEST_F(DraftWindowCommandsTest, DeletingAllFreeAgentsWarnsTwiceWithTheErrorIcon) {
+  Pool({test::DraftPoolPlayer(1)});
+  dialogs_.yesNoAnswers = {true, true};
+  EXPECT_TRUE(DeleteAllFreeAgents());
+  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  for (const auto& asked : dialogs_.shown) {
+    EXPECT_EQ(asked.icon, platform::DialogIcon::Critical) << asked.text;
+    EXPECT_EQ(asked.title, asked.text);
+  }
+}
+
 TEST_F(DraftWindowCommandsTest, ChoosingTheDraftTeamFixesTheFileAndKeepsThePool) {
   PlayerRecord unmigrated = test::DraftPoolPlayer(2);
   Pool({test::DraftPoolPlayer(1), unmigrated});

@@ -189,6 +189,26 @@ TEST_F(LegacyRollTest, ANoToAnyQuestionChangesNoFile) {
   }
 }
 
+// The three questions of an unfinished season rolled again each warn with the error icon.
+TEST_F(LegacyRollTest, EachQuestionShowsTheErrorIcon) {
+  store::RecordFile file(File(store::kRulesFile), store::kRulesRecordLength);
+  store::LeagueRulesRecord rules = file.Read<store::LeagueRulesRecord>(1);
+  LegacyRolledMark(rules) = 123;
+  file.Write(1, rules);
+  store::Folders().LeagueFolder = leagueFolder_;
+  store::OpenLeague();
+  dialogs_.yesNoAnswers = {true, true, false};
+  EXPECT_FALSE(RollLegacyLeague(true));
+  ASSERT_EQ(dialogs_.shown.size(), 3u);
+  const char* titles[] = {"This season has not been completed! Retirements will be limited.\n\nContinue?",
+                          "This league has already been rolled to the next season!\n\nOverwrite existing league?",
+                          "Please Confirm!"};
+  for (std::size_t asked = 0; asked < 3; ++asked) {
+    EXPECT_EQ(dialogs_.shown[asked].title, titles[asked]);
+    EXPECT_EQ(dialogs_.shown[asked].icon, platform::DialogIcon::Critical) << dialogs_.shown[asked].text;
+  }
+}
+
 TEST_F(LegacyRollTest, TheChecksOfferRealRookiesOnlyForOneSeasonBeforeTheEdition) {
   struct Case {
     int season1;

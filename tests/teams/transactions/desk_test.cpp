@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "store/league/league_players.h"
@@ -75,6 +76,18 @@ TEST_F(DeskTest, DeleteRefusesAPlayerWithReplayGamesAndOtherwiseTakesHimOffEvery
 
   EXPECT_FALSE(DeleteDeskPlayer(0));
   EXPECT_EQ(LastText(), "You Must Select A Player!");
+}
+
+// Both questions that take a player off the team warn with the error icon, the text as title.
+TEST_F(DeskTest, DeleteAndReleaseAskWithTheErrorIcon) {
+  const std::function<bool()> commands[] = {[] { return DeleteDeskPlayer(5); }, [] { return ReleaseDeskPlayer(6); }};
+  for (const auto& command : commands) {
+    dialogs_.shown.clear();
+    EXPECT_FALSE(command()) << "answered No";
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].icon, platform::DialogIcon::Critical) << dialogs_.shown[0].text;
+    EXPECT_EQ(dialogs_.shown[0].title, dialogs_.shown[0].text);
+  }
 }
 
 TEST_F(DeskTest, TypedTargetsAreStoredOnlyWithinTheirRange) {

@@ -95,6 +95,17 @@ TEST_F(PlayerImportTest, ImportedPlayersJoinTheRosterWithAFreshReplaySeason) {
   EXPECT_EQ(store::Sides().SidePlayers2(1, 14).Nickname.Str(), "");
 }
 
+// The question before an import warns with the error icon under its own title.
+TEST_F(PlayerImportTest, TheImportQuestionShowsTheErrorIcon) {
+  Target(store::kFreeAgentTeam, kFreeAgentRoom);
+  const ImportSource source = ReadImportSource(season_.Path());
+  EXPECT_EQ(ImportPlayers(source, {}, {1}), 0) << "answered No";
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].text, "Import 1 Player?");
+  EXPECT_EQ(dialogs_.shown[0].title, "Import Players?");
+  EXPECT_EQ(dialogs_.shown[0].icon, platform::DialogIcon::Critical);
+}
+
 TEST_F(PlayerImportTest, MorePlayersThanEmptyEntriesAreRefusedBeforeAnythingIsWritten) {
   store::RecordFile teams(folder_.Path() / store::kTeamFile, store::kTeamRecordLength);
   store::TeamRecord team;

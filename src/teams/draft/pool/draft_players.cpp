@@ -105,8 +105,9 @@ bool DeletePoolPlayer(int player) {
 }
 
 bool DeleteAllFreeAgents() {
-  if (!platform::Ask("Delete ALL Free Agents?")) return false;
-  if (!platform::Ask("Please confirm! Delete ALL Free Agents?")) return false;
+  for (const char* question : {"Delete ALL Free Agents?", "Please confirm! Delete ALL Free Agents?"}) {
+    if (!platform::Ask(question, question, platform::DialogIcon::Critical)) return false;
+  }
   const int count = std::min(store::CountLeaguePlayers(), PoolCount());
   std::vector<int> deleted;
   for (int player = 1; player <= count; ++player) {

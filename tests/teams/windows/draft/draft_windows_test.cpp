@@ -180,6 +180,31 @@ TEST_F(DraftWindowsTest, AComputerDraftRunsToTheEndFromOneContinue) {
   });
 }
 
+// Each frame of the draft window by the caption the user reads on it.
+TEST_F(DraftWindowsTest, EachFrameCarriesItsCaption) {
+  struct Row {
+    const char* control;
+    const char* frame;
+  };
+  const Row rows[] = {
+      {"PlayerList", "Filter"},
+      {"Command4", "Player"},
+      {"TEAMList", "On The Clock"},
+      {"DraftOption(1)", "Draft Specifications"},
+      {"Command2", "Draft Specifications"},
+      {"PauseOption(1)", "Pause"},
+      {"ViewTeamList", "Team Snapshot"},
+  };
+  FromTheBar([&](QWidget* window) {
+    for (const Row& row : rows) {
+      auto* frame = qobject_cast<QGroupBox*>(Find<QWidget>(window, row.control)->parentWidget());
+      ASSERT_NE(frame, nullptr) << row.control;
+      EXPECT_EQ(frame->title().toStdString(), row.frame) << row.control;
+    }
+    Click(window, "Command1");
+  });
+}
+
 TEST_F(DraftWindowsTest, APlayerClickedIsShownAndAHeaderClickSorts) {
   FromTheBar([&](QWidget* window) {
     auto* grid = Find<QTableView>(window, "Grid");
