@@ -50,7 +50,7 @@ class BBDRAFT : public QWidget, public DraftView {
 
  private:
   void BuildFilterFrame(QGroupBox* frame);
-  // The player, clock, specifications and pause frames; the team snapshot joins `left`.
+  // The player, clock, draft kind and pause frames; the team snapshot joins `left`.
   void BuildRightPanel(QWidget* panel, QVBoxLayout* left);
   void BuildMenus();
   void DraftOption_Click(int mode);

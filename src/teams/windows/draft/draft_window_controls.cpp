@@ -219,21 +219,21 @@ void BBDRAFT::BuildRightPanel(QWidget* panel, QVBoxLayout* left) {
     reports::StatReportXXX();
   });
 
-  auto* specs = new QGroupBox("Draft Specifications", panel);
-  auto* specsRow = new QHBoxLayout(specs);
+  auto* kind = new QGroupBox("Draft Kind", panel);
+  auto* kindRow = new QHBoxLayout(kind);
   const char* modes[] = {"Manual Draft", "Round-By-Round"};
   for (int k = 0; k < 2; ++k) {
-    auto* option = new QRadioButton(modes[k], specs);
+    auto* option = new QRadioButton(modes[k], kind);
     option->setObjectName(QString("DraftOption(%1)").arg(k + 1));
-    specsRow->addWidget(option);
+    kindRow->addWidget(option);
     connect(option, &QRadioButton::clicked, this, [this, k] { DraftOption_Click(k + 1); });
     draftOption_[static_cast<std::size_t>(k)] = option;
   }
-  auto* managers = Button("Command3", "General Managers", specs);
-  auto* order = Button("Command2", "Draft Grid", specs);
-  specsRow->addWidget(managers);
-  specsRow->addWidget(order);
-  column->addWidget(specs);
+  auto* managers = Button("Command3", "General Managers", kind);
+  auto* order = Button("Command2", "Draft Grid", kind);
+  kindRow->addWidget(managers);
+  kindRow->addWidget(order);
+  column->addWidget(kind);
   connect(managers, &QPushButton::clicked, this, [this] { OpenModal(OpenBBDRAFTGENERALMANAGERS, false); });
   connect(order, &QPushButton::clicked, this, [this] { OpenModal(OpenBBDRAFTORDER, true); });
 

@@ -190,8 +190,8 @@ TEST_F(DraftWindowsTest, EachFrameCarriesItsCaption) {
       {"PlayerList", "Filter"},
       {"Command4", "Player"},
       {"TEAMList", "On The Clock"},
-      {"DraftOption(1)", "Draft Specifications"},
-      {"Command2", "Draft Specifications"},
+      {"DraftOption(1)", "Draft Kind"},
+      {"Command2", "Draft Kind"},
       {"PauseOption(1)", "Pause"},
       {"ViewTeamList", "Team Snapshot"},
   };
