@@ -105,10 +105,13 @@ void PostGameRecords() {
   store::ScheduleRecord posted = entry != nullptr ? *entry : store::ScheduleRecord{};
   const bool fromSchedule = !g.PlayoffGame && entry != nullptr;
   const int number = NextPlayedGameNumber();
+  // The final snapshot goes in before the game counts as played, so that it
+  // carries the game's own number, as its snapshots during play did: the
+  // out-of-town scoreboard lists one game per number.
+  if (store::League().LeagueRules.TenMinuteTicker == 1) narration::RecordTickerSnapshot();
   if (fromSchedule) PostScheduleResult(posted, number);
   AppendGameScore(BuildGameScore(posted, number));
   Box().BoxFileName = BoxBaseName(number);
-  if (store::League().LeagueRules.TenMinuteTicker == 1) narration::RecordTickerSnapshot();
   if (fromSchedule) {
     *entry = posted;
     store::SaveScheduleGame(g.CurrentScheduleGame);

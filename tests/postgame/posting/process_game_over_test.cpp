@@ -109,6 +109,31 @@ TEST_F(ProcessGameOverTest, AFinishedGameIsPostedOnceForBothSides) {
   EXPECT_TRUE(dialogs_.shown.empty());
 }
 
+// With the ten-minute ticker on, every snapshot of a game, the final one
+// written with the posting included, carries the number the game takes
+// among the played games: the out-of-town scoreboard lists each game once
+// by that number, so a final snapshot with the next game's number would
+// hide the next game of the day.
+TEST_F(ProcessGameOverTest, EverySnapshotOfAGameTheFinalOneIncludedCarriesItsNumber) {
+  test::SetUpDemoGame(drive_, 1, 41, game::ManagerType::Computer);
+  game::GameState& g = game::Game();
+  store::League().LeagueRules.TenMinuteTicker = 1;
+  store::SeedRandom(7);
+  g.PlayWithoutScreen = true;
+  for (int steps = 0; !g.GameOver && steps < 5000; ++steps) engine::PlayNextPitch();
+  ASSERT_TRUE(g.GameOver);
+  engine::RunGameOverSequence();
+  ASSERT_TRUE(g.GameDoneShown);
+
+  const int number = static_cast<int>(test::ReadRaw(League("BBSCORES")).size() / 1000);
+  ASSERT_EQ(Box().BoxFileName, "BOX" + std::to_string(number));
+  const std::string ticker = test::ReadRaw(League("BBTICKER"));
+  ASSERT_GE(ticker.size(), 2u * 1500u);
+  const std::size_t snapshots = (ticker.size() + 1499) / 1500;
+  for (std::size_t k = 0; k < snapshots; ++k) EXPECT_EQ(Int16(ticker, k * 1500), number) << "snapshot " << k + 1;
+  EXPECT_EQ(Byte(ticker, (snapshots - 1) * 1500 + 8), 1) << "the last snapshot is the final one";
+}
+
 // A save while the game is still under way keeps the game's autosave and
 // its pitch log, and posts nothing.
 TEST_F(ProcessGameOverTest, ASaveDuringAnUnfinishedGameTouchesNothingOfIt) {
