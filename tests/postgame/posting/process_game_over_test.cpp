@@ -7,6 +7,8 @@
 #include "engine/turns/game_over.h"
 #include "game/state.h"
 #include "loading/team_load.h"
+#include "narration/ticker/league_ticker.h"
+#include "narration/ticker/ticker_scoreboard.h"
 #include "postgame/game_posting.h"
 #include "postgame/saves/save_names.h"
 #include "postgame/state.h"
@@ -132,6 +134,26 @@ TEST_F(ProcessGameOverTest, EverySnapshotOfAGameTheFinalOneIncludedCarriesItsNum
   const std::size_t snapshots = (ticker.size() + 1499) / 1500;
   for (std::size_t k = 0; k < snapshots; ++k) EXPECT_EQ(Int16(ticker, k * 1500), number) << "snapshot " << k + 1;
   EXPECT_EQ(Byte(ticker, (snapshots - 1) * 1500 + 8), 1) << "the last snapshot is the final one";
+
+  // The next game of the day, at bat after this one ended, and a third game
+  // watched later: the scoreboard lists both, this one as final.
+  narration::LeagueTicker& day = narration::Ticker();
+  store::TickerRecord next = day.TickerList.back();
+  next.GameNumber = static_cast<std::int16_t>(number + 1);
+  next.Clock = static_cast<std::int16_t>(narration::TickerClockAfter(next.Clock));
+  next.Final = 0;
+  next.SideAtBat = 1;
+  next.VisitorTeam = 2;
+  next.HomeTeam = 42;
+  day.TickerList.push_back(next);
+  ++day.TickerCount;
+  store::Sides().SideTeam[1] = 3;
+  store::Sides().SideTeam[2] = 43;
+  g.Rules.GameClock = next.Clock;
+  const std::vector<narration::ScoreboardRow> rows = narration::TickerScoreboardRows();
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0].Inning, " F");
+  EXPECT_EQ(rows[3].Inning, "T" + std::to_string(next.Inning));
 }
 
 // A save while the game is still under way keeps the game's autosave and
