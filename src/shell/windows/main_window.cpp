@@ -193,6 +193,8 @@ void BBMAIN::DisplaySplashScreen() { splash_->Display(SplashNews()); }
 void BBMAIN::ShowAtStart() {
   // The first activation is the caller's, once the window has been drawn.
   showingAtStart_ = true;
+  // Until the opening screen is painted the bar shows "Play" alone.
+  for (std::size_t i = 1; i < mainCommand_.size(); ++i) mainCommand_[i]->hide();
   show();
   // Wakes the wait below while no event comes.
   QTimer tick;
@@ -283,6 +285,7 @@ OpeningSize BBMAIN::OpeningScreenSize() const { return opening_->LeftHalfSize();
 
 void BBMAIN::ShowOpeningScreen(const OpeningPaint& paint) {
   opening_->Show(paint);
+  for (QAbstractButton* button : mainCommand_) button->show();
   splash_->hide();
 }
 

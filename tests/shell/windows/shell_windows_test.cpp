@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QFrame>
@@ -90,8 +91,13 @@ TEST_F(ShellWindowsTest, TheStartUpSplashIsDrawnOverTheWindowBeforeTheFirstActiv
   EXPECT_NEAR(drawn.width(), drawn.height() / 0.75, 2);
   EXPECT_NEAR(drawn.center().x(), canvas->width() / 2, 2);
   EXPECT_NEAR(drawn.center().y(), opening->geometry().center().y(), 2);
+  // The bar shows "Play" alone until the opening screen is painted.
+  const auto bar = [&](int i) { return window.findChild<QAbstractButton*>(QString("MainCommand(%1)").arg(i)); };
+  EXPECT_TRUE(bar(0)->isVisible());
+  for (int i = 1; i <= 16; ++i) EXPECT_FALSE(bar(i)->isVisible()) << i;
   ActivateBBMAIN();
   EXPECT_FALSE(splash->isVisible());
+  for (int i = 0; i <= 16; ++i) EXPECT_TRUE(bar(i)->isVisible()) << i;
 }
 
 TEST_F(ShellWindowsTest, ADayClickFillsTheListsAndAHeadlineOpensItsBox) {
