@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
   // without opening the league.
   int code = EXIT_FAILURE;
   if (dataHeld) {
-    mainWindow.show();
+    mainWindow.ShowAtStart();
     zephra::shell::ActivateBBMAIN();
     code = app.exec();
   }

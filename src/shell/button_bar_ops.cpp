@@ -130,6 +130,9 @@ ScheduledPlay PrepareScheduledPlay(bool fromBarButton) {
     }
   }
   season::RunState().AutoPlayTimerOn = false;
+  // A tile's "Auto" game of an earlier opening does not keep the next run's
+  // closing message back.
+  season::RunState().SingleGameRun = false;
   game::Run().AutoPlayActive = false;
   game::Game().PlayWithoutScreen = false;
   ResaveAllTeamsOnce();

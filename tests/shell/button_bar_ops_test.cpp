@@ -6,8 +6,10 @@
 #include <iterator>
 #include <string>
 
+#include "game/run_flags.h"
 #include "game/state.h"
 #include "narration/startup_tables.h"
+#include "season/autoplay/autoplay_state.h"
 #include "shell/button_bar_ops.h"
 #include "shell/main_menu_checks.h"
 #include "shell/opening/season_switch.h"
@@ -139,6 +141,29 @@ TEST_F(ButtonBarOpsTest, OverTheLimitAnsweredNoStopsBeforeTheScheduledGames) {
   // The Play menu's scheduled game does not check the limit.
   EXPECT_EQ(PrepareScheduledPlay(false), ScheduledPlay::Open);
   EXPECT_EQ(dialogs_.shown.size(), 1u);
+}
+
+// Both ways into the scheduled games start the window from a quiet run: a
+// tile's "Auto" game of an earlier opening no longer keeps "All requested
+// games have been played." back from the next run.
+TEST_F(ButtonBarOpsTest, ScheduledPlayOpensOnAQuietRunFromTheButtonAndTheMenu) {
+  struct Case {
+    const char* entry;
+    bool fromBarButton;
+  };
+  const Case cases[] = {{"the \"Play\" button", true}, {"Play > Scheduled League Game", false}};
+  for (const Case& c : cases) {
+    season::AutoplayRun& run = season::RunState();
+    run.SingleGameRun = true;
+    run.AutoPlayTimerOn = true;
+    game::Run().AutoPlayActive = true;
+    game::Game().PlayWithoutScreen = true;
+    ASSERT_EQ(PrepareScheduledPlay(c.fromBarButton), ScheduledPlay::Open) << c.entry;
+    EXPECT_FALSE(run.SingleGameRun) << c.entry;
+    EXPECT_FALSE(run.AutoPlayTimerOn) << c.entry;
+    EXPECT_FALSE(game::Run().AutoPlayActive) << c.entry;
+    EXPECT_FALSE(game::Game().PlayWithoutScreen) << c.entry;
+  }
 }
 
 // A warning the user must weigh before going on shows the error icon, as

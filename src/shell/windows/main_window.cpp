@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -11,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -38,6 +41,8 @@ namespace {
 
 using platform::kTwipsPerPixel;
 constexpr int kBarButtonHeight = 24;
+// How long the start waits for the screen to show the window.
+constexpr int kExposeMilliseconds = 2000;
 // The bar's captions shrink no further than this.
 constexpr double kSmallestBarPoints = 6;
 
@@ -178,9 +183,29 @@ bool BBMAIN::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void BBMAIN::DisplaySplashScreen() {
+QRect BBMAIN::SplashNews() const {
   const QRect screen = opening_->geometry();
-  splash_->Display(QRect(screen.left(), screen.top(), screen.width() / 2, screen.height()));
+  return {screen.left(), screen.top(), screen.width() / 2, screen.height()};
+}
+
+void BBMAIN::DisplaySplashScreen() { splash_->Display(SplashNews()); }
+
+void BBMAIN::ShowAtStart() {
+  // The first activation is the caller's, once the window has been drawn.
+  showingAtStart_ = true;
+  // Until the opening screen is painted the bar shows "Play" alone.
+  for (std::size_t i = 1; i < mainCommand_.size(); ++i) mainCommand_[i]->hide();
+  show();
+  // Wakes the wait below while no event comes.
+  QTimer tick;
+  tick.start(10);
+  const QDeadlineTimer deadline(kExposeMilliseconds);
+  const QWindow* window = windowHandle();
+  while (window != nullptr && !window->isExposed() && !deadline.hasExpired()) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+  }
+  repaint();
+  showingAtStart_ = false;
 }
 
 void BBMAIN::HideSplashScreen() { splash_->hide(); }
@@ -238,6 +263,7 @@ void BBMAIN::LayOut() {
   }
   FitBarCaptions();
   opening_->setGeometry(0, bottom + 1, canvas_->width(), canvas_->height() - bottom - 1);
+  splash_->FitTo(SplashNews());
 }
 
 // The buttons share one font, the largest up to the program's own in which
@@ -259,6 +285,7 @@ OpeningSize BBMAIN::OpeningScreenSize() const { return opening_->LeftHalfSize();
 
 void BBMAIN::ShowOpeningScreen(const OpeningPaint& paint) {
   opening_->Show(paint);
+  for (QAbstractButton* button : mainCommand_) button->show();
   splash_->hide();
 }
 
@@ -298,7 +325,7 @@ void BBMAIN::resizeEvent(QResizeEvent* event) {
 
 void BBMAIN::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) ActivateBBMAIN();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !showingAtStart_) ActivateBBMAIN();
 }
 
 }  // namespace zephra::shell

@@ -26,6 +26,10 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   explicit BBMAIN(QWidget* parent = nullptr);
   ~BBMAIN() override;
 
+  // Shows the window at start-up and lets it be drawn, the splash over it,
+  // before the first activation loads the league.
+  void ShowAtStart();
+
   // How the program ends; tests replace it.
   void SetProgramEnd(std::function<void()> end) { end_ = std::move(end); }
 
@@ -54,6 +58,8 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   void BuildButtonBar();
   void BuildHiddenCommands();
   void LayOut();
+  // The opening screen's left half, over which the splash is centred.
+  QRect SplashNews() const;
   void FitBarCaptions();
   void PlaceWinsockLabel();
   QAction* MenuAction(std::string_view control);
@@ -68,6 +74,7 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   std::vector<QAction*> reportsSubPlayers_;
   std::vector<QAction*> importMenu_;
   std::function<void()> end_;
+  bool showingAtStart_ = false;
 };
 
 }  // namespace zephra::shell

@@ -102,6 +102,10 @@ void SplashPanel::Display(const QRect& news) {
   QApplication::restoreOverrideCursor();
 }
 
+void SplashPanel::FitTo(const QRect& news) {
+  if (!isHidden()) LayOut(news);
+}
+
 void SplashPanel::mousePressEvent(QMouseEvent* event) {
   QFrame::mousePressEvent(event);
   hide();

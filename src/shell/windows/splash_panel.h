@@ -21,6 +21,8 @@ class SplashPanel : public QFrame {
   // `DisplaySplashScreen`: lays the splash out over the opening screen's
   // left panel `news` (in the parent's coordinates), fills and shows it.
   void Display(const QRect& news);
+  // Lays a shown splash out again over `news`, as the window takes its size.
+  void FitTo(const QRect& news);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

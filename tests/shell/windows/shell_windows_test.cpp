@@ -1,11 +1,16 @@
+#include <QAbstractButton>
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRect>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
@@ -51,6 +56,48 @@ TEST_F(ShellWindowsTest, TheSplashHidesAfterTheFirstPaint) {
   EXPECT_GT(splash->width(), splash->height());
   ActivateBBMAIN();
   EXPECT_FALSE(splash->isVisible());
+}
+
+// Records the size a widget is drawn at, each time it is drawn.
+class PaintWatch : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) drawn.push_back(static_cast<QWidget*>(watched)->geometry());
+    return false;
+  }
+  std::vector<QRect> drawn;
+};
+
+// Start-up makes the splash before the window shows, as it does; once the
+// window shows, the splash is drawn over the centre of the window at its
+// size (0.9 of the opening screen's height, 4:3), and the first activation
+// then hides it.
+TEST_F(ShellWindowsTest, TheStartUpSplashIsDrawnOverTheWindowBeforeTheFirstActivation) {
+  BBMAIN window;
+  window.SetProgramEnd([] {});
+  window.DisplaySplashScreen();
+  auto* splash = window.findChild<QFrame*>("SplashPicture");
+  ASSERT_NE(splash, nullptr);
+  PaintWatch watch;
+  splash->installEventFilter(&watch);
+  window.ShowAtStart();
+  ASSERT_FALSE(watch.drawn.empty());
+  const QRect drawn = watch.drawn.front();
+  const auto* opening = window.findChild<QWidget*>("OpeningScreen");
+  const auto* canvas = window.findChild<QWidget*>("MainCanvas");
+  ASSERT_NE(opening, nullptr);
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_NEAR(drawn.height(), 0.9 * opening->height(), 2);
+  EXPECT_NEAR(drawn.width(), drawn.height() / 0.75, 2);
+  EXPECT_NEAR(drawn.center().x(), canvas->width() / 2, 2);
+  EXPECT_NEAR(drawn.center().y(), opening->geometry().center().y(), 2);
+  // The bar shows "Play" alone until the opening screen is painted.
+  const auto bar = [&](int i) { return window.findChild<QAbstractButton*>(QString("MainCommand(%1)").arg(i)); };
+  EXPECT_TRUE(bar(0)->isVisible());
+  for (int i = 1; i <= 16; ++i) EXPECT_FALSE(bar(i)->isVisible()) << i;
+  ActivateBBMAIN();
+  EXPECT_FALSE(splash->isVisible());
+  for (int i = 0; i <= 16; ++i) EXPECT_TRUE(bar(i)->isVisible()) << i;
 }
 
 TEST_F(ShellWindowsTest, ADayClickFillsTheListsAndAHeadlineOpensItsBox) {
