@@ -373,6 +373,8 @@ TEST_F(OpeningScreenTest, TheHalvesTheirListsAndTheFolderLineStandInTheirPlaces)
       {"the halves' top, 1.2 name heights below the name's top", news.top(),
        current.top() + current.height() + current.height() / 5},
       {"the right half at the same top", leaders.top(), news.top()},
+      {"the halves 0.815 of the window's height", news.height(), static_cast<int>(0.815 * window.height())},
+      {"the right half as high", leaders.height(), news.height()},
       {"the games list 20 twips in from its half's right edge", games.x() + games.width(), news.width() - edge},
       {"the games list 1.15 of its height above its half's foot", games.top(),
        news.height() - games.height() * 23 / 20},

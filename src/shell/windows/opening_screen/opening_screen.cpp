@@ -184,7 +184,9 @@ void OpeningScreen::LayOut() {
   currentLabelShape_->setGeometry(currentLabel_->geometry());
   const int top = currentLabel_->y() + labelHeight + labelHeight / 5;
   const int halfWidth = static_cast<int>(0.495 * w);
-  const int halfHeight = std::max(50, static_cast<int>(0.815 * window()->height()) - top);
+  // The halves are 0.815 of the window's height, short enough to leave the
+  // folder line, the maker's logo and the edition label room below.
+  const int halfHeight = std::max(50, static_cast<int>(0.815 * window()->height()));
   const int left = static_cast<int>(0.003 * w);
   newsPicture_->setGeometry(left, top, halfWidth, std::min(halfHeight, h - top - 2 * labelHeight));
   leaderPicture_->setGeometry(w - halfWidth - left, top, halfWidth, newsPicture_->height());
