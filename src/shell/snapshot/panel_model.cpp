@@ -38,18 +38,32 @@ void ResetPanel(SnapshotPanel& panel) {
   panel.StreakLabel.Visible = false;
 }
 
-void FinishPanel(SnapshotPanel& panel) {
-  const PanelPicture& first = panel.Pictures[1];
-  if (first.Visible && first.Height > 2.9 * kPanelLabelHeight) {
-    const double factor = 2.9 * kPanelLabelHeight / first.Height;
-    for (int i = 1; i <= kPanelPictureCount; ++i) {
-      PanelPicture& p = panel.Pictures[i];
-      const double height = p.Height * factor;
-      p.Top += p.Height - height;
-      p.Height = height;
-      p.Width *= factor;
-    }
+namespace {
+
+// Every picture of the panel scaled by `factor`, each keeping its foot.
+void ScaleOnFoot(SnapshotPanel& panel, double factor) {
+  for (int i = 1; i <= kPanelPictureCount; ++i) {
+    PanelPicture& p = panel.Pictures[i];
+    const double height = p.Height * factor;
+    p.Top += p.Height - height;
+    p.Height = height;
+    p.Width *= factor;
   }
+}
+
+}  // namespace
+
+void FinishPanel(SnapshotPanel& panel) {
+  // The first picture sets the scale: one reaching within 50 twips of the
+  // panel's top shrinks, then one taller than 2.9 standings labels.
+  const PanelPicture& first = panel.Pictures[1];
+  if (first.Visible && first.Top < 50 && first.Height > 0) {
+    const double factor = (first.Height - first.Top - 50) / first.Height;
+    // It only ever shrinks: one standing above the top would grow by the
+    // same sum, and one too small to lose that much keeps its size.
+    if (factor > 0 && factor < 1) ScaleOnFoot(panel, factor);
+  }
+  if (first.Visible && first.Height > 2.9 * kPanelLabelHeight) ScaleOnFoot(panel, 2.9 * kPanelLabelHeight / first.Height);
   if (panel.LabelIndex > kPanelLabelCount) panel.LabelIndex = kPanelLabelCount;
   panel.Labels.resize(kPanelLabelCount + 1);
   for (int i = 1; i <= kPanelLabelCount; ++i) panel.Labels[i].Visible = i <= panel.LabelIndex;

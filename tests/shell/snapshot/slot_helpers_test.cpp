@@ -237,6 +237,45 @@ TEST(SnapshotPanelTest, ATallFirstPictureShrinksEveryPictureOnItsFoot) {
   EXPECT_DOUBLE_EQ(panel.Pictures[2].Top + panel.Pictures[2].Height, 500);
 }
 
+// The first picture near the panel's top shrinks on its foot before the
+// height cap; the others follow it by the same factor.
+TEST(SnapshotPanelTest, AFirstPictureNearThePanelsTopShrinksOnItsFoot) {
+  const struct {
+    const char* name;
+    double top, height;
+    bool visible;
+    double expectedHeight;
+  } cases[] = {
+      {"30 twips from the top loses 80", 30, 600, true, 520},
+      {"at 49 twips", 49, 600, true, 501},
+      {"at 50 twips it stands", 50, 600, true, 600},
+      {"near the top and tall: the cap follows", 10, 2 * 2.9 * kPanelLabelHeight, true, 2.9 * kPanelLabelHeight},
+      {"near the top but hidden", 30, 600, false, 600},
+      {"too small to lose that much", 30, 70, true, 70},
+  };
+  for (const auto& c : cases) {
+    SnapshotPanel panel;
+    panel.ImageIndex = 2;
+    PanelPicture& first = panel.Pictures[1];
+    first.Left = 0;
+    first.Top = c.top;
+    first.Width = 400;
+    first.Height = c.height;
+    first.Visible = c.visible;
+    PanelPicture& second = panel.Pictures[2];
+    second.Top = 1000;
+    second.Width = 300;
+    second.Height = 600;
+    second.Visible = true;
+    FinishPanel(panel);
+    EXPECT_DOUBLE_EQ(panel.Pictures[1].Height, c.expectedHeight) << c.name;
+    EXPECT_DOUBLE_EQ(panel.Pictures[1].Top + panel.Pictures[1].Height, c.top + c.height) << c.name;
+    EXPECT_DOUBLE_EQ(panel.Pictures[1].Width, 400 * c.expectedHeight / c.height) << c.name;
+    EXPECT_DOUBLE_EQ(panel.Pictures[2].Top + panel.Pictures[2].Height, 1600) << c.name;
+    EXPECT_DOUBLE_EQ(panel.Pictures[2].Height, 600 * c.expectedHeight / c.height) << c.name;
+  }
+}
+
 TEST(SnapshotPanelTest, ASavedViewBeyondTheListFallsBackToSnapshot) {
   EXPECT_EQ(ChosenView(20, 15), 0);
   EXPECT_EQ(ChosenView(14, 15), 14);

@@ -352,6 +352,44 @@ TEST_F(OpeningScreenTest, BadgesFramesAndTheBracketButtonFollowTheLeague) {
   EXPECT_FALSE(legacyRight->isVisible());
 }
 
+// The halves under the league name, the lists at their feet and the folder
+// line below them, each where the paint places it, at the size a user
+// sees at 1024 by 768.
+TEST_F(OpeningScreenTest, TheHalvesTheirListsAndTheFolderLineStandInTheirPlaces) {
+  BBMAIN window;
+  Open(window, 1024, 768);
+  const QRect current = Named<QLabel>(window, "CurrentLabel")->geometry();
+  const QRect news = Named<QWidget>(window, "NewsPicture")->geometry();
+  const QRect leaders = Named<QWidget>(window, "LeaderPicture")->geometry();
+  const QRect games = Named<QComboBox>(window, "StandingsPictureList")->geometry();
+  const QRect view = Named<QComboBox>(window, "LeaderPictureList")->geometry();
+  const QRect league = Named<QComboBox>(window, "OpeningLeagueList")->geometry();
+  const QRect folder = Named<QLabel>(window, "PlayerDirLabel")->geometry();
+  const int edge = 1;  // 20 twips
+  const struct {
+    const char* place;
+    int shown, expected;
+  } places[] = {
+      {"the halves' top, 1.2 name heights below the name's top", news.top(),
+       current.top() + current.height() + current.height() / 5},
+      {"the right half at the same top", leaders.top(), news.top()},
+      {"the halves 0.815 of the window's height", news.height(), static_cast<int>(0.815 * window.height())},
+      {"the right half as high", leaders.height(), news.height()},
+      {"the games list 20 twips in from its half's right edge", games.x() + games.width(), news.width() - edge},
+      {"the games list 1.15 of its height above its half's foot", games.top(),
+       news.height() - games.height() * 23 / 20},
+      {"the view list 20 twips in from its half's right edge", view.x() + view.width(), leaders.width() - edge},
+      {"the view list 1.15 of its height above its half's foot", view.top(),
+       leaders.height() - view.height() * 23 / 20},
+      {"the league list 1.05 of its width left of the view list", league.x(),
+       view.x() - static_cast<int>(1.05 * league.width() + 0.5)},
+      {"the league list at the view list's top", league.top(), view.top()},
+      {"the folder line half a name height below the left half", folder.top(),
+       news.top() + news.height() + current.height() / 2},
+  };
+  for (const auto& p : places) EXPECT_EQ(p.shown, p.expected) << p.place;
+}
+
 // A league folder deep in a long path: the caption and the folder's own end
 // show, its start gives way to "…", and the whole path is the tip.
 TEST_F(OpeningScreenTest, ALongLeagueFolderLosesItsStartAndKeepsItsEnd) {

@@ -182,24 +182,28 @@ void OpeningScreen::LayOut() {
   const int labelWidth = std::max(currentLabel_->sizeHint().width() + 20, w / 4);
   currentLabel_->setGeometry((w - labelWidth) / 2, labelHeight / 5, labelWidth, labelHeight);
   currentLabelShape_->setGeometry(currentLabel_->geometry());
-  const int top = currentLabel_->geometry().bottom() + labelHeight / 5;
+  const int top = currentLabel_->y() + labelHeight + labelHeight / 5;
   const int halfWidth = static_cast<int>(0.495 * w);
-  const int halfHeight = std::max(50, static_cast<int>(0.815 * window()->height()) - top);
+  // The halves are 0.815 of the window's height, short enough to leave the
+  // folder line, the maker's logo and the edition label room below.
+  const int halfHeight = std::max(50, static_cast<int>(0.815 * window()->height()));
   const int left = static_cast<int>(0.003 * w);
   newsPicture_->setGeometry(left, top, halfWidth, std::min(halfHeight, h - top - 2 * labelHeight));
   leaderPicture_->setGeometry(w - halfWidth - left, top, halfWidth, newsPicture_->height());
   const int listHeight = recentList_->sizeHint().height();
   recentList_->setGeometry(leaderPicture_->geometry().right() - halfWidth / 2, labelHeight / 5, halfWidth / 2,
                            listHeight);
-  standingsPictureList_->setGeometry(halfWidth - halfWidth / 3 - 2, newsPicture_->height() - listHeight * 6 / 5,
-                                     halfWidth / 3, listHeight);
-  // The panel's lists settle at 1.15 of their height above its foot.
-  leaderPictureList_->setGeometry(halfWidth - halfWidth / 3 - 2, leaderPicture_->height() - listHeight * 23 / 20,
-                                  halfWidth / 3, listHeight);
-  openingLeagueList_->setGeometry(leaderPictureList_->x() - halfWidth / 3 - 6, leaderPictureList_->y(), halfWidth / 3,
-                                  listHeight);
+  // Each half's lists end 20 twips short of its right edge and settle at
+  // 1.15 of their height above its foot; the league list stands 1.05 of its
+  // width left of the view list.
+  const int listWidth = halfWidth / 3;
+  const int listLeft = halfWidth - Px(20) - listWidth;
+  standingsPictureList_->setGeometry(listLeft, newsPicture_->height() - listHeight * 23 / 20, listWidth, listHeight);
+  leaderPictureList_->setGeometry(listLeft, leaderPicture_->height() - listHeight * 23 / 20, listWidth, listHeight);
+  openingLeagueList_->setGeometry(leaderPictureList_->x() - static_cast<int>(1.05 * listWidth + 0.5),
+                                  leaderPictureList_->y(), listWidth, listHeight);
   snapshotView_->setGeometry(0, 0, leaderPicture_->width(), leaderPicture_->height());
-  playerDirLabel_->move(left, newsPicture_->geometry().bottom() + labelHeight / 2);
+  playerDirLabel_->move(left, newsPicture_->y() + newsPicture_->height() + labelHeight / 2);
   LayOutHeading();
 }
 
