@@ -156,6 +156,13 @@ void BuildTeam(const AllStarTeam& a, const AllStarBallot& ballot, int season, So
 
 fs::path DefaultAllStarFolder() { return store::WithTrailingSeparator(store::Folders().LeagueFolder) / kDefaultFolderName; }
 
+std::string AllStarDestinationText(std::string_view text) {
+  const std::string name(platform::RightTrimmed(text));
+  std::error_code ec;
+  if (name.empty() || (fs::exists(name, ec) && !fs::is_directory(name, ec))) return name;
+  return store::WithTrailingSeparator(name).string();
+}
+
 std::vector<int> AllStarRoster(const AllStarBallot& ballot) {
   std::vector<int> roster;
   const auto add = [&](int number) {

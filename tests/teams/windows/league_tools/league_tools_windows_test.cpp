@@ -184,6 +184,21 @@ TEST_F(LeagueToolsWindowsTest, AnAllStarLeagueIsMadeAndOpened) {
   EXPECT_EQ(store::CountLeaguePlayers(), 56);
 }
 
+TEST_F(LeagueToolsWindowsTest, AnAllStarFolderRefusedKeepsItsTrailingSeparatorInCopyTo) {
+  const fs::path stars = seasons_ / "Stars";
+  test::WriteRaw(stars / "Other.txt", "kept");
+  FromTheMenu("CreateAllStarTeamsMenu", "BBCreateAllStarTeams", [&](QWidget* window) {
+    auto* text = window->findChild<QLineEdit*>("Text1");
+    text->setText(QString::fromStdString(stars.string() + "  "));
+    dialogs_.yesNoAnswers = {false};
+    Click(window, "Command2");
+    EXPECT_EQ(LastMessage(), "Directory already exists, overwrite?");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(text->text().toStdString(), stars.string() + "/");
+  });
+  EXPECT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder), demo_) << "No leaves everything unchanged";
+}
+
 TEST_F(LeagueToolsWindowsTest, AnAllStarLeagueHoldsTheSecondLeaguesVotingReport) {
   test::WriteRaw(demo_ / store::kReportFile, "the demo's report");
   const fs::path made = demo_ / "All Star Teams";
