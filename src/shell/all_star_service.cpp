@@ -16,7 +16,7 @@ teams::AllStarBallot VoteOfLeague(int league) {
   }
   reports::AllStarVotingState& votes = reports::AllStarVotes();
   const reports::AllStarVotingState kept = votes;
-  votes.AllStarBallotOnly = true;
+  votes.AllStarBallotOnly = false;
   votes.BuilderVisible = true;
   reports::SelectFilterTeams(league);
   reports::AllStarVoting();

@@ -3,7 +3,7 @@
 namespace zephra::shell {
 
 // The league tools' all-star voting: the reports' voting of one league,
-// ballots only.
+// its ballots and its report.
 void InstallAllStarVoting();
 
 }  // namespace zephra::shell

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "game/game_view.h"
 #include "loading/team_load.h"
 #include "manager/default_settings.h"
 #include "platform/dialogs.h"
@@ -78,7 +79,8 @@ std::optional<fs::path> PrepareDestination(std::string_view text) {
   const fs::path folder(name);
   std::error_code ec;
   if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
-    platform::Tell(name + " already exists!", "Folder already exists!");
+    game::CurrentGameView().Beep();
+    platform::Tell(name + " already exists!", "Folder already exists!", platform::DialogIcon::Critical);
     return std::nullopt;
   }
   if (!InsideSeasons(folder)) {
@@ -88,7 +90,7 @@ std::optional<fs::path> PrepareDestination(std::string_view text) {
   }
   if (fs::is_directory(folder, ec)) {
     const char* question = "Directory already exists, overwrite?";
-    if (HoldsFiles(folder) && !platform::Ask(question, question)) return std::nullopt;
+    if (HoldsFiles(folder) && !platform::Ask(question, question, platform::DialogIcon::Critical)) return std::nullopt;
   } else if (!fs::create_directories(folder, ec)) {
     platform::Tell(name + " could not be created!", "Folder not created!");
     return std::nullopt;
@@ -154,6 +156,13 @@ void BuildTeam(const AllStarTeam& a, const AllStarBallot& ballot, int season, So
 
 fs::path DefaultAllStarFolder() { return store::WithTrailingSeparator(store::Folders().LeagueFolder) / kDefaultFolderName; }
 
+std::string AllStarDestinationText(std::string_view text) {
+  const std::string name(platform::RightTrimmed(text));
+  std::error_code ec;
+  if (name.empty() || (fs::exists(name, ec) && !fs::is_directory(name, ec))) return name;
+  return store::WithTrailingSeparator(name).string();
+}
+
 std::vector<int> AllStarRoster(const AllStarBallot& ballot) {
   std::vector<int> roster;
   const auto add = [&](int number) {
@@ -185,14 +194,18 @@ std::optional<fs::path> CreateAllStarLeague(std::string_view destination) {
   if (!folder) return std::nullopt;
   const CursorsKept cursors;
   const fs::path source = store::Folders().LeagueFolder;
-  const AllStarBallot ballots[] = {LeagueToolServiceTable().AllStarVoting(1), LeagueToolServiceTable().AllStarVoting(2)};
   store::ReadLeaguePlayers();
+  store::ReadLeaguePlayers2();
   const int season = store::Teams(1).Season;
   SourceFiles files(source);
   store::Folders().LeagueFolder = *folder;
   store::CheckLeagueFolder();
   store::SaveLeagueRules();
   store::WriteFileAtomically(*folder / store::kPlayerFile, "");
+  // Each voting writes its report into the new folder, where the second
+  // league's stays; both run while the source's teams are loaded, whose
+  // records and names the voting reads.
+  const AllStarBallot ballots[] = {LeagueToolServiceTable().AllStarVoting(1), LeagueToolServiceTable().AllStarVoting(2)};
   for (int team = 1; team <= store::kMaxTeamNumber; ++team) store::Teams(team) = {};
   int next = 1;
   for (std::size_t i = 0; i < std::size(kAllStarTeams); ++i) BuildTeam(kAllStarTeams[i], ballots[i], season, files, next);

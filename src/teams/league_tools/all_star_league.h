@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,10 @@ std::filesystem::path DefaultAllStarFolder();
 // field, the third-placed of the two positions whose third place scored
 // best, then ten pitchers. Empty places are left out.
 std::vector<int> AllStarRoster(const AllStarBallot& ballot);
+
+// The destination as the window keeps it once it is no file: trimmed on the
+// right, with a trailing separator.
+std::string AllStarDestinationText(std::string_view text);
 
 // Makes the all-star league in `destination`, which must lie inside Seasons;
 // an existing folder holding files is overwritten only when the user agrees.

@@ -21,7 +21,8 @@ struct LeagueToolServices {
   // Appends the open league's players to the current encyclopedia before
   // the replay statistics are zeroed.
   void (*AddLeagueToEncyclopedia)() = [] {};
-  // The voting of league 1 or 2 of the open league.
+  // The voting of league 1 or 2 of the loaded players and teams; its report
+  // replaces "ZVQ.txt" in the league folder.
   AllStarBallot (*AllStarVoting)(int league) = [](int) { return AllStarBallot{}; };
 };
 

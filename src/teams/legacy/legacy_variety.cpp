@@ -74,7 +74,9 @@ void VaryPitching(store::PlayerRecord& p, const store::PlayerRecord& o, double t
   Round(m.CG, was.CG * time / f2 / ((f3 + 2) / 3) * PlusMinus(0.3));
   Round(m.ShO, was.ShO * time / f2 / ((f3 + 2) / 3) * PlusMinus(0.5));
   Round(m.ER, was.ER * time * (f2 + 2) / 3 * (f3 + 3) / 4 * PlusMinus(0.1));
-  const double ratio = std::clamp(was.R / (was.ER + 0.1) * PlusMinus(0.01), 0.9, 1.0);
+  // Runs allowed include the earned runs: earned runs stay 0.9..1 of the runs, so the
+  // ratio of runs to earned runs lies within 1..1/0.9.
+  const double ratio = std::clamp(was.R / (was.ER + 0.1) * PlusMinus(0.01), 1.0, 1 / 0.9);
   Round(m.R, m.ER * ratio);
   Round(m.WP, m.WP * time * PlusMinus(0.5) * f3);
   Round(m.BK, m.BK * time * PlusMinus(0.5) * f3);

@@ -7,9 +7,11 @@
 #include "store/records/teams/daily_lineup_entries.h"
 #include "store/records/teams/manager_record.h"
 #include "store/records/players/player_record2.h"
+#include "store/basics/report_file.h"
 #include "store/records/teams/team_lineup_record.h"
 #include "store/setup/folders_state.h"
 #include "support/files/raw_file.h"
+#include "support/recording/play_view_recorder.h"
 #include "teams/league_folders.h"
 #include "teams/league_tools/all_star_league.h"
 #include "teams/league_tools/league_tools_test.h"
@@ -69,6 +71,18 @@ AllStarBallot TinyVoting(int league) {
   b.AwardScores(3, kCatcher) = 9;
   return b;
 }
+
+// The tiny voting that also writes its report where the voting's report goes.
+AllStarBallot ReportingVoting(int league) {
+  test::WriteRaw(store::Folders().LeagueFolder / store::kReportFile, "voting of league " + std::to_string(league));
+  return TinyVoting(league);
+}
+
+class BeepCounter : public test::PlayViewRecorder {
+ public:
+  void Beep() override { ++beeps; }
+  int beeps = 0;
+};
 
 class AllStarLeagueTest : public test::LeagueToolsTest {
  protected:
@@ -135,22 +149,36 @@ TEST_F(AllStarLeagueTest, TheTwoTeamsTakeCopiesOfTheVotedPlayers) {
   }
 }
 
+TEST_F(AllStarLeagueTest, TheNewFolderKeepsTheSecondLeaguesVotingReport) {
+  LeagueToolServiceTable().AllStarVoting = ReportingVoting;
+  test::WriteRaw(File(store::kReportFile), "the open league's report");
+  const std::optional<fs::path> made = CreateAllStarLeague(DefaultAllStarFolder().string());
+  ASSERT_TRUE(made);
+  EXPECT_EQ(test::ReadRaw(*made / store::kReportFile), "voting of league 2");
+  EXPECT_EQ(test::ReadRaw(File(store::kReportFile)), "the open league's report");
+}
+
 TEST_F(AllStarLeagueTest, ADestinationOutsideSeasonsOrAFileIsRefused) {
   test::WriteRaw(SeasonsFolder() / "AFile", "x");
   const fs::path open = store::Folders().LeagueFolder;
   struct Case {
     fs::path destination;
     const char* message;
+    int beeps;
+    platform::DialogIcon icon;
   };
   const Case cases[] = {
-      {SeasonsFolder() / "AFile", " already exists!"},
-      {SeasonsFolder(), "!"},
-      {SeasonsFolder().parent_path() / "Elsewhere", "!"},
-      {"relative", "!"},
+      {SeasonsFolder() / "AFile", " already exists!", 1, platform::DialogIcon::Critical},
+      {SeasonsFolder(), "!", 0, platform::DialogIcon::Information},
+      {SeasonsFolder().parent_path() / "Elsewhere", "!", 0, platform::DialogIcon::Information},
+      {"relative", "!", 0, platform::DialogIcon::Information},
   };
   for (const Case& c : cases) {
+    BeepCounter view;
     EXPECT_FALSE(CreateAllStarLeague(c.destination.string())) << c.destination;
     EXPECT_TRUE(LastMessage().ends_with(c.message)) << LastMessage();
+    EXPECT_EQ(dialogs_.shown.back().icon, c.icon) << c.destination;
+    EXPECT_EQ(view.beeps, c.beeps) << c.destination;
     EXPECT_EQ(store::Folders().LeagueFolder, open);
   }
   EXPECT_FALSE(fs::exists(SeasonsFolder().parent_path() / "Elsewhere"));
@@ -161,6 +189,8 @@ TEST_F(AllStarLeagueTest, AFolderHoldingFilesIsOverwrittenOnlyWhenAgreed) {
   test::WriteRaw(destination / "Other.txt", "kept");
   EXPECT_FALSE(CreateAllStarLeague(destination.string()));
   EXPECT_EQ(LastMessage(), "Directory already exists, overwrite?");
+  EXPECT_EQ(dialogs_.shown.back().title, "Directory already exists, overwrite?");
+  EXPECT_EQ(dialogs_.shown.back().icon, platform::DialogIcon::Critical);
   EXPECT_FALSE(fs::exists(destination / store::kTeamFile));
   dialogs_.yesNoAnswers = {true};
   EXPECT_TRUE(CreateAllStarLeague(destination.string()));

@@ -131,16 +131,27 @@ TEST_F(LegacyVariationTest, APositionPlayerWhoBarelyPitchedLosesHisPitchingLine)
   EXPECT_EQ(p.SeasonAgainst.H, 0);
 }
 
-TEST_F(LegacyVariationTest, AVariedPitcherAllowsNoMoreRunsThanEarnedAndStartsNoMoreThanHeAppears) {
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    store::SeedRandom(seed);
-    store::PlayerRecord p = Pitcher();
-    VaryLegacyPlayer(p);
-    EXPECT_LE(p.Pitching[1].R, p.Pitching[1].ER);
-    EXPECT_GE(p.Pitching[1].R, p.Pitching[1].ER * 0.9 - 1);
-    EXPECT_LE(p.Pitching[1].GS, p.Pitching[1].G);
-    EXPECT_GE(p.HoldRunners, 1);
-    EXPECT_LE(p.HoldRunners, 10);
+TEST_F(LegacyVariationTest, AVariedPitcherAllowsAtLeastHisEarnedRunsAndStartsNoMoreThanHeAppears) {
+  // His runs and earned runs before the roll: the usual share, none unearned,
+  // many unearned, and a damaged line with fewer runs than earned runs.
+  const struct {
+    int runs, earned;
+  } lines[] = {{90, 80}, {80, 80}, {130, 80}, {60, 80}, {12, 10}};
+  for (const auto& line : lines) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      store::SeedRandom(seed);
+      store::PlayerRecord p = Pitcher();
+      p.Pitching[1].R = static_cast<std::int16_t>(line.runs);
+      p.Pitching[1].ER = static_cast<std::int16_t>(line.earned);
+      VaryLegacyPlayer(p);
+      SCOPED_TRACE(testing::Message() << line.runs << "/" << line.earned << " seed " << seed);
+      EXPECT_GT(p.Pitching[1].ER, 0);
+      EXPECT_GE(p.Pitching[1].R, p.Pitching[1].ER);
+      EXPECT_LE(p.Pitching[1].R, p.Pitching[1].ER / 0.9 + 1) << "earned runs stay at least 0.9 of his runs";
+      EXPECT_LE(p.Pitching[1].GS, p.Pitching[1].G);
+      EXPECT_GE(p.HoldRunners, 1);
+      EXPECT_LE(p.HoldRunners, 10);
+    }
   }
 }
 

@@ -67,10 +67,12 @@ void BBCreateAllStarTeams::showEvent(QShowEvent* event) {
 }
 
 void BBCreateAllStarTeams::Command2_Click() {
+  const std::string destination = AllStarDestinationText(platform::FromQString(destination_->text()));
+  destination_->setText(platform::ToQString(destination));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::optional<std::filesystem::path> made;
   try {
-    made = CreateAllStarLeague(platform::FromQString(destination_->text()));
+    made = CreateAllStarLeague(destination);
     if (made) shell::OpenNewLeague(made->string());
   } catch (const store::FileError& error) {
     QApplication::restoreOverrideCursor();

@@ -20,6 +20,7 @@
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
+#include "store/basics/report_file.h"
 #include "store/records/record_file.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
@@ -27,6 +28,7 @@
 #include "store/setup/recent_leagues.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/files/raw_file.h"
 #include "teams/league_tools/tool_services.h"
 
 // The league tools' windows, each opened from its entry of the main
@@ -180,6 +182,31 @@ TEST_F(LeagueToolsWindowsTest, AnAllStarLeagueIsMadeAndOpened) {
   EXPECT_EQ(store::Teams(41).City.Str(), "All Stars 2");
   EXPECT_EQ(store::Teams(2).InLeague, 0);
   EXPECT_EQ(store::CountLeaguePlayers(), 56);
+}
+
+TEST_F(LeagueToolsWindowsTest, AnAllStarFolderRefusedKeepsItsTrailingSeparatorInCopyTo) {
+  const fs::path stars = seasons_ / "Stars";
+  test::WriteRaw(stars / "Other.txt", "kept");
+  FromTheMenu("CreateAllStarTeamsMenu", "BBCreateAllStarTeams", [&](QWidget* window) {
+    auto* text = window->findChild<QLineEdit*>("Text1");
+    text->setText(QString::fromStdString(stars.string() + "  "));
+    dialogs_.yesNoAnswers = {false};
+    Click(window, "Command2");
+    EXPECT_EQ(LastMessage(), "Directory already exists, overwrite?");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(text->text().toStdString(), stars.string() + "/");
+  });
+  EXPECT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder), demo_) << "No leaves everything unchanged";
+}
+
+TEST_F(LeagueToolsWindowsTest, AnAllStarLeagueHoldsTheSecondLeaguesVotingReport) {
+  test::WriteRaw(demo_ / store::kReportFile, "the demo's report");
+  const fs::path made = demo_ / "All Star Teams";
+  FromTheMenu("CreateAllStarTeamsMenu", "BBCreateAllStarTeams", [&](QWidget* window) { Click(window, "Command2"); });
+  ASSERT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder), store::WithTrailingSeparator(made));
+  const std::string report = test::ReadRaw(made / store::kReportFile);
+  EXPECT_TRUE(report.starts_with("Zephra Baseball All-Star Voting")) << report;
+  EXPECT_EQ(test::ReadRaw(demo_ / store::kReportFile), "the demo's report") << "the open league's report stays";
 }
 
 }  // namespace
