@@ -37,8 +37,10 @@ struct ScreenServices {
   void (*PlayNextPitch)() = [] {};
   // The choices that complete a call, modal: the runners who steal
   // (`BBSTEAL`), the pickoff's base (`BBPickoff`), the squeeze's kind
-  // (`BBSqueezeChoice`); each writes its answer into the calls.
-  void (*ShowBBSTEAL)() = [] {};
+  // (`BBSqueezeChoice`); each writes its answer into the calls. The steal
+  // window says whether it was answered (a double-click, which throws the
+  // pitch even with no runner going) rather than cancelled.
+  bool (*ShowBBSTEAL)() = [] { return false; };
   void (*ShowBBPickoff)() = [] {};
   void (*ShowBBSqueezeChoice)() = [] {};
   // The roster screen, modal.

@@ -44,7 +44,7 @@ void OpenStealChoice() { game::Game().Play.Calls.DelayedSteal = false; }
 
 void ChooseSteal(const StealChoice* choice) {
   game::PitchCalls& k = game::Game().Play.Calls;
-  k.RunnersGoing = true;
+  k.RunnersGoing = choice != nullptr;
   k.RunnerGoing = {};
   if (choice == nullptr) return;
   for (int base = 1; base <= 3; ++base) k.RunnerGoing[base] = choice->Goes[base];

@@ -24,7 +24,8 @@ std::vector<StealChoice> StealChoices(game::BaseState bases);
 // The window opens: no delayed steal yet.
 void OpenStealChoice();
 // A double-click: the runners of `choice` go, only they; without an entry
-// the pitch is played with no runner going.
+// no runner goes (`RunnersGoing` cleared), so the pitch is a plain one
+// rather than a steal of the lead runner.
 void ChooseSteal(const StealChoice* choice);
 
 // The pickoff window's entries: "1st Base" and the like, the occupied bases.

@@ -137,7 +137,8 @@ void SuicideBreak() {
   }
 }
 
-// False when no runner goes: the steal window was cancelled.
+// False when no pitch is thrown: the steal window was cancelled, or the
+// remote's call named no runner.
 bool Steal(const CallWords& call) {
   game::GameState& g = G();
   game::PitchCalls& k = g.Play.Calls;
@@ -152,8 +153,9 @@ bool Steal(const CallWords& call) {
   const bool remotesCall = g.IsInternetHost && g.Counts.FieldingSide == g.LocalInternetSide;
   if (!remotesCall) {
     k.RunnerGoing = {};
-    ScreenServiceTable().ShowBBSTEAL();
-  } else if (call.Kind == CallKind::StealOf) {
+    return ScreenServiceTable().ShowBBSTEAL();
+  }
+  if (call.Kind == CallKind::StealOf) {
     k.RunnerGoing = {};
     for (int base = 1; base <= 3; ++base) {
       k.RunnerGoing[base] = call.Bases[base] && g.Counts.RunnerOnBase[base] != 0;

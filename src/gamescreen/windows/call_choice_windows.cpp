@@ -39,10 +39,11 @@ QListWidget* BaseList(QDialog* window, QVBoxLayout* layout, const char* question
 
 // Each window is made once and shown modally.
 template <class Window>
-void AskModally() {
+Window* AskModally() {
   static QPointer<Window> window;
   if (window.isNull()) window = new Window();
   platform::RunModal(window);
+  return window;
 }
 
 }  // namespace
@@ -68,9 +69,10 @@ bool BBSTEAL::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void BBSTEAL::Ask() { AskModally<BBSTEAL>(); }
+bool BBSTEAL::Ask() { return AskModally<BBSTEAL>()->answered_; }
 
 void BBSTEAL::showEvent(QShowEvent* event) {
+  answered_ = false;
   OpenStealChoice();
   baseList_->clear();
   for (const StealChoice& choice : StealChoices(game::Game().Counts.BaseSituation)) {
@@ -86,6 +88,7 @@ void BBSTEAL::Chosen() {
   const QList<QListWidgetItem*> selected = baseList_->selectedItems();
   const int row = selected.isEmpty() ? -1 : baseList_->row(selected.front());
   ChooseSteal(row >= 0 && row < static_cast<int>(choices.size()) ? &choices[row] : nullptr);
+  answered_ = true;
   hide();
 }
 

@@ -16,8 +16,9 @@ class BBSTEAL : public QDialog {
 
  public:
   explicit BBSTEAL(QWidget* parent = nullptr);
-  // Shows the window modally for the base situation of the game.
-  static void Ask();
+  // Shows the window modally for the base situation of the game; true when
+  // it was answered by a double-click, false when cancelled.
+  static bool Ask();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -26,6 +27,7 @@ class BBSTEAL : public QDialog {
  private:
   void Chosen();
   QListWidget* baseList_ = nullptr;
+  bool answered_ = false;
 };
 
 class BBPickoff : public QDialog {

@@ -102,7 +102,7 @@ TEST_F(AlignmentsTest, StealEntriesSendOnlyTheirRunners) {
   ChooseSteal(&choices[1]);
   EXPECT_TRUE(k.DelayedSteal);
   ChooseSteal(nullptr);  // a double-click on no entry: the pitch, no runner
-  EXPECT_TRUE(k.RunnersGoing);
+  EXPECT_FALSE(k.RunnersGoing);
   EXPECT_FALSE(k.RunnerGoing[1] || k.RunnerGoing[2] || k.RunnerGoing[3]);
   EXPECT_TRUE(StealChoices(game::BaseState::Second).empty());
   EXPECT_EQ(StealChoices(game::BaseState::Loaded).size(), 3u);

@@ -139,6 +139,13 @@ TEST_F(PlayCalledTest, CancelledStealPlaysNoPitch) {
   Call("5 Steal");
   EXPECT_EQ(Calls().pitches, 1);
   EXPECT_TRUE(game::Game().Play.Calls.RunnerGoing[3]);
+
+  // Answered with no runner marked: the pitch is thrown, nobody going.
+  Calls() = {};
+  Calls().stealChosen = true;
+  Call("5 Steal");
+  EXPECT_EQ(Calls().pitches, 1);
+  EXPECT_FALSE(game::Game().Play.Calls.RunnersGoing);
 }
 
 TEST_F(PlayCalledTest, RemoteSendsItsStealAsTheRunnersGoing) {

@@ -58,9 +58,12 @@ class PlayCallingTest : public zephra::test::StoreTest {
     s.ShowBBSTEAL = [] {
       ++Calls().steals;
       game::PitchCalls& k = game::Game().Play.Calls;
-      if (!Calls().stealChosen) return;
-      k.RunnersGoing = true;
-      for (int base = 1; base <= 3; ++base) k.RunnerGoing[base] = Calls().stealGoes[base];
+      if (!Calls().stealChosen) return false;
+      for (int base = 1; base <= 3; ++base) {
+        k.RunnerGoing[base] = Calls().stealGoes[base];
+        k.RunnersGoing = k.RunnersGoing || k.RunnerGoing[base];
+      }
+      return true;
     };
     s.ShowBBPickoff = [] {
       ++Calls().pickoffs;

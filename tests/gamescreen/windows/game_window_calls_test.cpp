@@ -205,7 +205,7 @@ TEST_F(GameWindowCallsTest, TenCallsOfTheHumanSideAreEachShownAsTheGameMadeThem)
 // its "5 Steal" asks which runners go; cancelled, no pitch is thrown and the
 // window's next activation starts the calls again: the computer's defence
 // calls and the offence's box returns. A double-click on no entry then
-// sends nobody and the pitch is thrown.
+// sends nobody and a plain pitch is thrown, not a steal of the lead runner.
 TEST_F(GameWindowCallsTest, ACancelledStealPlaysNoPitchAndTheCallsStartAgain) {
   BBPLAYGAME& window = Play(true, false);
   Control<QPushButton>(window, "PregameCommand")->click();
@@ -257,9 +257,10 @@ TEST_F(GameWindowCallsTest, ACancelledStealPlaysNoPitchAndTheCallsStartAgain) {
 
   // A double-click in the list below its entries answers with no runner
   // going: the window closes and the pitch is thrown.
+  const int stealNotes = g.Lists.StolenBaseNoteCounts[2] + g.Lists.CaughtStealingNoteCounts[2];
   bool blank = false;
   bool closed = false;
-  bool going = false;
+  bool going = true;
   bool anyMarked = true;
   platform::ActOnNextModal([&](QWidget* choice) {
     auto* bases = choice->findChild<QListWidget*>("BaseList");
@@ -277,9 +278,11 @@ TEST_F(GameWindowCallsTest, ACancelledStealPlaysNoPitchAndTheCallsStartAgain) {
   game::HandPlayLinesToSink();
   ASSERT_TRUE(blank) << "the list has room below its three entries";
   EXPECT_TRUE(closed);
-  EXPECT_TRUE(going);
+  EXPECT_FALSE(going);
   EXPECT_FALSE(anyMarked);
   EXPECT_GE(steps.steps, 1) << "the pitch is thrown";
+  EXPECT_EQ(g.Lists.StolenBaseNoteCounts[2] + g.Lists.CaughtStealingNoteCounts[2], stealNotes)
+      << "no runner tried to steal";
 }
 
 // "C" lets the computer make the human side's one call; the side stays
