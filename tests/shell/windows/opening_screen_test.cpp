@@ -395,6 +395,33 @@ TEST_F(OpeningScreenTest, ALongLeagueFolderStaysClearOfTheMakersLogo) {
   }
 }
 
+// The recent leagues' caption stands over their list, both at the right
+// edge of the leaders half and clear of both halves, at either size.
+TEST_F(OpeningScreenTest, TheRecentLeaguesCaptionHeadsItsListAboveTheHalves) {
+  BBMAIN window;
+  for (const QSize size : {QSize(960, 720), QSize(1024, 768)}) {
+    SCOPED_TRACE(size.width());
+    Open(window, size.width(), size.height());
+    auto* caption = window.findChild<QLabel*>("RecentLeaguesLabel");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(caption->text(), " Recent Leagues ");
+    const QRect label = caption->geometry();
+    const QRect list = Named<QComboBox>(window, "RecentList")->geometry();
+    const QRect leaders = Named<QWidget>(window, "LeaderPicture")->geometry();
+    const QRect news = Named<QWidget>(window, "NewsPicture")->geometry();
+    EXPECT_GE(label.top(), 0);
+    EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), label.width());
+    EXPECT_EQ(label.right(), leaders.right());
+    EXPECT_EQ(list.left(), label.left());
+    EXPECT_EQ(list.right(), leaders.right());
+    EXPECT_EQ(list.top(), label.bottom() + 1);
+    EXPECT_LT(list.bottom(), leaders.top());
+    EXPECT_EQ(news.top(), leaders.top());
+  }
+  test::SaveWindowShots(window, "recent_leagues");
+}
+
 TEST_F(OpeningScreenTest, TheChosenStartScreenOpensAfterTheFirstPaintOnly) {
   store::LoadSetupFile();
   store::Setup().StartupScreenChoice = 7;  // the season chooser

@@ -105,6 +105,9 @@ OpeningScreen::OpeningScreen(QWidget* parent) : QWidget(parent) {
     NewsView().StandingsPage = page;
     PaintNews();
   });
+  recentLeaguesLabel_ = NewLabel(this, "RecentLeaguesLabel");
+  recentLeaguesLabel_->setText(" Recent Leagues ");
+  recentLeaguesLabel_->show();
   recentList_ = new QComboBox(this);
   recentList_->setObjectName("RecentList");
   connect(recentList_, &QComboBox::activated, this, [this](int index) { RecentChosen(index); });
@@ -182,15 +185,20 @@ void OpeningScreen::LayOut() {
   const int labelWidth = std::max(currentLabel_->sizeHint().width() + 20, w / 4);
   currentLabel_->setGeometry((w - labelWidth) / 2, labelHeight / 5, labelWidth, labelHeight);
   currentLabelShape_->setGeometry(currentLabel_->geometry());
-  const int top = currentLabel_->geometry().bottom() + labelHeight / 5;
   const int halfWidth = static_cast<int>(0.495 * w);
-  const int halfHeight = std::max(50, static_cast<int>(0.815 * window()->height()) - top);
   const int left = static_cast<int>(0.003 * w);
+  // The recent leagues' caption heads their list, both as wide and
+  // right-aligned with the right half; the halves start below the list.
+  const int listHeight = recentList_->sizeHint().height();
+  const int listLeft = w - left - halfWidth / 2;
+  recentLeaguesLabel_->setGeometry(listLeft, labelHeight / 5, halfWidth / 2, recentLeaguesLabel_->sizeHint().height());
+  recentList_->setGeometry(listLeft, recentLeaguesLabel_->geometry().bottom() + 1, halfWidth / 2, listHeight);
+  // The halves keep the height they have under the league's name alone.
+  const int nameFoot = currentLabel_->geometry().bottom() + labelHeight / 5;
+  const int top = std::max(nameFoot, recentList_->geometry().bottom() + labelHeight / 5);
+  const int halfHeight = std::max(50, static_cast<int>(0.815 * window()->height()) - nameFoot);
   newsPicture_->setGeometry(left, top, halfWidth, std::min(halfHeight, h - top - 2 * labelHeight));
   leaderPicture_->setGeometry(w - halfWidth - left, top, halfWidth, newsPicture_->height());
-  const int listHeight = recentList_->sizeHint().height();
-  recentList_->setGeometry(leaderPicture_->geometry().right() - halfWidth / 2, labelHeight / 5, halfWidth / 2,
-                           listHeight);
   standingsPictureList_->setGeometry(halfWidth - halfWidth / 3 - 2, newsPicture_->height() - listHeight * 6 / 5,
                                      halfWidth / 3, listHeight);
   // The panel's lists settle at 1.15 of their height above its foot.
