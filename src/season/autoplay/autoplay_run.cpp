@@ -67,11 +67,31 @@ void ReportRefusedGames() {
   platform::CurrentDialogs().ShowMessage(text, kRunTitle);
 }
 
+void ShowBusy(bool busy) {
+  if (RunState().BusyPointer) RunState().BusyPointer(busy);
+}
+
+void PutPlayButtonsOut() {
+  if (RunState().PlayButtonsOut) RunState().PlayButtonsOut();
+}
+
+// The busy pointer while a game plays unattended, put back however the
+// game's call ends.
+class BusyWhilePlaying {
+ public:
+  BusyWhilePlaying() { ShowBusy(true); }
+  ~BusyWhilePlaying() { ShowBusy(false); }
+  BusyWhilePlaying(const BusyWhilePlaying&) = delete;
+  BusyWhilePlaying& operator=(const BusyWhilePlaying&) = delete;
+};
+
 void EndRun() {
   // The disk holds every game of the run before the run is told done.
   store::FlushLeagueImage();
+  PutPlayButtonsOut();
   AutoplayRun& run = RunState();
   run.AutoPlayTimerOn = false;
+  ShowBusy(false);
   // Refused games are named instead: not every requested game was played.
   if (!run.SingleGameRun && run.RefusedGames.empty()) {
     platform::CurrentDialogs().ShowMessage("All requested games have been played.", "All requested games have been played.");
@@ -91,6 +111,7 @@ void StopRunOnUnfinishedGame(const std::string& why) {
   store::FlushLeagueImage();
   AutoplayRun& run = RunState();
   run.AutoPlayTimerOn = false;
+  ShowBusy(false);
   const std::string stopped = why.empty() ? " stopped before its end" : " was not played: " + why;
   platform::CurrentDialogs().ShowMessage(TakenGameText() + stopped + "; the run of scheduled games ends.", kRunTitle);
   ReportRefusedGames();
@@ -242,6 +263,7 @@ void PlayCommandChosen() {
   run.PauseRequested = false;
   run.AnyGameSelected = AnyGameMarked();
   if (!run.TimerContinuation && !run.AnyGameSelected) {
+    PutPlayButtonsOut();
     g.GameInProgress = false;
     platform::CurrentDialogs().ShowMessage("No games are selected to play", "No games are selected to play");
     return;
@@ -328,6 +350,7 @@ void StartRun() {
 void QuickautoLOADandPLAY() {
   AutoplayRun& run = RunState();
   if (run.PauseRequested) return;
+  const BusyWhilePlaying busy;
   game::GameState& g = game::Game();
   const store::ScheduleRecord& game = TakenGame();
   run.FinishRequested = false;

@@ -31,6 +31,11 @@ struct AutoplayRun {
   std::string BoxFilesCheckedIn;
   // Carries a run on after a command's first game (see SetRunCarrier).
   std::function<void()> Carrier;
+  // The screen showing the run: the program's pointer, busy while a game
+  // plays unattended, and its Play buttons, put out before the run says it
+  // is over. Empty without a screen.
+  std::function<void(bool busy)> BusyPointer;
+  std::function<void()> PlayButtonsOut;
 };
 
 // The run's state, one instance; reset with the screens' state.

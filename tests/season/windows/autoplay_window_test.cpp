@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "game/services.h"
 #include "narration/vocabulary/word_lists.h"
 #include "platform/qt/controls/qt_control_array.h"
 #include "postgame/leaders/leader_boards.h"
@@ -41,9 +42,39 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "support/fixed_clock.h"
+#include "support/recording/recording_dialogs.h"
 
 namespace zephra::season {
 namespace {
+
+// Whether the pointer was busy at each play of a game.
+std::vector<bool> busyAtPlays;
+void NotePointer() {
+  const QCursor* pointer = QApplication::overrideCursor();
+  busyAtPlays.push_back(pointer != nullptr && pointer->shape() == Qt::WaitCursor);
+}
+
+// What the window showed as each message came: the first Play button lit,
+// the pointer busy.
+class MessageWatch : public test::RecordingDialogs {
+ public:
+  struct Seen {
+    std::string text;
+    bool buttonLit;
+    bool busy;
+  };
+  explicit MessageWatch(QPushButton* button) : button_(button) {}
+  void ShowMessageWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override {
+    const QCursor* pointer = QApplication::overrideCursor();
+    seen.push_back({std::string(text), !button_->styleSheet().isEmpty(),
+                    pointer != nullptr && pointer->shape() == Qt::WaitCursor});
+    RecordingDialogs::ShowMessageWith(icon, text, title);
+  }
+  std::vector<Seen> seen;
+
+ private:
+  QPushButton* button_;
+};
 
 class AutoplayWindowTest : public test::TinySeasonTest {
  protected:
@@ -154,6 +185,60 @@ TEST_F(AutoplayWindowTest, PlayDayPlaysGameByGameToTheClosingMessage) {
   EXPECT_GE(counters.size(), 2u);
   EXPECT_FALSE(RunState().AutoPlayTimerOn);
   EXPECT_TRUE(Control<QPushButton>("GameBoxCommand", 0)->isVisible());
+}
+
+// An unattended game plays under the busy pointer, and the pointer is back
+// once the run is over.
+TEST_F(AutoplayWindowTest, AnUnattendedGamePlaysUnderTheBusyPointer) {
+  const auto noted = game::Services().UpdateLivePlayList;
+  game::Services().UpdateLivePlayList = NotePointer;
+  busyAtPlays.clear();
+  QTest::mouseClick(Control<QPushButton>("PlayDayCommand", 1), Qt::LeftButton);
+  auto* timer = window_->findChild<QTimer*>("Timer1");
+  ASSERT_NE(timer, nullptr);
+  timer->stop();
+  for (int tick = 0; tick < 20 && !Told("All requested games have been played."); ++tick) window_->Timer1_Timer();
+  game::Services().UpdateLivePlayList = noted;
+  EXPECT_TRUE(Told("All requested games have been played."));
+  ASSERT_FALSE(busyAtPlays.empty());
+  EXPECT_EQ(std::count(busyAtPlays.begin(), busyAtPlays.end(), false), 0) << "of " << busyAtPlays.size() << " plays";
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The lit Play button goes out, and the pointer is back, before the run
+// says it is over or that nothing is marked.
+TEST_F(AutoplayWindowTest, TheLitPlayButtonGoesOutBeforeTheRunSaysItIsOver) {
+  const struct {
+    const char* message;
+    bool nothingLeft;
+  } cases[] = {{"All requested games have been played.", false}, {"No games are selected to play", true}};
+  // Each watch stands in for the fixture's recorder while it lives.
+  struct Reinstall {
+    test::RecordingDialogs& dialogs;
+    ~Reinstall() { platform::InstallDialogs(&dialogs); }
+  } reinstall{dialogs_};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    if (c.nothingLeft) {
+      ShowDayOf(2);
+      store::LeagueTables& league = store::League();
+      for (int n = 1; n <= league.ScheduleCount; ++n) store::SetStatus(league.Schedule[n], 'P');
+    }
+    auto* play = Control<QPushButton>("PlayDayCommand", 1);
+    MessageWatch watch(play);
+    QTest::mouseClick(play, Qt::LeftButton);
+    auto* timer = window_->findChild<QTimer*>("Timer1");
+    ASSERT_NE(timer, nullptr);
+    timer->stop();
+    const auto told = [&] {
+      return std::any_of(watch.seen.begin(), watch.seen.end(), [&](const auto& m) { return m.text == c.message; });
+    };
+    for (int tick = 0; tick < 20 && !told(); ++tick) window_->Timer1_Timer();
+    const auto message = std::find_if(watch.seen.begin(), watch.seen.end(), [&](const auto& m) { return m.text == c.message; });
+    ASSERT_NE(message, watch.seen.end());
+    EXPECT_FALSE(message->buttonLit);
+    EXPECT_FALSE(message->busy);
+  }
 }
 
 // A play command on a day with nothing left to play: the message, and no

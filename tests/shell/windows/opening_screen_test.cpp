@@ -365,13 +365,14 @@ TEST_F(OpeningScreenTest, TheHalvesTheirListsAndTheFolderLineStandInTheirPlaces)
   const QRect view = Named<QComboBox>(window, "LeaderPictureList")->geometry();
   const QRect league = Named<QComboBox>(window, "OpeningLeagueList")->geometry();
   const QRect folder = Named<QLabel>(window, "PlayerDirLabel")->geometry();
+  const QRect recent = Named<QComboBox>(window, "RecentList")->geometry();
   const int edge = 1;  // 20 twips
   const struct {
     const char* place;
     int shown, expected;
   } places[] = {
-      {"the halves' top, 1.2 name heights below the name's top", news.top(),
-       current.top() + current.height() + current.height() / 5},
+      {"the halves' top, 1.2 name heights below the name's top or a fifth below the recent leagues", news.top(),
+       std::max(current.top() + current.height() + current.height() / 5, recent.bottom() + current.height() / 5)},
       {"the right half at the same top", leaders.top(), news.top()},
       {"the halves 0.815 of the window's height", news.height(), static_cast<int>(0.815 * window.height())},
       {"the right half as high", leaders.height(), news.height()},
@@ -431,6 +432,33 @@ TEST_F(OpeningScreenTest, ALongLeagueFolderStaysClearOfTheMakersLogo) {
       EXPECT_FALSE(text.intersects(Named<QWidget>(window, other)->geometry())) << other << " at " << size.width();
     }
   }
+}
+
+// The recent leagues' caption stands over their list, both at the right
+// edge of the leaders half and clear of both halves, at either size.
+TEST_F(OpeningScreenTest, TheRecentLeaguesCaptionHeadsItsListAboveTheHalves) {
+  BBMAIN window;
+  for (const QSize size : {QSize(960, 720), QSize(1024, 768)}) {
+    SCOPED_TRACE(size.width());
+    Open(window, size.width(), size.height());
+    auto* caption = window.findChild<QLabel*>("RecentLeaguesLabel");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(caption->text(), " Recent Leagues ");
+    const QRect label = caption->geometry();
+    const QRect list = Named<QComboBox>(window, "RecentList")->geometry();
+    const QRect leaders = Named<QWidget>(window, "LeaderPicture")->geometry();
+    const QRect news = Named<QWidget>(window, "NewsPicture")->geometry();
+    EXPECT_GE(label.top(), 0);
+    EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), label.width());
+    EXPECT_EQ(label.right(), leaders.right());
+    EXPECT_EQ(list.left(), label.left());
+    EXPECT_EQ(list.right(), leaders.right());
+    EXPECT_EQ(list.top(), label.bottom() + 1);
+    EXPECT_LT(list.bottom(), leaders.top());
+    EXPECT_EQ(news.top(), leaders.top());
+  }
+  test::SaveWindowShots(window, "recent_leagues");
 }
 
 TEST_F(OpeningScreenTest, TheChosenStartScreenOpensAfterTheFirstPaintOnly) {

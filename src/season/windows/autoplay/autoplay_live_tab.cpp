@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -6,7 +7,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "game/state.h"
 #include "platform/qt/controls/qt_control_array.h"
+#include "season/autoplay/autoplay_state.h"
 #include "season/windows/autoplay/autoplay_window.h"
 #include "season/windows/autoplay/now_playing_frame.h"
 
@@ -46,6 +49,20 @@ void BBAUTOPLAY::HoldForPause(bool waiting) {
   if (waiting) Timer1->stop();
   Frame2->setEnabled(!waiting);
   DISPLAYgrid->setEnabled(!waiting);
+  // The pointer is the user's during a pause; busy again while the game
+  // plays on here, not once it went to the game screen or ended.
+  const game::GameState& g = game::Game();
+  ShowRunPointer(!waiting && !RunState().GameTakenOver && !g.GameWindowVisible && g.GameInProgress && !g.GameOver);
+}
+
+void BBAUTOPLAY::ShowRunPointer(bool busy) {
+  if (busy == runPointerBusy_) return;
+  runPointerBusy_ = busy;
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
 }
 
 // Exit abandoned the game: the run ends once its step returns, and the

@@ -189,9 +189,17 @@ BBAUTOPLAY::BBAUTOPLAY(QWidget* parent) : QDialog(parent) {
   Timer1->setInterval(0);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   resize(1180, 760);
+  // The run shows its pointer and puts its Play buttons out here.
+  RunState().BusyPointer = [this](bool busy) { ShowRunPointer(busy); };
+  RunState().PlayButtonsOut = [this] { ColourPlayButtons(0); };
 }
 
-BBAUTOPLAY::~BBAUTOPLAY() { EndRunScope(); }
+BBAUTOPLAY::~BBAUTOPLAY() {
+  EndRunScope();
+  ShowRunPointer(false);
+  RunState().BusyPointer = {};
+  RunState().PlayButtonsOut = {};
+}
 
 void BBAUTOPLAY::BuildCommandPanel(QWidget* panel) {
   auto* layout = new QVBoxLayout(panel);

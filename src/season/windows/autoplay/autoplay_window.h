@@ -108,6 +108,9 @@ class BBAUTOPLAY : public QDialog {
   void BuildLeaderPages();
   void BuildLivePage();
   void HoldForPause(bool waiting);
+  // The program's pointer during the run: busy while a game plays
+  // unattended; set or put back, never stacked.
+  void ShowRunPointer(bool busy);
   void LiveGameExited();
   void EndRunDisplay();
   void EnsureTiles(int count);
@@ -141,6 +144,7 @@ class BBAUTOPLAY : public QDialog {
   // the command panel takes it to the standings, off the calendar's keys.
   bool calendarFocusPending_ = false;
   bool nowPlayingShown_ = false;  // the next game's tile shows it is about to be played
+  bool runPointerBusy_ = false;
   TileCache tileCache_;
   std::vector<int> tileGames_;  // TileGameList: the game of each tile
   std::map<int, int> gameTile_;

@@ -163,7 +163,6 @@ void NowPlayingFrame::WaitWhilePaused() {
   if (wait_ != nullptr) return;
   ScoreboardBK[game::Game().Counts.BattingSide == 2 ? 1 : 0]->show();
   EnablePauseCommands(true);
-  unsetCursor();
   if (onWait_) onWait_(true);
   QEventLoop loop;
   wait_ = &loop;
@@ -174,7 +173,6 @@ void NowPlayingFrame::WaitWhilePaused() {
   if (RunState().GameTakenOver || g.GameWindowVisible || !g.GameInProgress) return;
   NowPlayingTimerLabel->hide();
   EnablePauseCommands(false);
-  if (!g.GameOver) setCursor(Qt::WaitCursor);
 }
 
 void NowPlayingFrame::EndWait() {
@@ -193,14 +191,12 @@ void NowPlayingFrame::NextPlayCommand_Click() {
 
 void NowPlayingFrame::FinishGameCommand_Click() {
   FinishLiveGame();
-  unsetCursor();
   EndWait();
 }
 
 void NowPlayingFrame::JoinGameCommand_Click() {
   if (!CanJoinLiveGame()) return;
   JoinLiveGame();
-  unsetCursor();
   // The game is the game screen's now; the frame's commands no longer act on it.
   EnablePauseCommands(false);
   EndWait();

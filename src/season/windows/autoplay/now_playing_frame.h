@@ -26,7 +26,8 @@ class NowPlayingFrame : public QGroupBox, public LiveFrameView {
   // Runs when Exit abandons the run (the host hides itself).
   void SetOnExit(std::function<void()> onExit) { onExit_ = std::move(onExit); }
   // Runs as a pause begins (true) and as it ends (false), whichever command
-  // ended it: the host holds its run and its own commands meanwhile.
+  // ended it: the host holds its run, its own commands and the busy pointer
+  // meanwhile.
   void SetOnWait(std::function<void(bool waiting)> onWait) { onWait_ = std::move(onWait); }
 
   bool ShowsLivePlays() const override;

@@ -36,6 +36,7 @@
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "teams/league_tools/photos/player_photos.h"
 
 namespace zephra::season {
 
@@ -174,6 +175,9 @@ void BBRULESFORM::Activate() {
   store::LeagueRulesRecord& r = Rules();
   if (openOnTab_ >= 0) r.RulesTab = static_cast<std::uint8_t>(openOnTab_);
   openOnTab_ = -1;
+  // The photo folder may have changed meanwhile (a private folder chosen
+  // here, photos copied in): the photo window lists it again.
+  teams::Photos().PhotoListLoaded = false;
   TurnOnGMCommand->setEnabled(!g.GameInProgress);
   // A league switch loads teams into side 1: not while a game holds the sides.
   TurnOffGMCommand->setEnabled(!g.GameInProgress);

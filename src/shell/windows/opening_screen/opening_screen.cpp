@@ -105,6 +105,9 @@ OpeningScreen::OpeningScreen(QWidget* parent) : QWidget(parent) {
     NewsView().StandingsPage = page;
     PaintNews();
   });
+  recentLeaguesLabel_ = NewLabel(this, "RecentLeaguesLabel");
+  recentLeaguesLabel_->setText(" Recent Leagues ");
+  recentLeaguesLabel_->show();
   recentList_ = new QComboBox(this);
   recentList_->setObjectName("RecentList");
   connect(recentList_, &QComboBox::activated, this, [this](int index) { RecentChosen(index); });
@@ -182,17 +185,22 @@ void OpeningScreen::LayOut() {
   const int labelWidth = std::max(currentLabel_->sizeHint().width() + 20, w / 4);
   currentLabel_->setGeometry((w - labelWidth) / 2, labelHeight / 5, labelWidth, labelHeight);
   currentLabelShape_->setGeometry(currentLabel_->geometry());
-  const int top = currentLabel_->y() + labelHeight + labelHeight / 5;
   const int halfWidth = static_cast<int>(0.495 * w);
   // The halves are 0.815 of the window's height, short enough to leave the
   // folder line, the maker's logo and the edition label room below.
   const int halfHeight = std::max(50, static_cast<int>(0.815 * window()->height()));
   const int left = static_cast<int>(0.003 * w);
+  // The recent leagues' caption heads their list, both as wide and
+  // right-aligned with the right half; the halves start below the list.
+  const int listHeight = recentList_->sizeHint().height();
+  const int recentLeft = w - left - halfWidth / 2;
+  recentLeaguesLabel_->setGeometry(recentLeft, labelHeight / 5, halfWidth / 2,
+                                   recentLeaguesLabel_->sizeHint().height());
+  recentList_->setGeometry(recentLeft, recentLeaguesLabel_->geometry().bottom() + 1, halfWidth / 2, listHeight);
+  const int nameFoot = currentLabel_->y() + labelHeight + labelHeight / 5;
+  const int top = std::max(nameFoot, recentList_->geometry().bottom() + labelHeight / 5);
   newsPicture_->setGeometry(left, top, halfWidth, std::min(halfHeight, h - top - 2 * labelHeight));
   leaderPicture_->setGeometry(w - halfWidth - left, top, halfWidth, newsPicture_->height());
-  const int listHeight = recentList_->sizeHint().height();
-  recentList_->setGeometry(leaderPicture_->geometry().right() - halfWidth / 2, labelHeight / 5, halfWidth / 2,
-                           listHeight);
   // Each half's lists end 20 twips short of its right edge and settle at
   // 1.15 of their height above its foot; the league list stands 1.05 of its
   // width left of the view list.

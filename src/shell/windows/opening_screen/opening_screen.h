@@ -95,6 +95,7 @@ class OpeningScreen : public QWidget {
   // `MainMenuShape(1)`..(4): the maker's logo, the edition label, the halves.
   std::array<QFrame*, 4> shapes_{};
   QScrollBar* standingsScroll_;
+  QLabel* recentLeaguesLabel_;
   QComboBox* recentList_;
   QComboBox* leaderPictureList_;
   QComboBox* standingsPictureList_;

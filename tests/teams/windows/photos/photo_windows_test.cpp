@@ -143,6 +143,45 @@ TEST_F(PhotoWindowsTest, ThePhotosWindowSuggestsPhotosAndAssignsOneWithANickname
   EXPECT_EQ(stored.PhotoFile.Str(), first + "-" + last + ".jpg") << "saved with the club when the roster is left";
 }
 
+// The names the roster's photo window lists in its three columns, opened as
+// a person opens it.
+std::set<std::string> ListedPhotos() {
+  store::Cursor().CurrentTeam = kTeam;
+  std::set<std::string> listed;
+  platform::ActOnNextModal([&](QWidget* roster) {
+    platform::ActOnNextModal([&](QWidget* photos) {
+      for (int k = 1; k <= 3; ++k) {
+        const auto* list = platform::FindControl<QListWidget>(photos, "PhotoList", k);
+        for (int i = 0; i < list->count(); ++i) listed.insert(list->item(i)->text().toStdString());
+      }
+      photos->findChild<QPushButton*>("Command1")->click();
+    });
+    roster->findChild<QAction*>("PlayerPhotosMenu")->trigger();
+    roster->findChild<QPushButton*>("Command1")->click();
+    if (roster->isVisible()) roster->hide();
+  });
+  OpenBBROSTER();
+  return listed;
+}
+
+// The photo folder is listed once a run; showing the league rules window
+// has it listed again, so a photo copied in meanwhile shows.
+TEST_F(PhotoWindowsTest, ThePhotoFolderIsListedAgainAfterTheLeagueRulesWindow) {
+  const fs::path folder = store::Folders().PhotoFolder;
+  WriteBytes(folder / "First.jpg", 40);
+  ASSERT_EQ(ListedPhotos().count("First.jpg"), 1u);
+  const struct {
+    const char* photo;
+    bool rulesShown;
+  } cases[] = {{"Kept.jpg", false}, {"Copied.jpg", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.photo);
+    WriteBytes(folder / c.photo, 40);
+    if (c.rulesShown) FromTheMainWindow("RULESMENU", "BBRULESFORM", [](QWidget* rules) { rules->hide(); });
+    EXPECT_EQ(ListedPhotos().count(c.photo), c.rulesShown ? 1u : 0u);
+  }
+}
+
 TEST_F(PhotoWindowsTest, CleaningDeletesTheShortPhotosAndSaysSo) {
   const fs::path photos = store::Folders().PhotoFolder;
   WriteBytes(photos / "ten.jpg", 10);
