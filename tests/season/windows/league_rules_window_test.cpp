@@ -225,6 +225,35 @@ TEST_F(LeagueRulesWindowTest, ControlsShowTheirTipsAndTheDHBoxesTheLeagueNamesOf
   });
 }
 
+// "Delete Usage Rules" asks first, with the error icon and the question as
+// its title; No keeps every table, Yes empties them and says so.
+TEST_F(LeagueRulesWindowTest, DeleteUsageRulesWarnsWithTheErrorIconAndNoKeepsTheTables) {
+  struct Case {
+    bool yes;
+    int penaltyAfter;
+    std::size_t boxes;
+  };
+  for (const Case c : {Case{false, 6, 1}, Case{true, 0, 2}}) {
+    store::Penalty(Rules().BatUsagePenalties, 0, 120) = 6;
+    store::SaveLeagueRules();
+    dialogs_.shown.clear();
+    dialogs_.yesNoAnswers = {c.yes};
+    int penalty = -1;
+    Use([&penalty](QWidget* w) {
+      Child<QPushButton>(w, "Command1")->click();
+      penalty = store::Penalty(Rules().BatUsagePenalties, 0, 120);
+      Child<QPushButton>(w, "CancelCommand")->click();
+    });
+    ASSERT_EQ(dialogs_.shown.size(), c.boxes) << c.yes;
+    EXPECT_EQ(dialogs_.shown[0].kind, "yesno");
+    EXPECT_EQ(dialogs_.shown[0].text, "Reset all usage rules?");
+    EXPECT_EQ(dialogs_.shown[0].title, "Reset all usage rules?");
+    EXPECT_EQ(dialogs_.shown[0].icon, platform::DialogIcon::Critical);
+    EXPECT_EQ(dialogs_.shown.back().text, c.yes ? "Usage Rules Reset!" : "Reset all usage rules?");
+    EXPECT_EQ(penalty, c.penaltyAfter) << c.yes;
+  }
+}
+
 // The exemption boxes as the Usage tab shows them.
 TEST_F(LeagueRulesWindowTest, TheUsageExemptionsShowTheirLimits) {
   struct Case {

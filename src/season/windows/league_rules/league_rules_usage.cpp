@@ -185,7 +185,8 @@ void BBRULESFORM::ClearPenaltyCommand_Click(int table, int row) {
 }
 
 void BBRULESFORM::Command1_Click() {
-  if (!platform::CurrentDialogs().AskYesNo("Reset all usage rules?", "Reset all usage rules?")) return;
+  constexpr const char* kQuestion = "Reset all usage rules?";
+  if (!platform::Ask(kQuestion, kQuestion, platform::DialogIcon::Critical)) return;
   filling_ = true;
   for (QLineEdit* box : ExemptionText) box->clear();
   filling_ = false;
