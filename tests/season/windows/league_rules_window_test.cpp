@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -252,6 +253,30 @@ TEST_F(LeagueRulesWindowTest, DeleteUsageRulesWarnsWithTheErrorIconAndNoKeepsThe
     EXPECT_EQ(dialogs_.shown.back().text, c.yes ? "Usage Rules Reset!" : "Reset all usage rules?");
     EXPECT_EQ(penalty, c.penaltyAfter) << c.yes;
   }
+}
+
+// Each exemption box stands in its "Batting" or "Pitching" frame inside
+// "Usage Exemptions".
+TEST_F(LeagueRulesWindowTest, TheExemptionBoxesStandInTheirBattingAndPitchingFrames) {
+  struct Case {
+    const char* box;
+    const char* frame;
+  };
+  const Case cases[] = {{"UsageExceptionAbText", "Batting"},
+                        {"UsageExceptionOPSText", "Batting"},
+                        {"UsageExceptionIpText", "Pitching"},
+                        {"UsageExceptionWhipText", "Pitching"}};
+  Use([&cases](QWidget* w) {
+    for (const Case& c : cases) {
+      auto* frame = qobject_cast<QGroupBox*>(Child<QLineEdit>(w, c.box)->parentWidget());
+      ASSERT_NE(frame, nullptr) << c.box;
+      EXPECT_EQ(frame->title().toStdString(), c.frame) << c.box;
+      auto* outer = qobject_cast<QGroupBox*>(frame->parentWidget());
+      ASSERT_NE(outer, nullptr) << c.box;
+      EXPECT_EQ(outer->title().toStdString(), "Usage Exemptions") << c.box;
+    }
+    Child<QPushButton>(w, "CancelCommand")->click();
+  });
 }
 
 // The exemption boxes as the Usage tab shows them.
