@@ -334,6 +334,14 @@ void BBROSTER::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
 }
 
+// The card follows the pointer over the grid; while another window (a
+// message, a question, the player card) has the user, it does not stand
+// over the roster. The pointer back over the grid shows it again.
+void BBROSTER::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) dragPicture_->hide();
+  QWidget::changeEvent(event);
+}
+
 bool BBROSTER::eventFilter(QObject* watched, QEvent* event) {
   if (watched == photoBox_ && event->type() == QEvent::Resize && photoBox_->isVisible()) ArrangePhotoStrip(*this);
   if (watched == grid_->horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {

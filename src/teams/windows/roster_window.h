@@ -92,6 +92,7 @@ class BBROSTER : public QWidget {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -106,6 +107,7 @@ class BBROSTER : public QWidget {
   void FillTeamList();
   void SizeGridColumns();
   void HideCard();
+  void PlaceCard(QPoint inViewport);
   void ShowHint(std::int16_t& seen, const char* text, const char* title);
   void ClearSelection();
 

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QTableView>
 
+#include <algorithm>
+
 #include "game/state.h"
 #include "gamescreen/substitutions/substitution_state.h"
 #include "platform/dialogs.h"
@@ -181,6 +183,15 @@ void BBROSTER::HideCard() {
   playerMenu_->menuAction()->setVisible(false);
 }
 
+// 200 twips right of the point and one and a half rows below it, kept
+// inside the window so the whole line can be read.
+void BBROSTER::PlaceCard(QPoint inViewport) {
+  const QPoint at = grid_->viewport()->mapTo(this, inViewport) + QPoint(200 / 15, grid_->rowHeight(0) * 3 / 2);
+  const QSize card = dragPicture_->size();
+  dragPicture_->move(std::clamp(at.x(), 0, std::max(0, width() - card.width())),
+                     std::clamp(at.y(), 0, std::max(0, height() - card.height())));
+}
+
 void BBROSTER::RosterGrid_EnterCell(int row) {
   const int slot = SelectedSlotOfRow(*model_, row);
   const int side = store::Cursor().CurrentSide;
@@ -211,6 +222,13 @@ void BBROSTER::RosterGrid_EnterCell(int row) {
   }
   dragImage_->setPixmap(pixmap.scaled(picture, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   dragPicture_->adjustSize();
+  // A row picked by the keyboard has no pointer over it: the card stands by
+  // the row's cell as it would by the pointer, not where it was left (at
+  // first the window's corner, over the menu bar). A pointer that moves
+  // takes it along.
+  const QModelIndex current = grid_->currentIndex();
+  const int column = current.isValid() && current.row() == row ? current.column() : 2;
+  PlaceCard(grid_->visualRect(model_->index(row, column)).center());
   dragPicture_->show();
   dragPicture_->raise();
   playerMenu_->menuAction()->setVisible(true);
@@ -258,8 +276,7 @@ void BBROSTER::RosterGrid_MouseMove(int row, QPoint pos) {
     HideCard();
     return;
   }
-  const QPoint at = grid_->viewport()->mapTo(this, pos) + QPoint(200 / 15, grid_->rowHeight(0) * 3 / 2);
-  dragPicture_->move(at);
+  PlaceCard(pos);
   dragPicture_->show();
   dragPicture_->raise();
   playerMenu_->menuAction()->setVisible(true);

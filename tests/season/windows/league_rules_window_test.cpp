@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -221,6 +222,59 @@ TEST_F(LeagueRulesWindowTest, ControlsShowTheirTipsAndTheDHBoxesTheLeagueNamesOf
   Use([](QWidget* w) {
     EXPECT_EQ(Child<QCheckBox>(w, "USEDHcheck(1)")->text().toStdString(), "DH League-1 Harbor League");
     EXPECT_EQ(Child<QCheckBox>(w, "USEDHcheck(2)")->text().toStdString(), "DH League-2 Summit");
+    Child<QPushButton>(w, "CancelCommand")->click();
+  });
+}
+
+// "Delete Usage Rules" asks first, with the error icon and the question as
+// its title; No keeps every table, Yes empties them and says so.
+TEST_F(LeagueRulesWindowTest, DeleteUsageRulesWarnsWithTheErrorIconAndNoKeepsTheTables) {
+  struct Case {
+    bool yes;
+    int penaltyAfter;
+    std::size_t boxes;
+  };
+  for (const Case c : {Case{false, 6, 1}, Case{true, 0, 2}}) {
+    store::Penalty(Rules().BatUsagePenalties, 0, 120) = 6;
+    store::SaveLeagueRules();
+    dialogs_.shown.clear();
+    dialogs_.yesNoAnswers = {c.yes};
+    int penalty = -1;
+    Use([&penalty](QWidget* w) {
+      Child<QPushButton>(w, "Command1")->click();
+      penalty = store::Penalty(Rules().BatUsagePenalties, 0, 120);
+      Child<QPushButton>(w, "CancelCommand")->click();
+    });
+    ASSERT_EQ(dialogs_.shown.size(), c.boxes) << c.yes;
+    EXPECT_EQ(dialogs_.shown[0].kind, "yesno");
+    EXPECT_EQ(dialogs_.shown[0].text, "Reset all usage rules?");
+    EXPECT_EQ(dialogs_.shown[0].title, "Reset all usage rules?");
+    EXPECT_EQ(dialogs_.shown[0].icon, platform::DialogIcon::Critical);
+    EXPECT_EQ(dialogs_.shown.back().text, c.yes ? "Usage Rules Reset!" : "Reset all usage rules?");
+    EXPECT_EQ(penalty, c.penaltyAfter) << c.yes;
+  }
+}
+
+// Each exemption box stands in its "Batting" or "Pitching" frame inside
+// "Usage Exemptions".
+TEST_F(LeagueRulesWindowTest, TheExemptionBoxesStandInTheirBattingAndPitchingFrames) {
+  struct Case {
+    const char* box;
+    const char* frame;
+  };
+  const Case cases[] = {{"UsageExceptionAbText", "Batting"},
+                        {"UsageExceptionOPSText", "Batting"},
+                        {"UsageExceptionIpText", "Pitching"},
+                        {"UsageExceptionWhipText", "Pitching"}};
+  Use([&cases](QWidget* w) {
+    for (const Case& c : cases) {
+      auto* frame = qobject_cast<QGroupBox*>(Child<QLineEdit>(w, c.box)->parentWidget());
+      ASSERT_NE(frame, nullptr) << c.box;
+      EXPECT_EQ(frame->title().toStdString(), c.frame) << c.box;
+      auto* outer = qobject_cast<QGroupBox*>(frame->parentWidget());
+      ASSERT_NE(outer, nullptr) << c.box;
+      EXPECT_EQ(outer->title().toStdString(), "Usage Exemptions") << c.box;
+    }
     Child<QPushButton>(w, "CancelCommand")->click();
   });
 }

@@ -266,5 +266,30 @@ TEST_F(ScheduleDialogsTest, ATemplateClickedAndConfirmedIsImportedAndTheDialogCl
   EXPECT_EQ(store::League().ScheduleCount, games_);
 }
 
+// The template question warns with the error icon, its text its own title;
+// No leaves the schedule and keeps the dialog open.
+TEST_F(ScheduleDialogsTest, TheTemplateQuestionWarnsWithTheErrorIconAndNoKeepsTheSchedule) {
+  const fs::path folder = folder_.Path() / "templates";
+  fs::create_directories(folder);
+  fs::copy_file(store::Folders().LeagueFolder / store::League().ScheduleFileName, folder / "season.skd");
+  bool open = false;
+  dialogs_.yesNoAnswers = {false};
+  platform::ActOnNextModal([&](QWidget* dialog) {
+    EnterFolder(dialog, folder);
+    ClickFile(dialog, "season.skd");
+    open = dialog->isVisible();
+    Child<QPushButton>(dialog, "Command1")->click();
+  });
+  Trigger("Import Schedule Template");
+  EXPECT_TRUE(open);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  const std::string question = "Import schedule season.skd from " + folder.string() + "\\?";
+  EXPECT_EQ(dialogs_.shown[0].kind, "yesno");
+  EXPECT_EQ(dialogs_.shown[0].text, question);
+  EXPECT_EQ(dialogs_.shown[0].title, question);
+  EXPECT_EQ(dialogs_.shown[0].icon, platform::DialogIcon::Critical);
+  EXPECT_EQ(store::League().ScheduleCount, games_);
+}
+
 }  // namespace
 }  // namespace zephra::season

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTest>
 #include <cctype>
@@ -19,6 +20,7 @@
 #include "support/demo_league.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/windows/roster_hints_seen.h"
+#include "teams/roster/roster_state.h"
 #include "teams/windows/openers.h"
 #include "teams/windows/player_card/player_card_window.h"
 #include "teams/windows/roster_grid_model.h"
@@ -100,6 +102,38 @@ void ComeBackFromTheCard(BBROSTER& roster) {
   EXPECT_EQ(grid->currentIndex().row(), row) << "his row is still the current one";
 }
 
+// Rows picked by the keyboard: the card names the row's player beside his
+// row, inside the window and clear of its menu bar, and it steps aside while
+// the player card has the user.
+void PickRowsByTheKeyboard(BBROSTER& roster) {
+  QTableView* grid = GridOf(roster);
+  auto* card = roster.findChild<QWidget*>("DragPicture");
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 2)).center());
+  for (int press = 0; press < 3; ++press) QTest::keyClick(grid, Qt::Key_Down);
+  QApplication::processEvents();
+  ASSERT_TRUE(card->isVisible());
+  const int slot = roster.GridModel().SlotAt(3);
+  ASSERT_EQ(RosterScreen().SelectedPlayerSlot, slot);
+  const std::string last = store::Sides().SidePlayers(1, slot).LastName.Str();
+  EXPECT_NE(roster.findChild<QLabel*>("DragLabel")->text().indexOf(QString::fromStdString(last)), -1);
+  const QRect cell = grid->visualRect(grid->model()->index(3, 2));
+  const QRect row(grid->viewport()->mapTo(&roster, cell.topLeft()), cell.size());
+  EXPECT_FALSE(card->geometry().intersects(roster.findChild<QMenuBar*>()->geometry())) << "clear of the menu bar";
+  EXPECT_TRUE(roster.rect().contains(card->geometry()));
+  EXPECT_GE(card->y(), row.top()) << "beside the picked row";
+  EXPECT_LE(card->y(), row.bottom() + 2 * row.height()) << "beside the picked row";
+  bool standing = true;
+  platform::ActOnNextModal([&](QWidget* playerCard) {
+    QApplication::processEvents();
+    standing = card->isVisible();
+    playerCard->hide();
+  });
+  const QPoint next = grid->visualRect(grid->model()->index(4, 2)).center();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, next);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, next);
+  EXPECT_FALSE(standing) << "the card does not stand over the roster while the player card is up";
+}
+
 struct HandlerCase {
   const char* name;
   void (*act)(BBROSTER&);
@@ -108,6 +142,7 @@ struct HandlerCase {
 const HandlerCase kCases[] = {
     {"a heading's sort rearranges the photo strip", SortThePhotoStrip},
     {"the grid is drawn again after the player card", ComeBackFromTheCard},
+    {"a row picked by the keyboard shows its card beside it", PickRowsByTheKeyboard},
 };
 
 class RosterGridHandlerCases : public RosterGridHandlersTest, public ::testing::WithParamInterface<HandlerCase> {};

@@ -114,12 +114,17 @@ QWidget* BBRULESFORM::BuildUsageTab() {
 
   FrameBuilder exemptions(tab, "Usage Exemptions");
   exemptions.Label("ExemptionHeading", "Players are exempt from usage penalties if:");
-  for (int i = 0; i < 4; ++i) {
-    ExemptionText[i] = new QLineEdit(exemptions.Frame());
-    ExemptionText[i]->setObjectName(kExemptions[i].name);
-    exemptions.Add(new QLabel(kExemptions[i].caption, exemptions.Frame()));
-    exemptions.Add(ExemptionText[i]);
-    connect(ExemptionText[i], &QLineEdit::textChanged, this, [this, i] { StoreExemption(i); });
+  // The batting limits stand in a frame of their own, the pitching limits in another.
+  for (int group = 0; group < 2; ++group) {
+    FrameBuilder kind(exemptions.Frame(), group == 0 ? "Batting" : "Pitching");
+    for (int i = 2 * group; i < 2 * group + 2; ++i) {
+      ExemptionText[i] = new QLineEdit(kind.Frame());
+      ExemptionText[i]->setObjectName(kExemptions[i].name);
+      kind.Add(new QLabel(kExemptions[i].caption, kind.Frame()));
+      kind.Add(ExemptionText[i]);
+      connect(ExemptionText[i], &QLineEdit::textChanged, this, [this, i] { StoreExemption(i); });
+    }
+    exemptions.Add(kind.Frame());
   }
   exemptions.Label("ExemptionNote", "*Applies only if total and left/right splits meet limit.");
   page.Add(exemptions.Frame(), 1);
@@ -185,7 +190,8 @@ void BBRULESFORM::ClearPenaltyCommand_Click(int table, int row) {
 }
 
 void BBRULESFORM::Command1_Click() {
-  if (!platform::CurrentDialogs().AskYesNo("Reset all usage rules?", "Reset all usage rules?")) return;
+  constexpr const char* kQuestion = "Reset all usage rules?";
+  if (!platform::Ask(kQuestion, kQuestion, platform::DialogIcon::Critical)) return;
   filling_ = true;
   for (QLineEdit* box : ExemptionText) box->clear();
   filling_ = false;

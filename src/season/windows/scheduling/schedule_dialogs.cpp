@@ -219,7 +219,7 @@ void BBSCHEDULEtemplate::File1_Click() {
   if (name.empty()) return;
   const std::filesystem::path folder = chooser_->Files()->Folder();
   const std::string question = "Import schedule " + name + " from " + folder.string() + "\\?";
-  if (!dialogs.AskYesNo(question, question)) return;
+  if (!platform::Ask(question, question, platform::DialogIcon::Critical)) return;
   const TemplateImportResult result = ImportScheduleTemplate(folder / name, GatherSchedulingTeams());
   dialogs.ShowMessage(result.Message, result.Message);
   if (result.Imported) hide();
