@@ -239,18 +239,35 @@ void BBLEAGUERESETTOOLS::Form_Activate() {
 }
 
 template <class Tool>
-bool BBLEAGUERESETTOOLS::Run(Tool tool) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+bool BBLEAGUERESETTOOLS::RunAsking(Tool tool) {
+  bool shown = false;
+  const BusyPointer busy = [&shown](bool on) {
+    if (on == shown) return;
+    shown = on;
+    if (on) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+      QApplication::restoreOverrideCursor();
+    }
+  };
   bool done = false;
   try {
-    done = tool();
+    done = tool(busy);
   } catch (const store::FileError& error) {
-    QApplication::restoreOverrideCursor();
+    busy(false);
     platform::Tell(error.what(), "File error!");
     return false;
   }
-  QApplication::restoreOverrideCursor();
+  busy(false);
   return done;
+}
+
+template <class Tool>
+bool BBLEAGUERESETTOOLS::Run(Tool tool) {
+  return RunAsking([&](const BusyPointer& busy) {
+    busy(true);
+    return tool();
+  });
 }
 
 void BBLEAGUERESETTOOLS::RESETCommand_Click() {
@@ -270,7 +287,7 @@ void BBLEAGUERESETTOOLS::RESETCommand_Click() {
     progress_->setText(platform::ToQString(text));
     progress_->repaint();
   };
-  if (Run([&] { return BeginReset(c, show); })) hide();
+  if (RunAsking([&](const BusyPointer& busy) { return BeginReset(c, show, busy); })) hide();
 }
 
 void BBLEAGUERESETTOOLS::Command1_Click() {

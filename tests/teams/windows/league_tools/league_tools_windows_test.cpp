@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "narration/startup_tables.h"
@@ -27,6 +29,7 @@
 #include "store/setup/recent_leagues.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/recording/recording_dialogs.h"
 #include "teams/league_tools/tool_services.h"
 
 // The league tools' windows, each opened from its entry of the main
@@ -129,6 +132,44 @@ TEST_F(LeagueToolsWindowsTest, BeginResetWithStatisticsZeroesEveryReplayLine) {
     }
     EXPECT_EQ(p.Pitching[2].W, 0) << n;
   }
+}
+
+// Notes, for every question and message, whether the busy pointer showed
+// over it.
+class PointerNotingDialogs : public test::RecordingDialogs {
+ public:
+  void ShowMessageWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override {
+    busyOver[std::string(text)] = QApplication::overrideCursor() != nullptr;
+    RecordingDialogs::ShowMessageWith(icon, text, title);
+  }
+  bool AskYesNoWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override {
+    busyOver[std::string(text)] = QApplication::overrideCursor() != nullptr;
+    return RecordingDialogs::AskYesNoWith(icon, text, title);
+  }
+  std::map<std::string, bool> busyOver;
+};
+
+// "Reset League?" is asked and "Reset Complete!" told under the ordinary
+// pointer; the busy one shows for the pass between them.
+TEST_F(LeagueToolsWindowsTest, TheBusyPointerShowsOnlyForTheResetsWork) {
+  const struct Case {
+    bool reset;
+    std::map<std::string, bool> busyOver;
+  } cases[] = {
+      {false, {{"Reset League?", false}}},
+      {true, {{"Reset League?", false}, {"Reset All-Time Records? Are you sure?", true}, {"Reset Complete!", false}}},
+  };
+  for (const Case& c : cases) {
+    PointerNotingDialogs dialogs;
+    dialogs.yesNoAnswers = {c.reset, false};
+    FromTheMenu("LEAGUERESETTOOLS", "BBLEAGUERESETTOOLS", [&](QWidget* window) {
+      Box(window, "AllTimeRecordsCheck")->setChecked(true);
+      Click(window, "RESETCommand");
+    });
+    EXPECT_EQ(dialogs.busyOver, c.busyOver) << c.reset;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.reset;
+  }
+  platform::InstallDialogs(&dialogs_);
 }
 
 TEST_F(LeagueToolsWindowsTest, TransactionDatesDisableThePreSeasonBoxes) {
