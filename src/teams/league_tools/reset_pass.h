@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "teams/busy_pointer.h"
 #include "teams/stat_resets.h"
 
 // "Begin Reset": the league reset tools' one pass over the open league.
@@ -24,9 +23,6 @@ struct ResetChoices {
 // Whether the pre-season injuries and opening-day rosters may run: not in
 // a league that uses transaction dates.
 bool PreSeasonStepsAllowed();
-
-// Turns the window's busy pointer on (true) or off (false).
-using BusyPointer = std::function<void(bool)>;
 
 // Asks "Reset League?" and runs the chosen resets in their fixed order; the
 // league files of every pass ("BbTop", "BBTICKER", "BBInjuryHistory.txt",

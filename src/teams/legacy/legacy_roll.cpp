@@ -235,7 +235,10 @@ void ClearLegacyDailyLineups() {
   ClearAllDailyLineups();
 }
 
-bool RollLegacyLeague(bool seasonNotFinished) {
+bool RollLegacyLeague(bool seasonNotFinished, const BusyPointer& busy) {
+  const auto pointer = [&](bool on) {
+    if (busy) busy(on);
+  };
   LegacyRollState& s = Legacy();
   store::LeagueTables& league = store::League();
   s.SaveLegacyYear = league.LeagueRules.LegacySeasonNumber;
@@ -255,6 +258,7 @@ bool RollLegacyLeague(bool seasonNotFinished) {
     store::OpenLeague();
     return false;
   }
+  pointer(true);
   const fs::path rolled = store::Folders().LeagueFolder;
   LoadLegacySnip();
   store::ReadLeaguePlayers();
@@ -328,6 +332,7 @@ bool RollLegacyLeague(bool seasonNotFinished) {
   // Opening the league rewrote its draft log; without a rookie draft the new
   // league starts with none.
   if (s.DraftRounds == 0) store::WriteFileAtomically(s.NewSeasonFolder / store::kDraftLogFile, "");
+  pointer(false);
   platform::Tell("Your New Season Is Ready! \n\n" + FolderText(store::Folders().LeagueFolder), "");
   ReleaseLegacySnip();
   return true;

@@ -30,6 +30,7 @@
 #include "teams/league_tools/tool_services.h"
 #include "teams/league_tools/year_edits.h"
 #include "teams/windows/openers.h"
+#include "teams/windows/shown_busy_pointer.h"
 
 namespace zephra::teams {
 
@@ -240,26 +241,14 @@ void BBLEAGUERESETTOOLS::Form_Activate() {
 
 template <class Tool>
 bool BBLEAGUERESETTOOLS::RunAsking(Tool tool) {
-  bool shown = false;
-  const BusyPointer busy = [&shown](bool on) {
-    if (on == shown) return;
-    shown = on;
-    if (on) {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-      QApplication::restoreOverrideCursor();
-    }
-  };
-  bool done = false;
+  ShownBusyPointer busy;
   try {
-    done = tool(busy);
+    return tool(busy.Switch());
   } catch (const store::FileError& error) {
-    busy(false);
+    busy.Set(false);
     platform::Tell(error.what(), "File error!");
     return false;
   }
-  busy(false);
-  return done;
 }
 
 template <class Tool>

@@ -29,7 +29,7 @@
 #include "store/setup/recent_leagues.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
-#include "support/recording/recording_dialogs.h"
+#include "support/recording/pointer_noting_dialogs.h"
 #include "teams/league_tools/tool_services.h"
 
 // The league tools' windows, each opened from its entry of the main
@@ -134,21 +134,6 @@ TEST_F(LeagueToolsWindowsTest, BeginResetWithStatisticsZeroesEveryReplayLine) {
   }
 }
 
-// Notes, for every question and message, whether the busy pointer showed
-// over it.
-class PointerNotingDialogs : public test::RecordingDialogs {
- public:
-  void ShowMessageWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override {
-    busyOver[std::string(text)] = QApplication::overrideCursor() != nullptr;
-    RecordingDialogs::ShowMessageWith(icon, text, title);
-  }
-  bool AskYesNoWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override {
-    busyOver[std::string(text)] = QApplication::overrideCursor() != nullptr;
-    return RecordingDialogs::AskYesNoWith(icon, text, title);
-  }
-  std::map<std::string, bool> busyOver;
-};
-
 // "Reset League?" is asked and "Reset Complete!" told under the ordinary
 // pointer; the busy one shows for the pass between them.
 TEST_F(LeagueToolsWindowsTest, TheBusyPointerShowsOnlyForTheResetsWork) {
@@ -160,7 +145,7 @@ TEST_F(LeagueToolsWindowsTest, TheBusyPointerShowsOnlyForTheResetsWork) {
       {true, {{"Reset League?", false}, {"Reset All-Time Records? Are you sure?", true}, {"Reset Complete!", false}}},
   };
   for (const Case& c : cases) {
-    PointerNotingDialogs dialogs;
+    test::PointerNotingDialogs dialogs;
     dialogs.yesNoAnswers = {c.reset, false};
     FromTheMenu("LEAGUERESETTOOLS", "BBLEAGUERESETTOOLS", [&](QWidget* window) {
       Box(window, "AllTimeRecordsCheck")->setChecked(true);
