@@ -9,4 +9,8 @@ namespace zephra::teams {
 // message.
 using BusyPointer = std::function<void(bool)>;
 
+inline void SetBusy(const BusyPointer& busy, bool on) {
+  if (busy) busy(on);
+}
+
 }  // namespace zephra::teams

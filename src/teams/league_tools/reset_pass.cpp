@@ -75,11 +75,8 @@ bool BeginReset(const ResetChoices& choices, const ResetProgress& progress, cons
   const auto show = [&](std::string_view text) {
     if (progress) progress(text);
   };
-  const auto pointer = [&](bool on) {
-    if (busy) busy(on);
-  };
   if (!platform::Ask("Reset League?", "Reset League?", platform::DialogIcon::Critical)) return false;
-  pointer(true);
+  SetBusy(busy, true);
   if (choices.OriginalActive) {
     show("Setting all players active status..");
     SetAllPlayersOriginalActive();
@@ -123,7 +120,7 @@ bool BeginReset(const ResetChoices& choices, const ResetProgress& progress, cons
   }
   store::OpenLeague();
   show("");
-  pointer(false);
+  SetBusy(busy, false);
   platform::Tell("Reset Complete!");
   store::Screen().RefreshBlocked = false;
   return true;

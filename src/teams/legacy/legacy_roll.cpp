@@ -236,9 +236,6 @@ void ClearLegacyDailyLineups() {
 }
 
 bool RollLegacyLeague(bool seasonNotFinished, const BusyPointer& busy) {
-  const auto pointer = [&](bool on) {
-    if (busy) busy(on);
-  };
   LegacyRollState& s = Legacy();
   store::LeagueTables& league = store::League();
   s.SaveLegacyYear = league.LeagueRules.LegacySeasonNumber;
@@ -258,7 +255,7 @@ bool RollLegacyLeague(bool seasonNotFinished, const BusyPointer& busy) {
     store::OpenLeague();
     return false;
   }
-  pointer(true);
+  SetBusy(busy, true);
   const fs::path rolled = store::Folders().LeagueFolder;
   LoadLegacySnip();
   store::ReadLeaguePlayers();
@@ -332,7 +329,7 @@ bool RollLegacyLeague(bool seasonNotFinished, const BusyPointer& busy) {
   // Opening the league rewrote its draft log; without a rookie draft the new
   // league starts with none.
   if (s.DraftRounds == 0) store::WriteFileAtomically(s.NewSeasonFolder / store::kDraftLogFile, "");
-  pointer(false);
+  SetBusy(busy, false);
   platform::Tell("Your New Season Is Ready! \n\n" + FolderText(store::Folders().LeagueFolder), "");
   ReleaseLegacySnip();
   return true;

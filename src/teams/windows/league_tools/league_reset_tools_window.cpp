@@ -282,13 +282,13 @@ void BBLEAGUERESETTOOLS::RESETCommand_Click() {
 void BBLEAGUERESETTOOLS::Command1_Click() {
   const TeamToolChoices c{Checked("HumanGMCheck"), Checked("ComputerGMCheck"), Checked("ReleaseALLPlayersCheck"),
                           Checked("DeleteALLTeamsCheck")};
-  if (Run([&] { return ExecuteTeamTools(c); })) hide();
+  if (RunAsking([&](const BusyPointer& busy) { return ExecuteTeamTools(c, busy); })) hide();
 }
 
 void BBLEAGUERESETTOOLS::Command2_Click() {
   const AvailabilityChoices c{Checked("SalaryCheck"), Checked("ActiveCheck(0)"), Checked("AvailableCheck"),
                               Checked("ClearAdditionalInactiveDatesOnlyCheck"), Checked("ClearDailyLineupsCheck")};
-  if (Run([&] { return ExecuteAvailabilityTools(c); })) hide();
+  if (RunAsking([&](const BusyPointer& busy) { return ExecuteAvailabilityTools(c, busy); })) hide();
 }
 
 void BBLEAGUERESETTOOLS::Command3_Click() {
@@ -328,7 +328,7 @@ void BBLEAGUERESETTOOLS::SetTeamBaseYearCommand_Click() {
   const YearEdits edits{Checked("ClearPlayerPreviousTeamAbbreviationsCheck"), Checked("PlayerYearResetCheck"),
                         Checked("TeamYearResetCheck")};
   const std::string year = year_->currentIndex() < 0 ? "" : platform::FromQString(year_->currentText());
-  Run([&] { return EditTeamsAndPlayers(year, edits); });
+  RunAsking([&](const BusyPointer& busy) { return EditTeamsAndPlayers(year, edits, busy); });
 }
 
 void BBLEAGUERESETTOOLS::Command4_Click() {

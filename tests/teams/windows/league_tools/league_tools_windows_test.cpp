@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -134,25 +135,37 @@ TEST_F(LeagueToolsWindowsTest, BeginResetWithStatisticsZeroesEveryReplayLine) {
   }
 }
 
-// "Reset League?" is asked and "Reset Complete!" told under the ordinary
-// pointer; the busy one shows for the pass between them.
-TEST_F(LeagueToolsWindowsTest, TheBusyPointerShowsOnlyForTheResetsWork) {
+// Each tool's questions and closing message come under the ordinary
+// pointer; the busy one shows for the tool's work after them, as over the
+// reset's own all-time question.
+TEST_F(LeagueToolsWindowsTest, TheBusyPointerShowsOnlyForEachToolsWork) {
   const struct Case {
-    bool reset;
+    const char* button;
+    const char* check;
+    std::deque<bool> answers;
     std::map<std::string, bool> busyOver;
   } cases[] = {
-      {false, {{"Reset League?", false}}},
-      {true, {{"Reset League?", false}, {"Reset All-Time Records? Are you sure?", true}, {"Reset Complete!", false}}},
+      {"RESETCommand", "AllTimeRecordsCheck", {false}, {{"Reset League?", false}}},
+      {"RESETCommand",
+       "AllTimeRecordsCheck",
+       {true, false},
+       {{"Reset League?", false}, {"Reset All-Time Records? Are you sure?", true}, {"Reset Complete!", false}}},
+      {"Command1", "HumanGMCheck", {true}, {{"Execute Team Tools?", false}}},
+      {"Command2", "ClearDailyLineupsCheck", {true}, {{"Execute Player Availability Tools?", false}}},
+      {"SetTeamBaseYearCommand",
+       "TeamYearResetCheck",
+       {true},
+       {{"Change all TEAM years to 2025?", false}, {"Edits complete!", false}}},
   };
   for (const Case& c : cases) {
     test::PointerNotingDialogs dialogs;
-    dialogs.yesNoAnswers = {c.reset, false};
+    dialogs.yesNoAnswers = c.answers;
     FromTheMenu("LEAGUERESETTOOLS", "BBLEAGUERESETTOOLS", [&](QWidget* window) {
-      Box(window, "AllTimeRecordsCheck")->setChecked(true);
-      Click(window, "RESETCommand");
+      Box(window, c.check)->setChecked(true);
+      Click(window, c.button);
     });
-    EXPECT_EQ(dialogs.busyOver, c.busyOver) << c.reset;
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.reset;
+    EXPECT_EQ(dialogs.busyOver, c.busyOver) << c.button;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.button;
   }
   platform::InstallDialogs(&dialogs_);
 }
