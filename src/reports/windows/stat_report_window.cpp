@@ -57,6 +57,16 @@ int Px(int twips) { return twips / platform::kTwipsPerPixel; }
 
 bool IsBoxKind(const std::string& kind) { return kind.compare(0, 3, "BOX") == 0; }
 
+// A row tall enough for every glyph whole: the glyphs that hang lowest
+// (the underscores of a rule line) reach below the font's descent.
+int RowHeight(const QFontMetrics& metrics) {
+  int lowest = metrics.descent() - 1;
+  for (const QChar glyph : QStringLiteral("_gjpqy,;|()[]{}")) {
+    lowest = std::max(lowest, metrics.boundingRect(glyph).bottom());
+  }
+  return std::max(metrics.height(), metrics.ascent() + lowest + 1);
+}
+
 void Paint(QLabel* label, std::int32_t fore, std::int32_t back) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, platform::ToQColor(fore));
@@ -133,6 +143,8 @@ BBSTATREPORT::BBSTATREPORT(QWidget* parent) : QDialog(parent) {
   for (int row = 1; row <= kRowCapacity; ++row) {
     QLabel* label = StatLabel.Add(row, new QLabel(canvas_));
     label->setFont(platform::FixedPitchFont(14));
+    // From the row's top, so the room below the letters stays below them.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->installEventFilter(this);
   }
   VScroll1 = new QScrollBar(Qt::Vertical, canvas_);
@@ -384,7 +396,7 @@ void BBSTATREPORT::DrawRows() {
   const ReportState& r = Report();
   const store::SetupRecord& setup = store::Setup();
   const QFont font = platform::FixedPitchFont(RowFontPoints(r.ReportKind, setup.ReportFontSize));
-  const int rowHeight = QFontMetrics(font).height();
+  const int rowHeight = RowHeight(QFontMetrics(font));
   const int normalWidth = canvas_->width() - Px(ScrollBarTwips() + 160);
   const int textWidth = std::max(normalWidth, WidestRow(font));
   const int shift = PlaceSidewaysBar(textWidth - normalWidth);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teams/busy_pointer.h"
+
 // "Execute Availability Tools": values, active flags, availability dates
 // and daily lineups of the whole league.
 namespace zephra::teams {
@@ -13,8 +15,9 @@ struct AvailabilityChoices {
 };
 
 // Asks "Execute Player Availability Tools?" and runs the chosen tools in
-// their order. False when the user declined. Failed writes throw FileError.
-bool ExecuteAvailabilityTools(const AvailabilityChoices& choices);
+// their order, `busy` turned on after the user's Yes. False when the user
+// declined. Failed writes throw FileError.
+bool ExecuteAvailabilityTools(const AvailabilityChoices& choices, const BusyPointer& busy = {});
 
 // Every daily-lineup entry of every team of the open league emptied, in
 // memory and in its "BBManager".

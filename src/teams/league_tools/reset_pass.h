@@ -1,5 +1,6 @@
 #pragma once
 
+#include "teams/busy_pointer.h"
 #include "teams/stat_resets.h"
 
 // "Begin Reset": the league reset tools' one pass over the open league.
@@ -26,8 +27,9 @@ bool PreSeasonStepsAllowed();
 // Asks "Reset League?" and runs the chosen resets in their fixed order; the
 // league files of every pass ("BbTop", "BBTICKER", "BBInjuryHistory.txt",
 // "BbLeaders") are always emptied. The league is opened again and the user
-// told "Reset Complete!". False when the user declined. Failed writes throw
-// FileError.
-bool BeginReset(const ResetChoices& choices, const ResetProgress& progress);
+// told "Reset Complete!". `busy` is turned on once the user agreed and off
+// before that message, so neither shows under it. False when the user
+// declined. Failed writes throw FileError.
+bool BeginReset(const ResetChoices& choices, const ResetProgress& progress, const BusyPointer& busy = {});
 
 }  // namespace zephra::teams

@@ -122,8 +122,9 @@ void DeleteAllTeams() {
   store::SaveScheduleRecord();
 }
 
-bool ExecuteTeamTools(const TeamToolChoices& choices) {
+bool ExecuteTeamTools(const TeamToolChoices& choices, const BusyPointer& busy) {
   if (!platform::Ask("Execute Team Tools?", "Execute Team Tools?")) return false;
+  SetBusy(busy, true);
   if (choices.HumanGM) SetGeneralManagers(0);
   if (choices.ComputerGM) SetGeneralManagers(1);
   if (choices.ReleaseAll) ReleaseAllPlayersToPool();

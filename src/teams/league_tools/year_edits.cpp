@@ -18,7 +18,7 @@ void Say(const char* text) { platform::Tell(text, text); }
 
 }  // namespace
 
-bool EditTeamsAndPlayers(std::string_view yearText, const YearEdits& edits) {
+bool EditTeamsAndPlayers(std::string_view yearText, const YearEdits& edits, const BusyPointer& busy) {
   if (platform::Trimmed(yearText).empty()) {
     Say("You must select a year!");
     return false;
@@ -45,6 +45,7 @@ bool EditTeamsAndPlayers(std::string_view yearText, const YearEdits& edits) {
       return false;
     }
   }
+  SetBusy(busy, true);
   if (edits.ClearPreviousTeams) ClearPreviousTeamAbbreviations();
   if (edits.TeamYear) {
     store::LoadLeagueTeams();
@@ -54,6 +55,7 @@ bool EditTeamsAndPlayers(std::string_view yearText, const YearEdits& edits) {
   if (edits.PlayerYear) {
     ForEachPlayerRecord([year](int, store::PlayerRecord& p) { p.Season = static_cast<std::int16_t>(year); });
   }
+  SetBusy(busy, false);
   Say("Edits complete!");
   return true;
 }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "teams/busy_pointer.h"
+
 // "Edit Teams and Players": the season year of every team or player, and
 // the players' previous teams.
 namespace zephra::teams {
@@ -15,7 +17,8 @@ struct YearEdits {
 // yearText is the chosen entry of the year list, empty when none is chosen.
 // Refused with a message for no year, no edit or a year outside
 // 1880..2050 while a year is to be set; the year changes are confirmed
-// first. Ends with "Edits complete!". True when the edits ran.
-bool EditTeamsAndPlayers(std::string_view yearText, const YearEdits& edits);
+// first. Ends with "Edits complete!"; `busy` is on between the questions
+// and that message. True when the edits ran.
+bool EditTeamsAndPlayers(std::string_view yearText, const YearEdits& edits, const BusyPointer& busy = {});
 
 }  // namespace zephra::teams

@@ -235,7 +235,7 @@ void ClearLegacyDailyLineups() {
   ClearAllDailyLineups();
 }
 
-bool RollLegacyLeague(bool seasonNotFinished) {
+bool RollLegacyLeague(bool seasonNotFinished, const BusyPointer& busy) {
   LegacyRollState& s = Legacy();
   store::LeagueTables& league = store::League();
   s.SaveLegacyYear = league.LeagueRules.LegacySeasonNumber;
@@ -255,6 +255,7 @@ bool RollLegacyLeague(bool seasonNotFinished) {
     store::OpenLeague();
     return false;
   }
+  SetBusy(busy, true);
   const fs::path rolled = store::Folders().LeagueFolder;
   LoadLegacySnip();
   store::ReadLeaguePlayers();
@@ -328,6 +329,7 @@ bool RollLegacyLeague(bool seasonNotFinished) {
   // Opening the league rewrote its draft log; without a rookie draft the new
   // league starts with none.
   if (s.DraftRounds == 0) store::WriteFileAtomically(s.NewSeasonFolder / store::kDraftLogFile, "");
+  SetBusy(busy, false);
   platform::Tell("Your New Season Is Ready! \n\n" + FolderText(store::Folders().LeagueFolder), "");
   ReleaseLegacySnip();
   return true;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "teams/busy_pointer.h"
+
 // The legacy roll: the open league, its season finished, becomes a new
 // league folder for its next season. The choices are in `Legacy()`.
 namespace zephra::teams {
@@ -22,7 +24,9 @@ LegacyRollChecks CheckLegacyRoll();
 
 // The whole roll after its three questions; false when a question was
 // answered No (nothing was written then). The new league is open afterwards.
-bool RollLegacyLeague(bool seasonNotFinished);
+// `busy` is turned on after the last question's Yes and off before "Your
+// New Season Is Ready!".
+bool RollLegacyLeague(bool seasonNotFinished, const BusyPointer& busy = {});
 
 // The ten league files copied from `LeagueFolder` into `NewSeasonFolder`; a
 // file that cannot be copied is skipped.

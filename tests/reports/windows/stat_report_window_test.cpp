@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -87,6 +88,45 @@ TEST_F(StatReportWindowTest, RowsShowTheReportFromTheTopWithItsHeadingsAndARowCl
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(Report().ReportKind, "");
   EXPECT_EQ(Report().ReportLineCount, 0);
+}
+
+// The pixel rows a text leaves ink on: pixels unlike the top left one,
+// which lies under the row's leading blank.
+int InkRows(const QImage& image) {
+  const QRgb back = image.pixel(0, 0);
+  int rows = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < image.width() && !ink; ++x) ink = image.pixel(x, y) != back;
+    rows += ink ? 1 : 0;
+  }
+  return rows;
+}
+
+// A rule made of underscores, as the highlights and the league report
+// close with, shows whole at every font size: its glyphs hang below the
+// letters' line.
+TEST_F(StatReportWindowTest, ARuleOfUnderscoresShowsWholeInItsRow) {
+  const std::string rule(40, '_');
+  for (const int size : {6, 12, 20}) {
+    store::Setup().ReportFontSize = static_cast<std::uint8_t>(size);
+    store::SaveSetupFile();
+    WriteReport("DATA", "Report\r\n" + rule + "\r\nline\r\n");
+    BBSTATREPORT window;
+    Open(window);
+    QLabel* row = Row(window, 3);
+    ASSERT_EQ(row->text().trimmed().toStdString(), rule);
+    QImage free(row->width(), 4 * row->fontMetrics().height(), QImage::Format_RGB32);
+    free.fill(Qt::white);
+    QPainter painter(&free);
+    painter.setFont(row->font());
+    painter.setPen(Qt::black);
+    painter.drawText(0, 2 * row->fontMetrics().height(), row->text());
+    painter.end();
+    ASSERT_GT(InkRows(free), 0);
+    EXPECT_EQ(InkRows(row->grab().toImage()), InkRows(free)) << size;
+    EXPECT_LE(row->y() + row->height(), Row(window, 4)->y()) << "rows do not overlap";
+  }
 }
 
 TEST_F(StatReportWindowTest, TheRouterShowsTheWindowModallyAndReturnsOnceItCloses) {

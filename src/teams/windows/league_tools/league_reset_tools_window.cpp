@@ -30,6 +30,7 @@
 #include "teams/league_tools/tool_services.h"
 #include "teams/league_tools/year_edits.h"
 #include "teams/windows/openers.h"
+#include "teams/windows/shown_busy_pointer.h"
 
 namespace zephra::teams {
 
@@ -239,18 +240,23 @@ void BBLEAGUERESETTOOLS::Form_Activate() {
 }
 
 template <class Tool>
-bool BBLEAGUERESETTOOLS::Run(Tool tool) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  bool done = false;
+bool BBLEAGUERESETTOOLS::RunAsking(Tool tool) {
+  ShownBusyPointer busy;
   try {
-    done = tool();
+    return tool(busy.Switch());
   } catch (const store::FileError& error) {
-    QApplication::restoreOverrideCursor();
+    busy.Set(false);
     platform::Tell(error.what(), "File error!");
     return false;
   }
-  QApplication::restoreOverrideCursor();
-  return done;
+}
+
+template <class Tool>
+bool BBLEAGUERESETTOOLS::Run(Tool tool) {
+  return RunAsking([&](const BusyPointer& busy) {
+    busy(true);
+    return tool();
+  });
 }
 
 void BBLEAGUERESETTOOLS::RESETCommand_Click() {
@@ -270,19 +276,19 @@ void BBLEAGUERESETTOOLS::RESETCommand_Click() {
     progress_->setText(platform::ToQString(text));
     progress_->repaint();
   };
-  if (Run([&] { return BeginReset(c, show); })) hide();
+  if (RunAsking([&](const BusyPointer& busy) { return BeginReset(c, show, busy); })) hide();
 }
 
 void BBLEAGUERESETTOOLS::Command1_Click() {
   const TeamToolChoices c{Checked("HumanGMCheck"), Checked("ComputerGMCheck"), Checked("ReleaseALLPlayersCheck"),
                           Checked("DeleteALLTeamsCheck")};
-  if (Run([&] { return ExecuteTeamTools(c); })) hide();
+  if (RunAsking([&](const BusyPointer& busy) { return ExecuteTeamTools(c, busy); })) hide();
 }
 
 void BBLEAGUERESETTOOLS::Command2_Click() {
   const AvailabilityChoices c{Checked("SalaryCheck"), Checked("ActiveCheck(0)"), Checked("AvailableCheck"),
                               Checked("ClearAdditionalInactiveDatesOnlyCheck"), Checked("ClearDailyLineupsCheck")};
-  if (Run([&] { return ExecuteAvailabilityTools(c); })) hide();
+  if (RunAsking([&](const BusyPointer& busy) { return ExecuteAvailabilityTools(c, busy); })) hide();
 }
 
 void BBLEAGUERESETTOOLS::Command3_Click() {
@@ -322,7 +328,7 @@ void BBLEAGUERESETTOOLS::SetTeamBaseYearCommand_Click() {
   const YearEdits edits{Checked("ClearPlayerPreviousTeamAbbreviationsCheck"), Checked("PlayerYearResetCheck"),
                         Checked("TeamYearResetCheck")};
   const std::string year = year_->currentIndex() < 0 ? "" : platform::FromQString(year_->currentText());
-  Run([&] { return EditTeamsAndPlayers(year, edits); });
+  RunAsking([&](const BusyPointer& busy) { return EditTeamsAndPlayers(year, edits, busy); });
 }
 
 void BBLEAGUERESETTOOLS::Command4_Click() {

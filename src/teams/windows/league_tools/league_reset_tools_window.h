@@ -29,9 +29,13 @@ class BBLEAGUERESETTOOLS : public QWidget {
   void Form_Activate();
   bool Checked(const char* name) const;
   QCheckBox* Check(const char* name) const;
-  // Runs a tool, telling a file error instead of failing.
+  // Runs a tool under the busy pointer, telling a file error instead of failing.
   template <class Tool>
   bool Run(Tool tool);
+  // The same for a tool that asks before its work: it is handed the busy
+  // pointer and turns it on and off itself.
+  template <class Tool>
+  bool RunAsking(Tool tool);
 
   QComboBox* pitcherRest_ = nullptr;
   QComboBox* year_ = nullptr;

@@ -20,6 +20,7 @@
 #include "teams/legacy/legacy_snip.h"
 #include "teams/legacy/legacy_state.h"
 #include "teams/windows/openers.h"
+#include "teams/windows/shown_busy_pointer.h"
 
 namespace zephra::teams {
 
@@ -132,16 +133,18 @@ void BBLegacyLeague::RollCommand_Click() {
   state.RealRookies = real_->isChecked();
   state.DraftRounds = rounds_->currentIndex();
   bool rolled = false;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  try {
-    rolled = RollLegacyLeague(notFinished_->isVisible());
-  } catch (const store::FileError& error) {
-    QApplication::restoreOverrideCursor();
-    ReleaseLegacySnip();
-    platform::Tell(error.what(), "File error!");
-    return;
+  {
+    // The questions come first: the busy pointer shows for the roll's work.
+    ShownBusyPointer busy;
+    try {
+      rolled = RollLegacyLeague(notFinished_->isVisible(), busy.Switch());
+    } catch (const store::FileError& error) {
+      busy.Set(false);
+      ReleaseLegacySnip();
+      platform::Tell(error.what(), "File error!");
+      return;
+    }
   }
-  QApplication::restoreOverrideCursor();
   if (!rolled) return;
   hide();
   OpenBbGeneralManagerDashboard();

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -8,8 +9,10 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "narration/startup_tables.h"
@@ -29,6 +32,7 @@
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/files/raw_file.h"
+#include "support/recording/pointer_noting_dialogs.h"
 #include "teams/league_tools/tool_services.h"
 
 // The league tools' windows, each opened from its entry of the main
@@ -131,6 +135,41 @@ TEST_F(LeagueToolsWindowsTest, BeginResetWithStatisticsZeroesEveryReplayLine) {
     }
     EXPECT_EQ(p.Pitching[2].W, 0) << n;
   }
+}
+
+// Each tool's questions and closing message come under the ordinary
+// pointer; the busy one shows for the tool's work after them, as over the
+// reset's own all-time question.
+TEST_F(LeagueToolsWindowsTest, TheBusyPointerShowsOnlyForEachToolsWork) {
+  const struct Case {
+    const char* button;
+    const char* check;
+    std::deque<bool> answers;
+    std::map<std::string, bool> busyOver;
+  } cases[] = {
+      {"RESETCommand", "AllTimeRecordsCheck", {false}, {{"Reset League?", false}}},
+      {"RESETCommand",
+       "AllTimeRecordsCheck",
+       {true, false},
+       {{"Reset League?", false}, {"Reset All-Time Records? Are you sure?", true}, {"Reset Complete!", false}}},
+      {"Command1", "HumanGMCheck", {true}, {{"Execute Team Tools?", false}}},
+      {"Command2", "ClearDailyLineupsCheck", {true}, {{"Execute Player Availability Tools?", false}}},
+      {"SetTeamBaseYearCommand",
+       "TeamYearResetCheck",
+       {true},
+       {{"Change all TEAM years to 2025?", false}, {"Edits complete!", false}}},
+  };
+  for (const Case& c : cases) {
+    test::PointerNotingDialogs dialogs;
+    dialogs.yesNoAnswers = c.answers;
+    FromTheMenu("LEAGUERESETTOOLS", "BBLEAGUERESETTOOLS", [&](QWidget* window) {
+      Box(window, c.check)->setChecked(true);
+      Click(window, c.button);
+    });
+    EXPECT_EQ(dialogs.busyOver, c.busyOver) << c.button;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.button;
+  }
+  platform::InstallDialogs(&dialogs_);
 }
 
 TEST_F(LeagueToolsWindowsTest, TransactionDatesDisableThePreSeasonBoxes) {

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "narration/startup_tables.h"
@@ -18,6 +20,7 @@
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
+#include "support/recording/pointer_noting_dialogs.h"
 
 // The legacy roll window, opened from the main window's bar and driven by
 // its controls' names.
@@ -96,6 +99,39 @@ TEST_F(LegacyLeagueWindowTest, RollToNewYearMakesTheNextSeasonAndEndsOnTheDashbo
   EXPECT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder), store::WithTrailingSeparator(next));
   EXPECT_TRUE(fs::exists(next / "Rookies.txt"));
   EXPECT_TRUE(fs::exists(next / "Retirements.txt"));
+}
+
+// The roll's questions and its closing message come under the ordinary
+// pointer; the busy one shows for the roll's work between them.
+TEST_F(LegacyLeagueWindowTest, TheBusyPointerShowsOnlyForTheRollsWork) {
+  const std::string unfinished = "This season has not been completed! Retirements will be limited.\n\nContinue?";
+  const std::string create = "Create Season 2 for this league?";
+  const std::string ready =
+      "Your New Season Is Ready! \n\n" + (store::Folders().DataRoot / "Seasons" / "Demo League-002").string() + "/";
+  const struct Case {
+    bool roll;
+    std::map<std::string, bool> busyOver;
+  } cases[] = {
+      {false, {{unfinished, false}, {create, false}}},
+      {true, {{unfinished, false}, {create, false}, {ready, false}}},
+  };
+  for (const Case& c : cases) {
+    test::PointerNotingDialogs dialogs;
+    dialogs.yesNoAnswers = {true, c.roll};
+    FromTheBar([&](QWidget* w) {
+      w->findChild<QComboBox*>("DraftRoundsList")->setCurrentIndex(0);
+      if (c.roll) {
+        platform::ActOnNextModal([&](QWidget* shown) {
+          EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the dashboard after the roll";
+          shown->hide();
+        });
+      }
+      w->findChild<QPushButton*>("RollCommand")->click();
+    });
+    EXPECT_EQ(dialogs.busyOver, c.busyOver) << c.roll;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.roll;
+  }
+  platform::InstallDialogs(&dialogs_);
 }
 
 }  // namespace
