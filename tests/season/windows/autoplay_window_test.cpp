@@ -41,8 +41,10 @@
 #include "store/league/open/league_opening.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "game/state.h"
 #include "support/fixed_clock.h"
 #include "support/recording/recording_dialogs.h"
+#include "teams/windows/rosters_board/rosters_board_window.h"
 
 namespace zephra::season {
 namespace {
@@ -617,6 +619,36 @@ TEST_F(AutoplayWindowTest, RefusedChoicesKeepTheirChecksAndRepaintsShowTheStandi
     c.act();
     RunState().AutoPlayPaused = false;
     c.check();
+  }
+}
+
+// A window that takes the user from the run ends it at the next tick, the
+// team-slot board as the game screen: the games left keep their marks.
+TEST_F(AutoplayWindowTest, AWindowThatTakesTheUserEndsTheRun) {
+  const std::vector<int> games = GamesOf(FirstDate());
+  ASSERT_FALSE(games.empty());
+  struct Case {
+    const char* what;
+    std::function<void()> show, hide;
+  };
+  std::unique_ptr<teams::BBRosters2023> board;
+  const Case cases[] = {
+      {"the team-slot board", [&] { board = std::make_unique<teams::BBRosters2023>(); board->show(); },
+       [&] { board.reset(); }},
+      {"the game screen", [] { game::Game().GameWindowVisible = true; },
+       [] { game::Game().GameWindowVisible = false; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTest::mouseClick(Control<QPushButton>("PlayDayCommand", 1), Qt::LeftButton);
+    window_->findChild<QTimer*>("Timer1")->stop();
+    ASSERT_TRUE(RunState().AutoPlayTimerOn);
+    const int played = Played(games);
+    c.show();
+    window_->Timer1_Timer();
+    EXPECT_FALSE(RunState().AutoPlayTimerOn);
+    c.hide();
+    EXPECT_EQ(Played(games), played);
   }
 }
 

@@ -645,11 +645,10 @@ void BBAUTOPLAY::Timer1_Timer() {
     return;
   }
   if (game::Game().GameWindowVisible || gamescreen::ScreenServiceTable().GameSetupVisible() ||
-      manager::RosterWindowVisible()) {
+      manager::RosterWindowVisible() || teams::RostersBoardVisible()) {
     run.AutoPlayTimerOn = false;
     return;
   }
-  if (teams::RostersBoardVisible()) return;
   if (run.PauseRequested) return;
   // One tick shows the game about to be played, the next plays it, so the
   // screen is painted between games.
