@@ -52,17 +52,7 @@ void BBAUTOPLAY::HoldForPause(bool waiting) {
   // The pointer is the user's during a pause; busy again while the game
   // plays on here, not once it went to the game screen or ended.
   const game::GameState& g = game::Game();
-  ShowRunPointer(!waiting && !RunState().GameTakenOver && !g.GameWindowVisible && g.GameInProgress && !g.GameOver);
-}
-
-void BBAUTOPLAY::ShowRunPointer(bool busy) {
-  if (busy == runPointerBusy_) return;
-  runPointerBusy_ = busy;
-  if (busy) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  } else {
-    QApplication::restoreOverrideCursor();
-  }
+  runPointer_.Set(!waiting && !RunState().GameTakenOver && !g.GameWindowVisible && g.GameInProgress && !g.GameOver);
 }
 
 // Exit abandoned the game: the run ends once its step returns, and the

@@ -190,13 +190,13 @@ BBAUTOPLAY::BBAUTOPLAY(QWidget* parent) : QDialog(parent) {
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   resize(1180, 760);
   // The run shows its pointer and puts its Play buttons out here.
-  RunState().BusyPointer = [this](bool busy) { ShowRunPointer(busy); };
+  RunState().BusyPointer = runPointer_.Switch();
   RunState().PlayButtonsOut = [this] { ColourPlayButtons(0); };
 }
 
 BBAUTOPLAY::~BBAUTOPLAY() {
   EndRunScope();
-  ShowRunPointer(false);
+  runPointer_.Set(false);
   RunState().BusyPointer = {};
   RunState().PlayButtonsOut = {};
 }

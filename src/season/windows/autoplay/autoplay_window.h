@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/qt/controls/qt_control_array.h"
+#include "platform/qt/qt_busy_pointer.h"
 #include "season/schedule_screen/leader_photo.h"
 
 class QAction;
@@ -110,7 +111,6 @@ class BBAUTOPLAY : public QDialog {
   void HoldForPause(bool waiting);
   // The program's pointer during the run: busy while a game plays
   // unattended; set or put back, never stacked.
-  void ShowRunPointer(bool busy);
   void LiveGameExited();
   void EndRunDisplay();
   void EnsureTiles(int count);
@@ -144,7 +144,7 @@ class BBAUTOPLAY : public QDialog {
   // the command panel takes it to the standings, off the calendar's keys.
   bool calendarFocusPending_ = false;
   bool nowPlayingShown_ = false;  // the next game's tile shows it is about to be played
-  bool runPointerBusy_ = false;
+  platform::ShownBusyPointer runPointer_;
   TileCache tileCache_;
   std::vector<int> tileGames_;  // TileGameList: the game of each tile
   std::map<int, int> gameTile_;

@@ -30,7 +30,7 @@
 #include "teams/league_tools/tool_services.h"
 #include "teams/league_tools/year_edits.h"
 #include "teams/windows/openers.h"
-#include "teams/windows/shown_busy_pointer.h"
+#include "platform/qt/qt_busy_pointer.h"
 
 namespace zephra::teams {
 
@@ -241,7 +241,7 @@ void BBLEAGUERESETTOOLS::Form_Activate() {
 
 template <class Tool>
 bool BBLEAGUERESETTOOLS::RunAsking(Tool tool) {
-  ShownBusyPointer busy;
+  platform::ShownBusyPointer busy;
   try {
     return tool(busy.Switch());
   } catch (const store::FileError& error) {

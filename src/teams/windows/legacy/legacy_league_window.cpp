@@ -20,7 +20,7 @@
 #include "teams/legacy/legacy_snip.h"
 #include "teams/legacy/legacy_state.h"
 #include "teams/windows/openers.h"
-#include "teams/windows/shown_busy_pointer.h"
+#include "platform/qt/qt_busy_pointer.h"
 
 namespace zephra::teams {
 
@@ -135,7 +135,7 @@ void BBLegacyLeague::RollCommand_Click() {
   bool rolled = false;
   {
     // The questions come first: the busy pointer shows for the roll's work.
-    ShownBusyPointer busy;
+    platform::ShownBusyPointer busy;
     try {
       rolled = RollLegacyLeague(notFinished_->isVisible(), busy.Switch());
     } catch (const store::FileError& error) {

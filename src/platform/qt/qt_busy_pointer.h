@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "teams/busy_pointer.h"
+#include <functional>
 
-namespace zephra::teams {
+namespace zephra::platform {
 
 // The program's busy pointer, set once however often it is turned on and
 // taken away when turned off or when this ends.
@@ -24,7 +24,7 @@ class ShownBusyPointer {
       QApplication::restoreOverrideCursor();
     }
   }
-  BusyPointer Switch() {
+  std::function<void(bool)> Switch() {
     return [this](bool on) { Set(on); };
   }
 
@@ -32,4 +32,4 @@ class ShownBusyPointer {
   bool on_ = false;
 };
 
-}  // namespace zephra::teams
+}  // namespace zephra::platform
