@@ -1,7 +1,9 @@
 #include "platform/qt/services/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QInputDialog>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -121,6 +123,33 @@ TEST(QtDialogsTest, AQuestionOrATextAskedWithNoTitleShowsTheProgramsTitle) {
   QtDialogs dialogs;
   EXPECT_EQ(dialogs.AskText("Team name:", "", ""), std::nullopt);
   EXPECT_EQ(title.toStdString(), "Zephra Baseball");
+}
+
+// A box that comes the moment a modal window closes, before the window it
+// leaves is active again (the window manager has not yet handed it back),
+// stands over that window and hands it the keyboard: a box owned by the main
+// window would have it raised over the game window, and left in front.
+TEST(QtDialogsTest, ABoxShownAsAModalWindowClosesStandsOverTheWindowItLeaves) {
+  test::ShownBoxes boxes;
+  QWidget main;
+  main.setObjectName("MainStandIn");
+  main.show();
+  QWidget game;
+  game.setObjectName("GameStandIn");
+  game.show();
+  QApplication::setActiveWindow(&game);
+  QDialog cards(&game);
+  cards.setObjectName("CardsStandIn");
+  cards.setWindowModality(Qt::ApplicationModal);
+  cards.show();
+  QApplication::setActiveWindow(&cards);
+  cards.hide();
+  QApplication::setActiveWindow(nullptr);
+  Tell("You can view ALL players cards by LEFT clicking on the playing field.", "Did You Know?");
+  ASSERT_EQ(boxes.shown.size(), 1U);
+  EXPECT_EQ(boxes.shown.front().over.toStdString(), "GameStandIn");
+  EXPECT_TRUE(QTest::qWaitFor([&game] { return QApplication::activeWindow() == &game; }))
+      << "the window it stands over has the keyboard again";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/qt/services/qt_dialogs.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <algorithm>
+#include <vector>
 
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_title_room.h"
@@ -25,9 +27,53 @@ int& OpenBoxes() {
   return open;
 }
 
+// The windows the user has worked in, the latest last.
+std::vector<QPointer<QWidget>>& WorkedIn() {
+  static std::vector<QPointer<QWidget>> windows;
+  return windows;
+}
+
+// Notes each window as the user comes to it.
+class ActivationLog : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+      auto* window = static_cast<QWidget*>(watched);
+      if (window->isWindow() && qobject_cast<QMenu*>(window) == nullptr) {
+        std::vector<QPointer<QWidget>>& windows = WorkedIn();
+        std::erase_if(windows,
+                      [window](const QPointer<QWidget>& noted) { return noted == nullptr || noted == window; });
+        windows.emplace_back(window);
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void StartActivationLog() {
+  static QPointer<ActivationLog> log;
+  if (log == nullptr && qApp != nullptr) {
+    log = new ActivationLog(qApp);
+    qApp->installEventFilter(log);
+  }
+}
+
+// The latest window the user worked in that is still on screen.
+QWidget* LatestWorkedIn() {
+  const std::vector<QPointer<QWidget>>& windows = WorkedIn();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    if (*it != nullptr && (*it)->isVisible()) return *it;
+  }
+  return nullptr;
+}
+
 // A box stands over the window the user works in, not over the program's
 // main window, and that window has the keyboard again once the box is
-// gone: a box owned by the main window would hand the keyboard to it.
+// gone: a box owned by the main window would hand the keyboard to it, and
+// the window manager would raise the main window over the game window.
 class OverWorkingWindow {
  public:
   explicit OverWorkingWindow(QWidget* fallback) {
@@ -35,6 +81,9 @@ class OverWorkingWindow {
     // Between two boxes no window is active yet: the modal window the user
     // works in still is the one to stand over.
     if (active == nullptr) active = QApplication::activeModalWidget();
+    // Just after a modal window closes the window it leaves is not active
+    // yet: that window still is the one the user works in.
+    if (active == nullptr) active = LatestWorkedIn();
     if (active != nullptr && qobject_cast<QMenu*>(active) == nullptr && active->isVisible()) working_ = active;
     parent_ = working_ != nullptr ? working_.data() : fallback;
     ++OpenBoxes();
@@ -117,6 +166,8 @@ QMessageBox::Icon BoxIcon(DialogIcon icon) {
 }  // namespace
 
 bool BoxOpen() { return OpenBoxes() > 0; }
+
+QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) { StartActivationLog(); }
 
 void QtDialogs::ShowMessage(std::string_view text, std::string_view title) {
   ShowMessageWith(DialogIcon::Information, text, title);

@@ -9,7 +9,7 @@ namespace zephra::platform {
 // Message boxes and input boxes over the given parent window.
 class QtDialogs : public Dialogs {
  public:
-  explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+  explicit QtDialogs(QWidget* parent = nullptr);
   void SetParent(QWidget* parent) { parent_ = parent; }
 
   void ShowMessage(std::string_view text, std::string_view title) override;
