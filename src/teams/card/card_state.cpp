@@ -12,6 +12,7 @@ void CardGrid::Clear(int rows, int cols, int rowHeight) {
   Cells.assign(static_cast<std::size_t>(rows), std::vector<std::string>(static_cast<std::size_t>(cols)));
   Widths.assign(static_cast<std::size_t>(cols), 0);
   Heights.assign(static_cast<std::size_t>(rows), rowHeight);
+  LeftColumns.clear();
 }
 
 void CardGrid::ShareWidths(int designWidth, std::initializer_list<double> shares) {

@@ -37,6 +37,7 @@ struct CardGrid {
   std::vector<int> Heights;
   std::string ToolTip;
   int FixedRows = 1;  // rows drawn as headings: 0 or 1
+  std::vector<int> LeftColumns;  // columns read from the left even when they hold numbers
   void Clear(int rows, int cols, int rowHeight);
   // Widths as shares of the grid's designed width, rounded to whole twips.
   void ShareWidths(int designWidth, std::initializer_list<double> shares);

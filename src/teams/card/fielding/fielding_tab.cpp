@@ -82,6 +82,7 @@ void FillRangeGrids(const store::PlayerRecord& p, bool hideReal) {
   range.Clear(10, 2, kCardRowHeight);
   range.ShareWidths(kRangeGridWidth, {0.85, 0.15});
   range.Cell(0, 0) = "Range Rating";
+  range.LeftColumns = {1};
   store::SetFieldingValues();
   const store::Cursors& c = store::Cursor();
   const auto& values = store::FieldingTables().FieldingValues(c.CurrentSide, c.PlayerSlot);

@@ -79,7 +79,10 @@ void ShowCardGrid(QTableWidget* table, const CardGrid& grid, const CardColors& c
   }
   FitFontToRows(table, grid);
   std::vector<bool> text(static_cast<std::size_t>(grid.Cols()));
-  for (int col = 1; col < grid.Cols(); ++col) text[static_cast<std::size_t>(col)] = TextColumn(grid, col);
+  for (int col = 1; col < grid.Cols(); ++col) {
+    const bool left = std::ranges::find(grid.LeftColumns, col) != grid.LeftColumns.end();
+    text[static_cast<std::size_t>(col)] = left || TextColumn(grid, col);
+  }
   int height = 2;
   for (int row = 0; row < grid.Rows(); ++row) {
     const int pixels = grid.Heights[static_cast<std::size_t>(row)] / kTwipsPerPixel;

@@ -186,5 +186,27 @@ TEST_F(PlayerCardActivationTest, TheFieldingMarkSitsBesideTheRangeGridAtItsHeadi
   });
 }
 
+// The range ratings read from the left beside their positions; the other
+// grids' numbers still line up on the right.
+TEST_F(PlayerCardActivationTest, TheRangeRatingsReadFromTheLeft) {
+  OnFirstBattersCard([](QWidget* card) {
+    card->findChild<QTabWidget*>("SSTab1")->tabBar()->setCurrentIndex(kFieldingTab);
+    QApplication::processEvents();
+    auto* range = card->findChild<QTableWidget*>("RangeGrid");
+    ASSERT_NE(range, nullptr);
+    int ratings = 0;
+    for (int row = 1; row < range->rowCount(); ++row) {
+      const QTableWidgetItem* item = range->item(row, 1);
+      if (item == nullptr || item->text().isEmpty()) continue;
+      ++ratings;
+      EXPECT_FALSE(item->textAlignment() & Qt::AlignRight) << "row " << row << " reads " << item->text().toStdString();
+    }
+    EXPECT_GT(ratings, 0) << "the first batter has a range rating";
+    auto* hidden = card->findChild<QTableWidget*>("HiddenRangeGrid");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_TRUE(hidden->item(1, 1)->textAlignment() & Qt::AlignRight) << "the hidden grid's range values";
+  });
+}
+
 }  // namespace
 }  // namespace zephra::teams
