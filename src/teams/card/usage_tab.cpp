@@ -295,8 +295,11 @@ void UsageCheckClick(std::string_view control, bool ticked) {
   P& p = Shown();
   if (control == "ActiveCheck") {
     p.Inactive = ticked ? 0 : 1;
-    const store::TeamRecord& club = store::Teams(store::Cursor().CurrentTeam);
-    if (!ticked && club.Wins + club.Losses > 0) ++p.TimesDeactivated;
+    // A league player's card may show a stored team 0, 777 or past the
+    // club table: no club, so no games played.
+    const int team = store::Cursor().CurrentTeam;
+    const bool played = store::IsTeamNumber(team) && store::Teams(team).Wins + store::Teams(team).Losses > 0;
+    if (!ticked && played) ++p.TimesDeactivated;
     return;
   }
   for (const auto* checks : {&ManagerFrameChecks(), &ExtendedUsageChecks(), &AvailabilityChecks()}) {

@@ -159,6 +159,21 @@ TEST_F(UsageTabTest, ActiveRosterCountsDemotionsAfterTheFirstGame) {
   EXPECT_EQ(UsageTab().DemotionLabel, "");
 }
 
+// A league player's card takes his stored team number as the club shown:
+// 0, a combined line's 777 or a number past the club table is no club with
+// games, nor is the free agents' 99, so clearing the box is no demotion.
+TEST_F(UsageTabTest, ActiveRosterOnACardOutsideTheLeaguesClubs) {
+  for (const int team : {0, 777, 301, store::kFreeAgentTeam}) {
+    store::Cursor().CurrentTeam = team;
+    Player().Inactive = 0;
+    Player().TimesDeactivated = 2;
+    DisplayUsage();
+    UsageCheckClick("ActiveCheck", false);
+    EXPECT_EQ(Player().Inactive, 1) << team;
+    EXPECT_EQ(Player().TimesDeactivated, 2) << team;
+  }
+}
+
 TEST_F(UsageTabTest, AnInactivePeriodWithoutAStopMonthIsCleared) {
   Player().InactiveFromMonth[2] = 5;
   Player().InactiveFromDay[2] = 3;
