@@ -223,9 +223,10 @@ void Highlight(const store::PlayerRecord& p, const store::PlayerRecord2& p2) {
   noHitter.Visible = false;
   const std::string noHitters = NoHitterText(p2.NoHitters, p2.PerfectGames, p2.OneHitters);
   if (!noHitters.empty()) {
-    const CardColors& colors = PlayerCard().Colors;
-    noHitter.Back = colors.GridFixedBack;
-    noHitter.Fore = colors.GridFixedFore;
+    // The pitching grid's own cells, not its fixed cells: those still wear the
+    // colours of the card shown before until this display's end.
+    noHitter.Back = kWhite;
+    noHitter.Fore = kBlack;
     noHitter.Text = " " + noHitters + " ";
     noHitter.Visible = true;
     text = noHitters;

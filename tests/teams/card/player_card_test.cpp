@@ -93,6 +93,18 @@ TEST_F(PlayerCardTest, TheNoHitterTextReplacesTheHighlight) {
   EXPECT_TRUE(Shown("NoHitterLabel").Visible);
 }
 
+// The no-hitter label wears the pitching grid's own cells' colours, never the
+// fixed cells' team colours a card shown before left behind.
+TEST_F(PlayerCardTest, TheNoHitterLabelWearsThePitchingGridsCellColours) {
+  PlayerCard().Colors.GridFixedBack = 255;
+  PlayerCard().Colors.GridFixedFore = 65280;
+  Player2().NoHitters = 1;
+  Show();
+  EXPECT_EQ(Shown("NoHitterLabel").Text, " 1 No Hitter ");
+  EXPECT_EQ(Shown("NoHitterLabel").Back, kWhite);
+  EXPECT_EQ(Shown("NoHitterLabel").Fore, kBlack);
+}
+
 TEST_F(PlayerCardTest, AFlyBallPitcherIsTypedOnceFromHisRealTotals) {
   store::EraRecord& era = store::EraTable(1, 1990);
   era.HitsRate = 250;

@@ -20,6 +20,7 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_background.h"
+#include "platform/twips.h"
 #include "platform/desktop/web_pages.h"
 #include "store/state/cursors.h"
 #include "store/setup/background_picture.h"
@@ -42,9 +43,11 @@ namespace zephra::teams {
 namespace {
 
 constexpr int kPictureWidth = 120;
+constexpr int kPhotoFrame = 1;
 constexpr int kDesignWidth = 1000;
 constexpr int kDesignHeight = 700;
 constexpr char kInternetFailure[] = "Unable To Find Find Page!";
+constexpr int kPositionFrameTwips = 100;
 
 constexpr int kBattingTab = 0;
 constexpr int kPitchingTab = 1;
@@ -305,25 +308,46 @@ void BBPLAYER::ShowLabels() {
     if (state.Fore != kNoColor && state.Back != kNoColor) SetControlColors(label, state.Fore, state.Back);
     else if (state.Fore != kNoColor) SetControlColors(label, state.Fore, kBlack);
   }
+  FramePositionLabel();
   auto* name = findChild<QLabel*>("PLAYERLABEL");
   QFont font = name->font();
   font.setFamily(platform::ToQString(card.Colors.PlayerLabelFont));
   name->setFont(font);
 }
 
+// `PositionLabelShape`: a frame in the label's text colour, 100 twips clear of
+// the text on each side.
+void BBPLAYER::FramePositionLabel() {
+  const auto& labels = PlayerCard().Labels;
+  const auto state = labels.find("PositionLabel");
+  auto* label = findChild<QLabel*>("PositionLabel");
+  if (state == labels.end() || label == nullptr || state->second.Fore == kNoColor || state->second.Back == kNoColor) {
+    return;
+  }
+  label->setStyleSheet(QString("QLabel { color: %1; background-color: %2; border: 1px solid %1; padding: 0px %3px; }")
+                           .arg(ColorFromBgr(state->second.Fore).name(), ColorFromBgr(state->second.Back).name())
+                           .arg(kPositionFrameTwips / platform::kTwipsPerPixel));
+}
+
 void BBPLAYER::ShowPicture() {
-  const CardPicture& picture = PlayerCard().Picture;
+  const PlayerCardState& card = PlayerCard();
+  const CardPicture& picture = card.Picture;
+  // `PlayerPhotoShape`: the picture's frame, in the team's background colour.
+  image_->setStyleSheet(QString("QLabel { border: %1px solid %2; }")
+                            .arg(kPhotoFrame)
+                            .arg(ColorFromBgr(card.Colors.AccentFill).name()));
+  constexpr int kInside = kPictureWidth - 2 * kPhotoFrame;
   QPixmap pixmap(platform::ToQString(picture.PhotoPath));
   if (pixmap.isNull()) {
     image_->clear();
-    image_->setFixedHeight(static_cast<int>(kPictureWidth * picture.HeightRatio));
+    image_->setFixedHeight(static_cast<int>(kInside * picture.HeightRatio) + 2 * kPhotoFrame);
     return;
   }
   // A photo keeps its own proportions; a drawn picture the card's.
   const double ratio = picture.OwnPhoto ? static_cast<double>(pixmap.height()) / pixmap.width() : picture.HeightRatio;
-  const int height = static_cast<int>(kPictureWidth * ratio);
-  image_->setFixedHeight(height);
-  image_->setPixmap(pixmap.scaled(kPictureWidth, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  const int height = static_cast<int>(kInside * ratio);
+  image_->setFixedHeight(height + 2 * kPhotoFrame);
+  image_->setPixmap(pixmap.scaled(kInside, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void ShowBBPLAYER() {

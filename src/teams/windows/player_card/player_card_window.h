@@ -37,6 +37,7 @@ class BBPLAYER : public QWidget {
   QWidget* BuildRatings();
   QWidget* BuildTabs();
   void ShowLabels();
+  void FramePositionLabel();
   void ShowPicture();
 
   QLabel* image_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -32,6 +33,7 @@
 #include "teams/windows/player_card/player_card_window.h"
 #include "teams/windows/roster_grid_model.h"
 #include "teams/windows/roster_window.h"
+#include "teams/windows/roster_colors.h"
 
 namespace zephra::teams {
 namespace {
@@ -166,6 +168,35 @@ TEST_F(PlayerCardWindowTest, ADoubleClickInTheRosterOpensTheCardAndItWritesNothi
     });
     const Files after = LeagueFiles();
     for (const auto& [file, bytes] : before) EXPECT_TRUE(after.at(file) == bytes) << file;
+    checked = true;
+    window->close();
+  });
+  OpenBBROSTER();
+  EXPECT_TRUE(checked);
+}
+
+// The position stands in a frame of the team's text colour, clear of its text;
+// the picture in a frame of its background colour.
+TEST_F(PlayerCardWindowTest, ThePositionAndThePictureStandInFramesOfTheTeamsColours) {
+  bool checked = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    static_cast<BBROSTER*>(window)->SelectTab("Batters");
+    DoubleClickRow(Find<QTableView>(window, "RosterGrid"), 0, [&](QWidget* card) {
+      auto* label = Find<QLabel>(card, "PositionLabel");
+      ASSERT_TRUE(label->isVisible());
+      const CardColors& colors = PlayerCard().Colors;
+      ASSERT_NE(colors.AccentBorder, colors.AccentFill);
+      const QImage image = label->grab().toImage();
+      const int middle = image.height() / 2;
+      EXPECT_EQ(image.pixelColor(0, middle), ColorFromBgr(colors.AccentBorder)) << "the frame's left side";
+      EXPECT_EQ(image.pixelColor(image.width() - 1, middle), ColorFromBgr(colors.AccentBorder)) << "its right side";
+      EXPECT_EQ(image.pixelColor(image.width() / 2, 0), ColorFromBgr(colors.AccentBorder)) << "its top";
+      EXPECT_EQ(image.pixelColor(3, middle), ColorFromBgr(colors.AccentFill)) << "clear of the text inside";
+      const QImage picture = Find<QLabel>(card, "PlayerImage")->grab().toImage();
+      EXPECT_EQ(picture.pixelColor(0, picture.height() / 2), ColorFromBgr(colors.AccentFill)) << "the picture's frame";
+      EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() - 1), ColorFromBgr(colors.AccentFill));
+      Find<QPushButton>(card, "Command1")->click();
+    });
     checked = true;
     window->close();
   });
