@@ -199,6 +199,21 @@ TEST_F(LeagueToolsWindowsTest, AnAllStarFolderRefusedKeepsItsTrailingSeparatorIn
   EXPECT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder), demo_) << "No leaves everything unchanged";
 }
 
+// No game window is open here: the refusal is still heard.
+TEST_F(LeagueToolsWindowsTest, AnAllStarDestinationNamingAFileBeepsAndIsRefused) {
+  const fs::path file = seasons_ / "AFile";
+  test::WriteRaw(file, "x");
+  FromTheMenu("CreateAllStarTeamsMenu", "BBCreateAllStarTeams", [&](QWidget* window) {
+    window->findChild<QLineEdit*>("Text1")->setText(QString::fromStdString(file.string()));
+    Click(window, "Command2");
+    EXPECT_EQ(dialogs_.beeps, 1);
+    EXPECT_EQ(LastMessage(), file.string() + " already exists!");
+    EXPECT_EQ(dialogs_.shown.back().title, "Folder already exists!");
+    EXPECT_TRUE(window->isVisible());
+  });
+  EXPECT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder), demo_);
+}
+
 TEST_F(LeagueToolsWindowsTest, AnAllStarLeagueHoldsTheSecondLeaguesVotingReport) {
   test::WriteRaw(demo_ / store::kReportFile, "the demo's report");
   const fs::path made = demo_ / "All Star Teams";
