@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/dialogs.h"
 #include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
@@ -126,6 +127,7 @@ CopyOutcome CopyCurrentDatabase(const fs::path& league, platform::Talk& talk, st
   CopyOutcome outcome;
   const std::string typed(platform::RightTrimmed(targetText));
   if (TypedNameFindsAFile(typed)) {
+    platform::Beep();
     talk.Message(typed + " already exists!", "Folder already exists!");
     return outcome;
   }
@@ -138,6 +140,7 @@ CopyOutcome CopyCurrentDatabase(const fs::path& league, platform::Talk& talk, st
   }
   if (!HoldsAFile(source)) {
     talk.Message("There are no files to install!");
+    platform::Beep();
     return outcome;
   }
   std::error_code ec;
