@@ -128,7 +128,7 @@ CopyOutcome CopyCurrentDatabase(const fs::path& league, platform::Talk& talk, st
   const std::string typed(platform::RightTrimmed(targetText));
   if (TypedNameFindsAFile(typed)) {
     platform::Beep();
-    talk.Message(typed + " already exists!", "Folder already exists!");
+    talk.MessageWith(platform::DialogIcon::Critical, typed + " already exists!", "Folder already exists!");
     return outcome;
   }
   outcome.Target = EndsWithSeparator(typed) ? typed : typed + static_cast<char>(fs::path::preferred_separator);
@@ -145,7 +145,8 @@ CopyOutcome CopyCurrentDatabase(const fs::path& league, platform::Talk& talk, st
   }
   std::error_code ec;
   if (HoldsAFile(target)) {
-    if (!talk.YesNo("Directory already exists, overwrite?")) return outcome;
+    const char* question = "Directory already exists, overwrite?";
+    if (!talk.YesNoWith(platform::DialogIcon::Critical, question, question)) return outcome;
   } else if (fs::create_directories(target, ec); ec && !fs::is_directory(target)) {
     talk.Message(outcome.Target + " could not be created!", kCopyTitle);
     return outcome;
