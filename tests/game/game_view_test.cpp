@@ -30,6 +30,7 @@ TEST(GameViewBeep, ABeepSoundsOnceWithOrWithoutAGameView) {
       {"a game view", true, 0, 1},
   };
   for (const Case& c : cases) {
+    const test::NoGameView fresh;
     test::RecordingDialogs dialogs;
     std::optional<BeepCounter> view;
     if (c.viewInstalled) view.emplace();

@@ -29,6 +29,7 @@
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/files/raw_file.h"
+#include "support/recording/play_view_recorder.h"
 #include "teams/league_tools/tool_services.h"
 
 // The league tools' windows, each opened from its entry of the main
@@ -199,8 +200,9 @@ TEST_F(LeagueToolsWindowsTest, AnAllStarFolderRefusedKeepsItsTrailingSeparatorIn
   EXPECT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder), demo_) << "No leaves everything unchanged";
 }
 
-// No game window is open here: the refusal is still heard.
+// With no game window made yet the refusal is still heard.
 TEST_F(LeagueToolsWindowsTest, AnAllStarDestinationNamingAFileBeepsAndIsRefused) {
+  const test::NoGameView fresh;
   const fs::path file = seasons_ / "AFile";
   test::WriteRaw(file, "x");
   FromTheMenu("CreateAllStarTeamsMenu", "BBCreateAllStarTeams", [&](QWidget* window) {
