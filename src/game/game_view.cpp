@@ -1,5 +1,7 @@
 #include "game/game_view.h"
 
+#include "platform/dialogs.h"
+
 namespace zephra::game {
 
 namespace {
@@ -38,6 +40,9 @@ class SilentGameView : public GameView {
   void StopCrowdSounds() override {}
   void ShowBoxScoreReport() override {}
   void ShowGameDone() override {}
+  // A refusal outside a game window (the roster screen, the league tools)
+  // is still heard.
+  void Beep() override { platform::Beep(); }
 };
 
 SilentGameView& Silent() {

@@ -186,7 +186,8 @@ class GameView {
   virtual void ShowGameDone() = 0;
 };
 
-// The installed view; the silent one until a view is installed.
+// The installed view; the silent one until a view is installed. The silent
+// view sounds a beep through the platform's dialogs.
 GameView& CurrentGameView();
 // nullptr puts the silent view back.
 void InstallGameView(GameView* view);

@@ -54,4 +54,6 @@ bool Ask(std::string_view text, std::string_view title, DialogIcon icon) {
   return CurrentDialogs().AskYesNoWith(icon, text, title);
 }
 
+void Beep() { CurrentDialogs().Beep(); }
+
 }  // namespace zephra::platform

@@ -29,6 +29,9 @@ class Dialogs {
   // The text the user typed, or nothing when the question was cancelled.
   virtual std::optional<std::string> AskText(std::string_view prompt, std::string_view title,
                                              std::string_view initial) = 0;
+  // The short system sound of a refused key, click or entry; one that
+  // sounds nothing leaves it empty.
+  virtual void Beep() {}
 };
 
 // The installed implementation. Until one is installed, messages go to the
@@ -44,5 +47,7 @@ void Tell(std::string_view text, std::string_view title, DialogIcon icon);
 bool Ask(std::string_view text, std::string_view title);
 bool Ask(std::string_view text);
 bool Ask(std::string_view text, std::string_view title, DialogIcon icon);
+// The refusal sound, through the installed implementation.
+void Beep();
 
 }  // namespace zephra::platform

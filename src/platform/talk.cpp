@@ -8,6 +8,14 @@ void DialogTalk::Message(std::string_view text, std::string_view title) { Curren
 
 bool DialogTalk::YesNo(std::string_view text, std::string_view title) { return CurrentDialogs().AskYesNo(text, title); }
 
+void DialogTalk::MessageWith(DialogIcon icon, std::string_view text, std::string_view title) {
+  CurrentDialogs().ShowMessageWith(icon, text, title);
+}
+
+bool DialogTalk::YesNoWith(DialogIcon icon, std::string_view text, std::string_view title) {
+  return CurrentDialogs().AskYesNoWith(icon, text, title);
+}
+
 void ScriptedTalk::Message(std::string_view text, std::string_view title) {
   Said.push_back({false, std::string(text), std::string(title)});
 }

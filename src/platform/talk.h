@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dialogs.h"
+
 // What an operation of the developer tools or the file exchange says to the
 // user and asks, handed in by its caller: a window passes `DialogTalk`,
 // which shows each message and asks each question as the operation reaches
@@ -19,6 +21,10 @@ class Talk {
   virtual bool YesNo(std::string_view text, std::string_view title) = 0;
   void Message(std::string_view text) { Message(text, text); }
   bool YesNo(std::string_view text) { return YesNo(text, text); }
+  // The same with the icon the text calls for; one that shows no icon
+  // says it as above.
+  virtual void MessageWith(DialogIcon, std::string_view text, std::string_view title) { Message(text, title); }
+  virtual bool YesNoWith(DialogIcon, std::string_view text, std::string_view title) { return YesNo(text, title); }
 };
 
 // Through the installed dialogs.
@@ -28,6 +34,8 @@ class DialogTalk : public Talk {
   using Talk::YesNo;
   void Message(std::string_view text, std::string_view title) override;
   bool YesNo(std::string_view text, std::string_view title) override;
+  void MessageWith(DialogIcon icon, std::string_view text, std::string_view title) override;
+  bool YesNoWith(DialogIcon icon, std::string_view text, std::string_view title) override;
 };
 
 struct TalkLine {

@@ -4,6 +4,7 @@
 
 #include "game/state.h"
 #include "narration/vocabulary/word_lists.h"
+#include "platform/dialogs.h"
 #include "store/state/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
@@ -231,7 +232,7 @@ bool SetDailyPosition(int spot, int position) {
   }
   const store::PlayerRecord& p = store::Sides().SidePlayers(Side(), slot);
   if (position != 10 && p.Fielding(position, 1).G == 0 &&
-      !Ask("Play " + p.LastName.Str() + " out of position?", "Play Out Of Position?")) {
+      !Ask("Play " + p.LastName.Str() + " out of position?", "Play Out Of Position?", platform::DialogIcon::Critical)) {
     return false;
   }
   WriteShown(spot, {slot, position});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/state.h"
+#include "platform/dialogs.h"
 #include "store/state/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
@@ -137,7 +138,7 @@ bool ComputerGenerateStarters() {
   }
   std::string question = "Computer generate starting pitcher grid for games missing a starter?";
   if (store::League().LeagueRules.UseDailyLineups != 1) question += "\n\nNOTE: Thie league does not use daily lineups!";
-  if (!Ask(question, "Computer Generate Grid?")) return false;
+  if (!Ask(question, "Computer Generate Grid?", platform::DialogIcon::Critical)) return false;
   Walk w;
   w.Side = store::Cursor().CurrentSide;
   w.Team = store::Cursor().CurrentTeam;

@@ -1,6 +1,7 @@
 #include "teams/lineup_card/saved_lineup_edits.h"
 
 #include "game/state.h"
+#include "platform/dialogs.h"
 #include "store/state/cursors.h"
 #include "store/files/file_error.h"
 #include "store/league/league_tables.h"
@@ -111,7 +112,8 @@ void SaveCardToLineup(int n) {
   }
   const int side = Side();
   if (!Ask("Save displayed lineup?")) return;
-  if (CardIncomplete(side) && !Ask("This lineup is not complete. Save anyway?")) return;
+  const char* incomplete = "This lineup is not complete. Save anyway?";
+  if (CardIncomplete(side) && !Ask(incomplete, incomplete, platform::DialogIcon::Critical)) return;
   store::LoadedSides& sides = store::Sides();
   for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
     sides.SidePlayers(side, slot).SavedLineupSpot[n] = 0;
@@ -184,7 +186,7 @@ bool SetSavedLineupPosition(int n, int row, int position) {
     store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
     if (!store::IsTeamPlayer(side, slot) || p.SavedLineupSpot[n] != row) continue;
     if (position < kDesignatedHitter && p.Fielding(position, 1).G == 0 &&
-        !Ask("Play " + p.LastName.Str() + " out of position?", "Play Out Of Position?")) {
+        !Ask("Play " + p.LastName.Str() + " out of position?", "Play Out Of Position?", platform::DialogIcon::Critical)) {
       return false;
     }
     p.SavedLineupPosition[n] = static_cast<std::uint8_t>(position);

@@ -103,5 +103,42 @@ TEST_F(CopyDatabaseWindowTest, APlayoffCopyLeavesTheBoxScoresBehind) {
   EXPECT_EQ(store::Teams(3).InLeague, 0);
 }
 
+// The two refusals of a typed target carry the error icon; the one that
+// finds a file beeps first.
+TEST_F(CopyDatabaseWindowTest, ARefusedTargetShowsTheErrorIcon) {
+  const fs::path seasons = league_.parent_path().parent_path();
+  test::WriteRaw(seasons / "AFile", "x");
+  test::WriteRaw(seasons / "Old" / "keep.txt", "kept");
+  struct Case {
+    std::string typed;
+    std::string kind;
+    std::string text;
+    std::string title;
+    int beeps;
+  };
+  const Case cases[] = {
+      {(seasons / "AFile").string(), "message", (seasons / "AFile").string() + " already exists!",
+       "Folder already exists!", 1},
+      {(seasons / "Old").string(), "yesno", "Directory already exists, overwrite?",
+       "Directory already exists, overwrite?", 0},
+  };
+  for (const Case& c : cases) {
+    const int before = dialogs_.beeps;
+    FromTheMenu("COPYDATABASEMENU", [&](QWidget* window) {
+      Target(window)->setText(QString::fromStdString(c.typed));
+      window->findChild<QPushButton*>("Command2")->click();
+      EXPECT_TRUE(window->isVisible()) << c.typed;
+    });
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(dialogs_.shown.back().kind, c.kind) << c.typed;
+    EXPECT_EQ(dialogs_.shown.back().text, c.text);
+    EXPECT_EQ(dialogs_.shown.back().title, c.title);
+    EXPECT_EQ(dialogs_.shown.back().icon, platform::DialogIcon::Critical) << c.typed;
+    EXPECT_EQ(dialogs_.beeps - before, c.beeps) << c.typed;
+  }
+  EXPECT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder), league_);
+  EXPECT_EQ(test::ReadRaw(seasons / "Old" / "keep.txt"), "kept");
+}
+
 }  // namespace
 }  // namespace zephra::exchange

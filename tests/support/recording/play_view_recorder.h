@@ -71,4 +71,18 @@ class PlayViewRecorder : public game::GameView {
   std::vector<std::string> spoken;
 };
 
+// While it lives no game view is installed, not even a game window an
+// earlier test left loaded (as the program keeps it after a game); the
+// view before is put back after.
+class NoGameView {
+ public:
+  NoGameView() : kept_(&game::CurrentGameView()) { game::InstallGameView(nullptr); }
+  ~NoGameView() { game::InstallGameView(kept_); }
+  NoGameView(const NoGameView&) = delete;
+  NoGameView& operator=(const NoGameView&) = delete;
+
+ private:
+  game::GameView* kept_;
+};
+
 }  // namespace zephra::test

@@ -9,7 +9,8 @@
 namespace zephra::test {
 
 // Records every message and question and answers from queued answers
-// ("no" and cancel when the queue is empty). Installs itself while it lives.
+// ("no" and cancel when the queue is empty); counts the beeps. Installs
+// itself while it lives.
 class RecordingDialogs : public platform::Dialogs {
  public:
   struct Shown {
@@ -46,10 +47,12 @@ class RecordingDialogs : public platform::Dialogs {
     textAnswers.pop_front();
     return answer;
   }
+  void Beep() override { ++beeps; }
 
   std::vector<Shown> shown;
   std::deque<bool> yesNoAnswers;
   std::deque<std::optional<std::string>> textAnswers;
+  int beeps = 0;
 };
 
 }  // namespace zephra::test

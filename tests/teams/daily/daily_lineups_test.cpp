@@ -114,6 +114,21 @@ TEST_F(DailyTest, PositionsOfTheLineupSpots) {
   EXPECT_EQ(Entry(4, 5, 2).Position, 10);
 }
 
+TEST_F(DailyTest, TheOutOfPositionQuestionShowsTheErrorIcon) {
+  Schedule({{4, 5, 2}});
+  ListDailyLineupGames();
+  ChooseDailyGame(0);
+  const int slot = TeamSlots(1)[0];
+  Pitcher(slot).Fielding(7, 1).G = 0;
+  WriteDailyEntry(kTeam, 4, 5, 2, 1, {slot, 3});
+  DisplayDailyLineup();
+  EXPECT_FALSE(SetDailyPosition(2, 7));
+  ASSERT_FALSE(dialogs_.shown.empty());
+  EXPECT_EQ(dialogs_.shown.back().kind, "yesno");
+  EXPECT_EQ(dialogs_.shown.back().title, "Play Out Of Position?");
+  EXPECT_EQ(dialogs_.shown.back().icon, platform::DialogIcon::Critical);
+}
+
 TEST_F(DailyTest, ASavedLineupOfEightLeavesTheOtherSpotsEmpty) {
   Schedule({{4, 5, 2}});
   ListDailyLineupGames();

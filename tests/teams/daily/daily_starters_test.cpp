@@ -231,6 +231,30 @@ TEST_F(DailyStartersTest, GenerationFillsOnlyUnplayedGamesWithoutAStarter) {
   EXPECT_EQ(Entry(4, 4, 9).Slot, starters[1]);
 }
 
+TEST_F(DailyStartersTest, TheQuestionShowsTheStopIconAndNoLeavesTheGrid) {
+  Schedule({{4, 2, 2}});
+  WriteDailyEntry(kTeam, 4, 2, 9, 1, {TeamSlots(1)[0], 1});
+  struct Case {
+    int useDailyLineups;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, "Computer generate starting pitcher grid for games missing a starter?"},
+      {0, "Computer generate starting pitcher grid for games missing a starter?\n\nNOTE: Thie league does not use daily lineups!"},
+  };
+  for (const Case& c : cases) {
+    store::League().LeagueRules.UseDailyLineups = static_cast<std::uint8_t>(c.useDailyLineups);
+    Answer({false});
+    EXPECT_FALSE(ComputerGenerateStarters());
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(dialogs_.shown.back().kind, "yesno");
+    EXPECT_EQ(dialogs_.shown.back().text, c.text);
+    EXPECT_EQ(dialogs_.shown.back().title, "Computer Generate Grid?");
+    EXPECT_EQ(dialogs_.shown.back().icon, platform::DialogIcon::Critical) << c.useDailyLineups;
+    EXPECT_EQ(Entry(4, 2, 9).Slot, TeamSlots(1)[0]);
+  }
+}
+
 TEST_F(DailyStartersTest, NoGameForTheTeamSavesNothing) {
   Schedule({});
   store::League().ScheduleCount = 0;

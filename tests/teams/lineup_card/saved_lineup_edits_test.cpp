@@ -1,5 +1,7 @@
 #include "teams/lineup_card/saved_lineup_edits.h"
 
+#include <functional>
+
 #include "lineup_card_test.h"
 #include "store/league/teams/team_files.h"
 #include "store/state/state.h"
@@ -41,6 +43,37 @@ TEST_F(SavedLineupEditsTest, SavingAskAboutAnIncompleteCardAndAnswersNoChangeNot
   SaveCardToLineup(1);
   EXPECT_EQ(LastText(), "This lineup is not complete. Save anyway?");
   EXPECT_EQ(P(3).SavedLineupSpot[1], 0);
+}
+
+// Both questions that warn before a lineup is kept carry the error icon.
+TEST_F(SavedLineupEditsTest, TheWarningQuestionsShowTheErrorIcon) {
+  struct Case {
+    const char* text;
+    const char* title;
+    std::function<void()> ask;
+  };
+  const Case cases[] = {
+      {"This lineup is not complete. Save anyway?", "This lineup is not complete. Save anyway?",
+       [this] {
+         FullCard(1);
+         C().BattingOrder(1, 4) = 0;
+         dialogs_.yesNoAnswers = {true, false};
+         SaveCardToLineup(1);
+       }},
+      {"Play Last1x21 out of position?", "Play Out Of Position?",
+       [] {
+         PlaceInSavedLineup(5, 2, 21);
+         SetSavedLineupPosition(5, 2, 6);
+       }},
+  };
+  for (const Case& c : cases) {
+    c.ask();
+    ASSERT_FALSE(dialogs_.shown.empty()) << c.text;
+    EXPECT_EQ(dialogs_.shown.back().kind, "yesno") << c.text;
+    EXPECT_EQ(dialogs_.shown.back().text, c.text);
+    EXPECT_EQ(dialogs_.shown.back().title, c.title);
+    EXPECT_EQ(dialogs_.shown.back().icon, platform::DialogIcon::Critical) << c.text;
+  }
 }
 
 TEST_F(SavedLineupEditsTest, ALineupWithADesignatedHitterIsRefusedInAGameWithoutOne) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/dialogs.h"
 #include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
@@ -126,7 +127,8 @@ CopyOutcome CopyCurrentDatabase(const fs::path& league, platform::Talk& talk, st
   CopyOutcome outcome;
   const std::string typed(platform::RightTrimmed(targetText));
   if (TypedNameFindsAFile(typed)) {
-    talk.Message(typed + " already exists!", "Folder already exists!");
+    platform::Beep();
+    talk.MessageWith(platform::DialogIcon::Critical, typed + " already exists!", "Folder already exists!");
     return outcome;
   }
   outcome.Target = EndsWithSeparator(typed) ? typed : typed + static_cast<char>(fs::path::preferred_separator);
@@ -138,11 +140,13 @@ CopyOutcome CopyCurrentDatabase(const fs::path& league, platform::Talk& talk, st
   }
   if (!HoldsAFile(source)) {
     talk.Message("There are no files to install!");
+    platform::Beep();
     return outcome;
   }
   std::error_code ec;
   if (HoldsAFile(target)) {
-    if (!talk.YesNo("Directory already exists, overwrite?")) return outcome;
+    const char* question = "Directory already exists, overwrite?";
+    if (!talk.YesNoWith(platform::DialogIcon::Critical, question, question)) return outcome;
   } else if (fs::create_directories(target, ec); ec && !fs::is_directory(target)) {
     talk.Message(outcome.Target + " could not be created!", kCopyTitle);
     return outcome;

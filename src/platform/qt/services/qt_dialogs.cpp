@@ -200,4 +200,6 @@ std::optional<std::string> QtDialogs::AskText(std::string_view prompt, std::stri
   return FromQString(box.textValue());
 }
 
+void QtDialogs::Beep() { QApplication::beep(); }
+
 }  // namespace zephra::platform

@@ -18,6 +18,7 @@ class QtDialogs : public Dialogs {
   bool AskYesNoWith(DialogIcon icon, std::string_view text, std::string_view title) override;
   std::optional<std::string> AskText(std::string_view prompt, std::string_view title,
                                      std::string_view initial) override;
+  void Beep() override;
 
  private:
   QWidget* parent_;

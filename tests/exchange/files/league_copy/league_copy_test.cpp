@@ -95,6 +95,33 @@ TEST_F(CopyCurrentDatabaseTest, ATargetTypedWithoutItsSeparatorAsksToOverwrite) 
   EXPECT_EQ(test::ReadRaw(fs::path(typed) / "keep.txt"), "kept");
 }
 
+TEST_F(CopyCurrentDatabaseTest, ATargetNamingAFileAndALeagueWithNoFilesBeep) {
+  const fs::path empty = DataRoot() / "Seasons" / "Empty";
+  fs::create_directories(empty);
+  test::WriteRaw(fs::path(Seasons("Old")) / "keep.txt", "kept");
+  test::WriteRaw(Seasons("AFile"), "x");
+  struct Case {
+    fs::path league;
+    std::string target;
+    std::string said;
+    int beeps;
+  };
+  const Case cases[] = {
+      {league_, Seasons("Old/"), Seasons("Old/") + " already exists!", 1},
+      {league_, Seasons("AFile"), Seasons("AFile") + " already exists!", 1},
+      {empty, Seasons("New"), "There are no files to install!", 1},
+      {league_, Seasons("Old"), "Directory already exists, overwrite?", 0},
+      {league_, (league_ / "Inner/").string(), "Choose a folder outside the league's folder!", 0},
+  };
+  for (const Case& c : cases) {
+    const int before = dialogs_.beeps;
+    EXPECT_FALSE(CopyCurrentDatabase(c.league, talk_, c.target, kPlainCopyMode).Made) << c.target;
+    EXPECT_EQ(talk_.Last(), c.said) << c.target;
+    EXPECT_EQ(dialogs_.beeps - before, c.beeps) << c.target;
+  }
+  EXPECT_FALSE(fs::exists(Seasons("New")));
+}
+
 TEST_F(CopyCurrentDatabaseTest, ATargetInsideTheLeagueFolderIsRefused) {
   for (const std::string& target : {league_.string(), (league_ / "Inner/").string()}) {
     EXPECT_FALSE(CopyCurrentDatabase(LeagueFolder(), talk_, target, kPlainCopyMode).Made) << target;

@@ -32,6 +32,7 @@
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/files/raw_file.h"
+#include "support/recording/play_view_recorder.h"
 #include "support/recording/pointer_noting_dialogs.h"
 #include "teams/league_tools/tool_services.h"
 
@@ -236,6 +237,22 @@ TEST_F(LeagueToolsWindowsTest, AnAllStarFolderRefusedKeepsItsTrailingSeparatorIn
     EXPECT_EQ(text->text().toStdString(), stars.string() + "/");
   });
   EXPECT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder), demo_) << "No leaves everything unchanged";
+}
+
+// With no game window made yet the refusal is still heard.
+TEST_F(LeagueToolsWindowsTest, AnAllStarDestinationNamingAFileBeepsAndIsRefused) {
+  const test::NoGameView fresh;
+  const fs::path file = seasons_ / "AFile";
+  test::WriteRaw(file, "x");
+  FromTheMenu("CreateAllStarTeamsMenu", "BBCreateAllStarTeams", [&](QWidget* window) {
+    window->findChild<QLineEdit*>("Text1")->setText(QString::fromStdString(file.string()));
+    Click(window, "Command2");
+    EXPECT_EQ(dialogs_.beeps, 1);
+    EXPECT_EQ(LastMessage(), file.string() + " already exists!");
+    EXPECT_EQ(dialogs_.shown.back().title, "Folder already exists!");
+    EXPECT_TRUE(window->isVisible());
+  });
+  EXPECT_EQ(store::WithTrailingSeparator(store::Folders().LeagueFolder), demo_);
 }
 
 TEST_F(LeagueToolsWindowsTest, AnAllStarLeagueHoldsTheSecondLeaguesVotingReport) {
