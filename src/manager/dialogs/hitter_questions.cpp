@@ -55,7 +55,9 @@ int ChooseNewPitcherSpot(int hitterSpot, int spot) {
   }
   if (spot < 1 || spot > 9) return 0;
   constexpr const char* kQuestion = "If the DH plays the field you will lose your DH, make this change?";
-  return Ask(kQuestion, "Play without a DH?") ? spot : 0;
+  // Losing the designated hitter cannot be undone: the question warns.
+  return platform::CurrentDialogs().AskYesNoWith(platform::DialogIcon::Critical, kQuestion, "Play without a DH?") ? spot
+                                                                                                                  : 0;
 }
 
 }  // namespace zephra::manager::dialogs

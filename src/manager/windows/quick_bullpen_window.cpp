@@ -19,6 +19,7 @@
 #include "gamescreen/photos/generic_pictures.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/substitutions/substitution_services.h"
+#include "gamescreen/substitutions/substitution_state.h"
 #include "manager/dialogs/dialog_facts.h"
 #include "manager/dialogs/pitcher_entry.h"
 #include "manager/dialogs/warm_ups.h"
@@ -31,6 +32,7 @@
 #include "platform/qt/qt_text.h"
 #include "store/state/cursors.h"
 #include "store/league/league_tables.h"
+#include "store/setup/edition.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
@@ -54,6 +56,24 @@ std::vector<int> ColumnTwips(int analysisType) {
   for (int i = 0; i < (analysisType == 0 ? 6 : 4); ++i) w.push_back(analysisType == 0 ? 525 : 650);
   w.push_back(550);
   return w;
+}
+
+// The card of `slot` of `side`; the card shows the player its request
+// names, and the cursors stand as before once it is closed.
+void ShowCard(int side, int slot, bool pitchingPage) {
+  store::Cursors& cursor = store::Cursor();
+  const store::Cursors kept = cursor;
+  cursor.CurrentSide = side;
+  cursor.CurrentTeam = store::Sides().SideTeam[side];
+  cursor.PlayerSlot = slot;
+  teams::RosterScreen().SelectedPlayerSlot = slot;
+  gamescreen::PlayerWindowRequest& request = gamescreen::Substitutions().PlayerWindow;
+  request = gamescreen::PlayerWindowRequest{};
+  request.SelectedPlayerSlot = slot;
+  request.PitchingPage = pitchingPage;
+  teams::ShowBBPLAYER();
+  request = gamescreen::PlayerWindowRequest{};
+  cursor = kept;
 }
 
 }  // namespace
@@ -132,6 +152,9 @@ BBQUICKBULLPEN::BBQUICKBULLPEN(QWidget* parent) : QDialog(parent) {
       if (side == side_) return;
       keyBatter_ = game::Game().Counts.BattingOrder(side, lineup_[side]->row(item) + 1);
       DisplayKeyBatter();
+    });
+    connect(lineup_[side], &QListWidget::itemDoubleClicked, this, [this, side](QListWidgetItem* item) {
+      ViewBatter(side, game::Game().Counts.BattingOrder(side, lineup_[side]->row(item) + 1));
     });
   }
   auto* benchColumn = new QVBoxLayout();
@@ -291,8 +314,11 @@ void BBQUICKBULLPEN::Activate() {
   keyBatter_ = due >= 1 && due <= 9 ? g.Counts.BattingOrder(other, due) : 0;
   if (due >= 1 && due <= 9) lineup_[other]->setCurrentRow(due - 1);
   DisplayKeyBatter();
-  if (rules.BullpenWarmUp != 0 && !tipShown_) {
-    tipShown_ = true;
+  // The tip comes once per edition; the setup file keeps that it came.
+  store::SetupRecord& setup = store::Setup();
+  if (rules.BullpenWarmUp != 0 && setup.QuickBullpenEditionSeen != store::EditionYear) {
+    setup.QuickBullpenEditionSeen = static_cast<std::int16_t>(store::EditionYear);
+    store::SaveSetupFile();
     Child([] {
       dialogs::Tell("You can click the box under WARM to start warming a pitcher or sit him down.", "Did You Know?");
       return true;
@@ -454,6 +480,14 @@ void BBQUICKBULLPEN::MoundTrip() {
   DisplayBullpen();
 }
 
+void BBQUICKBULLPEN::ViewBatter(int side, int slot) {
+  if (!dialogs::ValidSlot(slot)) return;
+  batterGrid_->clear();
+  ShowCard(side, slot, false);
+  // Handed back by the card, the window is filled again as on any activation.
+  Activate();
+}
+
 void BBQUICKBULLPEN::ViewPlayer() {
   if (!dialogs::ValidSlot(viewSlot_)) {
     Child([] {
@@ -462,13 +496,8 @@ void BBQUICKBULLPEN::ViewPlayer() {
     });
     return;
   }
-  store::Cursors& cursor = store::Cursor();
-  cursor.CurrentSide = side_;
-  cursor.CurrentTeam = store::Sides().SideTeam[side_];
-  cursor.PlayerSlot = viewSlot_;
-  teams::RosterScreen().SelectedPlayerSlot = viewSlot_;
-  Child([] {
-    teams::ShowBBPLAYER();
+  Child([this] {
+    ShowCard(side_, viewSlot_, true);
     return true;
   });
 }

@@ -49,6 +49,8 @@ class BBQUICKBULLPEN : public QDialog {
   void MoundTrip();
   void ShowMoundTripCaption();
   void ViewPlayer();
+  // The card of the batter in `slot` of `side`, from a lineup's double-click.
+  void ViewBatter(int side, int slot);
   // Opens a child window: its closing only clears the mark, no rebuild.
   bool Child(const std::function<bool()>& run);
 
@@ -57,7 +59,6 @@ class BBQUICKBULLPEN : public QDialog {
   int viewSlot_ = 0;
   bool skipNextActivation_ = false;
   bool keyBatterRefresh_ = false;
-  bool tipShown_ = false;
   dialogs::BullpenGrids grids_;
   std::vector<dialogs::BenchEntry> bench_;
   std::vector<int> emptied_;

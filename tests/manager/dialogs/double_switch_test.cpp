@@ -117,5 +117,13 @@ TEST_F(DoubleSwitchBoxTest, TheNewPitcherSpotMayNotBeTheDesignatedHittersOwn) {
   EXPECT_EQ(dialogs.shown.back().title, "Play without a DH?");
 }
 
+TEST_F(DoubleSwitchBoxTest, LosingTheDesignatedHitterIsAskedWithTheErrorIcon) {
+  dialogs.yesNoAnswers = {false};
+  EXPECT_EQ(ChooseNewPitcherSpot(4, 7), 0);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, "If the DH plays the field you will lose your DH, make this change?");
+  EXPECT_EQ(dialogs.shown[0].icon, platform::DialogIcon::Critical);
+}
+
 }  // namespace
 }  // namespace zephra::manager::dialogs

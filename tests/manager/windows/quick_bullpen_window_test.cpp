@@ -5,10 +5,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/step/play_next_pitch.h"
 #include "game/state.h"
@@ -16,7 +20,12 @@
 #include "platform/qt/qt_modal.h"
 #include "postgame/state.h"
 #include "postgame/text_box_score.h"
+#include "store/files/file_names.h"
 #include "store/league/league_tables.h"
+#include "store/records/league/setup_record.h"
+#include "store/records/record_file.h"
+#include "store/setup/edition.h"
+#include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 
@@ -178,6 +187,89 @@ TEST_F(QuickBullpenWindowTest, AWarmedRelieverComesInAfterAMoundTripAndAFielderC
   QTest::mouseClick(window.findChild<QWidget*>("Dlab(7)"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_TRUE(fielderOpened);
+}
+
+// The warm-up tip comes once for this edition, and the setup file keeps
+// that it came, so a later start of the program does not bring it again.
+TEST_F(QuickBullpenWindowTest, TheWarmUpTipComesOncePerEditionAndTheSetupFileKeepsIt) {
+  gamescreen::BBPLAYGAME& window = Drawn();
+  const auto tips = [this] {
+    int n = 0;
+    for (const auto& shown : dialogs_.shown) n += shown.title == "Did You Know?" ? 1 : 0;
+    return n;
+  };
+  struct Case {
+    std::int16_t seen;
+    int tipsAfter;
+  };
+  for (const Case& c : {Case{2025, 1}, Case{static_cast<std::int16_t>(store::EditionYear), 1}}) {
+    store::Setup().QuickBullpenEditionSeen = c.seen;
+    OpenHomeBullpen(window, [&](QWidget* bullpen) { Click(bullpen, "Command1"); });
+    EXPECT_EQ(tips(), c.tipsAfter) << c.seen;
+    EXPECT_EQ(store::Setup().QuickBullpenEditionSeen, store::EditionYear);
+  }
+  store::SetupRecord saved;
+  store::RecordFile(store::ResolveFileName(store::Folders().DataRoot, store::kSetupFile), store::kSetupRecordLength)
+      .Read(1, saved);
+  EXPECT_EQ(saved.QuickBullpenEditionSeen, store::EditionYear);
+}
+
+// The cards opened from the window show the player clicked: a batter of
+// either lineup by a double-click, a reliever by a press on his row and
+// "View Highlighted Player" (on his pitching tab). Once a lineup's card is
+// closed the window is filled again, the key batter's panel with it.
+TEST_F(QuickBullpenWindowTest, TheCardsOpenedFromTheWindowShowThePlayerClicked) {
+  gamescreen::BBPLAYGAME& window = Drawn();
+  game::GameState& g = game::Game();
+  struct Route {
+    const char* name;
+    std::function<std::pair<int, int>(QWidget*)> click;  // the side and slot shown
+    int tab;                                              // the card's tab, -1 any
+  };
+  const auto lineup = [&g](int side) {
+    return [&g, side](QWidget* bullpen) {
+      auto* list = bullpen->findChild<QListWidget*>(QString("LineupList(%1)").arg(side));
+      const QRect rect = list->visualItemRect(list->item(0));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+      return std::pair{side, g.Counts.BattingOrder(side, 1)};
+    };
+  };
+  const std::vector<Route> routes = {
+      {"visitors' leadoff", lineup(1), -1},
+      {"home leadoff", lineup(2), -1},
+      {"reliever",
+       [](QWidget* bullpen) {
+         const Cell cell = Reliever(bullpen);
+         const QRect rect = cell.grid->visualItemRect(cell.grid->item(cell.row, kNameColumn));
+         QTest::mouseClick(cell.grid->viewport(), Qt::LeftButton, {}, rect.center());
+         Click(bullpen, "ViewPlayerCommand");
+         return std::pair{kHomeSide, cell.slot};
+       },
+       1},
+  };
+  for (const Route& route : routes) {
+    OpenHomeBullpen(window, [&](QWidget* bullpen) {
+      QString shownTitle;
+      int shownTab = -2;
+      platform::ActOnNextModal([&](QWidget* card) {
+        EXPECT_EQ(card->objectName(), "BBPLAYER");
+        shownTitle = card->windowTitle();
+        shownTab = card->findChild<QTabWidget*>("SSTab1")->currentIndex();
+        card->close();
+      });
+      const auto [side, slot] = route.click(bullpen);
+      QApplication::processEvents();
+      const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+      EXPECT_EQ(shownTitle.toStdString(), p.FirstName.Str() + " " + p.LastName.Str() + " Statistics and Ratings")
+          << route.name;
+      if (route.tab >= 0) EXPECT_EQ(shownTab, route.tab) << route.name;
+      auto* panel = bullpen->findChild<QTableWidget*>("BatterGrid");
+      ASSERT_NE(panel->item(1, 0), nullptr) << route.name;
+      EXPECT_EQ(panel->item(1, 0)->text(), "vs Lefty");
+      Click(bullpen, "Command1");
+    });
+  }
 }
 
 }  // namespace
