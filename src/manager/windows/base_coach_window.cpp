@@ -15,6 +15,7 @@
 #include "game/game_view.h"
 #include "game/helpers/turn_lights.h"
 #include "game/state.h"
+#include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/sounds/game_sounds.h"
 #include "manager/dialogs/base_coach_lines.h"
 #include "manager/dialogs/base_coach_runners.h"
@@ -198,6 +199,9 @@ void BBbasecoach::AnnounceBaseCoachDecision() {
 
 void BBbasecoach::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The remote's manager has just watched the runner's turn as a question:
+  // the play's animation does not run that turn again.
+  if (game::Game().IsInternetClient) gamescreen::Animation().RemoteBaseCoachShown = true;
   PlaceWindow();
   if (clockSeconds_ > 0) Timers().Start(platform::GameTimer::BaseCoach);
   command_[1]->setFocus();

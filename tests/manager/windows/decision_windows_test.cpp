@@ -14,6 +14,8 @@
 #include "engine/step/play_next_pitch.h"
 #include "game/decision_provider.h"
 #include "game/state.h"
+#include "gamescreen/presentation/animation_state.h"
+#include "gamescreen/presentation/markers/batter_marker.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "manager/windows/base_coach_window.h"
 #include "manager/windows/dialog_decisions.h"
@@ -304,6 +306,47 @@ TEST_F(DecisionWindowsTest, ThePeersBaseCoachMessagesAreTakenOnlyWhenTheyFitAQue
     platform::InstallWaiter(nullptr);
   }
   EXPECT_FALSE(ReceiveBaseCoachChoice("BASECOACHCHOICE     N")) << "the wait is over";
+}
+
+// The remote's manager watched the runner's turn as the question: the
+// single's turn is not animated again for that play; a question asked on
+// this machine's own game leaves the animation as it is.
+TEST_F(DecisionWindowsTest, ABaseCoachQuestionOnTheRemoteSkipsTheSinglesTurnAnimation) {
+  Drawn();
+  InstallDialogDecisions();
+  game::GameState& g = game::Game();
+  test::FakeTcpPeer& peer = test::UseFakePeer(exchange::RemoteLink());
+  peer.Connect("127.0.0.1", 1452);
+  for (const bool remote : {true, false}) {
+    SCOPED_TRACE(remote ? "remote" : "own game");
+    gamescreen::AnimationState& a = gamescreen::Animation();
+    a.RemoteBaseCoachShown = false;
+    a.SingleTurnShown = false;
+    g.IsInternetClient = remote;
+    g.LocalInternetSide = remote ? kHomeSide : 0;
+    g.Play.Advance.DecidingSide = kHomeSide;
+    g.Play.Advance.BaseCoachQuestion = std::string_view("Send Smith to third?");
+    bool shown = false;
+    platform::ActOnNextModal([&](QWidget* coach) {
+      shown = true;
+      Click(coach, "Command(1)");
+    });
+    if (remote) {
+      EXPECT_TRUE(ReceiveBaseCoachQuestion("Send Smith to third?", kHomeSide, 8, 3, "Single to center"));
+    } else {
+      EXPECT_TRUE(game::CurrentDecisionProvider().AnswerBaseCoach());
+    }
+    platform::ActOnNextModal({});
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(a.RemoteBaseCoachShown, remote);
+    if (remote) {
+      gamescreen::AnimateSingleTurn();
+      EXPECT_FALSE(a.SingleTurnShown) << "the turn was animated again";
+    }
+  }
+  g.IsInternetClient = false;
+  g.LocalInternetSide = 0;
+  exchange::RemoteLink().UsePeer(platform::MakeTcpPeer());
 }
 
 }  // namespace
