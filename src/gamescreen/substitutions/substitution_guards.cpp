@@ -69,7 +69,8 @@ bool BatterClickAllowed(bool firstBatterRule) {
 
 bool RunnerClickAllowed() {
   const int side = game::Game().Counts.BattingSide;
-  if (TurnLightRed()) return Refuse();
+  // The runners of the side played at the other machine are its manager's.
+  if (TurnLightRed() || OtherMachinesSide(side)) return Refuse();
   if (ComputerLineupLocked(side)) return Refuse("You may not change the computer lineup!", "All human subs not selected!");
   return NotHostsTurn(side) ? Refuse() : true;
 }

@@ -67,6 +67,30 @@ TEST_F(GameClicksTest, TheComputersLineupIsClosedUnlessThePersonMakesItsChanges)
   EXPECT_EQ(SubCalls().pinchHitterWindows, 1);
 }
 
+TEST_F(GameClicksTest, ARunnerClickOpensThePinchRunnerWindowOnlyForTheSidePlayedAtThisMachine) {
+  static int pinchRunnerWindows = 0;
+  struct Case {
+    const char* what;
+    int localSide;  // the side played at this machine, 0 outside an internet game
+    bool opened;
+  };
+  for (const Case& k : {Case{"no internet game", 0, true}, Case{"this machine bats", 1, true},
+                        Case{"the other machine bats", 2, false}}) {
+    Fresh();
+    pinchRunnerWindows = 0;
+    SubstitutionServiceTable().ShowBBQuickPinchRunner = [] { ++pinchRunnerWindows; };
+    game::GameState& g = game::Game();
+    g.IsInternetClient = k.localSide != 0;
+    g.LocalInternetSide = k.localSide;
+    g.Counts.RunnerOnBase[1] = 4;
+
+    RunnerLabelClick(1);
+
+    EXPECT_EQ(pinchRunnerWindows, k.opened ? 1 : 0) << k.what;
+    EXPECT_TRUE(dialogs_.shown.empty()) << k.what << ": a refusal only beeps";
+  }
+}
+
 TEST_F(GameClicksTest, TheRosterScreenWaitsForTheFieldingSideToBeComplete) {
   int rosterScreens = 0;
   static int* counter = nullptr;
