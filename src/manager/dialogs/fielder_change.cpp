@@ -67,11 +67,13 @@ Verdict Judge(int side, int slot, int position, bool showAll) {
   return v;
 }
 
+// Without games or a rating at the position, his primary one; a player who
+// has fielded nowhere shows none.
 int ShownPosition(const store::PlayerRecord& p, int position) {
   if (GamesAt(p, position) > 0 || p.Range[position] != 0) return position;
-  int best = 1;
-  for (int pos = 2; pos <= 9; ++pos) {
-    if (GamesAt(p, pos) > GamesAt(p, best)) best = pos;
+  int best = 0;
+  for (int pos = 1; pos <= 9; ++pos) {
+    if (GamesAt(p, pos) > (best == 0 ? 0 : GamesAt(p, best))) best = pos;
   }
   return best;
 }

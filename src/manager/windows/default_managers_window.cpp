@@ -196,7 +196,8 @@ DefaultManagerChoices BBDEFAULTMANAGERS::Choices() const {
 
 void BBDEFAULTMANAGERS::Command1_Click() {
   const ManagerScope scope = DefaultManagerScope();
-  if (!platform::CurrentDialogs().AskYesNo(DefaultManagersQuestion(scope), "Warning: All changes are permanent!")) return;
+  if (!platform::CurrentDialogs().AskYesNoWith(platform::DialogIcon::Critical, DefaultManagersQuestion(scope),
+                                               "Warning: All changes are permanent!")) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     if (scope == ManagerScope::All) {

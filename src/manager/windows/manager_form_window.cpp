@@ -52,6 +52,10 @@ constexpr char kGeneralManagerInfo[] =
 
 platform::Dialogs& Dialogs() { return platform::CurrentDialogs(); }
 bool Ask(const std::string& question, const std::string& title) { return Dialogs().AskYesNo(question, title); }
+// The questions whose Yes rebuilds the club's charts or lineups carry the warning icon.
+bool AskWarning(const std::string& question, const std::string& title) {
+  return Dialogs().AskYesNoWith(platform::DialogIcon::Critical, question, title);
+}
 int Team() { return store::Cursor().CurrentTeam; }
 std::string City() { return store::Teams(Team()).City.Str(); }
 
@@ -419,8 +423,8 @@ void BBMANAGERform::OffenseList_Click(int element, int index) {
 
 void BBMANAGERform::PlayerUsagePreferenceList_Click(int index) {
   if (!SetPlayerUsagePreference(index)) return;
-  if (Ask("Reset depth charts to reflect new player usage preference?", "Reset depth charts?")) ResetDepthCharts();
-  if (Ask("Create new saved lineups to reflect new player usage preference?", "Reset saved lineups?")) {
+  if (AskWarning("Reset depth charts to reflect new player usage preference?", "Reset depth charts?")) ResetDepthCharts();
+  if (AskWarning("Create new saved lineups to reflect new player usage preference?", "Reset saved lineups?")) {
     RebuildTeamLineups();
   }
 }
@@ -505,7 +509,7 @@ void BBMANAGERform::ChooseLineupList_DblClick(int index) {
 }
 
 void BBMANAGERform::ClearSelections_Click() {
-  if (!Ask("Clear all lineup selections?", "Clear all lineup selections?")) return;
+  if (!AskWarning("Clear all lineup selections?", "Clear all lineup selections?")) return;
   ClearLineupChoices();
   DisplayOpposingPitchers();
 }
@@ -519,7 +523,7 @@ void BBMANAGERform::ComputerCommand_Click() {
 }
 
 void BBMANAGERform::ResetDepth_Click() {
-  if (!Ask("Reset depth charts and saved lineups?", "Reset depth charts and lineups?")) return;
+  if (!AskWarning("Reset depth charts and saved lineups?", "Reset depth charts and lineups?")) return;
   ResetDepthCharts();
   RebuildTeamLineups();
 }

@@ -14,6 +14,8 @@
 #include "manager/windows/double_switch_window.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "store/setup/setup_file.h"
+#include "store/setup/setup_state.h"
 
 namespace zephra::manager {
 
@@ -54,7 +56,11 @@ BBQUICKFIELDER::BBQUICKFIELDER(QWidget* parent) : QDialog(parent) {
   auto* cancel = Named<QPushButton>(this, "Command1", "&Cancel");
   layout->addWidget(cancel);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Picked(list_->row(item)); });
-  connect(showAll_, &QCheckBox::toggled, this, [this] { DisplayQuickBench(); });
+  connect(showAll_, &QCheckBox::clicked, this, [this](bool checked) {
+    store::Setup().QuickFielderShowBench = checked ? 1 : 0;
+    store::SaveSetupFile();
+    DisplayQuickBench();
+  });
   connect(cancel, &QPushButton::clicked, this, [this] { hide(); });
 }
 
@@ -76,6 +82,7 @@ void BBQUICKFIELDER::showEvent(QShowEvent* event) {
   const int fielder = game::Game().Counts.Fielders(side_, position_);
   const bool left = dialogs::ValidSlot(fielder) && dialogs::Man(side_, fielder).Throws.Str() == "L";
   ShowPicture(image_, dialogs::PlayerPicture(side_, fielder, gamescreen::FielderPicture(position_, left)).string());
+  showAll_->setChecked(store::Setup().QuickFielderShowBench == 1);
   DisplayQuickBench();
   QDialog::showEvent(event);
 }

@@ -87,6 +87,30 @@ TEST_F(FielderChangeTest, ANewFielderInThePitchersSpotMovesItToTheNearestEmptySp
   EXPECT_EQ(At(1), 1);
 }
 
+// With "Display All Bench Players" a row shows the position asked for when
+// he has games or a rating there, else the one he has played most, and
+// none for a player who has only scored runs.
+TEST_F(FielderChangeTest, EveryBenchPlayerShownShowsThePositionHeCanPlay) {
+  struct Case {
+    int games3B;
+    int range8;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0, 0, "  "}, Case{0, 3, "CF"}, Case{25, 0, "3B"}}) {
+    store::PlayerRecord& p = Fielder(30, 5, c.games3B);
+    p.BattingExtra[1].R = 12;
+    p.Pitching[1].G = 0;
+    p.Range[8] = static_cast<std::uint8_t>(c.range8);
+    game::Game().Players.GameEntryCodes(kSide, 30) = 0;
+    std::string row;
+    for (const FielderCandidate& f : DisplayQuickBench(kSide, 8, true)) {
+      if (f.Slot == 30) row = f.Text;
+    }
+    ASSERT_FALSE(row.empty()) << c.games3B << " " << c.range8;
+    EXPECT_EQ(row.substr(0, 5), std::string(" ") + c.shown + "  ") << c.games3B << " " << c.range8;
+  }
+}
+
 TEST_F(FielderChangeTest, TheLabelShowsRangeNamePercentageAndArm) {
   store::PlayerRecord& cf = store::Sides().SidePlayers(kSide, 8);
   cf.FirstName = "Carl";

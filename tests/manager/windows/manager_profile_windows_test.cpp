@@ -71,6 +71,7 @@ TEST_F(ManagerProfileWindowsTest, TeamManagersGivesEveryClubTheProfileDefaults) 
   ASSERT_FALSE(dialogs_.shown.empty());
   EXPECT_EQ(dialogs_.shown.back().text, "Generate Default Managers For All Teams?");
   EXPECT_EQ(dialogs_.shown.back().title, "Warning: All changes are permanent!");
+  EXPECT_EQ(dialogs_.shown.back().icon, platform::DialogIcon::Critical);
   for (int team : clubs) {
     const store::ManagerRecord m = OnDisk(team);
     EXPECT_EQ(m.Tendencies[1], 3) << team;
@@ -106,6 +107,34 @@ TEST_F(ManagerProfileWindowsTest, ManagersOpensTheEditorAndOkSavesAChoice) {
   const store::ManagerRecord m = OnDisk(team);
   EXPECT_EQ(m.Tendencies[2], chosen) << "\"Steal 2nd\"";
   EXPECT_EQ(m.NextLineupVsLeft, 3);
+}
+
+// The questions that would rebuild the club's charts, lineups or lineup
+// choices warn with the critical icon; answered No they change nothing.
+TEST_F(ManagerProfileWindowsTest, TheEditorsRebuildingQuestionsCarryTheWarningIcon) {
+  shell::BBMAIN window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  platform::ActOnNextModal([&](QWidget* shown) {
+    shown->findChild<QPushButton*>("ResetDepthCommand")->click();
+    shown->findChild<QPushButton*>("ClearSelectionsCommand")->click();
+    auto* usage = shown->findChild<QComboBox*>("PlayerUsagePreferenceList");
+    ASSERT_NE(usage, nullptr);
+    const int other = usage->currentIndex() == 1 ? 0 : 1;
+    usage->setCurrentIndex(other);
+    emit usage->activated(other);
+    shown->findChild<QPushButton*>("OkCommand")->click();
+  });
+  window.findChild<QAction*>("MANAGERSMENU")->trigger();
+  std::map<std::string, platform::DialogIcon> icons;
+  for (const auto& s : dialogs_.shown) {
+    if (s.kind == "yesno") icons[s.title] = s.icon;
+  }
+  for (const char* title : {"Reset depth charts and lineups?", "Clear all lineup selections?", "Reset depth charts?",
+                            "Reset saved lineups?"}) {
+    ASSERT_EQ(icons.count(title), 1u) << title;
+    EXPECT_EQ(icons[title], platform::DialogIcon::Critical) << title;
+  }
 }
 
 TEST_F(ManagerProfileWindowsTest, EveryClubWalkedAndClosedByOkKeepsItsStoredSettings) {

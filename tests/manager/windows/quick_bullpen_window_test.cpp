@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -187,6 +188,54 @@ TEST_F(QuickBullpenWindowTest, AWarmedRelieverComesInAfterAMoundTripAndAFielderC
   QTest::mouseClick(window.findChild<QWidget*>("Dlab(7)"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_TRUE(fielderOpened);
+}
+
+// "Display All Bench Players" opens as the setup file holds it, and a click
+// on it is written there at once, so the next opening shows it the same.
+TEST_F(QuickBullpenWindowTest, TheQuickFielderKeepsDisplayAllBenchPlayersInTheSetupFile) {
+  gamescreen::BBPLAYGAME& window = Drawn();
+  // Past the game's first moment, with the person's side in the field.
+  game::GameState& g = game::Game();
+  g.ForcedResult.Visible = true;
+  g.ForcedResult.FakeText = std::string_view("K");
+  engine::PlayNextPitch();
+  ASSERT_EQ(g.Counts.Outs, 1);
+  ASSERT_EQ(g.Counts.FieldingSide, kHomeSide);
+  const auto stored = [] {
+    store::SetupRecord saved;
+    store::RecordFile(store::ResolveFileName(store::Folders().DataRoot, store::kSetupFile), store::kSetupRecordLength)
+        .Read(1, saved);
+    return saved.QuickFielderShowBench;
+  };
+  struct Case {
+    std::uint8_t held;
+    bool shownTicked;
+    std::uint8_t afterClick;
+  };
+  for (const Case& c : {Case{1, true, 0}, Case{0, false, 1}}) {
+    store::Setup().QuickFielderShowBench = c.held;
+    bool opened = false;
+    platform::ActOnNextModal([&](QWidget* fielder) {
+      opened = true;
+      auto* box = fielder->findChild<QCheckBox*>("DisplayAllFieldersCheck");
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->isChecked(), c.shownTicked) << int(c.held);
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+      EXPECT_EQ(store::Setup().QuickFielderShowBench, c.afterClick);
+      EXPECT_EQ(stored(), c.afterClick);
+      Click(fielder, "Command1");
+    });
+    QTest::mouseClick(window.findChild<QWidget*>("Dlab(7)"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(opened);
+  }
+  // The tick left by the last click is what the next opening shows.
+  platform::ActOnNextModal([&](QWidget* fielder) {
+    EXPECT_TRUE(fielder->findChild<QCheckBox*>("DisplayAllFieldersCheck")->isChecked());
+    Click(fielder, "Command1");
+  });
+  QTest::mouseClick(window.findChild<QWidget*>("Dlab(7)"), Qt::LeftButton);
+  QApplication::processEvents();
 }
 
 // The warm-up tip comes once for this edition, and the setup file keeps
