@@ -80,6 +80,7 @@ Matchup Analyse(int pitchingSide, int pitcher, int batter) {
   game::Services().CalcMatchupProjection();
   Matchup m;
   m.UsagePenalty = g.Outcome.PitcherUsagePenalized == 1;
+  m.BatterUsagePenalty = g.Outcome.BatterUsagePenalized == 1;
   g.ChanceAnalysisOnly = true;
   game::Services().FindPitchResult();
   g.ChanceAnalysisOnly = false;

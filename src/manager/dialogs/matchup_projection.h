@@ -11,8 +11,9 @@ namespace zephra::manager::dialogs {
 struct Matchup {
   game::ChanceTable Chances;  // per 1000 plate appearances
   double RunChance = 0;       // per cent
-  bool UsagePenalty = false;  // the pitcher's rates are cut for overuse
-  bool Incomplete = false;    // batter or pitcher missing: nothing projected
+  bool UsagePenalty = false;        // the pitcher's rates are cut for overuse
+  bool Incomplete = false;          // batter or pitcher missing: nothing projected
+  bool BatterUsagePenalty = false;  // the batter's rates are cut for overuse
 };
 
 // `batter` of the side at bat against `pitcher` of `pitchingSide`.

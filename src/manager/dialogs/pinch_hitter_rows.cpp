@@ -163,8 +163,13 @@ std::vector<std::string> CandidateRow(int side, int slot, int keyPitcher, int an
   const store::PlayerRecord& p = Man(side, slot);
   std::vector<std::string> row(analysisType == 0 ? 25 : 23);
   const store::StatLineResults& s = SplitLines(side, slot, false);
+  // Outside exhibitions the usage projection runs for every candidate, and a
+  // batter whose rates it cuts is marked, so the entry question can warn.
+  const Matchup& m = ProjectedMatchup(3 - side, keyPitcher, slot);
+  const bool penalized = game::Game().GameType != game::GameKind::Exhibition && m.BatterUsagePenalty;
   row[0] = std::to_string(slot);
-  row[1] = LastName(side, slot) + "," + std::string(platform::TrimmedText(p.FirstName.Raw()));
+  row[1] = std::string(penalized ? "U!-" : "") + LastName(side, slot) + "," +
+           std::string(platform::TrimmedText(p.FirstName.Raw()));
   row[2] = PositionText(p);
   if (!HideReal()) row[3] = std::to_string(p.Batting(1, 1).AB + p.Batting(1, 2).AB);
   // Overall first, then against left- and right-handers.
@@ -186,7 +191,6 @@ std::vector<std::string> CandidateRow(int side, int slot, int keyPitcher, int an
     for (std::size_t i = kOutcomeColumn; i <= last; ++i) row[i] = kRuleOffDashes;
     return row;
   }
-  const Matchup& m = ProjectedMatchup(3 - side, keyPitcher, slot);
   if (m.Incomplete) {
     for (std::size_t i = kOutcomeColumn; i <= last; ++i) row[i] = kIncompleteDashes;
     return row;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "game/services.h"
 #include "game/state.h"
 #include "manager/dialogs/dialog_facts.h"
+#include "manager/dialogs/matchup_projection.h"
 #include "manager/dialogs/pinch_hitter_rows.h"
 #include "support/fixtures/lineup_test.h"
 #include "support/recording/recording_dialogs.h"
@@ -171,6 +175,32 @@ TEST_F(PinchHitChangeTest, APositionIsHisMostPlayedOrElseDesignatedOrPinchHitter
     }
     EXPECT_EQ(shown, expected) << season;
   }
+}
+
+TEST_F(PinchHitChangeTest, ABenchManWhoseRatesAreCutForOveruseIsMarkedOutsideExhibitions) {
+  game::GameState& g = game::Game();
+  Fielder(21, 7, 60).LastName = "Fresh";
+  Due(1);
+  // An outcome model that cuts only the bench man's rates.
+  const auto kept = game::Services().CalcMatchupProjection;
+  game::Services().CalcMatchupProjection = [] {
+    game::Game().Outcome.BatterUsagePenalized = game::Game().AnalysisBatterSlot == kBench ? 1 : 0;
+  };
+  struct Case {
+    game::GameKind kind;
+    const char* bench;
+  };
+  for (const Case& c : {Case{game::GameKind::League, "U!-Bench,Ben"}, Case{game::GameKind::Exhibition, "Bench,Ben"}}) {
+    g.GameType = c.kind;
+    ForgetMatchups();
+    std::map<std::string, std::string> names;
+    const auto grids = DisplayPinchHitters(kSide, 1, false, 0);
+    for (const auto& row : grids[2].Rows) names[row[0]] = row[1];
+    EXPECT_EQ(names[std::to_string(kBench)], c.bench) << c.bench;
+    EXPECT_EQ(names["21"].substr(0, 5), "Fresh") << c.bench;
+  }
+  game::Services().CalcMatchupProjection = kept;
+  ForgetMatchups();
 }
 
 }  // namespace

@@ -13,10 +13,12 @@
 #include "engine/review/replay_review.h"
 #include "engine/step/play_next_pitch.h"
 #include "game/decision_provider.h"
+#include "game/services.h"
 #include "game/state.h"
 #include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/markers/batter_marker.h"
 #include "gamescreen/windows/game_window_test.h"
+#include "manager/dialogs/matchup_projection.h"
 #include "manager/windows/base_coach_window.h"
 #include "manager/windows/dialog_decisions.h"
 #include "platform/qt/qt_modal.h"
@@ -155,6 +157,40 @@ TEST_F(DecisionWindowsTest, AClickOnTheBatterOpensTheBenchAndADoubleClickSendsUp
   EXPECT_EQ(g.Lineup.SubstituteCodes(kHomeSide, hitter).View(), "PH");
   EXPECT_EQ(g.Players.GameEntryCodes(kHomeSide, hitter), spot * 20 + g.Lineup.SpotPlayerCount(kHomeSide, spot));
   EXPECT_TRUE(PlayLineSays(window, QString::fromStdString(name) + " is now batting for")) << name;
+}
+
+TEST_F(DecisionWindowsTest, ABenchManCutForOveruseIsMarkedAndHisEntryQuestionWarns) {
+  gamescreen::BBPLAYGAME& window = Drawn();
+  store::Setup().DisplayVideoChalkboard = 0;
+  store::Setup().PlaySpeed = 0;
+  StrikeOutUntil(1, kHomeSide);
+  window.RefreshGameScreen();
+  // An outcome model that cuts every batter's rates for overuse.
+  const auto kept = game::Services().CalcMatchupProjection;
+  game::Services().CalcMatchupProjection = [] { game::Game().Outcome.BatterUsagePenalized = 1; };
+  dialogs::ForgetMatchups();
+  std::string question;
+  platform::ActOnNextModal([&](QWidget* bench) {
+    QTableWidget* grid = nullptr;
+    for (int hand = 1; hand <= 3 && grid == nullptr; ++hand) {
+      auto* candidates = bench->findChild<QTableWidget*>(QString("PinchList(%1)").arg(hand));
+      ASSERT_NE(candidates, nullptr);
+      if (candidates->rowCount() > 0) grid = candidates;
+    }
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->item(0, 1)->text().startsWith("U!-")) << grid->item(0, 1)->text().toStdString();
+    dialogs_.yesNoAnswers = {false};
+    DoubleClick(grid, 0, 1);
+    ASSERT_FALSE(dialogs_.shown.empty());
+    question = dialogs_.shown.back().text;
+    Click(bench, "Command1");
+  });
+  QTest::mouseClick(window.findChild<QWidget*>("BatterImage(1)"), Qt::LeftButton);
+  QApplication::processEvents();
+  game::Services().CalcMatchupProjection = kept;
+  dialogs::ForgetMatchups();
+  EXPECT_TRUE(question.starts_with("Enter ")) << question;
+  EXPECT_TRUE(question.ends_with(" to pinch hit?\n\nWARNING: Subject to usage penalties!")) << question;
 }
 
 TEST_F(DecisionWindowsTest, TheBaseCoachClockCountsDownAndAnswersNoAtZero) {
