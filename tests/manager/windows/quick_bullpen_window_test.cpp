@@ -312,7 +312,9 @@ TEST_F(QuickBullpenWindowTest, TheCardsOpenedFromTheWindowShowThePlayerClicked) 
       const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
       EXPECT_EQ(shownTitle.toStdString(), p.FirstName.Str() + " " + p.LastName.Str() + " Statistics and Ratings")
           << route.name;
-      if (route.tab >= 0) EXPECT_EQ(shownTab, route.tab) << route.name;
+      if (route.tab >= 0) {
+        EXPECT_EQ(shownTab, route.tab) << route.name;
+      }
       auto* panel = bullpen->findChild<QTableWidget*>("BatterGrid");
       ASSERT_NE(panel->item(1, 0), nullptr) << route.name;
       EXPECT_EQ(panel->item(1, 0)->text(), "vs Lefty");
