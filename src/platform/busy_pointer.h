@@ -2,10 +2,10 @@
 
 #include <functional>
 
-namespace zephra::teams {
+namespace zephra::platform {
 
-// Turns the window's busy pointer on (true) or off (false): a tool that
-// asks before its work shows it only between its question and its closing
+// Turns the program's busy pointer on (true) or off (false): work that
+// asks before it starts shows it only between its question and its closing
 // message.
 using BusyPointer = std::function<void(bool)>;
 
@@ -13,4 +13,4 @@ inline void SetBusy(const BusyPointer& busy, bool on) {
   if (busy) busy(on);
 }
 
-}  // namespace zephra::teams
+}  // namespace zephra::platform

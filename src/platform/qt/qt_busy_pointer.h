@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include <functional>
+#include "platform/busy_pointer.h"
 
 namespace zephra::platform {
 
@@ -24,7 +24,7 @@ class ShownBusyPointer {
       QApplication::restoreOverrideCursor();
     }
   }
-  std::function<void(bool)> Switch() {
+  BusyPointer Switch() {
     return [this](bool on) { Set(on); };
   }
 

@@ -67,10 +67,6 @@ void ReportRefusedGames() {
   platform::CurrentDialogs().ShowMessage(text, kRunTitle);
 }
 
-void ShowBusy(bool busy) {
-  if (RunState().BusyPointer) RunState().BusyPointer(busy);
-}
-
 void PutPlayButtonsOut() {
   if (RunState().PlayButtonsOut) RunState().PlayButtonsOut();
 }
@@ -79,8 +75,8 @@ void PutPlayButtonsOut() {
 // game's call ends.
 class BusyWhilePlaying {
  public:
-  BusyWhilePlaying() { ShowBusy(true); }
-  ~BusyWhilePlaying() { ShowBusy(false); }
+  BusyWhilePlaying() { platform::SetBusy(RunState().BusyPointer, true); }
+  ~BusyWhilePlaying() { platform::SetBusy(RunState().BusyPointer, false); }
   BusyWhilePlaying(const BusyWhilePlaying&) = delete;
   BusyWhilePlaying& operator=(const BusyWhilePlaying&) = delete;
 };
@@ -91,7 +87,7 @@ void EndRun() {
   PutPlayButtonsOut();
   AutoplayRun& run = RunState();
   run.AutoPlayTimerOn = false;
-  ShowBusy(false);
+  platform::SetBusy(RunState().BusyPointer, false);
   // Refused games are named instead: not every requested game was played.
   if (!run.SingleGameRun && run.RefusedGames.empty()) {
     platform::CurrentDialogs().ShowMessage("All requested games have been played.", "All requested games have been played.");
@@ -111,7 +107,7 @@ void StopRunOnUnfinishedGame(const std::string& why) {
   store::FlushLeagueImage();
   AutoplayRun& run = RunState();
   run.AutoPlayTimerOn = false;
-  ShowBusy(false);
+  platform::SetBusy(RunState().BusyPointer, false);
   const std::string stopped = why.empty() ? " stopped before its end" : " was not played: " + why;
   platform::CurrentDialogs().ShowMessage(TakenGameText() + stopped + "; the run of scheduled games ends.", kRunTitle);
   ReportRefusedGames();

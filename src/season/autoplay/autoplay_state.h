@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/busy_pointer.h"
+
 namespace zephra::season {
 
 // A run of marked scheduled games: its flags from game to game (the two
@@ -34,7 +36,7 @@ struct AutoplayRun {
   // The screen showing the run: the program's pointer, busy while a game
   // plays unattended, and its Play buttons, put out before the run says it
   // is over. Empty without a screen.
-  std::function<void(bool busy)> BusyPointer;
+  platform::BusyPointer BusyPointer;
   std::function<void()> PlayButtonsOut;
 };
 

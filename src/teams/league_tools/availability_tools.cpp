@@ -59,9 +59,9 @@ void ClearAllDailyLineups() {
   }
 }
 
-bool ExecuteAvailabilityTools(const AvailabilityChoices& choices, const BusyPointer& busy) {
+bool ExecuteAvailabilityTools(const AvailabilityChoices& choices, const platform::BusyPointer& busy) {
   if (!platform::Ask("Execute Player Availability Tools?", "Execute Player Availability Tools?")) return false;
-  SetBusy(busy, true);
+  platform::SetBusy(busy, true);
   if (choices.ResetValues) ResetValues();
   if (choices.ActivateAll) ActivateAllPlayers();
   if (choices.AvailableAllYear) {

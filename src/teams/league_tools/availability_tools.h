@@ -1,6 +1,6 @@
 #pragma once
 
-#include "teams/busy_pointer.h"
+#include "platform/busy_pointer.h"
 
 // "Execute Availability Tools": values, active flags, availability dates
 // and daily lineups of the whole league.
@@ -17,7 +17,7 @@ struct AvailabilityChoices {
 // Asks "Execute Player Availability Tools?" and runs the chosen tools in
 // their order, `busy` turned on after the user's Yes. False when the user
 // declined. Failed writes throw FileError.
-bool ExecuteAvailabilityTools(const AvailabilityChoices& choices, const BusyPointer& busy = {});
+bool ExecuteAvailabilityTools(const AvailabilityChoices& choices, const platform::BusyPointer& busy = {});
 
 // Every daily-lineup entry of every team of the open league emptied, in
 // memory and in its "BBManager".

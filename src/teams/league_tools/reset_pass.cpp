@@ -71,12 +71,12 @@ void ResetAllTimeRecords() {
 
 bool PreSeasonStepsAllowed() { return store::League().LeagueRules.UseTransactionDates == 0; }
 
-bool BeginReset(const ResetChoices& choices, const ResetProgress& progress, const BusyPointer& busy) {
+bool BeginReset(const ResetChoices& choices, const ResetProgress& progress, const platform::BusyPointer& busy) {
   const auto show = [&](std::string_view text) {
     if (progress) progress(text);
   };
   if (!platform::Ask("Reset League?", "Reset League?", platform::DialogIcon::Critical)) return false;
-  SetBusy(busy, true);
+  platform::SetBusy(busy, true);
   if (choices.OriginalActive) {
     show("Setting all players active status..");
     SetAllPlayersOriginalActive();
@@ -120,7 +120,7 @@ bool BeginReset(const ResetChoices& choices, const ResetProgress& progress, cons
   }
   store::OpenLeague();
   show("");
-  SetBusy(busy, false);
+  platform::SetBusy(busy, false);
   platform::Tell("Reset Complete!");
   store::Screen().RefreshBlocked = false;
   return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "teams/busy_pointer.h"
+#include "platform/busy_pointer.h"
 #include "teams/stat_resets.h"
 
 // "Begin Reset": the league reset tools' one pass over the open league.
@@ -30,6 +30,6 @@ bool PreSeasonStepsAllowed();
 // told "Reset Complete!". `busy` is turned on once the user agreed and off
 // before that message, so neither shows under it. False when the user
 // declined. Failed writes throw FileError.
-bool BeginReset(const ResetChoices& choices, const ResetProgress& progress, const BusyPointer& busy = {});
+bool BeginReset(const ResetChoices& choices, const ResetProgress& progress, const platform::BusyPointer& busy = {});
 
 }  // namespace zephra::teams

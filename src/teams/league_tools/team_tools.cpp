@@ -122,9 +122,9 @@ void DeleteAllTeams() {
   store::SaveScheduleRecord();
 }
 
-bool ExecuteTeamTools(const TeamToolChoices& choices, const BusyPointer& busy) {
+bool ExecuteTeamTools(const TeamToolChoices& choices, const platform::BusyPointer& busy) {
   if (!platform::Ask("Execute Team Tools?", "Execute Team Tools?")) return false;
-  SetBusy(busy, true);
+  platform::SetBusy(busy, true);
   if (choices.HumanGM) SetGeneralManagers(0);
   if (choices.ComputerGM) SetGeneralManagers(1);
   if (choices.ReleaseAll) ReleaseAllPlayersToPool();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "teams/busy_pointer.h"
+#include "platform/busy_pointer.h"
 
 // "Execute Team Tools": whole-league team edits.
 namespace zephra::teams {
@@ -15,7 +15,7 @@ struct TeamToolChoices {
 // Asks "Execute Team Tools?" and runs the chosen tools in their order,
 // `busy` turned on after the user's Yes. False when the user declined.
 // Failed writes throw FileError.
-bool ExecuteTeamTools(const TeamToolChoices& choices, const BusyPointer& busy = {});
+bool ExecuteTeamTools(const TeamToolChoices& choices, const platform::BusyPointer& busy = {});
 
 // Every team's players go to the free-agent pool with their team ties and
 // manager roles cleared; the draft's picks are forgotten and every roster

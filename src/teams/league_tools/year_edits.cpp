@@ -18,7 +18,7 @@ void Say(const char* text) { platform::Tell(text, text); }
 
 }  // namespace
 
-bool EditTeamsAndPlayers(std::string_view yearText, const YearEdits& edits, const BusyPointer& busy) {
+bool EditTeamsAndPlayers(std::string_view yearText, const YearEdits& edits, const platform::BusyPointer& busy) {
   if (platform::Trimmed(yearText).empty()) {
     Say("You must select a year!");
     return false;
@@ -45,7 +45,7 @@ bool EditTeamsAndPlayers(std::string_view yearText, const YearEdits& edits, cons
       return false;
     }
   }
-  SetBusy(busy, true);
+  platform::SetBusy(busy, true);
   if (edits.ClearPreviousTeams) ClearPreviousTeamAbbreviations();
   if (edits.TeamYear) {
     store::LoadLeagueTeams();
@@ -55,7 +55,7 @@ bool EditTeamsAndPlayers(std::string_view yearText, const YearEdits& edits, cons
   if (edits.PlayerYear) {
     ForEachPlayerRecord([year](int, store::PlayerRecord& p) { p.Season = static_cast<std::int16_t>(year); });
   }
-  SetBusy(busy, false);
+  platform::SetBusy(busy, false);
   Say("Edits complete!");
   return true;
 }

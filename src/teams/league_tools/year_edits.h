@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "teams/busy_pointer.h"
+#include "platform/busy_pointer.h"
 
 // "Edit Teams and Players": the season year of every team or player, and
 // the players' previous teams.
@@ -19,6 +19,6 @@ struct YearEdits {
 // 1880..2050 while a year is to be set; the year changes are confirmed
 // first. Ends with "Edits complete!"; `busy` is on between the questions
 // and that message. True when the edits ran.
-bool EditTeamsAndPlayers(std::string_view yearText, const YearEdits& edits, const BusyPointer& busy = {});
+bool EditTeamsAndPlayers(std::string_view yearText, const YearEdits& edits, const platform::BusyPointer& busy = {});
 
 }  // namespace zephra::teams

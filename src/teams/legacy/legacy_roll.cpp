@@ -235,7 +235,7 @@ void ClearLegacyDailyLineups() {
   ClearAllDailyLineups();
 }
 
-bool RollLegacyLeague(bool seasonNotFinished, const BusyPointer& busy) {
+bool RollLegacyLeague(bool seasonNotFinished, const platform::BusyPointer& busy) {
   LegacyRollState& s = Legacy();
   store::LeagueTables& league = store::League();
   s.SaveLegacyYear = league.LeagueRules.LegacySeasonNumber;
@@ -255,7 +255,7 @@ bool RollLegacyLeague(bool seasonNotFinished, const BusyPointer& busy) {
     store::OpenLeague();
     return false;
   }
-  SetBusy(busy, true);
+  platform::SetBusy(busy, true);
   const fs::path rolled = store::Folders().LeagueFolder;
   LoadLegacySnip();
   store::ReadLeaguePlayers();
@@ -329,7 +329,7 @@ bool RollLegacyLeague(bool seasonNotFinished, const BusyPointer& busy) {
   // Opening the league rewrote its draft log; without a rookie draft the new
   // league starts with none.
   if (s.DraftRounds == 0) store::WriteFileAtomically(s.NewSeasonFolder / store::kDraftLogFile, "");
-  SetBusy(busy, false);
+  platform::SetBusy(busy, false);
   platform::Tell("Your New Season Is Ready! \n\n" + FolderText(store::Folders().LeagueFolder), "");
   ReleaseLegacySnip();
   return true;

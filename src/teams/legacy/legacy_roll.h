@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "teams/busy_pointer.h"
+#include "platform/busy_pointer.h"
 
 // The legacy roll: the open league, its season finished, becomes a new
 // league folder for its next season. The choices are in `Legacy()`.
@@ -26,7 +26,7 @@ LegacyRollChecks CheckLegacyRoll();
 // answered No (nothing was written then). The new league is open afterwards.
 // `busy` is turned on after the last question's Yes and off before "Your
 // New Season Is Ready!".
-bool RollLegacyLeague(bool seasonNotFinished, const BusyPointer& busy = {});
+bool RollLegacyLeague(bool seasonNotFinished, const platform::BusyPointer& busy = {});
 
 // The ten league files copied from `LeagueFolder` into `NewSeasonFolder`; a
 // file that cannot be copied is skipped.

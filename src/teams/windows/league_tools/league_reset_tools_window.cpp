@@ -253,7 +253,7 @@ bool BBLEAGUERESETTOOLS::RunAsking(Tool tool) {
 
 template <class Tool>
 bool BBLEAGUERESETTOOLS::Run(Tool tool) {
-  return RunAsking([&](const BusyPointer& busy) {
+  return RunAsking([&](const platform::BusyPointer& busy) {
     busy(true);
     return tool();
   });
@@ -276,19 +276,19 @@ void BBLEAGUERESETTOOLS::RESETCommand_Click() {
     progress_->setText(platform::ToQString(text));
     progress_->repaint();
   };
-  if (RunAsking([&](const BusyPointer& busy) { return BeginReset(c, show, busy); })) hide();
+  if (RunAsking([&](const platform::BusyPointer& busy) { return BeginReset(c, show, busy); })) hide();
 }
 
 void BBLEAGUERESETTOOLS::Command1_Click() {
   const TeamToolChoices c{Checked("HumanGMCheck"), Checked("ComputerGMCheck"), Checked("ReleaseALLPlayersCheck"),
                           Checked("DeleteALLTeamsCheck")};
-  if (RunAsking([&](const BusyPointer& busy) { return ExecuteTeamTools(c, busy); })) hide();
+  if (RunAsking([&](const platform::BusyPointer& busy) { return ExecuteTeamTools(c, busy); })) hide();
 }
 
 void BBLEAGUERESETTOOLS::Command2_Click() {
   const AvailabilityChoices c{Checked("SalaryCheck"), Checked("ActiveCheck(0)"), Checked("AvailableCheck"),
                               Checked("ClearAdditionalInactiveDatesOnlyCheck"), Checked("ClearDailyLineupsCheck")};
-  if (RunAsking([&](const BusyPointer& busy) { return ExecuteAvailabilityTools(c, busy); })) hide();
+  if (RunAsking([&](const platform::BusyPointer& busy) { return ExecuteAvailabilityTools(c, busy); })) hide();
 }
 
 void BBLEAGUERESETTOOLS::Command3_Click() {
@@ -328,7 +328,7 @@ void BBLEAGUERESETTOOLS::SetTeamBaseYearCommand_Click() {
   const YearEdits edits{Checked("ClearPlayerPreviousTeamAbbreviationsCheck"), Checked("PlayerYearResetCheck"),
                         Checked("TeamYearResetCheck")};
   const std::string year = year_->currentIndex() < 0 ? "" : platform::FromQString(year_->currentText());
-  RunAsking([&](const BusyPointer& busy) { return EditTeamsAndPlayers(year, edits, busy); });
+  RunAsking([&](const platform::BusyPointer& busy) { return EditTeamsAndPlayers(year, edits, busy); });
 }
 
 void BBLEAGUERESETTOOLS::Command4_Click() {
