@@ -60,7 +60,8 @@ void ClearAllDailyLineups() {
 }
 
 bool ExecuteAvailabilityTools(const AvailabilityChoices& choices, const platform::BusyPointer& busy) {
-  if (!platform::Ask("Execute Player Availability Tools?", "Execute Player Availability Tools?")) return false;
+  if (!platform::Ask("Execute Player Availability Tools?", "Execute Player Availability Tools?",
+                     platform::DialogIcon::Critical)) return false;
   platform::SetBusy(busy, true);
   if (choices.ResetValues) ResetValues();
   if (choices.ActivateAll) ActivateAllPlayers();

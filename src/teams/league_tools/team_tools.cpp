@@ -123,7 +123,7 @@ void DeleteAllTeams() {
 }
 
 bool ExecuteTeamTools(const TeamToolChoices& choices, const platform::BusyPointer& busy) {
-  if (!platform::Ask("Execute Team Tools?", "Execute Team Tools?")) return false;
+  if (!platform::Ask("Execute Team Tools?", "Execute Team Tools?", platform::DialogIcon::Critical)) return false;
   platform::SetBusy(busy, true);
   if (choices.HumanGM) SetGeneralManagers(0);
   if (choices.ComputerGM) SetGeneralManagers(1);

@@ -33,9 +33,8 @@ bool EditTeamsAndPlayers(std::string_view yearText, const YearEdits& edits, cons
     return false;
   }
   const std::string y = std::to_string(year);
-  if (edits.TeamYear && !platform::Ask("Change all TEAM years to " + y + "?", "Change all TEAM years to " + y + "?")) {
-    return false;
-  }
+  const std::string teamQuestion = "Change all TEAM years to " + y + "?";
+  if (edits.TeamYear && !platform::Ask(teamQuestion, teamQuestion, platform::DialogIcon::Critical)) return false;
   if (edits.PlayerYear) {
     const std::string question = "Set " + y + " as the real life year for all PLAYERS?";
     if (!platform::Ask(question, question)) return false;

@@ -10,7 +10,10 @@
 #include "platform/dialogs.h"
 #include "teams/league_folders.h"
 #include "teams/league_tools/league_tools_test.h"
+#include "teams/league_tools/availability_tools.h"
 #include "teams/league_tools/reset_pass.h"
+#include "teams/league_tools/team_tools.h"
+#include "teams/league_tools/year_edits.h"
 #include "teams/model_league.h"
 
 namespace zephra::teams {
@@ -42,6 +45,9 @@ TEST_F(LeagueToolsTest, TheLeagueToolsWarningsShowTheErrorIcon) {
       {"Please Confirm!\rDelete?\r" + spareText, {true, false}, [&] { DeleteLeagueFolder(spare); }},
       {(spare / "").string() + " already exists, overwrite?", {},
        [&] { PrepareModelFolders(leagueText, leagueText + "/..", spare.string()); }},
+      {"Execute Team Tools?", {}, [] { ExecuteTeamTools({.DeleteAll = true}); }},
+      {"Execute Player Availability Tools?", {}, [] { ExecuteAvailabilityTools({.ActivateAll = true}); }},
+      {"Change all TEAM years to 1950?", {}, [] { EditTeamsAndPlayers("1950", {.TeamYear = true}); }},
   };
   for (const Case& c : cases) {
     dialogs_.shown.clear();
