@@ -110,11 +110,12 @@ double AllowedValue(const KeyLine& l, int word) {
   return values[static_cast<std::size_t>(word)];
 }
 
-// `arg` = scope x kAllowedWords + word; the rates are inverted.
+// `arg` = scope x kAllowedWords + word; the rates are inverted first and
+// rounded after, so an average of .3125 ranks and prints as .312.
 bool Allowed(KeyContext& c, int arg) {
   const int word = arg % kAllowedWords;
   const double value = AllowedValue(AllowedLine(c, arg / kAllowedWords), word);
-  c.Value = word >= kAverage ? 1000 - Rounded(value, 3) : value;
+  c.Value = word >= kAverage ? Rounded(1000 - value, 3) : value;
   return true;
 }
 

@@ -131,6 +131,13 @@ TEST_F(TestValueTest, EachRuleFamilyGivesItsValue) {
          return n;
        },
        "HOME RUNS ON ROAD", 5},
+      {"an average allowed of 5 in 16 is inverted, then rounded", 10,
+       [](TestValueTest& t) {
+         const int n = t.Pitcher("Opp", 1, 30, 3, 16);
+         t.Player(n).Against(2, 2).H = 5;
+         return n;
+       },
+       "BATTING AVERAGE ALLOWED", 999.688},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
