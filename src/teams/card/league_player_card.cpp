@@ -45,14 +45,25 @@ bool ShowLeaguePlayerCard(int player, gamescreen::PlayerWindowRequest options, c
   store::LeaguePlayerTables& all = store::PlayerTables();
   if (player < 1 || player > static_cast<int>(all.Players.size())) return false;
   const std::filesystem::path folder = store::Folders().LeagueFolder;
-  store::RecordFile(folder / store::kPlayerFile, store::kPlayerRecordLength).Read(player, all.LeaguePlayers(player));
+  // A traded player's combined line lives in memory past the file's
+  // records: his card shows it as the lists do, where a read past the
+  // file's end would give, and leave in the lists, an empty record.
+  const bool inFile = player <= store::CountLeaguePlayers(folder);
+  if (inFile) {
+    store::RecordFile(folder / store::kPlayerFile, store::kPlayerRecordLength).Read(player, all.LeaguePlayers(player));
+  }
   store::LoadedSides& sides = store::Sides();
   const store::PlayerRecord& record = all.LeaguePlayers(player);
   sides.SidePlayers(1, 1) = record;
   sides.SideTeam[1] = record.Team;
-  store::RecordFile(folder / store::kPlayerFile2, store::kPlayerRecord2Length).Read(player, sides.SidePlayers2(1, 1));
-  store::RecordFile(folder / store::kPlayoffStatsFile, store::kPlayoffStatsRecordLength)
-      .Read(player, sides.SidePlayoffStats(1, 1));
+  if (inFile) {
+    store::RecordFile(folder / store::kPlayerFile2, store::kPlayerRecord2Length).Read(player, sides.SidePlayers2(1, 1));
+    store::RecordFile(folder / store::kPlayoffStatsFile, store::kPlayoffStatsRecordLength)
+        .Read(player, sides.SidePlayoffStats(1, 1));
+  } else {
+    sides.SidePlayers2(1, 1) = all.LeaguePlayers2(player);
+    sides.SidePlayoffStats(1, 1) = {};
+  }
   store::Cursors& cursor = store::Cursor();
   cursor.CurrentTeam = record.Team;
   cursor.CurrentSide = 1;

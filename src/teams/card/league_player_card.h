@@ -9,10 +9,11 @@
 namespace zephra::teams {
 
 // Copies player `player`'s three records from the league's files into side
-// 1, slot 1 with his rating, salary and value (in memory only), sets the
-// card's options to `options` for that slot, runs `show` and clears the
-// options afterwards. False, with nothing shown, for a number the league's
-// players do not hold.
+// 1, slot 1 with his rating, salary and value (in memory only); a number
+// past the files' records (a traded player's combined line) keeps the
+// records in memory, with no playoff line. Sets the card's options to
+// `options` for that slot, runs `show` and clears the options afterwards.
+// False, with nothing shown, for a number the league's players do not hold.
 bool ShowLeaguePlayerCard(int player, gamescreen::PlayerWindowRequest options, const std::function<void()>& show);
 
 // Gives the copy in side 1, slot 1 his signature pitch when its pitch code

@@ -11,15 +11,22 @@
 #include <vector>
 
 #include "gamescreen/substitutions/substitution_state.h"
+#include "reports/leader_boards/awards/award_races.h"
 #include "reports/leader_boards/board_state.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "reports/windows/leader_board_window_test.h"
 #include "shell/windows/main_window.h"
 #include "store/basics/report_file.h"
+#include "store/league/league_players.h"
+#include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "store/state/sides.h"
+#include "support/demo_league.h"
+#include "teams/transactions/trade.h"
 
 namespace zephra::reports {
 namespace {
@@ -182,6 +189,65 @@ TEST_F(LeaderBoardLeadersTest, ViewPrintWritesTheCheckedBoardsAndClicksStillOpen
   EXPECT_EQ(lines[2], "   Pitching                     ERA  W  L   G CG SH SV    IP GS   H   R  ER HR  BB   K");
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                           [](const std::string& line) { return line.starts_with("   Fielding: RF "); }));
+}
+
+// A batter traded after the first days who then plays for his new club has
+// a combined line past the player file's records; a click on it in the MVP
+// race opens his card with that line.
+TEST_F(LeaderBoardLeadersTest, ATradedPlayersCombinedLineOpensHisCard) {
+  constexpr int kFrom = 1;
+  int to = 0;
+  for (const int t : store::kTeamNumbers) {
+    if (to == 0 && t > kFrom && store::Teams(t).InLeague == 1 && store::TeamLeagueByNumber(t) == 1) to = t;
+  }
+  ASSERT_NE(to, 0);
+  test::LoadTeamIntoSide(1, kFrom);
+  int slot = 0;
+  int most = 0;
+  for (int s = 1; s <= store::kRosterSlots; ++s) {
+    const store::PlayerRecord& p = store::Sides().SidePlayers(1, s);
+    const int atBats = p.Batting(2, 1).AB + p.Batting(2, 2).AB;
+    if (store::IsTeamPlayer(1, s) && p.Pitching[2].G == 0 && atBats > most) {
+      most = atBats;
+      slot = s;
+    }
+  }
+  ASSERT_NE(slot, 0);
+  const std::string name = store::Sides().SidePlayers(1, slot).LastName.Str();
+  teams::MarkForTrade(kFrom, {slot});
+  dialogs_.yesNoAnswers = {true, true};
+  ASSERT_TRUE(teams::TradeMarkedPlayers(to));
+  const int files = store::CountLeaguePlayers();
+  ASSERT_GT(test::MarkFirstScheduledDays(kDays + 4), 0);
+  test::PlayMarkedGames(241);
+  ASSERT_GT(store::ReadPlayer(files).BattingExtra[2].G, 0) << name << " played for his new club";
+
+  Open([&](QWidget* board) {
+    board->findChild<QComboBox*>("Zlist")->setCurrentIndex(1);  // "Replay Stats"
+    int combined = 0;
+    for (int n = files + 1; n <= store::PlayerTables().LeaguePlayerCount; ++n) {
+      if (store::PlayerTables().LeaguePlayers(n).LastName.Str() == name) combined = n;
+    }
+    ASSERT_NE(combined, 0) << "the board lists his combined line";
+    // Only the men of his race position run, so his line is among the 100.
+    board->findChild<QComboBox*>("PrimaryPositionList")->setCurrentIndex(MvpRacePosition(combined) - 1);
+    board->findChild<QTabBar*>("SSTab1")->setCurrentIndex(kMvpView);
+    auto* mvp = board->findChild<QTableView*>("MVPGrid");
+    const std::vector<AwardRow>& rows = Board().MvpGridRows;
+    const auto at = std::find_if(rows.begin(), rows.end(), [combined](const AwardRow& r) { return r.Player == combined; });
+    ASSERT_NE(at, rows.end());
+    std::string shownName;
+    int shownTeam = 0;
+    platform::ActOnNextModal([&](QWidget* card) {
+      shownName = card->findChild<QLabel*>("PLAYERLABEL")->text().toStdString();
+      shownTeam = store::Sides().SidePlayers(1, 1).Team;
+      card->close();
+    });
+    ClickRow(mvp, static_cast<int>(at - rows.begin()) - 1);
+    EXPECT_NE(shownName.find(name), std::string::npos) << shownName;
+    EXPECT_GT(shownTeam, store::kMaxTeamNumber) << "his combined line, not an empty record";
+    EXPECT_EQ(store::PlayerTables().LeaguePlayers(combined).LastName.Str(), name) << "the lists keep him";
+  });
 }
 
 }  // namespace
