@@ -85,7 +85,9 @@ std::pair<bool, bool> SecondBaseCover() {
   const int fp = v.FielderPosition;
   const int hand = play::BatterBoxShown();
   using RC = ResultCode;
-  const RC kind = v.AnimResultCode;
+  // By the play's result, not its flight: a foul fly or liner leaves second
+  // base alone, and a single is covered as a single however it flew.
+  const RC kind = g.Play.Result;
   bool second = false;
   bool shortstop = false;
   if (play::Any(kind, {RC::Double, RC::Triple, RC::HomeRun, RC::FlyOut})) {

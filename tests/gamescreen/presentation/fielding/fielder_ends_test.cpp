@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "gamescreen/presentation/markers/marker_names.h"
 #include "gamescreen/presentation/play_animation.h"
@@ -156,6 +158,50 @@ TEST_F(FielderEndsTest, DoubleInTheGapSendsTheChaserAndBacksHimUp) {
   EXPECT_EQ(End(3).Left, play::Base(1).Left) << "the first baseman covers his bag";
   for (const int p : {8, 9}) EXPECT_GE(End(p).Top, End(7).Top + 0.1 * 200) << p;
 }
+
+
+// Who covers second base goes by the play's result, whatever flight the
+// ball is drawn with: a foul fly or liner sends nobody, a single off the wall
+// or a pop single is covered as a single (the second baseman in left and
+// center, the shortstop from right center round to first).
+struct CoverCase {
+  const char* name;
+  ResultCode result;
+  game::FoulKind foul;
+  game::BattedBall type;
+  int fielder;
+  int area;
+  int coverer;  // 4, 6, or 0 for nobody
+};
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
+
+class SecondBaseCoverTest : public FielderEndsTest, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(SecondBaseCoverTest, CoverOfSecondGoesByTheResult) {
+  const CoverCase& c = GetParam();
+  test::SteadyDisplayDraws draws;
+  G().Play.Result = c.result;
+  G().Play.Foul.Kind = c.foul;
+  G().Play.BattedBallType = c.type;
+  G().Play.FielderPosition = c.fielder;
+  G().Play.HitLocation = c.area;
+  Animate();
+  const play::Point bag{play::Base(2).Left, play::Base(2).Top - 100};
+  for (const int p : {4, 6}) {
+    const bool covers = End(p).Left == bag.Left && End(p).Top == bag.Top;
+    EXPECT_EQ(covers, p == c.coverer) << c.name << ": fielder " << p;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FielderEnds, SecondBaseCoverTest,
+    ::testing::Values(
+        CoverCase{"foul fly to left", ResultCode::Foul, game::FoulKind::Fly, game::BattedBall::None, 7, 7, 0},
+        CoverCase{"foul liner to left", ResultCode::Foul, game::FoulKind::Liner, game::BattedBall::None, 7, 7, 0},
+        CoverCase{"single off the center-field wall", ResultCode::Single, game::FoulKind::None,
+                  game::BattedBall::OffWall, 8, 8, 4},
+        CoverCase{"pop single to left", ResultCode::Single, game::FoulKind::None, game::BattedBall::Pop, 7, 7, 4}),
+    [](const ::testing::TestParamInfo<CoverCase>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace zephra::gamescreen
