@@ -235,6 +235,8 @@ void FindOutfieldBallTarget() {
   if (Any(result, {ResultCode::FlyOut, ResultCode::FlyOutError, ResultCode::Double, ResultCode::Triple})) {
     if (v.HitDepthDetail == game::BallDepth::Medium) share *= 0.7;
     if (v.HitDepthDetail == game::BallDepth::Short) share *= 0.3;
+  } else if (result == ResultCode::LineOut && v.LineOutVariantFlag == 1) {
+    share *= 0.5;
   }
   double left = BasePoint(share, value, f, location, d);
   left = location == f ? ToOneSide(left, value, d) : TowardHit(left, value, f, location);

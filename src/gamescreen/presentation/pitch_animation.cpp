@@ -169,6 +169,7 @@ void AnimatePitch() {
   if (g.Play.Calls.Strategy == game::PitchStrategy::Pickoff && result != ResultCode::CatcherPickoff) return;
   a.PlayAnimationShown = true;
   a.SingleTurnShown = false;
+  a.BatterReachedFirst = false;
   game::MarkerSpots().MarkerSpotLeft[1] = Whole(t.Get(RunnerMarker(1).Picture).Rect.Left + 100);
   t.SetVisible("CardPicture(0)", false);
   t.SetColors("Ball", t.Get("Ball").Fore, kWhite);

@@ -5,6 +5,7 @@
 #include "gamescreen/field/drawing_state.h"
 #include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/animation_test.h"
+#include "gamescreen/presentation/steady_display_draws.h"
 
 namespace zephra::gamescreen {
 namespace {
@@ -94,6 +95,36 @@ TEST_F(BallTargetsTest, LeftFielderOnTheLineStaysLeftOfHalfway) {
     FindOutfieldBallTarget();
     EXPECT_LE(Animation().BallTargetLeft, (4000 + 3200) / 2.0);
     EXPECT_GE(Animation().BallTargetLeft, 1);
+  }
+}
+
+// The share of the way from the centre fielder's spot (10000) to the hit's
+// (6000) by the result, its depth and the line out's told kind, with every
+// uniform draw at 0.5 (share 0.875 before the cuts) and no chance drawn.
+TEST_F(BallTargetsTest, OutfieldLandingShareByResult) {
+  struct Case {
+    ResultCode Result;
+    game::BallDepth Detail;
+    int LineOutVariant;
+    double Share;
+  };
+  const Case cases[] = {
+      {ResultCode::FlyOut, game::BallDepth::Medium, 0, 0.875 * 0.7},
+      {ResultCode::Double, game::BallDepth::Short, 0, 0.875 * 0.3},
+      {ResultCode::LineOut, game::BallDepth::Medium, 0, 0.875},
+      {ResultCode::LineOut, game::BallDepth::None, 1, 0.875 * 0.5},
+  };
+  Drawing().LocationSpotLeft[78] = 6000;
+  Drawing().LocationSpotTop[78] = 1500;
+  test::SteadyDisplayDraws draws;
+  for (const Case& c : cases) {
+    Place(8, 78, c.Result);
+    ShownPlay().HitDepthDetail = c.Detail;
+    ShownPlay().LineOutVariantFlag = c.LineOutVariant;
+    Animation().BallTargetTop = 2000;
+    FindOutfieldBallTarget();
+    EXPECT_NEAR(Animation().BallTargetLeft, 10000 - 4000 * c.Share, 1e-6)
+        << static_cast<int>(c.Result) << " variant " << c.LineOutVariant;
   }
 }
 

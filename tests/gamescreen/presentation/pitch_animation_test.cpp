@@ -93,6 +93,20 @@ TEST_F(PitchAnimationTest, RadarCaptionAndTip) {
   EXPECT_DOUBLE_EQ(GameScreen().Get("PitchSpeedRadarOnField").Rect.Top, 11118 - 250 - 100);
 }
 
+// The batter-runner's mark of the last play never reaches the next pitch:
+// left set, every later grounder would hold the batter at the plate.
+TEST_F(PitchAnimationTest, AnAnimatedPitchStartsTheBatterAtThePlate) {
+  Animation().BatterReachedFirst = true;
+  AnimatePitch();
+  EXPECT_FALSE(Animation().BatterReachedFirst);
+  // The pitcher's own pickoff throw is no pitch: the mark stays.
+  Animation().BatterReachedFirst = true;
+  game::Game().Play.Calls.Strategy = game::PitchStrategy::Pickoff;
+  game::Game().Play.Result = ResultCode::Pickoff;
+  AnimatePitch();
+  EXPECT_TRUE(Animation().BatterReachedFirst);
+}
+
 TEST_F(PitchAnimationTest, PitchersPickoffThrowDrawsNothing) {
   game::Game().Play.Calls.Strategy = game::PitchStrategy::Pickoff;
   game::Game().Play.Result = ResultCode::Pickoff;

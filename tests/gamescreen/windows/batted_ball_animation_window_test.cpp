@@ -153,6 +153,18 @@ TEST_F(BattedBallAnimationWindowTest, SingleFliesAndTheBatterTurnsPastFirst) {
   EXPECT_TRUE(Animation().BatterReachedFirst);
 }
 
+// The next batter after a single grounds out: he too runs down the line to
+// first, however the last batter got there.
+TEST_F(BattedBallAnimationWindowTest, AfterASingleTheNextGrounderSendsTheBatterToFirst) {
+  Pitch("S", "8");
+  ASSERT_TRUE(Animation().BatterReachedFirst);
+  const std::vector<Frame>& frames = Pitch("GB", "5");
+  ASSERT_FALSE(frames.empty());
+  double nearest = 1e9;
+  for (const Frame& f : frames) nearest = std::min(nearest, Distance(f.Batter, f.Base[1]));
+  EXPECT_LT(nearest, 150);
+}
+
 // Two walks, then a homer: every runner and the batter trot home.
 TEST_F(BattedBallAnimationWindowTest, HomeRunFliesAndTheTrotBringsEveryRunnerHome) {
   Pitch("W");
