@@ -94,6 +94,22 @@ TEST_F(FieldMarkersTest, RunnerNearHomeIsNotDrawnBack) {
   EXPECT_DOUBLE_EQ(GameScreen().Get("RunnerLabelPicture(3)").Rect.Top, 7000);
 }
 
+// A small icon's frame is the circle or the square the "Chalkboard Icons"
+// menu has on, whatever outline the name labels were given.
+TEST_F(FieldMarkersTest, SmallIconFramesFollowTheCircleOrSquareChoice) {
+  struct Case {
+    int circle;
+    FrameOutline shape;
+  };
+  for (const Case c : {Case{1, FrameOutline::Oval}, Case{0, FrameOutline::RoundedRectangle}}) {
+    store::Setup().ChalkBoardIconCircle = static_cast<std::uint8_t>(c.circle);
+    store::Setup().ChalkBoardIconSquare = static_cast<std::uint8_t>(1 - c.circle);
+    for (int p = 1; p <= 9; ++p) GameScreen().SetOutline(Item("DlabShape", p), FrameOutline::Rectangle);
+    SetUpFieldMarkers();
+    for (int p = 1; p <= 9; ++p) EXPECT_EQ(GameScreen().Get(Item("DlabShape", p)).Shape, c.shape) << c.circle << " " << p;
+  }
+}
+
 TEST_F(FieldMarkersTest, IntentionalWalkLeavesTheMarkers) {
   game::Game().Play.Result = game::ResultCode::IntentionalWalk;
   SetUpFieldMarkers();

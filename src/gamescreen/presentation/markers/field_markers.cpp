@@ -71,6 +71,8 @@ void LayOutIcon(const MarkerControls& m, std::string_view text, double fontSize)
   t.SetVisible(m.Label, true);
   t.SetRect(m.Frame, {picture.Left - d.MarkerShapeOffsetLeft, picture.Top - d.MarkerShapeOffsetTop, d.IconShapeSize,
                       d.IconShapeSize});
+  // "Small Circle" or "Small Square", whatever outline the name labels wear.
+  t.SetOutline(m.Frame, store::Setup().ChalkBoardIconCircle == 1 ? FrameOutline::Oval : FrameOutline::RoundedRectangle);
   t.SetBorder(m.Frame, true);
   t.SetVisible(m.Frame, true);
 }
