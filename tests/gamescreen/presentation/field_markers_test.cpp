@@ -110,6 +110,27 @@ TEST_F(FieldMarkersTest, SmallIconFramesFollowTheCircleOrSquareChoice) {
   }
 }
 
+// The internet remote plays no step of its own: its small-icon batter is
+// the one its state has at bat, the host's the one of the shown play.
+TEST_F(FieldMarkersTest, TheRemoteShowsTheBatterAtBat) {
+  store::PlayerRecord& batter = store::Sides().SidePlayers(1, 5);
+  batter.Bats.Set("R");
+  batter.BaseRun = 7;
+  for (const bool remote : {true, false}) {
+    game::GameState& g = game::Game();
+    g.IsInternetClient = remote;
+    g.Counts.BattingSide = 1;
+    g.Counts.CurrentBatter = 5;
+    g.Records.VideoBatterSlot = 0;
+    g.Records.VideoBattingSide = 0;
+    GameScreen().SetVisible("BatterLabel2(2)", false);
+    SetUpFieldMarkers();
+    EXPECT_EQ(GameScreen().Get("BatterLabel2(2)").Visible, remote) << remote;
+    if (remote) EXPECT_EQ(GameScreen().Get("BatterLabel2(2)").Caption, "7");
+  }
+  game::Game().IsInternetClient = false;
+}
+
 TEST_F(FieldMarkersTest, IntentionalWalkLeavesTheMarkers) {
   game::Game().Play.Result = game::ResultCode::IntentionalWalk;
   SetUpFieldMarkers();

@@ -112,6 +112,13 @@ void SmallIconMarkers() {
       HideMarker(m);
     }
   }
+  // The remote steps no play of its own: its batter is the one at bat now.
+  if (g.IsInternetClient) {
+    game::GameRecords& shown = game::Game().Records;
+    shown.VideoBatterSlot = g.Counts.CurrentBatter;
+    shown.VideoPitcherSlot = g.Counts.CurrentPitcher;
+    shown.VideoBattingSide = g.Counts.BattingSide;
+  }
   const int box = ShownBatterBox();
   for (int b = 1; b <= 2; ++b) {
     if (b != box) HideMarker(BatterMarker(b));
@@ -121,7 +128,7 @@ void SmallIconMarkers() {
   const TwipsRect picture = t.Get(m.Picture).Rect;
   const double left = box == 2 ? Drawing().RightBatterLabelRight - Drawing().ChalkboardIconWidth : picture.Left;
   t.Move(m.Picture, left, picture.Top);
-  LayOutIcon(m, RunnerIconText(*ShownPlayer(batting, g.Records.VideoBatterSlot)), font);
+  LayOutIcon(m, RunnerIconText(*ShownPlayer(g.Records.VideoBattingSide, g.Records.VideoBatterSlot)), font);
 }
 
 void CentreVertically(std::string_view name, const TwipsRect& on) {
