@@ -1,5 +1,8 @@
 #include "gamescreen/presentation/markers/field_markers.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/helpers/marker_spots.h"
@@ -108,6 +111,22 @@ TEST_F(FieldMarkersTest, SmallIconFramesFollowTheCircleOrSquareChoice) {
     SetUpFieldMarkers();
     for (int p = 1; p <= 9; ++p) EXPECT_EQ(GameScreen().Get(Item("DlabShape", p)).Shape, c.shape) << c.circle << " " << p;
   }
+}
+
+// In the "Player Photo" style every photo is framed square-cornered, the
+// runners' and the batter's frames as the fielders' are.
+TEST_F(FieldMarkersTest, PhotoFramesAreRectanglesWhateverTheLabelOutline) {
+  store::Setup().ChalkboardSize = 2;
+  store::Sides().SidePlayers(1, 5).Bats.Set("R");
+  game::GameState& g = game::Game();
+  g.Scoring.RunnerPlayerSlots[1] = 5;
+  g.Records.VideoBattingSide = 1;
+  g.Records.VideoBatterSlot = 5;
+  std::vector<std::string> frames = {"RunnerLabelShape(1)", "BatterLabelShape(2)"};
+  for (int p = 1; p <= 9; ++p) frames.push_back(Item("DlabShape", p));
+  for (const std::string& frame : frames) GameScreen().SetOutline(frame, FrameOutline::Oval);
+  SetUpFieldMarkers();
+  for (const std::string& frame : frames) EXPECT_EQ(GameScreen().Get(frame).Shape, FrameOutline::Rectangle) << frame;
 }
 
 // The internet remote plays no step of its own: its small-icon batter is

@@ -153,10 +153,13 @@ void PhotoMarkers() {
     t.CentreOn(m.Photo, m.Frame);
     CentreVertically(m.Photo, t.Get(m.Label).Rect);
     const TwipsRect photo = t.Get(m.Photo).Rect;
+    // A photo is framed square-cornered, whatever outline the name labels wear.
+    t.SetOutline(m.Frame, FrameOutline::Rectangle);
     t.Resize(m.Frame, photo.Width * 1.31, photo.Height + photo.Width * 0.31);
     CentreWhole(m.Frame, photo);
   }
   const TwipsRect fielderFrame = t.Get(FielderMarker(1).Frame).Rect;
+  const FrameOutline fielderOutline = t.Get(FielderMarker(1).Frame).Shape;
   for (int base = 1; base <= 3; ++base) {
     if (g.Scoring.RunnerPlayerSlots[base] == 0) continue;
     const MarkerControls& m = RunnerMarker(base);
@@ -165,6 +168,7 @@ void PhotoMarkers() {
     CentreWhole(m.Photo, t.Get(m.Label).Rect);
     const TwipsRect photo = t.Get(m.Photo).Rect;
     t.Move(m.Photo, photo.Left + a.RunnerPhotoOffset, photo.Top);
+    t.SetOutline(m.Frame, fielderOutline);
     t.Resize(m.Frame, fielderFrame.Width, fielderFrame.Height);
     CentreWhole(m.Frame, t.Get(m.Photo).Rect);
     t.SetVisible(m.Frame, true);
@@ -178,6 +182,7 @@ void PhotoMarkers() {
   const TwipsRect catcher = t.Get(FielderMarker(2).Photo).Rect;
   const double left = box == 1 ? catcher.Left + photo.Width * 1.2 : catcher.Left - photo.Width * 0.9;
   t.Move(m.Photo, left, label.Top + label.Height / 2 - photo.Height / 2 - photo.Height * 0.2);
+  t.SetOutline(m.Frame, fielderOutline);
   t.Resize(m.Frame, fielderFrame.Width, fielderFrame.Height);
   CentreWhole(m.Frame, t.Get(m.Photo).Rect);
   t.SetVisible(m.Photo, true);
