@@ -109,7 +109,9 @@ TEST_F(FieldMarkersTest, SmallIconFramesFollowTheCircleOrSquareChoice) {
     store::Setup().ChalkBoardIconSquare = static_cast<std::uint8_t>(1 - c.circle);
     for (int p = 1; p <= 9; ++p) GameScreen().SetOutline(Item("DlabShape", p), FrameOutline::Rectangle);
     SetUpFieldMarkers();
-    for (int p = 1; p <= 9; ++p) EXPECT_EQ(GameScreen().Get(Item("DlabShape", p)).Shape, c.shape) << c.circle << " " << p;
+    for (int p = 1; p <= 9; ++p) {
+      EXPECT_EQ(GameScreen().Get(Item("DlabShape", p)).Shape, c.shape) << c.circle << " " << p;
+    }
   }
 }
 
@@ -145,7 +147,9 @@ TEST_F(FieldMarkersTest, TheRemoteShowsTheBatterAtBat) {
     GameScreen().SetVisible("BatterLabel2(2)", false);
     SetUpFieldMarkers();
     EXPECT_EQ(GameScreen().Get("BatterLabel2(2)").Visible, remote) << remote;
-    if (remote) EXPECT_EQ(GameScreen().Get("BatterLabel2(2)").Caption, "7");
+    if (remote) {
+      EXPECT_EQ(GameScreen().Get("BatterLabel2(2)").Caption, "7");
+    }
   }
   game::Game().IsInternetClient = false;
 }
