@@ -1,5 +1,8 @@
 #include "gamescreen/presentation/markers/field_markers.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/helpers/marker_spots.h"
@@ -92,6 +95,63 @@ TEST_F(FieldMarkersTest, RunnerNearHomeIsNotDrawnBack) {
   Animation().MarkerMoveTop = 7200;
   MoveRunnerMarker(3);
   EXPECT_DOUBLE_EQ(GameScreen().Get("RunnerLabelPicture(3)").Rect.Top, 7000);
+}
+
+// A small icon's frame is the circle or the square the "Chalkboard Icons"
+// menu has on, whatever outline the name labels were given.
+TEST_F(FieldMarkersTest, SmallIconFramesFollowTheCircleOrSquareChoice) {
+  struct Case {
+    int circle;
+    FrameOutline shape;
+  };
+  for (const Case c : {Case{1, FrameOutline::Oval}, Case{0, FrameOutline::RoundedRectangle}}) {
+    store::Setup().ChalkBoardIconCircle = static_cast<std::uint8_t>(c.circle);
+    store::Setup().ChalkBoardIconSquare = static_cast<std::uint8_t>(1 - c.circle);
+    for (int p = 1; p <= 9; ++p) GameScreen().SetOutline(Item("DlabShape", p), FrameOutline::Rectangle);
+    SetUpFieldMarkers();
+    for (int p = 1; p <= 9; ++p) {
+      EXPECT_EQ(GameScreen().Get(Item("DlabShape", p)).Shape, c.shape) << c.circle << " " << p;
+    }
+  }
+}
+
+// In the "Player Photo" style every photo is framed square-cornered, the
+// runners' and the batter's frames as the fielders' are.
+TEST_F(FieldMarkersTest, PhotoFramesAreRectanglesWhateverTheLabelOutline) {
+  store::Setup().ChalkboardSize = 2;
+  store::Sides().SidePlayers(1, 5).Bats.Set("R");
+  game::GameState& g = game::Game();
+  g.Scoring.RunnerPlayerSlots[1] = 5;
+  g.Records.VideoBattingSide = 1;
+  g.Records.VideoBatterSlot = 5;
+  std::vector<std::string> frames = {"RunnerLabelShape(1)", "BatterLabelShape(2)"};
+  for (int p = 1; p <= 9; ++p) frames.push_back(Item("DlabShape", p));
+  for (const std::string& frame : frames) GameScreen().SetOutline(frame, FrameOutline::Oval);
+  SetUpFieldMarkers();
+  for (const std::string& frame : frames) EXPECT_EQ(GameScreen().Get(frame).Shape, FrameOutline::Rectangle) << frame;
+}
+
+// The internet remote plays no step of its own: its small-icon batter is
+// the one its state has at bat, the host's the one of the shown play.
+TEST_F(FieldMarkersTest, TheRemoteShowsTheBatterAtBat) {
+  store::PlayerRecord& batter = store::Sides().SidePlayers(1, 5);
+  batter.Bats.Set("R");
+  batter.BaseRun = 7;
+  for (const bool remote : {true, false}) {
+    game::GameState& g = game::Game();
+    g.IsInternetClient = remote;
+    g.Counts.BattingSide = 1;
+    g.Counts.CurrentBatter = 5;
+    g.Records.VideoBatterSlot = 0;
+    g.Records.VideoBattingSide = 0;
+    GameScreen().SetVisible("BatterLabel2(2)", false);
+    SetUpFieldMarkers();
+    EXPECT_EQ(GameScreen().Get("BatterLabel2(2)").Visible, remote) << remote;
+    if (remote) {
+      EXPECT_EQ(GameScreen().Get("BatterLabel2(2)").Caption, "7");
+    }
+  }
+  game::Game().IsInternetClient = false;
 }
 
 TEST_F(FieldMarkersTest, IntentionalWalkLeavesTheMarkers) {

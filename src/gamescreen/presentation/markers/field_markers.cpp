@@ -71,6 +71,8 @@ void LayOutIcon(const MarkerControls& m, std::string_view text, double fontSize)
   t.SetVisible(m.Label, true);
   t.SetRect(m.Frame, {picture.Left - d.MarkerShapeOffsetLeft, picture.Top - d.MarkerShapeOffsetTop, d.IconShapeSize,
                       d.IconShapeSize});
+  // "Small Circle" or "Small Square", whatever outline the name labels wear.
+  t.SetOutline(m.Frame, store::Setup().ChalkBoardIconCircle == 1 ? FrameOutline::Oval : FrameOutline::RoundedRectangle);
   t.SetBorder(m.Frame, true);
   t.SetVisible(m.Frame, true);
 }
@@ -110,6 +112,13 @@ void SmallIconMarkers() {
       HideMarker(m);
     }
   }
+  // The remote steps no play of its own: its batter is the one at bat now.
+  if (g.IsInternetClient) {
+    game::GameRecords& shown = game::Game().Records;
+    shown.VideoBatterSlot = g.Counts.CurrentBatter;
+    shown.VideoPitcherSlot = g.Counts.CurrentPitcher;
+    shown.VideoBattingSide = g.Counts.BattingSide;
+  }
   const int box = ShownBatterBox();
   for (int b = 1; b <= 2; ++b) {
     if (b != box) HideMarker(BatterMarker(b));
@@ -119,7 +128,7 @@ void SmallIconMarkers() {
   const TwipsRect picture = t.Get(m.Picture).Rect;
   const double left = box == 2 ? Drawing().RightBatterLabelRight - Drawing().ChalkboardIconWidth : picture.Left;
   t.Move(m.Picture, left, picture.Top);
-  LayOutIcon(m, RunnerIconText(*ShownPlayer(batting, g.Records.VideoBatterSlot)), font);
+  LayOutIcon(m, RunnerIconText(*ShownPlayer(g.Records.VideoBattingSide, g.Records.VideoBatterSlot)), font);
 }
 
 void CentreVertically(std::string_view name, const TwipsRect& on) {
@@ -144,10 +153,13 @@ void PhotoMarkers() {
     t.CentreOn(m.Photo, m.Frame);
     CentreVertically(m.Photo, t.Get(m.Label).Rect);
     const TwipsRect photo = t.Get(m.Photo).Rect;
+    // A photo is framed square-cornered, whatever outline the name labels wear.
+    t.SetOutline(m.Frame, FrameOutline::Rectangle);
     t.Resize(m.Frame, photo.Width * 1.31, photo.Height + photo.Width * 0.31);
     CentreWhole(m.Frame, photo);
   }
   const TwipsRect fielderFrame = t.Get(FielderMarker(1).Frame).Rect;
+  const FrameOutline fielderOutline = t.Get(FielderMarker(1).Frame).Shape;
   for (int base = 1; base <= 3; ++base) {
     if (g.Scoring.RunnerPlayerSlots[base] == 0) continue;
     const MarkerControls& m = RunnerMarker(base);
@@ -156,6 +168,7 @@ void PhotoMarkers() {
     CentreWhole(m.Photo, t.Get(m.Label).Rect);
     const TwipsRect photo = t.Get(m.Photo).Rect;
     t.Move(m.Photo, photo.Left + a.RunnerPhotoOffset, photo.Top);
+    t.SetOutline(m.Frame, fielderOutline);
     t.Resize(m.Frame, fielderFrame.Width, fielderFrame.Height);
     CentreWhole(m.Frame, t.Get(m.Photo).Rect);
     t.SetVisible(m.Frame, true);
@@ -169,6 +182,7 @@ void PhotoMarkers() {
   const TwipsRect catcher = t.Get(FielderMarker(2).Photo).Rect;
   const double left = box == 1 ? catcher.Left + photo.Width * 1.2 : catcher.Left - photo.Width * 0.9;
   t.Move(m.Photo, left, label.Top + label.Height / 2 - photo.Height / 2 - photo.Height * 0.2);
+  t.SetOutline(m.Frame, fielderOutline);
   t.Resize(m.Frame, fielderFrame.Width, fielderFrame.Height);
   CentreWhole(m.Frame, t.Get(m.Photo).Rect);
   t.SetVisible(m.Photo, true);

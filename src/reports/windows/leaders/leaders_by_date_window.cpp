@@ -18,11 +18,13 @@
 #include "narration/state.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_background.h"
 #include "reports/windows/leaders/by_date_grid_model.h"
 #include "store/league/schedule/game_scores.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
+#include "store/setup/background_picture.h"
 
 namespace zephra::reports {
 
@@ -96,6 +98,8 @@ void SetWidths(QTableView* grid, std::span<const int> widths) {
 BBLeadersByDate::BBLeadersByDate(QWidget* parent) : QDialog(parent) {
   setObjectName("BBLeadersByDate");
   setWindowTitle("Baseball Leaders By Date");
+  if (parent != nullptr) setWindowIcon(parent->windowIcon());
+  platform::SetBackgroundPicture(this, store::BackgroundPicture());
   auto* root = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   auto* frame = Named(new QGroupBox("Search Filter", this), "Frame6");

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QImage>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -12,6 +13,7 @@
 #include "reports/windows/leader_board_window_test.h"
 #include "shell/windows/main_window.h"
 #include "store/basics/report_file.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "support/recording/recording_dialogs.h"
@@ -102,6 +104,28 @@ TEST_F(LeaderBoardWindowTest, LeadersByDateFromTheReportsMenu) {
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->text(), "Leaders By Date");
   entry->trigger();
+  EXPECT_TRUE(opened);
+}
+
+// The window wears the program's texture behind its controls.
+TEST_F(LeaderBoardWindowTest, LeadersByDateWearsTheBackgroundPicture) {
+  QImage texture(8, 8, QImage::Format_RGB32);
+  texture.fill(QColor(120, 80, 40));
+  ASSERT_TRUE(texture.save(QString::fromStdString((store::Folders().ProgramFolder / store::kBackgroundPicture).string())));
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  bool opened = false;
+  platform::ActOnNextModal([&](QWidget* w) {
+    opened = true;
+    EXPECT_TRUE(w->autoFillBackground());
+    const QBrush brush = w->palette().brush(QPalette::Window);
+    EXPECT_EQ(brush.texture().size(), QSize(8, 8));
+    EXPECT_NEAR(brush.texture().toImage().pixelColor(0, 0).red(), 120, 4);
+    QTest::mouseClick(w->findChild<QAbstractButton*>("ExitCommand"), Qt::LeftButton);
+  });
+  main.findChild<QAction*>("ReportsSubPlayers(8)")->trigger();
   EXPECT_TRUE(opened);
 }
 
