@@ -18,9 +18,21 @@ std::string TeamAbbreviation(int team) {
   return store::Teams(team).Abbreviation.Str();
 }
 
+namespace {
+
+// The abbreviation in its three places, blank-padded, so the columns after it
+// stand where they do for a three-letter one.
+std::string AbbreviationColumn(int team) {
+  std::string text = TeamAbbreviation(team);
+  text.resize(decltype(store::TeamRecord::Abbreviation)::kWidth, ' ');
+  return text;
+}
+
+}  // namespace
+
 std::string MainTeamColumn(const store::PlayerRecord& p, int statSet, std::string_view comboText) {
   if (statSet == 2 && !comboText.empty()) return RightIn(comboText, 7);
-  if (p.Team <= store::kMaxTeamNumber) return "    " + TeamAbbreviation(p.Team);
+  if (p.Team <= store::kMaxTeamNumber) return "    " + AbbreviationColumn(p.Team);
   return {};
 }
 
@@ -39,7 +51,7 @@ std::string CategoryNamePart(int rank, const store::PlayerRecord& p, int statSet
   if (statSet == 2 && !comboText.empty()) return row + name.substr(0, 8) + " " + RightIn(comboText, 7);
   row += name.substr(0, 12);
   if (p.Team < 1 || p.Team > store::kMaxTeamNumber) return row;
-  return row + " " + TeamAbbreviation(p.Team);
+  return row + " " + AbbreviationColumn(p.Team);
 }
 
 std::string EmptyListRow(int statSet) { return statSet == 1 ? "   Not Available" : "   None"; }

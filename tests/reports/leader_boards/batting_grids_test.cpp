@@ -4,6 +4,7 @@
 
 #include "reports/leader_boards/boards/batting_categories.h"
 #include "reports/leader_boards/boards/batting_grids.h"
+#include "reports/leader_boards/boards/pitching_grids.h"
 #include "reports/leader_boards/leader_board_test.h"
 #include "store/league/league_tables.h"
 
@@ -161,6 +162,31 @@ TEST_F(BattingGridsTest, TradedPlayersCombinedRecordShowsItsTeamTextAndTeamOnesG
   BattingGrids(candidates_);
   ASSERT_EQ(Board().BattingGridRows.size(), 2u);
   EXPECT_EQ(Board().BattingGridRows[1].substr(23, 7), "T02-T03");
+}
+
+// A team's abbreviation fills its three places, so a two-letter one keeps
+// the columns after it where a three-letter one has them.
+TEST_F(BattingGridsTest, ATwoLetterAbbreviationKeepsTheColumnsAfterIt) {
+  Team(2, 6, 4);
+  store::Teams(2).Abbreviation.Set("SF");
+  const int batter = Batter("High", 2, 31, 12);
+  Player(batter).Batting(2, 2).HR = 2;
+  const int pitcher = Pitcher("Ace", 2, 30, 2, 40);
+  BattingGrids(candidates_);
+  PitchingGrids(pitchers_);
+  const LeaderBoardState& board = Board();
+  const struct {
+    const std::string& Row;
+    const char* Expected;
+  } rows[] = {
+      {board.BattingGridRows.at(1),
+       "  1 High,Al                SF   .387  10  31   0  12   0  0  2  18   0   0   0  0   0  0"},
+      {board.BatSubGridRows[kHomeRuns].at(1), " 1 High         SF      2"},
+      {board.PitchingGridRows.at(1),
+       "  1 Ace,Al                SF   1.80  0  0   5  0  0  0  10.0  0   0   0   2  0   0   0"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(row.Row, row.Expected);
+  EXPECT_EQ(board.LeaderPlayers.Player(1), pitcher);
 }
 
 }  // namespace

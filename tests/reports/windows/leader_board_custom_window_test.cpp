@@ -97,5 +97,41 @@ TEST_F(LeaderBoardWindowTest, CustomTabEditsAndViewsAUserReport) {
   });
 }
 
+// Each key-statistic list opens on its first entry, chosen by nobody yet; a
+// click on that entry makes it the key statistic, and a renamed report
+// leaves the entry chosen.
+TEST_F(LeaderBoardWindowTest, KeyStatisticListsOpenOnTheirFirstEntry) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  OpenFromBar(main, [&](QWidget* board) {
+    board->findChild<QTabBar*>("SSTab1")->setCurrentIndex(6);
+    board->findChild<QListWidget*>("ReportList")->setCurrentRow(12);
+    auto* label = board->findChild<QLabel*>("KEYCOLLabel");
+    for (const char* name : {"BatColumnList", "PitchColumnList", "FieldingColumnList", "AllColumnList"}) {
+      const auto* list = board->findChild<QListWidget*>(name);
+      ASSERT_GT(list->count(), 0) << name;
+      EXPECT_EQ(list->currentRow(), 0) << name;
+    }
+    EXPECT_EQ(label->text(), "Key Statistic:");
+    auto* pitching = board->findChild<QListWidget*>("PitchColumnList");
+    QTest::mouseClick(pitching->viewport(), Qt::LeftButton, {}, pitching->visualItemRect(pitching->item(0)).center());
+    EXPECT_EQ(label->text(), "Key Statistic:" + pitching->item(0)->text());
+    // Renaming the report leaves the entry chosen where it is.
+    auto* all = board->findChild<QListWidget*>("AllColumnList");
+    const QList<QListWidgetItem*> found = all->findItems("Stolen Bases", Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty());
+    all->setCurrentItem(found.front());
+    auto* name = board->findChild<QLineEdit*>("ReportText");
+    name->setText("Speedsters");
+    emit name->editingFinished();
+    ASSERT_NE(all->currentItem(), nullptr);
+    EXPECT_EQ(all->currentItem()->text(), "Stolen Bases");
+    EXPECT_EQ(label->text(), "Key Statistic:Stolen Bases");
+    QTest::mouseClick(board->findChild<QAbstractButton*>("Command2"), Qt::LeftButton);
+  });
+}
+
 }  // namespace
 }  // namespace zephra::reports

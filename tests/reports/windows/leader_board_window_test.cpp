@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -297,6 +298,38 @@ TEST_F(LeaderBoardWindowTest, EachPitchingPhotoNamesThePlayerWhoseListItHeads) {
     QApplication::processEvents();
     test::SaveWindowShots(*board, "PitchingPlus");
     ExpectPhotosNameTheirLists(board, 0);
+    QTest::mouseClick(board->findChild<QAbstractButton*>("Command2"), Qt::LeftButton);
+  });
+}
+
+// The quick league report prints the batting and pitching boards through the
+// board; opened again, its View/Print boxes show the boards it will write.
+TEST_F(LeaderBoardWindowTest, ViewPrintBoxesShowTheBoardsTheQuickLeagueReportChose) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  const char* boxes[] = {"BattingCheck",      "BattingPlusCheck", "PitchingCheck",
+                         "PitchingPlusCheck", "FieldingCheck",    "MvpQuillonCheck"};
+  OpenFromBar(main, [](QWidget* board) {
+    QTest::mouseClick(board->findChild<QCheckBox*>("FieldingCheck"), Qt::LeftButton);
+    QTest::mouseClick(board->findChild<QAbstractButton*>("Command2"), Qt::LeftButton);
+  });
+  bool reported = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    reported = window->objectName() == "BBQuickLeagueReport";
+    window->findChild<QCheckBox*>("LeagueCheck(3)")->setChecked(true);
+    window->findChild<QCheckBox*>("LeadersCheck")->setChecked(true);
+    QTest::mouseClick(window->findChild<QAbstractButton*>("ViewReportCommand"), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QAbstractButton*>("CancelCommand"), Qt::LeftButton);
+  });
+  main.findChild<QAction*>("QuickLeagueReportMenu")->trigger();
+  ASSERT_TRUE(reported);
+  OpenFromBar(main, [&](QWidget* board) {
+    const bool expected[] = {true, true, true, true, false, false};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+      EXPECT_EQ(board->findChild<QCheckBox*>(boxes[i])->isChecked(), expected[i]) << boxes[i];
+    }
     QTest::mouseClick(board->findChild<QAbstractButton*>("Command2"), Qt::LeftButton);
   });
 }

@@ -54,6 +54,9 @@ void BBleaderboard::BuildCustomPanel() {
     connect(keyLists_[k], &QListWidget::currentTextChanged, this, [this, k](const QString& text) {
       if (!syncing_) KeyListClick(static_cast<int>(k), text);
     });
+    // The entry already selected (each list's first at the start) takes a click too.
+    connect(keyLists_[k], &QListWidget::itemClicked, this,
+            [this, k](const QListWidgetItem* item) { KeyListClick(static_cast<int>(k), item->text()); });
   }
   KEYCOLLabel = Named(new QLabel("Key Statistic:", frame3), "KEYCOLLabel");
   keys->addWidget(KEYCOLLabel, 2, 0, 1, 2);
@@ -88,18 +91,25 @@ void BBleaderboard::BuildCustomPanel() {
   Frame2->hide();
 }
 
-void BBleaderboard::FillCustomLists() {
+void BBleaderboard::FillReportList() {
   syncing_ = true;
   ReportList->clear();
   for (int r = 0; r < kCustomReports; ++r) {
     ReportList->addItem(platform::ToQString(platform::RightTrimmedText(store::Setup().LeaderReportNames[r].Raw())));
   }
   ReportList->setCurrentRow(CustomBoard().CurrentCustomReport);
+  syncing_ = false;
+}
+
+void BBleaderboard::FillCustomLists() {
+  FillReportList();
+  syncing_ = true;
   for (std::size_t k = 0; k < keyLists_.size(); ++k) {
     keyLists_[k]->clear();
     for (const std::string& name : KeyStatisticEntries(static_cast<KeyStatisticList>(k))) {
       keyLists_[k]->addItem(platform::ToQString(name));
     }
+    keyLists_[k]->setCurrentRow(0);
   }
   syncing_ = false;
 }
@@ -164,7 +174,8 @@ bool BBleaderboard::eventFilter(QObject* watched, QEvent* event) {
 void BBleaderboard::ReportTextLostFocus() {
   const int report = CustomBoard().CurrentCustomReport;
   if (!RenameReport(report, platform::FromQString(ReportText->text()))) return;
-  FillCustomLists();
+  // The key-statistic lists keep the entries chosen in them.
+  FillReportList();
   ReportListClick(report);
 }
 

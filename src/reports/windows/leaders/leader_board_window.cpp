@@ -52,6 +52,11 @@ constexpr PrintCheck kPrintChecks[] = {{"BattingCheck", "Batting"},   {"BattingP
                                        {"FieldingCheck", "Fielding"}, {"MvpQuillonCheck", "MVP/Quillon"}};
 constexpr double kSmallestCheckPoints = 6;
 
+// The print choice each box sets, in the boxes' order.
+std::array<bool*, 6> PrintBoxes(PrintChoices& print) {
+  return {&print.Batting, &print.BattingPlus, &print.Pitching, &print.PitchingPlus, &print.Fielding, &print.MvpQuillon};
+}
+
 // `Frame1` and the window's own controls; the filters inside `Frame1` and
 // `Frame4` in their frame's twips.
 constexpr platform::DesignRect kRects[] = {
@@ -260,12 +265,7 @@ void BBleaderboard::ConnectHandlers() {
   });
   connect(Command3, &QPushButton::clicked, this, [this] { MainLeaderDisplay(); });
   for (std::size_t i = 0; i < printChecks_.size(); ++i) {
-    connect(printChecks_[i], &QCheckBox::toggled, this, [i](bool checked) {
-      PrintChoices& print = Board().Print;
-      bool* boxes[] = {&print.Batting, &print.BattingPlus, &print.Pitching, &print.PitchingPlus, &print.Fielding,
-                       &print.MvpQuillon};
-      *boxes[i] = checked;
-    });
+    connect(printChecks_[i], &QCheckBox::toggled, this, [i](bool checked) { *PrintBoxes(Board().Print)[i] = checked; });
   }
   connect(BuildViewCommand, &QPushButton::clicked, this, [this] { BuildView(); });
   connect(OpeningCheck, &QCheckBox::clicked, this, [](bool checked) {
@@ -292,6 +292,10 @@ void BBleaderboard::ShowLists() {
   Fill(SubList, board.SubList);
   SSTab1->setCurrentIndex(board.Tab);
   FieldingTab->setCurrentIndex(board.FieldingTab);
+  // The web site and the quick league report choose the boards they print;
+  // the boxes show what View/Print will write next.
+  const std::array<bool*, 6> print = PrintBoxes(Board().Print);
+  for (std::size_t i = 0; i < printChecks_.size(); ++i) printChecks_[i]->setChecked(*print[i]);
   syncing_ = false;
 }
 

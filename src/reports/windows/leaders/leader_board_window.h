@@ -85,6 +85,7 @@ class BBleaderboard : public QDialog {
   // The "Custom" tab: its controls, lists, the report on show and its edits.
   void BuildCustomPanel();
   void FillCustomLists();
+  void FillReportList();
   void ShowCustomView();
   void ReportListClick(int row);
   void LeaderGridMouseDown(int row, int column, Qt::MouseButton button);
