@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 // What the game window and its drawing keep between calls: the window's
 // size in twips, the scale and line count of its layout, and the flags of
 // its life cycle that other screens set before they show it.
@@ -35,6 +38,11 @@ struct GameScreenState {
   bool DualMonitorShown = false;
   // The crowd's loudness in this inning (0.5 in the 1st .. 0.7 from the 5th).
   double AmbienceFactor = 0.7;
+  // On an internet remote, each side's text and background colours (by
+  // side 1..2) as the screen last drew the host's clubs; the box page
+  // paints the sides with them there.
+  std::array<std::int32_t, 3> GameSideForeColor{};
+  std::array<std::int32_t, 3> GameSideBackColor{};
 };
 
 GameScreenState& Screen();

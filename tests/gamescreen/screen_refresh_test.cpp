@@ -108,6 +108,31 @@ TEST_F(ScreenRefreshTest, GatesLeaveEveryControlAsItWas) {
   }
 }
 
+TEST_F(ScreenRefreshTest, TheInternetRemoteKeepsEachSidesColoursAsItDrawsThem) {
+  auto paint = [](std::int32_t visitorsBack, std::int32_t homeFore) {
+    store::Teams(1).HomeForeColor = 0xFFFFFF;
+    store::Teams(1).HomeBackColor = visitorsBack;
+    store::Teams(2).HomeForeColor = homeFore;
+    store::Teams(2).HomeBackColor = 0x208020;
+  };
+  auto expectKept = [](std::int32_t visitorsBack, std::int32_t homeFore, const char* when) {
+    EXPECT_EQ(Screen().GameSideForeColor[1], 0xFFFFFF) << when;
+    EXPECT_EQ(Screen().GameSideBackColor[1], visitorsBack) << when;
+    EXPECT_EQ(Screen().GameSideForeColor[2], homeFore) << when;
+    EXPECT_EQ(Screen().GameSideBackColor[2], 0x208020) << when;
+  };
+  ArrangeGameScreen();
+  paint(0x202080, 0x00FFFF);
+  game::Game().IsInternetClient = true;
+  RefreshGameScreen();
+  expectKept(0x202080, 0x00FFFF, "remote");
+  // Only the remote takes them: another machine's refresh leaves them.
+  paint(0x101010, 0x303030);
+  game::Game().IsInternetClient = false;
+  RefreshGameScreen();
+  expectKept(0x202080, 0x00FFFF, "not remote");
+}
+
 TEST_F(ScreenRefreshTest, ParkEffectBytesReadAsSignedPercentages) {
   struct Case {
     int factor;

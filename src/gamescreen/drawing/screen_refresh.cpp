@@ -23,6 +23,7 @@
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/league/teams/team_font.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/edition.h"
 #include "store/setup/setup_file.h"
@@ -445,6 +446,12 @@ void RefreshGameScreen() {
     g.PlayWithoutScreen = false;
     g.ZoomTarget = std::string_view("N");
     Screen().ScreenRefreshEnabled = true;
+    for (int side = 1; side <= 2; ++side) {
+      const int team = store::Sides().SideTeam[side];
+      if (!store::IsTeamNumber(team)) continue;
+      Screen().GameSideForeColor[static_cast<std::size_t>(side)] = store::Teams(team).HomeForeColor;
+      Screen().GameSideBackColor[static_cast<std::size_t>(side)] = store::Teams(team).HomeBackColor;
+    }
   }
   // 2. Gates.
   if (g.PlayWithoutScreen || !Screen().ScreenRefreshEnabled) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/state.h"
 #include "narration/vocabulary/word_lists.h"
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
@@ -121,6 +122,22 @@ std::string TeamRecordText(std::span<const std::string> lines, int side, const s
   const std::size_t at = line.rfind(tail);
   if (at == std::string::npos) return {};
   return std::string(Trimmed(Cut(line, static_cast<int>(at + tail.size()) + 2, kRecordWidth)));
+}
+
+std::string LiveTeamRecord(int side, int team, bool gameWindowShown) {
+  const game::GameState& g = game::Game();
+  if (!store::IsTeamNumber(team)) return {};
+  const store::TeamRecord& club = store::Teams(team);
+  int wins = club.Wins;
+  int losses = club.Losses;
+  if (!gameWindowShown) {
+    if (!g.IsInternetClient) return {};
+    wins += side == g.Record.WinningPitcherSide ? 1 : 0;
+    losses += side == g.Record.LosingPitcherSide ? 1 : 0;
+  } else if (!g.IsInternetClient && !g.GameInProgress) {
+    return {};
+  }
+  return std::to_string(wins) + "-" + std::to_string(losses);
 }
 
 int RunsHeaderBlanks(double windowWidth, double windowHeight) {

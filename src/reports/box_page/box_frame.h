@@ -40,6 +40,12 @@ void ChooseBoxFontSize(int index);
 std::string TeamRecordText(std::span<const std::string> lines, int side, const std::string& city,
                            const std::string& liveRecord);
 
+// The won-lost record of `team`, playing as `side`, that replaces the text
+// box's: while the game window shows the game, the team's own; on an
+// internet remote with the game window gone, the host's record from before
+// the game with this game's decision counted. Empty otherwise.
+std::string LiveTeamRecord(int side, int team, bool gameWindowShown);
+
 // Blanks put before the R, H and E headings by the window's shape.
 int RunsHeaderBlanks(double windowWidth, double windowHeight);
 

@@ -25,6 +25,17 @@ void TeamColors(BoxLabel& label, int team) {
   label.ForeColor = club.HomeForeColor;
 }
 
+// The team colours of `side`: on an internet remote those the game screen
+// drew, since the remote's team table may since hold its own league's clubs.
+void SideColors(const BoxPage& page, int side, BoxLabel& label) {
+  if (page.InternetClient) {
+    label.BackColor = page.GameSideBackColor[side];
+    label.ForeColor = page.GameSideForeColor[side];
+    return;
+  }
+  TeamColors(label, page.SideTeam[side]);
+}
+
 }  // namespace
 
 BoxLabel& IncrementBoxLabelCt(BoxPage& page) {
@@ -49,15 +60,16 @@ void SetBoxHighlightColors(BoxPage& page) {
   BoxLabel& label = page.Current();
   switch (store::Setup().BoxColorSchemeChoice) {
     case 0: {
-      const int team = page.SideTeam[std::clamp(page.CurrentSide, 1, 2)];
-      TeamColors(label, team);
+      const int side = std::clamp(page.CurrentSide, 1, 2);
+      const int team = page.SideTeam[side];
+      SideColors(page, side, label);
       if (label.ForeColor != label.BackColor) return;
       // Unreadable: the league's own team records may hold the colours.
       label.BackColor = kBoxWhite;
       label.ForeColor = kBoxBlack;
       try {
-        for (int side = 1; side <= 2; ++side) {
-          if (store::IsTeamNumber(page.SideTeam[side])) store::ReadTeamRecord(page.SideTeam[side]);
+        for (const int club : {page.SideTeam[1], page.SideTeam[2]}) {
+          if (store::IsTeamNumber(club)) store::ReadTeamRecord(club);
         }
       } catch (const store::FileError&) {
         return;
@@ -77,6 +89,22 @@ void SetBoxHighlightColors(BoxPage& page) {
       return;
     default:
       return;
+  }
+}
+
+std::optional<BoxColors> PitcherLabelColors(const BoxPage& page, int side) {
+  switch (store::Setup().BoxColorSchemeChoice) {
+    case 0: {
+      BoxLabel label;
+      SideColors(page, std::clamp(side, 1, 2), label);
+      return BoxColors{label.ForeColor, label.BackColor};
+    }
+    case 1:
+      return BoxColors{kBoxWhite, kBoxBlack};
+    case 2:
+      return BoxColors{kBoxWhite, kBoxNavy};
+    default:
+      return std::nullopt;
   }
 }
 

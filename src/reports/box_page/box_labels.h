@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ struct BoxPage {
   store::Array1<int, 1, 2> SideTeam{};
   bool InternetClient = false;
   store::Array1<int, 1, 2> BoxSideTeam{};  // the box record's, for the remote side
+  // On the remote, each side's colours as the game screen drew them.
+  store::Array1<std::int32_t, 1, 2> GameSideForeColor{};
+  store::Array1<std::int32_t, 1, 2> GameSideBackColor{};
   std::string SearchText;                  // what the film tab's pages must hold
   double ScoreGridCentre = 0;              // the line score's middle, across the page
 
@@ -89,6 +93,14 @@ void ResetBoxLabels(BoxPage& page);
 // `SetBoxHighlightColors`: the current label in the colours of side
 // `CurrentSide` by the setup's colour scheme.
 void SetBoxHighlightColors(BoxPage& page);
+
+struct BoxColors {
+  std::int32_t Fore = kBoxBlack;
+  std::int32_t Back = kBoxWhite;
+};
+// The colours of side `side`'s pitcher caption beside the line score by the
+// setup's colour scheme; none for a scheme past 2, which leaves the label's.
+std::optional<BoxColors> PitcherLabelColors(const BoxPage& page, int side);
 
 // The next label of a row, placed `BoxColumnGap` to the right of the
 // current one.

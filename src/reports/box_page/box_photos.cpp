@@ -135,16 +135,34 @@ BoxHeaderPhotos DisplayBoxPhotos2018() {
   const bool exhibition = g.GameInProgress && g.GameType == store::GameKind::Exhibition;
   // Teams taken from two leagues' folders: no photos and no captions.
   if (exhibition && g.CrossLeagueExhibition) return photos;
-  // A box without a winning or losing pitcher leaves his caption empty.
-  if (IsSlot(h.WinningSide, h.WinningPitcherSlot)) {
-    photos.PitcherSlot[h.WinningSide] = h.WinningPitcherSlot;
-    photos.PitcherCaption[h.WinningSide] =
-        PitcherCaption("W: ", h.WinningSide, h.WinningPitcherSlot, t.WinnerWins, t.WinnerLosses, !exhibition);
+  struct Decision {
+    const char* Mark;
+    int Side;
+    int Slot;
+    int Wins;
+    int Losses;
+  };
+  Decision decisions[2] = {{"W: ", h.WinningSide, h.WinningPitcherSlot, t.WinnerWins, t.WinnerLosses},
+                           {"L: ", h.LosingPitcherSide, h.LosingPitcherSlot, t.LoserWins, t.LoserLosses}};
+  if (g.IsInternetClient && !exhibition) {
+    // The remote's box holds no season records: the game's pitchers of
+    // record with their own lines, which do not yet count this game.
+    const game::PitchersOfRecord& r = g.Record;
+    decisions[0] = {"W: ", r.WinningPitcherSide, r.WinningPitcherSlot, 1, 0};
+    decisions[1] = {"L: ", r.LosingPitcherSide, r.LosingPitcherSlot, 0, 1};
+    for (Decision& d : decisions) {
+      if (!IsSlot(d.Side, d.Slot)) continue;
+      const store::PitchingStatLine& line = store::Sides().SidePlayers(d.Side, d.Slot).Pitching[2];
+      d.Wins += line.W;
+      d.Losses += line.L;
+    }
   }
-  if (IsSlot(h.LosingPitcherSide, h.LosingPitcherSlot)) {
-    photos.PitcherSlot[h.LosingPitcherSide] = h.LosingPitcherSlot;
-    photos.PitcherCaption[h.LosingPitcherSide] =
-        PitcherCaption("L: ", h.LosingPitcherSide, h.LosingPitcherSlot, t.LoserWins, t.LoserLosses, !exhibition);
+  // A box without a winning or losing pitcher leaves his caption empty.
+  for (const Decision& d : decisions) {
+    if (!IsSlot(d.Side, d.Slot)) continue;
+    photos.PitcherSlot[static_cast<std::size_t>(d.Side)] = d.Slot;
+    photos.PitcherCaption[static_cast<std::size_t>(d.Side)] =
+        PitcherCaption(d.Mark, d.Side, d.Slot, d.Wins, d.Losses, !exhibition);
   }
   for (int side = 1; side <= 2; ++side) {
     int index = (side - 1) * kPhotosPerSide;

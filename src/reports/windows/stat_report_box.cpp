@@ -19,6 +19,7 @@
 #include "engine/saves/restore_from_box.h"
 #include "game/state.h"
 #include "gamescreen/photos/generic_pictures.h"
+#include "gamescreen/screen_state.h"
 #include "gamescreen/windows/game_over/game_films_window.h"
 #include "platform/dialogs.h"
 #include "platform/qt/qt_scaled_canvas.h"
@@ -237,7 +238,8 @@ void BBSTATREPORT::ShowBoxPhotos() {
     const QString text = platform::ToQString(boxPhotos_->HitterCaption[static_cast<std::size_t>(i)]).replace('\r', '\n');
     platform::ShowFitted(*caption, text, captionFont, captionWidth - 2, kSmallestCaptionPoints);
     caption->setAlignment(Qt::AlignCenter);
-    teams::SetControlColors(caption, kBoxWhite, kBoxBlack);
+    const BoxColors colors = PitcherColors(side);
+    teams::SetControlColors(caption, colors.Fore, colors.Back);
     caption->resize(captionWidth, captionHeight);
     const int left = side == 1 ? visitorsEdge + Px(100) + k * (captionWidth + Px(30))
                                : homeEdge - captionWidth - Px(100) - k * (captionWidth + Px(30));
@@ -253,6 +255,8 @@ void BBSTATREPORT::ShowBoxPhotos() {
     if (slot == 0) continue;
     QLabel* label = PitcherLabel(side);
     label->setText(platform::ToQString(boxPhotos_->PitcherCaption[static_cast<std::size_t>(side)]).replace('\r', '\n'));
+    const BoxColors colors = PitcherColors(side);
+    teams::SetControlColors(label, colors.Fore, colors.Back);
     label->adjustSize();
     QLabel* image = PitcherImage(side);
     ShowPicture(image, BoxPlayerPicture(side, slot), Px(kPitcherPhotoWidth));
@@ -261,6 +265,14 @@ void BBSTATREPORT::ShowBoxPhotos() {
     label->move(side == 1 ? imageLeft - label->width() - Px(20) : imageLeft + image->width() + Px(20), pitcherTop);
     label->show();
   }
+}
+
+// A side's pitcher caption and its hitters' captions in the colour
+// scheme's colours; colours that would hide the text keep white on black.
+BoxColors BBSTATREPORT::PitcherColors(int side) const {
+  const std::optional<BoxColors> colors = PitcherLabelColors(boxPage_, side);
+  if (!colors || colors->Fore == colors->Back) return {kBoxWhite, kBoxBlack};
+  return *colors;
 }
 
 void BBSTATREPORT::HideBoxControls() {
@@ -291,6 +303,10 @@ void BBSTATREPORT::OpenBox() {
     ShowLogo(side);
   }
   boxPage_.InternetClient = game::Game().IsInternetClient;
+  for (int side = 1; side <= 2; ++side) {
+    boxPage_.GameSideForeColor[side] = gamescreen::Screen().GameSideForeColor[static_cast<std::size_t>(side)];
+    boxPage_.GameSideBackColor[side] = gamescreen::Screen().GameSideBackColor[static_cast<std::size_t>(side)];
+  }
   boxTab_ = OpeningBoxTab();
 }
 
@@ -298,17 +314,14 @@ void BBSTATREPORT::PlaceTeamLabels() {
   const ReportState& r = Report();
   const std::span<const std::string> lines(r.ReportLines.data(),
                                            static_cast<std::size_t>(std::min<int>(r.ReportLineCount + 1, static_cast<int>(r.ReportLines.size()))));
-  const bool live = game::Game().GameInProgress && GameWindowShown();
+  const bool shown = GameWindowShown();
   const int width = WidthTwips();
   for (int side = 1; side <= 2; ++side) {
     const int team = boxPage_.SideTeam[side];
     const std::string city = store::IsTeamNumber(team) ? store::Teams(team).City.Str() : std::string();
-    std::string liveRecord;
-    if (live && store::IsTeamNumber(team)) {
-      liveRecord = std::to_string(store::Teams(team).Wins) + "-" + std::to_string(store::Teams(team).Losses);
-    }
     QLabel* label = TeamLabel(side);
-    label->setText(platform::ToQString(city + "\n" + TeamRecordText(lines, side, city, liveRecord)));
+    label->setText(
+        platform::ToQString(city + "\n" + TeamRecordText(lines, side, city, LiveTeamRecord(side, team, shown))));
     label->setAlignment(Qt::AlignCenter);
     QFont font = label->font();
     font.setBold(true);

@@ -36,6 +36,7 @@
 #include "reports/windows/saving/report_file_menu.h"
 #include "reports/windows/report_header_window.h"
 #include "store/files/file_error.h"
+#include "store/league/teams/league_team_loader.h"
 #include "store/league/teams/league_teams.h"
 #include "store/basics/program_version.h"
 #include "store/setup/screen_state.h"
@@ -78,6 +79,18 @@ void Paint(QLabel* label, std::int32_t fore, std::int32_t back) {
 void SaveSetup() {
   try {
     store::SaveSetupFile();
+  } catch (const store::FileError& error) {
+    platform::CurrentDialogs().ShowMessage(error.what(), "Stat Report");
+  }
+}
+
+// The internet remote's team table holds the host's clubs of the game just
+// shown: the league's own teams, managers and lineups come back. The loader
+// keeps the table while the game window shows a game.
+void ReloadRemoteTeams() {
+  if (!game::Game().IsInternetClient) return;
+  try {
+    store::LoadLeagueTeams();
   } catch (const store::FileError& error) {
     platform::CurrentDialogs().ShowMessage(error.what(), "Stat Report");
   }
@@ -490,6 +503,7 @@ void BBSTATREPORT::HideStatReport() {
   boxPage_.Lines = {};
   boxPage_.BoxLabelsUsed = 0;
   boxPage_.ScratchVariant = 0;
+  ReloadRemoteTeams();
   hide();
 }
 

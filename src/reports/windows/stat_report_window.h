@@ -87,6 +87,7 @@ class BBSTATREPORT : public QDialog {
   void OpenBox();
   void ShowLogo(int side);
   void ShowBoxPhotos();
+  BoxColors PitcherColors(int side) const;
   void HideBoxControls();
   void DisplayBoxButtons();
   void PlaceTeamLabels();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/state.h"
 #include "postgame/box_file/box_score_record.h"
 #include "postgame/state.h"
 #include "reports/box_page/box_frame.h"
@@ -206,6 +207,38 @@ TEST_F(BoxFrameTest, EachScoresheetButtonDrawsItsOwnSide) {
     Draw(walkOff_, tab);
     EXPECT_EQ(page_.CurrentSide, tab - 4);
   }
+}
+
+TEST_F(BoxFrameTest, TheRecordUnderATeamFollowsTheGameOnScreenAndOnTheRemoteCountsThisGame) {
+  store::Teams(3).Wins = 40;
+  store::Teams(3).Losses = 30;
+  store::Teams(44).Wins = 20;
+  store::Teams(44).Losses = 50;
+  game::GameState& g = game::Game();
+  g.Record.WinningPitcherSide = 1;
+  g.Record.LosingPitcherSide = 2;
+  struct Case {
+    bool remote;
+    bool inProgress;
+    bool gameWindowShown;
+    const char* visitors;  // empty: the text box's record stands
+    const char* home;
+  };
+  const Case cases[] = {
+      {false, false, false, "", ""},         {false, true, false, "", ""},
+      {false, false, true, "", ""},          {false, true, true, "40-30", "20-50"},
+      {true, false, false, "41-30", "20-51"}, {true, true, false, "41-30", "20-51"},
+      {true, false, true, "40-30", "20-50"},  {true, true, true, "40-30", "20-50"},
+  };
+  for (const Case& c : cases) {
+    g.IsInternetClient = c.remote;
+    g.GameInProgress = c.inProgress;
+    EXPECT_EQ(LiveTeamRecord(1, 3, c.gameWindowShown), c.visitors) << c.remote << c.inProgress << c.gameWindowShown;
+    EXPECT_EQ(LiveTeamRecord(2, 44, c.gameWindowShown), c.home) << c.remote << c.inProgress << c.gameWindowShown;
+  }
+  g.IsInternetClient = false;
+  g.GameInProgress = false;
+  g.Record = {};
 }
 
 }  // namespace

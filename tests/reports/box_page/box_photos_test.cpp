@@ -187,5 +187,33 @@ TEST_F(BoxPhotosTest, AnExhibitionsPitchersGoWithoutSeasonRecordsAndTeamsOfTwoLe
   game::Game().CrossLeagueExhibition = false;
 }
 
+TEST_F(BoxPhotosTest, TheRemoteNamesTheGamesPitchersOfRecordWithThisGameCounted) {
+  postgame::BoxScoreState& box = postgame::Box();
+  box.CurrentBoxScore = {};
+  box.CurrentBoxScore.Game.Inning = 9;
+  // The remote's box record names other pitchers: the game's own decide.
+  box.CurrentBoxScore.Header.WinningSide = 1;
+  box.CurrentBoxScore.Header.WinningPitcherSlot = 3;
+  game::GameState& g = game::Game();
+  g.IsInternetClient = true;
+  g.Record.WinningPitcherSide = 2;
+  g.Record.WinningPitcherSlot = 1;
+  g.Record.LosingPitcherSide = 1;
+  g.Record.LosingPitcherSlot = 2;
+  Player(2, 1).LastName = "Ace";
+  Player(2, 1).Pitching[2].W = 9;
+  Player(2, 1).Pitching[2].L = 2;
+  Player(1, 2).LastName = "Loser";
+  Player(1, 2).Pitching[2].W = 3;
+  Player(1, 2).Pitching[2].L = 7;
+  const BoxHeaderPhotos photos = DisplayBoxPhotos2018();
+  EXPECT_EQ(photos.PitcherCaption[2], "W: Ace\r10-2");
+  EXPECT_EQ(photos.PitcherCaption[1], "L: Loser\r3-8");
+  EXPECT_EQ(photos.PitcherSlot[2], 1);
+  EXPECT_EQ(photos.PitcherSlot[1], 2);
+  g.IsInternetClient = false;
+  g.Record = {};
+}
+
 }  // namespace
 }  // namespace zephra::reports

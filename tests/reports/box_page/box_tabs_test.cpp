@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,36 @@ TEST_F(BoxTabsTest, ColourSchemesOfTheHighlightedLabels) {
     Draw(Golden("walk_off_game.txt"), kBatting);
     EXPECT_EQ(Label(" Brindle CF     ").BackColor, c.back) << int(c.scheme);
   }
+}
+
+TEST_F(BoxTabsTest, OnTheInternetRemoteTheSidesTakeTheColoursTheGameScreenDrew) {
+  constexpr std::int32_t kDrawnBack = 0x4040C0;
+  constexpr std::int32_t kDrawnFore = 0x00FFFF;
+  page_.GameSideBackColor[1] = kDrawnBack;
+  page_.GameSideForeColor[1] = kDrawnFore;
+  struct Case {
+    bool remote;
+    std::uint8_t scheme;
+    std::optional<std::int32_t> back;  // of the visitors' pitcher caption
+  };
+  const Case cases[] = {{false, 0, kHarborviewBack}, {true, 0, kDrawnBack}, {true, 1, kBoxBlack},
+                        {true, 2, kBoxNavy}, {true, 3, std::nullopt}};
+  for (const Case& c : cases) {
+    page_.InternetClient = c.remote;
+    store::Setup().BoxColorSchemeChoice = c.scheme;
+    const std::optional<BoxColors> pitcher = PitcherLabelColors(page_, 1);
+    EXPECT_EQ(pitcher.has_value(), c.back.has_value()) << c.remote << int(c.scheme);
+    if (pitcher && c.back) EXPECT_EQ(pitcher->Back, *c.back) << c.remote << int(c.scheme);
+  }
+  store::Setup().BoxColorSchemeChoice = 0;
+  page_.InternetClient = true;
+  Draw(Golden("walk_off_game.txt"), kBatting);
+  EXPECT_EQ(Label(" Brindle CF     ").BackColor, kDrawnBack);
+  EXPECT_EQ(Label(" Brindle CF     ").ForeColor, kDrawnFore);
+  // Colours that would hide the text are not used.
+  page_.GameSideForeColor[1] = kDrawnBack;
+  Draw(Golden("walk_off_game.txt"), kBatting);
+  EXPECT_NE(Label(" Brindle CF     ").ForeColor, Label(" Brindle CF     ").BackColor);
 }
 
 }  // namespace

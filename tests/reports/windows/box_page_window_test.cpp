@@ -270,6 +270,26 @@ TEST_F(BoxPageWindowTest, PreviousShowsTheOlderGameAndStopsAtTheFirst) {
   });
 }
 
+TEST_F(BoxPageWindowTest, ClosingTheBoxOnTheInternetRemoteBringsBackTheLeaguesOwnTeams) {
+  WithBoxPage([&](BBSTATREPORT& window, QListWidget&) {
+    const std::string city = store::Teams(team_).City.Str();
+    ASSERT_FALSE(city.empty());
+    struct Case {
+      bool remote;
+      bool reloaded;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+      // The host's club of an internet game, as its messages leave it.
+      store::Teams(team_).City = "Hostville";
+      game::Game().IsInternetClient = c.remote;
+      Find<QPushButton>(&window, "ExitCommand")->click();
+      EXPECT_FALSE(window.isVisible()) << c.remote;
+      EXPECT_EQ(store::Teams(team_).City.Str(), c.reloaded ? city : std::string("Hostville")) << c.remote;
+    }
+    game::Game().IsInternetClient = false;
+  });
+}
+
 TEST_F(BoxPageWindowTest, TheHeaderShowsTheDecisionsAndBestHittersAndTheRecapTabTellsTheGame) {
   WithBoxPage([&](BBSTATREPORT& window, QListWidget&) {
     test::SaveWindowShots(window);
