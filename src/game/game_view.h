@@ -168,7 +168,8 @@ class GameView {
   virtual void ShowErrorLight(std::string_view /*caption*/) {}
   // A marker of the fight shake (100 the batter's, 1 the pitcher's, 2 the
   // catcher's, 3..8 a fielder's who joined) moved from where it stands by `across` and `down` units of
-  // 0.3 x the pitcher marker's height; then put back.
+  // 0.3 x the pitcher marker's height; then put back, and the player walks
+  // off (also 101, the runner from first, and 9, who do not shake).
   virtual void ShakeMarker(int /*marker*/, double /*across*/, double /*down*/) {}
   virtual void RestoreMarker(int /*marker*/) {}
   // A line the runner-advance phase added after the play's lines were shown.

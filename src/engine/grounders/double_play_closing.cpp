@@ -65,6 +65,7 @@ void Eject(int side, int slot) {
   const store::PlayerRecord& runner = store::Sides().SidePlayers(side, slot);
   const std::string_view name = game::TrimmedText(runner.ShortName.Raw());
   g.Play.EjectionOnPlay = true;
+  g.Play.SlideEjection = true;
   // The slide's ejection is told in the play and the injury notes only.
   EjectPlayer(side, slot, game::TrimmedText(runner.LastName.Raw()), name, false);
   g.Lists.InjuryEjectionNotes += ", ";

@@ -140,6 +140,7 @@ TEST_F(DoublePlayTest, ARunnerEjectedForHisSlideIsReplacedBeforeHisSpotBats) {
     ResolveDoublePlay();
   }
   ASSERT_TRUE(game::Game().Play.EjectionOnPlay);
+  EXPECT_TRUE(game::Game().Play.SlideEjection) << "his marker walks off after the play";
   EXPECT_EQ(game::Game().BoxTables.EjectedFlags(1, 4), 1);
   EXPECT_EQ(store::Sides().UsedInGame(1, 4), 1);
   EXPECT_EQ(Counts().BattingOrder(1, 4), 0);

@@ -18,6 +18,7 @@
 #include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/presentation/markers/marker_names.h"
 #include "gamescreen/windows/game_window_test.h"
+#include "narration/play_display/fight_shake.h"
 #include "platform/playback/waits.h"
 #include "store/basics/random.h"
 #include "support/windows/window_shot.h"
@@ -274,6 +275,28 @@ TEST_F(FieldingAnimationWindowTest, MoundVisitGoesOutAndBack) {
   EXPECT_LT(nearest, start.Top - (start.Top - pitcher.Top) / 2);
   EXPECT_NEAR(At(FielderMarker(2).Picture).Left, start.Left, 1);
   EXPECT_NEAR(At(FielderMarker(2).Picture).Top, start.Top, 1);
+}
+
+// A player thrown out who never shook, the right fielder who joined the
+// fight or the runner from first ejected for his slide, still walks off
+// toward his side: the fielding home team's off the right edge, the
+// batting visitors' off the left.
+TEST_F(FieldingAnimationWindowTest, PlayersThrownOutWithoutAShakeWalkOff) {
+  struct Case {
+    bool rightFielder;
+    std::string marker;
+    double left;
+  };
+  Pitch("K");
+  const double right = GameScreen().Get("ParkImage").Rect.Width + 500;
+  const Case cases[] = {{true, FielderMarker(9).Picture, right}, {false, RunnerMarker(1).Picture, -500}};
+  for (const Case& c : cases) {
+    game::PlayValues& play = game::Game().Play;
+    play.JoinedFight[9] = c.rightFielder;
+    play.SlideEjection = !c.rightFielder;
+    narration::FightShake();
+    EXPECT_NEAR(At(c.marker).Left, c.left, 1) << c.marker;
+  }
 }
 
 }  // namespace

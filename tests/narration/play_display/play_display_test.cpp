@@ -282,16 +282,48 @@ TEST_F(PlayDisplayTest, FieldersWhoJoinedTheFightShakeToo) {
   play.PitchIncidentFlag2 = 1;
   play.JoinedFight[3] = true;
   play.JoinedFight[8] = true;
-  play.JoinedFight[9] = true;  // the right fielder's marker stays
+  play.JoinedFight[9] = true;  // the right fielder's marker stays still, but he walks off
   FightShake();
   EXPECT_EQ(view.moves, (std::map<int, int>{{kPitcherMarker, 25}, {kBatterMarker, 25}, {3, 25}, {8, 25}}));
-  EXPECT_EQ(view.restored, (std::vector<int>{kPitcherMarker, kBatterMarker, 3, 8}));
+  EXPECT_EQ(view.restored, (std::vector<int>{kPitcherMarker, kBatterMarker, 3, 8, 9}));
 
   // Fielders alone are enough for a shake.
   view.moves.clear();
   play.PitchIncidentFlag1 = play.PitchIncidentFlag2 = 0;
   FightShake();
   EXPECT_EQ(view.moves, (std::map<int, int>{{3, 25}, {8, 25}}));
+}
+
+// Every player thrown out on the play walks off, in order: the runner from
+// first ejected for his slide, the pitcher, the batter, the catcher, the
+// fielders who joined; only the shaken markers move in the shake.
+TEST_F(PlayDisplayTest, PlayersThrownOutWalkOffInOrder) {
+  struct Case {
+    bool slide;
+    int pitcher;
+    int fielder;
+    std::vector<int> restored;
+    std::map<int, int> moves;
+  };
+  const Case cases[] = {
+      {false, 0, 9, {9}, {}},
+      {true, 0, 0, {101}, {}},
+      {true, 1, 4, {101, kPitcherMarker, 4}, {{kPitcherMarker, 25}, {4, 25}}},
+  };
+  store::Setup().DisplayVideoChalkboard = 1;
+  for (const Case& c : cases) {
+    ShakeOrderView view;
+    game::PlayValues& play = game::Game().Play;
+    play = {};
+    play.SlideEjection = c.slide;
+    play.PitchIncidentFlag2 = c.pitcher;
+    if (c.fielder != 0) play.JoinedFight[c.fielder] = true;
+    platform::DefaultWaiter().SecondsAsked = 0;
+    FightShake();
+    EXPECT_EQ(view.restored, c.restored) << c.slide << c.pitcher << c.fielder;
+    EXPECT_EQ(view.moves, c.moves) << c.slide << c.pitcher << c.fielder;
+    EXPECT_NEAR(platform::DefaultWaiter().SecondsAsked, 2.5, 1e-9) << "the shake's 25 rounds";
+  }
 }
 
 }  // namespace

@@ -134,6 +134,7 @@ struct PlayValues {
   int PitchIncidentFlag2 = 0;
   int PitchIncidentFlag3 = 0;
   bool EjectionOnPlay = false;  // a player was thrown out of the game on this play
+  bool SlideEjection = false;   // the runner from first was thrown out for his slide
   // The fight after a hit batsman: the next batter to be ejected, the
   // fielders (positions 3..9) who joined, and the benches cleared.
   bool OnDeckBatterEjected = false;

@@ -241,11 +241,13 @@ void BBPLAYGAME::ShakeMarker(int marker, double across, double down) {
 
 void BBPLAYGAME::RestoreMarker(int marker) {
   const auto start = ShakeStarts().find(marker);
-  if (start == ShakeStarts().end()) return;
-  GameScreen().SetRect(ShakenMarker(marker), start->second);
-  ShakeStarts().erase(start);
-  ApplyTable();
-  // Back in place, the player walks off the field.
+  if (start != ShakeStarts().end()) {
+    GameScreen().SetRect(ShakenMarker(marker), start->second);
+    ShakeStarts().erase(start);
+    ApplyTable();
+  }
+  // Back in place, or never shaken (a runner, the right fielder), the
+  // player walks off the field.
   Animation().LeavingMarker = marker;
   AnimatePlayerLeavesField();
   ApplyTable();
