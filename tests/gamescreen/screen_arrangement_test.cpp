@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/state.h"
+#include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
@@ -208,6 +209,20 @@ TEST_F(ScreenArrangementTest, NothingMovesWhileAZoomRuns) {
     ArrangeThreeQuarterScreen();
     ArrangeFullScreen();
     EXPECT_EQ(GameScreen().ChangedCount(), 0) << layout;
+  }
+}
+
+// The animation's height scale, which the next pitch turns into its
+// yardstick before it measures the park, follows the window in both layouts.
+TEST_F(ScreenArrangementTest, TheAnimationScaleFollowsTheWindowHeight) {
+  for (int layout : {0, 1}) {
+    for (const double height : {10800.0, 7200.0, 16200.0}) {
+      Animation().FieldScaleHeight = 0;
+      store::Setup().DiamondSize = static_cast<std::uint8_t>(layout);
+      Window(height * 4 / 3, height);
+      ArrangeGameScreen();
+      EXPECT_NEAR(Animation().FieldScaleHeight, height / 10800, 1e-9) << layout << " " << height;
+    }
   }
 }
 

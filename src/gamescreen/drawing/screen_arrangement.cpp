@@ -6,6 +6,7 @@
 
 #include "game/state.h"
 #include "gamescreen/drawing_routines.h"
+#include "gamescreen/presentation/animation_state.h"
 #include "gamescreen/screen_services.h"
 #include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
@@ -447,6 +448,9 @@ void ArrangeGameScreen() {
   t.Move("TeamImage(1)", Rounded(score.Left - logo1.Width), Rounded(score.Top));
   t.Move("TeamImage(2)", Rounded(score.Right()), Rounded(score.Top));
   st.GameScreenHeightScale = WindowScale().s;
+  // The next pitch takes its yardstick from this scale before it measures
+  // the park again, so the first pitch after a layout is not drawn at 0.
+  Animation().FieldScaleHeight = st.GameScreenHeightScale;
 }
 
 }  // namespace zephra::gamescreen

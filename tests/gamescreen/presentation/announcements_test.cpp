@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/run_flags.h"
 #include "game/state.h"
 #include "gamescreen/sounds/game_sounds.h"
 #include "gamescreen/presentation/narrator_state.h"
@@ -14,6 +15,7 @@
 #include "platform/playback/waits.h"
 #include "store/state/cursors.h"
 #include "store/eras_parks/park_tables.h"
+#include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
@@ -261,6 +263,36 @@ TEST_F(FinalScoreTest, AnExhibitionHasNoStreaksRecordsOrSaveNumber) {
   }
   EXPECT_NE(text.find(Name("Ray", "Closer") + " gets the save , "), std::string::npos);
   EXPECT_NE(text.find(Name("Ben", "Bat") + " picks up the loss ,  , "), std::string::npos);
+}
+
+// The opening names the game of a double header: game one while a later game
+// between the two teams stands today, game two only once the first was
+// played and read back (that test wins); a second entry alone is plain.
+TEST_F(FinalScoreTest, TheOpeningNamesTheGameOfADoubleHeaderOnlyWhenItIsOne) {
+  struct Case {
+    bool firstOfTwo;
+    int gameOfDay;
+    bool firstGameFound;
+    const char* opening;
+  };
+  const Case cases[] = {
+      {false, 1, false, "the final score from "},
+      {true, 1, false, "the final score in game one from "},
+      {false, 2, true, "the final score in game two from "},
+      {true, 2, true, "the final score in game two from "},
+      {false, 2, false, "the final score from "},
+  };
+  store::League().ScheduleCount = 1;
+  game::Game().CurrentScheduleGame = 1;
+  for (const Case& c : cases) {
+    game::Game().Rules.DoubleHeaderFlag = c.firstOfTwo;
+    store::League().Schedule[1].GameOfDay = c.gameOfDay;
+    game::Run().DoubleHeader.Found = c.firstGameFound;
+    test::ScriptedDisplayDraws draws;
+    draws.Int(10, 8).Int(10, 2).Int(2, 1).Int(10, 5).Int(2, 2);
+    EXPECT_TRUE(AnnounceFinalScore().starts_with(std::string(c.opening) + "Harbor Field"))
+        << c.firstOfTwo << " " << c.gameOfDay << " " << c.firstGameFound;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/run_flags.h"
 #include "game/state.h"
 #include "gamescreen/sounds/game_sounds.h"
 #include "gamescreen/presentation/narrator_state.h"
@@ -12,7 +13,6 @@
 #include "store/state/cursors.h"
 #include "store/basics/display_random.h"
 #include "store/eras_parks/park_tables.h"
-#include "store/league/league_tables.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
@@ -64,12 +64,6 @@ bool AnthemPlaying() {
 }
 
 bool TenthsOrMore(int inning) { return inning > 9; }
-
-bool SecondGameOfDoubleHeader() {
-  const int entry = game::Game().CurrentScheduleGame;
-  const store::LeagueTables& league = store::League();
-  return entry >= 1 && entry <= league.ScheduleCount && league.Schedule[entry].GameOfDay == 2;
-}
 
 // The first-name field, a blank and the last-name field, both as stored.
 std::string PaddedName(int side, int slot) {
@@ -203,7 +197,9 @@ std::string AnnounceFinalScore() {
   const auto R = [](int n) { return store::DisplayRandomInt(n); };
   std::string text = "the final score from ";
   if (g.Rules.DoubleHeaderFlag) text = "the final score in game one from ";
-  if (SecondGameOfDoubleHeader()) text = "the final score in game two from ";
+  // "Game two" only once today's first game was played and read back, as
+  // the window's caption says it; a lone second entry is a plain game.
+  if (game::Run().DoubleHeader.Found) text = "the final score in game two from ";
   text += std::string(store::Parks(store::Ballparks().CurrentPark).ParkName.Raw()) + " , ";
   if (TenthsOrMore(c.Inning)) text += " in " + Str(c.Inning) + " innings , ";
   const int winner = c.TeamRuns[2] < c.TeamRuns[1] ? 1 : 2;
