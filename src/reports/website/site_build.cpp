@@ -60,10 +60,7 @@ void RecentLines(const std::vector<RecentGame>& recent, std::vector<std::string>
 // Three teams to a row, sorted by city; the rows run on as the site has
 // always written them, each link's target on the line after "<A HREF=".
 void TeamLinkGrid(std::vector<std::string>& lines) {
-  std::vector<int> teams;
-  for (int team : TeamsByCity()) {
-    if (store::Teams(team).InLeague == 1) teams.push_back(team);
-  }
+  const std::vector<int> teams = TeamsByCity(true);
   lines.emplace_back();
   std::string open;
   const int n = static_cast<int>(teams.size());
