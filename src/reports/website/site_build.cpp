@@ -60,10 +60,7 @@ void RecentLines(const std::vector<RecentGame>& recent, std::vector<std::string>
 // Three teams to a row, sorted by city; the rows run on as the site has
 // always written them, each link's target on the line after "<A HREF=".
 void TeamLinkGrid(std::vector<std::string>& lines) {
-  std::vector<int> teams;
-  for (int team : TeamsByCity()) {
-    if (store::Teams(team).InLeague == 1) teams.push_back(team);
-  }
+  const std::vector<int> teams = TeamsByCity(true);
   lines.emplace_back();
   std::string open;
   const int n = static_cast<int>(teams.size());
@@ -131,11 +128,12 @@ std::vector<std::string> IndexPageLines(const WebsiteChoices& choices, const std
   return page.Lines();
 }
 
-bool BuildWebsite(const WebsiteChoices& choices, const TeamLoader& load) {
+bool BuildWebsite(const WebsiteChoices& choices, const TeamLoader& load, const platform::BusyPointer& busy) {
   try {
     store::LoadAddressBook(store::Teams(1).Season, store::Teams(1).InLeague == 1);
     const std::filesystem::path folder = WebsiteFolder();
     if (!store::Files().IsFolder(folder)) store::Files().MakeFolder(folder);
+    platform::SetBusy(busy, true);
 
     const std::vector<std::string> standings = BuildWebStandings();
     const std::vector<RecentGame> recent = RecentGames(choices.GameList);
@@ -165,9 +163,11 @@ bool BuildWebsite(const WebsiteChoices& choices, const TeamLoader& load) {
     if (choices.AllStarVoting) AllStarHtml();
     BoxScoreshtmL(recent);
   } catch (const store::FileError& failure) {
+    platform::SetBusy(busy, false);
     store::ShowFileError(failure, "Create Website");
     return false;
   }
+  platform::SetBusy(busy, false);
   // The user is told where to open the site.
   platform::Tell("Website finished!\r\n\r\n" + (WebsiteFolder() / "index.htm").string(), "Website finished!");
   return true;

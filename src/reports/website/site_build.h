@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/busy_pointer.h"
 #include "reports/website/box_pages.h"
 #include "reports/team_loader.h"
 
@@ -37,7 +38,8 @@ std::vector<std::string> IndexPageLines(const WebsiteChoices& choices, const std
 // team loaded once through `load` (which loads `CurrentTeam` into side 1),
 // every box read once. Tells "Website finished!" and the site's start
 // page "index.htm" in its folder; a page that cannot be
-// written stops the build and the user is told which. True when finished.
-bool BuildWebsite(const WebsiteChoices& choices, const TeamLoader& load);
+// written stops the build and the user is told which. `busy` shows for
+// the work, not over the closing message. True when finished.
+bool BuildWebsite(const WebsiteChoices& choices, const TeamLoader& load, const platform::BusyPointer& busy = {});
 
 }  // namespace zephra::reports

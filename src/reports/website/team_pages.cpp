@@ -158,10 +158,11 @@ std::string TeamPageTitle(int team) {
   return title;
 }
 
-std::vector<int> TeamsByCity() {
+std::vector<int> TeamsByCity(bool leagueOnly) {
   std::vector<int> teams;
   for (int team : store::kTeamNumbers) {
-    if (!store::Teams(team).City.Str().empty()) teams.push_back(team);
+    const store::TeamRecord& t = store::Teams(team);
+    if (!t.City.Str().empty() && (!leagueOnly || t.InLeague == 1)) teams.push_back(team);
   }
   // The exchange sort of the site's lists, by character codes.
   for (std::size_t i = 0; i < teams.size(); ++i) {
@@ -175,7 +176,7 @@ std::vector<int> TeamsByCity() {
 void TeamhtmL(const TeamLoader& load, const std::function<void(int)>& loaded) {
   store::Cursors& cursor = store::Cursor();
   TeamReportsState& reports = TeamReports();
-  for (int team : TeamsByCity()) {
+  for (int team : TeamsByCity(false)) {
     if (store::Teams(team).InLeague != 1) continue;
     load(team, 1);
     loaded(team);

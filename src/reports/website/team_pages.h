@@ -24,8 +24,10 @@ std::string WebPitchingTotalsLine(int team, const TeamGrid& pitchers);
 // The page's title: the city, and the nickname when it differs.
 std::string TeamPageTitle(int team);
 
-// The league's teams with a city, sorted by city as the site lists them.
-std::vector<int> TeamsByCity();
+// The teams with a city, of the league alone when `leagueOnly`, sorted by
+// city as the site lists them. The exchange sort is not stable: sorting the
+// league's teams alone keeps a club outside it from reordering two of one city.
+std::vector<int> TeamsByCity(bool leagueOnly);
 
 // `TeamhtmL`: a page "teampage" + number + ".htm" for each league team.
 // `load` loads `CurrentTeam` into side 1; `loaded(team)` is told after each

@@ -148,6 +148,21 @@ TEST_F(SiteBuildTest, TeamGridAndUpcomingGames) {
   EXPECT_EQ(*(upcoming + 2), "May  2 Fairport @ A&amp;B &lt;b&gt;");
 }
 
+// The grid sorts the league's own teams: a club outside the league, though
+// it has a city, does not reorder two league teams of one city.
+TEST_F(SiteBuildTest, TeamGridSortsOnlyTheLeaguesTeams) {
+  Team(1, "Bay City", "Ann");
+  Team(2, "Bay City", "Bo");
+  Team(201, "Albany", "Cy");
+  store::Teams(201).InLeague = 0;
+  const std::vector<std::string> lines = IndexPageLines(WebsiteChoices{.TeamPages = true}, {}, {});
+  const auto grid = std::find(lines.begin() + 14, lines.end(), "<HR>") + 2;
+  const std::vector<std::string> expected{
+      "<A HREF=", "teampage1.htm>" + platform::Padded("Bay City  Ann", 30) + "</A>       <A HREF=",
+      "teampage2.htm>" + platform::Padded("Bay City  Bo", 30) + "</A>       </A>"};
+  EXPECT_EQ(std::vector<std::string>(grid, lines.end() - static_cast<long>(Foot().size())), expected);
+}
+
 // Every chosen link, in its row; the record book's target on the next line.
 TEST_F(SiteBuildTest, LinkRowsFollowTheChoices) {
   const struct {

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@
 #include "store/setup/setup_state.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/files/passing_file_layer.h"
+#include "support/recording/pointer_noting_dialogs.h"
 #include "support/recording/recording_dialogs.h"
 #include "support/windows/window_shot.h"
 
@@ -333,6 +337,30 @@ TEST_F(LeagueReportsWindowTest, CreateWebsiteLinksEveryPageFromTheIndex) {
     }
   }
   EXPECT_EQ(totalsSeen, 2 * boxPages);
+}
+
+// The pointer shows busy while the pages are written and is the ordinary
+// one over the closing message and after the window has gone.
+TEST_F(LeagueReportsWindowTest, CreateWebsiteShowsTheBusyPointerWhileItWrites) {
+  struct PointerProbe : test::PassingFileLayer {
+    PointerProbe() { store::InstallFileLayer(this); }
+    ~PointerProbe() override { store::InstallFileLayer(nullptr); }
+    void Replace(const fs::path& p, std::span<const std::uint8_t> bytes) override {
+      if (p.filename() == "index.htm") busyOverIndex = QApplication::overrideCursor() != nullptr;
+      disk_.Replace(p, bytes);
+    }
+    bool busyOverIndex = false;
+  } probe;
+  test::PointerNotingDialogs dialogs;
+  Open("CREATEWEBSITE", "BBCREATEWEBSITE", [&](QWidget* window) {
+    Find<QCheckBox>(window, "TeamPagesCheck")->setChecked(true);
+    QTest::mouseClick(Find<QPushButton>(window, "Command1"), Qt::LeftButton);
+  });
+  const fs::path index = store::Folders().LeagueFolder / "WEBSITE" / "index.htm";
+  EXPECT_TRUE(probe.busyOverIndex);
+  EXPECT_EQ(dialogs.busyOver, (std::map<std::string, bool>{{"Website finished!\r\n\r\n" + index.string(), false}}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  platform::InstallDialogs(&dialogs_);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "loading/team_load.h"
+#include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_window_background.h"
 #include "reports/website/box_pages.h"
@@ -99,7 +100,8 @@ void BBCREATEWEBSITE::Build() {
   choices.UpcomingGames = sked_->isChecked();
   choices.GameList = gameList_->currentIndex();
   // The build tells the user when it is finished, or which page failed.
-  BuildWebsite(choices, [](int team, int side) { loading::LoadTeam(team, side); });
+  platform::ShownBusyPointer busy;
+  BuildWebsite(choices, [](int team, int side) { loading::LoadTeam(team, side); }, busy.Switch());
   hide();
 }
 
