@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "narration/state.h"
+#include "platform/text_helpers.h"
 #include "store/league/record_book.h"
 #include "store/basics/numbers.h"
 
@@ -76,6 +77,12 @@ void EditRecord(int category, int row, RecordField field, std::string_view text)
     case RecordField::Opponent: e.OpponentAbbreviations[rank].Set(text.substr(0, 3)); return;
     case RecordField::Date: e.Dates[rank].Set(text.substr(0, 12)); return;
     case RecordField::Value: break;
+  }
+  // An emptied box empties the rank; read as 0 it would store an earned
+  // run average of 0.00, a mark no later season could beat.
+  if (platform::Trimmed(text).empty()) {
+    e.Values[rank] = 0;
+    return;
   }
   const double typed = store::Val(text);
   double scaled = typed;

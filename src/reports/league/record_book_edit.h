@@ -29,7 +29,8 @@ std::string RecordRowText(int category, int row, RecordField field);
 
 // A typed change, stored at once in the book in memory. Texts are cut or
 // padded to their field. A value is scaled and rounded half to even; one
-// whose stored form lies beyond +-32000 is ignored.
+// whose stored form lies beyond +-32000 is ignored; an empty value empties
+// the rank.
 void EditRecord(int category, int row, RecordField field, std::string_view text);
 
 }  // namespace zephra::reports

@@ -16,7 +16,8 @@ int Stored(int book, int category, int rank) { return store::RecordBooks().Recor
 
 // Values typed into a row: rates kept x 1000, earned run averages as
 // 9999 - 100 x the average, counts as typed; a value whose stored form
-// passes 32000 either way is ignored; each shows again as typed.
+// passes 32000 either way is ignored; an emptied box empties the rank;
+// each shows again as typed.
 TEST_F(StoreTest, RecordBookValuesAreScaledStoredAndShownBack) {
   const struct {
     int category;
@@ -33,6 +34,10 @@ TEST_F(StoreTest, RecordBookValuesAreScaledStoredAndShownBack) {
       {500, 6, "400", -30001, "400"},   // a huge average still fits scaled
       {500, 6, "-300", -30001, "400"},  // 39999 scaled: unchanged
       {12, 5, "2.5", 2, "2"},           // halves to the even neighbour
+      {100, 3, "3.10", 9689, "3.1"},    // an average typed, then its box emptied:
+      {100, 3, "", 0, ""},              // the rank is empty, not a 0.00 mark
+      {100, 3, "  ", 0, ""},
+      {45, 8, "", 0, ""},
   };
   for (const auto& c : cases) {
     EditRecord(c.category, c.row, RecordField::Value, c.typed);
