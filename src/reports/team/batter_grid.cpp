@@ -295,7 +295,7 @@ void FillBatterGrid(TeamGrid& grid, int team, int statSet, BattingKind kind, boo
     for (int col = 1; col < cols; ++col) sums[static_cast<std::size_t>(col)] += Val(row[static_cast<std::size_t>(col)]);
     const bool pitched = statSet != 3 || store::Sides().SidePlayoffStats(1, slot).PlayoffPitching.G > 0;
     if (countsOnly && !pitcherBatting && pitched && BatsAsPitcher(p)) continue;
-    if (grid.Rows() > 2 && grid.RepeatsEarlierRow(row)) continue;
+    if (grid.RepeatsEarlierRow(row)) continue;
     grid.Cells.push_back(std::move(row));
   }
   cursor = kept;

@@ -185,7 +185,7 @@ void FillPitcherGrid(TeamGrid& grid, int team, int statSet, PitchingKind kind) {
     } else {
       LeftRightCells(row);
     }
-    if (grid.Rows() > 2 && grid.RepeatsEarlierRow(row)) continue;
+    if (grid.RepeatsEarlierRow(row)) continue;
     grid.Cells.push_back(std::move(row));
   }
   cursor = kept;

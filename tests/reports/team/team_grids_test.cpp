@@ -100,6 +100,34 @@ TEST_F(TeamGridsTest, TwoPlayersWithTheSameLineAreBothListed) {
   EXPECT_EQ(Names(pitchers), (std::vector<std::string>{"Reliever,Al", "Reliever,Bo", "Starter,Al"}));
 }
 
+TEST_F(TeamGridsTest, ThePlayerListedTwiceShowsOnceFromTheSecondRowOn) {
+  // Two stints of one player who left the team twice, alike in every figure.
+  for (const int slot : {1, 2}) {
+    Player(slot, "Gone", "Bo", kTeam + 100);
+    Bats(slot, 2, 80, 20);
+    Pitches(slot, 2, 10, 30, 5);
+  }
+  struct Case {
+    const char* grid;
+    void (*fill)(TeamGrid&);
+  };
+  const Case cases[] = {
+      {"batting Standard", [](TeamGrid& g) { FillBatterGrid(g, kTeam, 2, BattingKind::Standard, true); }},
+      {"batting L/R", [](TeamGrid& g) { FillBatterGrid(g, kTeam, 2, BattingKind::LeftRight, true); }},
+      {"pitching Standard", [](TeamGrid& g) { FillPitcherGrid(g, kTeam, 2, PitchingKind::Standard); }},
+      {"pitching L/R", [](TeamGrid& g) { FillPitcherGrid(g, kTeam, 2, PitchingKind::LeftRight); }},
+  };
+  for (const Case& c : cases) {
+    TeamGrid grid;
+    c.fill(grid);
+    EXPECT_EQ(Names(grid), (std::vector<std::string>{"Gone,Bo"})) << c.grid;
+  }
+  // The stint left out still counts in the batting totals.
+  TeamGrid batters;
+  FillBatterGrid(batters, kTeam, 2, BattingKind::Standard, true);
+  EXPECT_EQ(batters.Footer[static_cast<std::size_t>(Column(batters, "AB"))], "160");
+}
+
 TEST_F(TeamGridsTest, PlayoffInningsShowTheirThirdsAndTheFooterItsOuts) {
   Player(1, "Closer");
   store::PlayoffStatsRecord& playoff = store::Sides().SidePlayoffStats(1, 1);
