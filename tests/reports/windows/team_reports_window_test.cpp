@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +32,7 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/basics/numbers.h"
 #include "store/setup/data_tree_state.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_state.h"
@@ -187,6 +190,28 @@ TEST_F(TeamReportsWindowTest, AllTeamsCsvHasOneHeadingThenEveryTeamInNumberOrder
     lastTeam = team;
   }
   EXPECT_EQ(lastTeam, inLeague.back());
+}
+
+// The window loads the program's texture behind it when it is first built.
+TEST_F(TeamReportsWindowTest, TheWindowWearsTheBackgroundPicture) {
+  QImage texture(8, 8, QImage::Format_RGB32);
+  texture.fill(QColor(120, 80, 40));
+  ASSERT_TRUE(texture.save(QString::fromStdString((store::Folders().ProgramFolder / store::kBackgroundPicture).string())));
+  // The window lives for the run once built: build it afresh here.
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == "BBTEAMREPORTS") delete top;
+  }
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  Open(main, [](QWidget* window) {
+    EXPECT_TRUE(window->autoFillBackground());
+    const QBrush brush = window->palette().brush(QPalette::Window);
+    ASSERT_FALSE(brush.texture().isNull());
+    EXPECT_EQ(brush.texture().size(), QSize(8, 8));
+    EXPECT_NEAR(brush.texture().toImage().pixelColor(0, 0).red(), 120, 4);
+  });
 }
 
 }  // namespace

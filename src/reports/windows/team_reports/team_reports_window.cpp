@@ -23,6 +23,7 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_scaled_canvas.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_background.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "reports/team/batter_grid.h"
@@ -37,6 +38,7 @@
 #include "store/state/cursors.h"
 #include "store/state/game_facts.h"
 #include "store/league/teams/team_numbers.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/team_report_flags.h"
@@ -155,6 +157,8 @@ BBTEAMREPORTS::BBTEAMREPORTS(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Zephra Baseball");
   TeamReportsState& state = TeamReports();
   state.Loading = true;
+  // A missing texture leaves the plain background.
+  platform::SetBackgroundPicture(this, store::BackgroundPicture());
   BuildControls();
   resize(StartSize());
   canvas_ = new platform::ScaledCanvas(this, kDesignWidth, kDesignHeight, kRects);
