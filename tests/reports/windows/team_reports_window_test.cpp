@@ -214,5 +214,38 @@ TEST_F(TeamReportsWindowTest, TheWindowWearsTheBackgroundPicture) {
   });
 }
 
+// The grids stand where the header's layout rules put them: the batters 0.7
+// of the game list's heading under the list, each footer just under its
+// grid, the pitchers 1.3 footer heights under the batters' footer.
+TEST_F(TeamReportsWindowTest, TheGridsStandWhereTheLayoutRulesPutThem) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  Open(main, [](QWidget* window) {
+    const QRect list = Find<QWidget>(window, "BoxList")->geometry();
+    const QRect heading = Find<QWidget>(window, "HeaderLabel")->geometry();
+    const QRect batters = Find<QWidget>(window, "BatterGrid")->geometry();
+    const QRect batterFooter = Find<QWidget>(window, "BatterFooterGrid")->geometry();
+    const QRect pitchers = Find<QWidget>(window, "PitcherGrid")->geometry();
+    const QRect pitcherFooter = Find<QWidget>(window, "PitcherFooterGrid")->geometry();
+    const struct {
+      const char* what;
+      int top;
+      double expected;
+    } cases[] = {
+        {"BatterGrid", batters.top(), list.top() + list.height() + 0.7 * heading.height()},
+        {"BatterFooterGrid", batterFooter.top(), batters.top() + batters.height()},
+        {"PitcherGrid", pitchers.top(), batterFooter.top() + 1.3 * batterFooter.height()},
+        {"PitcherFooterGrid", pitcherFooter.top(), pitchers.top() + pitchers.height()},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(c.top, c.expected, 1.5) << c.what;
+    for (const QRect grid : {batterFooter, pitchers, pitcherFooter}) {
+      EXPECT_EQ(grid.left(), batters.left());
+      EXPECT_EQ(grid.width(), batters.width());
+    }
+  });
+}
+
 }  // namespace
 }  // namespace zephra::reports

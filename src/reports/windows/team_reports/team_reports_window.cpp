@@ -69,10 +69,12 @@ constexpr platform::DesignRect kRects[] = {
     {"CurrentLabel", 10600, 120, 4600, 330},
     {"HeaderLabel", kGridLeft, 1980, kGridWidth, 300},
     {"BoxList", kGridLeft, 2280, kGridWidth, 1900},
-    {"BatterGrid", kGridLeft, 4400, kGridWidth, 3000},
-    {"BatterFooterGrid", kGridLeft, 7405, kGridWidth, 300},
-    {"PitcherGrid", kGridLeft, 7900, kGridWidth, 2900},
-    {"PitcherFooterGrid", kGridLeft, 10805, kGridWidth, 300},
+    // Under the game list by 0.7 of its heading; each footer 5 twips under
+    // its grid; the pitchers 1.3 footer heights under the batters' footer.
+    {"BatterGrid", kGridLeft, 4390, kGridWidth, 3000},
+    {"BatterFooterGrid", kGridLeft, 7395, kGridWidth, 300},
+    {"PitcherGrid", kGridLeft, 7785, kGridWidth, 2900},
+    {"PitcherFooterGrid", kGridLeft, 10690, kGridWidth, 300},
     {"DailyStartGrid", 0, 0, 15, 15},
     {"Label1", 240, 5940, 800, 280},
     {"Zlist", 1050, 5900, 1350, 320},
