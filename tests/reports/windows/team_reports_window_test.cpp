@@ -214,6 +214,18 @@ TEST_F(TeamReportsWindowTest, TheWindowWearsTheBackgroundPicture) {
   });
 }
 
+// The team list wears the program's cream, as its other lists do.
+TEST_F(TeamReportsWindowTest, TheTeamListWearsTheFormColour) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  Open(main, [](QWidget* window) {
+    const QColor base = Find<QListWidget>(window, "TeamList")->palette().color(QPalette::Base);
+    EXPECT_EQ(base, QColor(245, 246, 219)) << base.name().toStdString();
+  });
+}
+
 // The grids stand where the header's layout rules put them: the batters 0.7
 // of the game list's heading under the list, each footer just under its
 // grid, the pitchers 1.3 footer heights under the batters' footer.
@@ -235,9 +247,9 @@ TEST_F(TeamReportsWindowTest, TheGridsStandWhereTheLayoutRulesPutThem) {
       double expected;
     } cases[] = {
         {"BatterGrid", batters.top(), list.top() + list.height() + 0.7 * heading.height()},
-        {"BatterFooterGrid", batterFooter.top(), batters.top() + batters.height()},
+        {"BatterFooterGrid", batterFooter.top(), static_cast<double>(batters.top() + batters.height())},
         {"PitcherGrid", pitchers.top(), batterFooter.top() + 1.3 * batterFooter.height()},
-        {"PitcherFooterGrid", pitcherFooter.top(), pitchers.top() + pitchers.height()},
+        {"PitcherFooterGrid", pitcherFooter.top(), static_cast<double>(pitchers.top() + pitchers.height())},
     };
     for (const auto& c : cases) EXPECT_NEAR(c.top, c.expected, 1.5) << c.what;
     for (const QRect grid : {batterFooter, pitchers, pitcherFooter}) {

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -40,6 +41,7 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/setup/background_picture.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/form_back_color.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/team_report_flags.h"
 #include "store/state/sides.h"
@@ -177,6 +179,9 @@ void BBTEAMREPORTS::BuildControls() {
   new QGroupBox("Report Preferences", this);
   findChild<QGroupBox*>()->setObjectName("Frame7");
   teamList_ = Named(new QListWidget(this), "TeamList");
+  QPalette listColours = teamList_->palette();
+  listColours.setColor(QPalette::Base, platform::ToQColor(store::kFormBackColor));
+  teamList_->setPalette(listColours);
   image_ = Named(new QLabel(this), "Image1");
   image_->setScaledContents(true);
   for (const int i : {0, 1, 3, 4, 5}) Named(new QLabel(this), QString("TeamLabel(%1)").arg(i));
