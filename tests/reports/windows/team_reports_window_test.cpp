@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +32,7 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/basics/numbers.h"
 #include "store/setup/data_tree_state.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/recent_leagues.h"
 #include "store/setup/setup_state.h"
@@ -187,6 +190,73 @@ TEST_F(TeamReportsWindowTest, AllTeamsCsvHasOneHeadingThenEveryTeamInNumberOrder
     lastTeam = team;
   }
   EXPECT_EQ(lastTeam, inLeague.back());
+}
+
+// The window loads the program's texture behind it when it is first built.
+TEST_F(TeamReportsWindowTest, TheWindowWearsTheBackgroundPicture) {
+  QImage texture(8, 8, QImage::Format_RGB32);
+  texture.fill(QColor(120, 80, 40));
+  ASSERT_TRUE(texture.save(QString::fromStdString((store::Folders().ProgramFolder / store::kBackgroundPicture).string())));
+  // The window lives for the run once built: build it afresh here.
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == "BBTEAMREPORTS") delete top;
+  }
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  Open(main, [](QWidget* window) {
+    EXPECT_TRUE(window->autoFillBackground());
+    const QBrush brush = window->palette().brush(QPalette::Window);
+    ASSERT_FALSE(brush.texture().isNull());
+    EXPECT_EQ(brush.texture().size(), QSize(8, 8));
+    EXPECT_NEAR(brush.texture().toImage().pixelColor(0, 0).red(), 120, 4);
+  });
+}
+
+// The team list wears the program's cream, as its other lists do.
+TEST_F(TeamReportsWindowTest, TheTeamListWearsTheFormColour) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  Open(main, [](QWidget* window) {
+    const QColor base = Find<QListWidget>(window, "TeamList")->palette().color(QPalette::Base);
+    EXPECT_EQ(base, QColor(245, 246, 219)) << base.name().toStdString();
+  });
+}
+
+// The grids stand where the header's layout rules put them: the batters 0.7
+// of the game list's heading under the list, each footer just under its
+// grid, the pitchers 1.3 footer heights under the batters' footer.
+TEST_F(TeamReportsWindowTest, TheGridsStandWhereTheLayoutRulesPutThem) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  Open(main, [](QWidget* window) {
+    const QRect list = Find<QWidget>(window, "BoxList")->geometry();
+    const QRect heading = Find<QWidget>(window, "HeaderLabel")->geometry();
+    const QRect batters = Find<QWidget>(window, "BatterGrid")->geometry();
+    const QRect batterFooter = Find<QWidget>(window, "BatterFooterGrid")->geometry();
+    const QRect pitchers = Find<QWidget>(window, "PitcherGrid")->geometry();
+    const QRect pitcherFooter = Find<QWidget>(window, "PitcherFooterGrid")->geometry();
+    const struct {
+      const char* what;
+      int top;
+      double expected;
+    } cases[] = {
+        {"BatterGrid", batters.top(), list.top() + list.height() + 0.7 * heading.height()},
+        {"BatterFooterGrid", batterFooter.top(), static_cast<double>(batters.top() + batters.height())},
+        {"PitcherGrid", pitchers.top(), batterFooter.top() + 1.3 * batterFooter.height()},
+        {"PitcherFooterGrid", pitcherFooter.top(), static_cast<double>(pitchers.top() + pitchers.height())},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(c.top, c.expected, 1.5) << c.what;
+    for (const QRect grid : {batterFooter, pitchers, pitcherFooter}) {
+      EXPECT_EQ(grid.left(), batters.left());
+      EXPECT_EQ(grid.width(), batters.width());
+    }
+  });
 }
 
 }  // namespace

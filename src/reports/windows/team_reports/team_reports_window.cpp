@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_scaled_canvas.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_background.h"
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "reports/team/batter_grid.h"
@@ -37,7 +39,9 @@
 #include "store/state/cursors.h"
 #include "store/state/game_facts.h"
 #include "store/league/teams/team_numbers.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/form_back_color.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/team_report_flags.h"
 #include "store/state/sides.h"
@@ -67,10 +71,12 @@ constexpr platform::DesignRect kRects[] = {
     {"CurrentLabel", 10600, 120, 4600, 330},
     {"HeaderLabel", kGridLeft, 1980, kGridWidth, 300},
     {"BoxList", kGridLeft, 2280, kGridWidth, 1900},
-    {"BatterGrid", kGridLeft, 4400, kGridWidth, 3000},
-    {"BatterFooterGrid", kGridLeft, 7405, kGridWidth, 300},
-    {"PitcherGrid", kGridLeft, 7900, kGridWidth, 2900},
-    {"PitcherFooterGrid", kGridLeft, 10805, kGridWidth, 300},
+    // Under the game list by 0.7 of its heading; each footer 5 twips under
+    // its grid; the pitchers 1.3 footer heights under the batters' footer.
+    {"BatterGrid", kGridLeft, 4390, kGridWidth, 3000},
+    {"BatterFooterGrid", kGridLeft, 7395, kGridWidth, 300},
+    {"PitcherGrid", kGridLeft, 7785, kGridWidth, 2900},
+    {"PitcherFooterGrid", kGridLeft, 10690, kGridWidth, 300},
     {"DailyStartGrid", 0, 0, 15, 15},
     {"Label1", 240, 5940, 800, 280},
     {"Zlist", 1050, 5900, 1350, 320},
@@ -155,6 +161,8 @@ BBTEAMREPORTS::BBTEAMREPORTS(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Zephra Baseball");
   TeamReportsState& state = TeamReports();
   state.Loading = true;
+  // A missing texture leaves the plain background.
+  platform::SetBackgroundPicture(this, store::BackgroundPicture());
   BuildControls();
   resize(StartSize());
   canvas_ = new platform::ScaledCanvas(this, kDesignWidth, kDesignHeight, kRects);
@@ -171,6 +179,9 @@ void BBTEAMREPORTS::BuildControls() {
   new QGroupBox("Report Preferences", this);
   findChild<QGroupBox*>()->setObjectName("Frame7");
   teamList_ = Named(new QListWidget(this), "TeamList");
+  QPalette listColours = teamList_->palette();
+  listColours.setColor(QPalette::Base, platform::ToQColor(store::kFormBackColor));
+  teamList_->setPalette(listColours);
   image_ = Named(new QLabel(this), "Image1");
   image_->setScaledContents(true);
   for (const int i : {0, 1, 3, 4, 5}) Named(new QLabel(this), QString("TeamLabel(%1)").arg(i));
