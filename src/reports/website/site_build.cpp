@@ -167,9 +167,9 @@ bool BuildWebsite(const WebsiteChoices& choices, const TeamLoader& load, const p
     store::ShowFileError(failure, "Create Website");
     return false;
   }
-  platform::SetBusy(busy, false);
-  // The user is told where to open the site.
+  // The user is told where to open the site; the work is over once he has read it.
   platform::Tell("Website finished!\r\n\r\n" + (WebsiteFolder() / "index.htm").string(), "Website finished!");
+  platform::SetBusy(busy, false);
   return true;
 }
 

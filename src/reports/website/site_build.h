@@ -38,8 +38,9 @@ std::vector<std::string> IndexPageLines(const WebsiteChoices& choices, const std
 // team loaded once through `load` (which loads `CurrentTeam` into side 1),
 // every box read once. Tells "Website finished!" and the site's start
 // page "index.htm" in its folder; a page that cannot be
-// written stops the build and the user is told which. `busy` shows for
-// the work, not over the closing message. True when finished.
+// written stops the build and the user is told which. `busy` shows from
+// the first page through "Website finished!" and goes before a failure's
+// message. True when finished.
 bool BuildWebsite(const WebsiteChoices& choices, const TeamLoader& load, const platform::BusyPointer& busy = {});
 
 }  // namespace zephra::reports

@@ -339,8 +339,8 @@ TEST_F(LeagueReportsWindowTest, CreateWebsiteLinksEveryPageFromTheIndex) {
   EXPECT_EQ(totalsSeen, 2 * boxPages);
 }
 
-// The pointer shows busy while the pages are written and is the ordinary
-// one over the closing message and after the window has gone.
+// The pointer shows busy from the first page written through the closing
+// message, and is the ordinary one once the window has gone.
 TEST_F(LeagueReportsWindowTest, CreateWebsiteShowsTheBusyPointerWhileItWrites) {
   struct PointerProbe : test::PassingFileLayer {
     PointerProbe() { store::InstallFileLayer(this); }
@@ -358,7 +358,7 @@ TEST_F(LeagueReportsWindowTest, CreateWebsiteShowsTheBusyPointerWhileItWrites) {
   });
   const fs::path index = store::Folders().LeagueFolder / "WEBSITE" / "index.htm";
   EXPECT_TRUE(probe.busyOverIndex);
-  EXPECT_EQ(dialogs.busyOver, (std::map<std::string, bool>{{"Website finished!\r\n\r\n" + index.string(), false}}));
+  EXPECT_EQ(dialogs.busyOver, (std::map<std::string, bool>{{"Website finished!\r\n\r\n" + index.string(), true}}));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   platform::InstallDialogs(&dialogs_);
 }
