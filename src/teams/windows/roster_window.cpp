@@ -25,9 +25,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "platform/qt/qt_field_color.h"
 #include "platform/qt/qt_screen_fit.h"
 #include "platform/qt/qt_text.h"
 #include "store/league/league_tables.h"
+#include "store/setup/form_back_color.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "teams/roster/roster_state.h"
@@ -122,6 +124,7 @@ void BBROSTER::BuildTopRow(QWidget* parent) {
   row->addWidget(NamedLabel("TeamLabel2", parent));
   teamList_ = new QComboBox(parent);
   teamList_->setObjectName("TeamList");
+  platform::SetFieldBackColor(teamList_, store::kFormBackColor);
   connect(teamList_, &QComboBox::activated, this, [this](int index) { TEAMList_Click(index); });
   row->addWidget(teamList_);
   zlist_ = new QComboBox(parent);

@@ -352,6 +352,16 @@ TEST_F(OpeningScreenTest, BadgesFramesAndTheBracketButtonFollowTheLeague) {
   EXPECT_FALSE(legacyRight->isVisible());
 }
 
+// The three choice boxes of the halves stand on the program's pale cream.
+TEST_F(OpeningScreenTest, TheChoiceBoxesWearTheFormColour) {
+  BBMAIN window;
+  Open(window, 1024, 768);
+  for (const char* name : {"StandingsPictureList", "LeaderPictureList", "OpeningLeagueList"}) {
+    const QColor field = Named<QComboBox>(window, name)->palette().color(QPalette::Button);
+    EXPECT_EQ(field, QColor(245, 246, 219)) << name << " " << field.name().toStdString();
+  }
+}
+
 // The halves under the league name, the lists at their feet and the folder
 // line below them, each where the paint places it, at the size a user
 // sees at 1024 by 768.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,17 @@ TEST_F(RosterActivationTest, ExitRosterDeletesTheTeamsTinyPhotos) {
   ASSERT_FALSE(tiny.empty());
   EXPECT_FALSE(fs::exists(tiny));
   EXPECT_TRUE(fs::exists(real));
+}
+
+// The team list stands on the program's pale cream.
+TEST_F(RosterActivationTest, TheTeamListWearsTheFormColour) {
+  QColor field;
+  platform::ActOnNextModal([&](QWidget* window) {
+    field = window->findChild<QComboBox*>("TeamList")->palette().color(QPalette::Button);
+    window->close();
+  });
+  OpenBBROSTER();
+  EXPECT_EQ(field, QColor(245, 246, 219)) << field.name().toStdString();
 }
 
 // The "Photos" and "Display All Players" boxes show the stored settings the

@@ -21,6 +21,7 @@
 #include "gamescreen/substitutions/substitution_state.h"
 #include "loading/team_load.h"
 #include "platform/qt/services/qt_color_chooser.h"
+#include "platform/qt/qt_field_color.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_scaled_canvas.h"
 #include "platform/qt/qt_text.h"
@@ -179,9 +180,7 @@ void BBTEAMREPORTS::BuildControls() {
   new QGroupBox("Report Preferences", this);
   findChild<QGroupBox*>()->setObjectName("Frame7");
   teamList_ = Named(new QListWidget(this), "TeamList");
-  QPalette listColours = teamList_->palette();
-  listColours.setColor(QPalette::Base, platform::ToQColor(store::kFormBackColor));
-  teamList_->setPalette(listColours);
+  platform::SetFieldBackColor(teamList_, store::kFormBackColor);
   image_ = Named(new QLabel(this), "Image1");
   image_->setScaledContents(true);
   for (const int i : {0, 1, 3, 4, 5}) Named(new QLabel(this), QString("TeamLabel(%1)").arg(i));

@@ -1,11 +1,13 @@
 #include <QComboBox>
 
+#include "platform/qt/qt_field_color.h"
 #include "platform/qt/qt_text.h"
 #include "platform/text_helpers.h"
 #include "shell/snapshot/panel_lists.h"
 #include "shell/windows/opening_screen/league_choice_combo.h"
 #include "shell/windows/opening_screen/opening_screen.h"
 #include "store/league/league_tables.h"
+#include "store/setup/form_back_color.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::shell {
@@ -15,6 +17,9 @@ void OpeningScreen::BuildPanelLists() {
   leaderPictureList_->setObjectName("LeaderPictureList");
   openingLeagueList_ = new LeagueChoiceCombo(leaderPicture_);
   openingLeagueList_->setObjectName("OpeningLeagueList");
+  for (QComboBox* list : {leaderPictureList_, static_cast<QComboBox*>(openingLeagueList_)}) {
+    platform::SetFieldBackColor(list, store::kFormBackColor);
+  }
   // A choice reloads and paints the screen, which refills both lists: the
   // guard keeps that refill from counting as another choice.
   connect(leaderPictureList_, &QComboBox::activated, this, [this](int index) {

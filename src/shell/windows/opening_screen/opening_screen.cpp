@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/twips.h"
+#include "platform/qt/qt_field_color.h"
 #include "platform/qt/qt_text.h"
 #include "shell/main_window.h"
 #include "shell/news/set_news.h"
@@ -19,6 +20,7 @@
 #include "shell/windows/opening_screen/games_grid_view.h"
 #include "shell/windows/opening_screen/snapshot_panel_view.h"
 #include "shell/windows/opening_screen/start_screen.h"
+#include "store/setup/form_back_color.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 
@@ -114,6 +116,7 @@ OpeningScreen::OpeningScreen(QWidget* parent) : QWidget(parent) {
   BuildPanelLists();
   standingsPictureList_ = new QComboBox(newsPicture_);
   standingsPictureList_->setObjectName("StandingsPictureList");
+  platform::SetFieldBackColor(standingsPictureList_, store::kFormBackColor);
   standingsPictureList_->addItems({"Recent Games", "Headlines", "Upcoming"});
   connect(standingsPictureList_, &QComboBox::activated, this, [](int index) {
     store::Setup().MainStandingsPictureChoice = static_cast<std::uint8_t>(index);
