@@ -18,6 +18,7 @@
 #include "game/state.h"
 #include "gamescreen/photos/generic_pictures.h"
 #include "gamescreen/substitutions/substitution_services.h"
+#include "gamescreen/substitutions/substitution_state.h"
 #include "manager/dialogs/dialog_facts.h"
 #include "manager/dialogs/pinch_hit_change.h"
 #include "manager/windows/decision_window_parts.h"
@@ -338,7 +339,15 @@ void BBQuickPinchHitter::ViewPlayer() {
     cursor.CurrentTeam = store::Sides().SideTeam[side_];
     cursor.PlayerSlot = viewSlot_;
     teams::RosterScreen().SelectedPlayerSlot = viewSlot_;
+    // The card reads its player from its request; a bench man opens as a
+    // batter, on the card's first tab, a pitcher among them too.
+    gamescreen::PlayerWindowRequest& request = gamescreen::Substitutions().PlayerWindow;
+    request = gamescreen::PlayerWindowRequest{};
+    request.SelectedPlayerSlot = viewSlot_;
+    request.ViewPlayerKind = 'B';
+    request.BattingPage = true;
     teams::ShowBBPLAYER();
+    request = gamescreen::PlayerWindowRequest{};
   }
 }
 

@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -157,6 +159,61 @@ TEST_F(DecisionWindowsTest, AClickOnTheBatterOpensTheBenchAndADoubleClickSendsUp
   EXPECT_EQ(g.Lineup.SubstituteCodes(kHomeSide, hitter).View(), "PH");
   EXPECT_EQ(g.Players.GameEntryCodes(kHomeSide, hitter), spot * 20 + g.Lineup.SpotPlayerCount(kHomeSide, spot));
   EXPECT_TRUE(PlayLineSays(window, QString::fromStdString(name) + " is now batting for")) << name;
+}
+
+// "View Highlighted Player" shows the bench man pressed, a pitcher admitted
+// by "Include Pitchers" too, each on the card's first tab.
+TEST_F(DecisionWindowsTest, TheBenchCardShowsTheManPressedOnItsFirstTab) {
+  gamescreen::BBPLAYGAME& window = Drawn();
+  store::Setup().DisplayVideoChalkboard = 0;
+  store::Setup().PlaySpeed = 0;
+  StrikeOutUntil(1, kHomeSide);
+  window.RefreshGameScreen();
+  const auto pitcher = [](int slot) {
+    const store::PlayerRecord& p = store::Sides().SidePlayers(kHomeSide, slot);
+    return p.BattingExtra[1].G < p.Pitching[1].G;
+  };
+  for (const bool wantPitcher : {false, true}) {
+    bool shown = false;
+    platform::ActOnNextModal([&](QWidget* bench) {
+      if (wantPitcher && !bench->findChild<QCheckBox*>("IncludeCheck")->isChecked()) {
+        bench->findChild<QCheckBox*>("IncludeCheck")->click();
+      }
+      QTableWidget* grid = nullptr;
+      int row = -1;
+      for (int hand = 1; hand <= 3 && grid == nullptr; ++hand) {
+        auto* candidates = bench->findChild<QTableWidget*>(QString("PinchList(%1)").arg(hand));
+        for (int r = 0; r < candidates->rowCount() && grid == nullptr; ++r) {
+          if (pitcher(candidates->item(r, 0)->text().toInt()) == wantPitcher) {
+            grid = candidates;
+            row = r;
+          }
+        }
+      }
+      ASSERT_NE(grid, nullptr) << wantPitcher;
+      const int slot = grid->item(row, 0)->text().toInt();
+      const QRect rect = grid->visualItemRect(grid->item(row, 1));
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+      QString title;
+      int tab = -1;
+      platform::ActOnNextModal([&](QWidget* card) {
+        title = card->windowTitle();
+        tab = card->findChild<QTabWidget*>("SSTab1")->currentIndex();
+        card->close();
+      });
+      Click(bench, "ViewPlayerCommand");
+      QApplication::processEvents();
+      const store::PlayerRecord& p = store::Sides().SidePlayers(kHomeSide, slot);
+      EXPECT_EQ(title.toStdString(), p.FirstName.Str() + " " + p.LastName.Str() + " Statistics and Ratings")
+          << wantPitcher;
+      EXPECT_EQ(tab, 0) << wantPitcher;
+      shown = true;
+      Click(bench, "Command1");
+    });
+    QTest::mouseClick(window.findChild<QWidget*>("BatterImage(1)"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown) << wantPitcher;
+  }
 }
 
 TEST_F(DecisionWindowsTest, ABenchManCutForOveruseIsMarkedAndHisEntryQuestionWarns) {
