@@ -23,6 +23,7 @@
 #include "manager/dialogs/pinch_hit_change.h"
 #include "manager/windows/decision_window_parts.h"
 #include "platform/qt/qt_text.h"
+#include "store/basics/numbers.h"
 #include "store/state/cursors.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
@@ -37,6 +38,7 @@ namespace {
 using platform::ToQString;
 
 constexpr double kDesignGridWidth = 15765;
+constexpr double kDesignWindowWidth = 16635;
 constexpr int kNameColumn = 1;
 
 void FillSplits(QTableWidget* grid, const dialogs::SplitPanel& panel, int side) {
@@ -245,6 +247,7 @@ void BBQuickPinchHitter::DisplayBatter() {
   batterGrid2_->setHorizontalHeaderLabels(labels);
   SetCells(batterGrid2_, 0, panel.MatchupCells);
   PaintTeamColors(batterGrid2_, side_);
+  MatchupWidths();
   SplitWidths(batterGrid_);
   const int batter = panel.Batter;
   const bool left = dialogs::ValidSlot(batter) && dialogs::Man(side_, batter).Bats.Str() == "L";
@@ -303,8 +306,22 @@ void BBQuickPinchHitter::ScaleColumns() {
   }
 }
 
+// Each projection column a share of the window's width, the grid as wide
+// as its columns, so the frame shows every one of them.
+void BBQuickPinchHitter::MatchupWidths() {
+  const double share = (store::Setup().AnalysisDisplayType == 1 ? 575 : 560) / kDesignWindowWidth;
+  const int each = static_cast<int>(store::RoundHalfEven(width() * share));
+  int total = 0;
+  for (int column = 0; column < batterGrid2_->columnCount(); ++column) {
+    batterGrid2_->setColumnWidth(column, each);
+    total += each;
+  }
+  batterGrid2_->setFixedWidth(total + 2 * batterGrid2_->frameWidth());
+}
+
 void BBQuickPinchHitter::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
+  MatchupWidths();
   ScaleColumns();
   SplitWidths(batterGrid_);
   SplitWidths(pitcherGrid_);

@@ -216,6 +216,47 @@ TEST_F(DecisionWindowsTest, TheBenchCardShowsTheManPressedOnItsFirstTab) {
   }
 }
 
+// The batter's projection shows every column inside its frame, in either
+// display, as opened and once the window is resized: each column a share
+// of the window's width.
+TEST_F(DecisionWindowsTest, TheBattersProjectionShowsEveryColumn) {
+  gamescreen::BBPLAYGAME& window = Drawn();
+  store::Setup().DisplayVideoChalkboard = 0;
+  store::Setup().PlaySpeed = 0;
+  StrikeOutUntil(1, kHomeSide);
+  window.RefreshGameScreen();
+  struct Display {
+    int type;
+    int columns;
+    double share;  // of the window's width, per column
+  };
+  for (const Display display : {Display{0, 6, 560 / 16635.0}, Display{1, 4, 575 / 16635.0}}) {
+    store::Setup().AnalysisDisplayType = static_cast<std::uint8_t>(display.type);
+    bool shown = false;
+    platform::ActOnNextModal([&](QWidget* bench) {
+      auto* grid = bench->findChild<QTableWidget*>("BatterGrid2");
+      for (const QSize size : {bench->size(), QSize(1100, 660)}) {
+        bench->resize(size);
+        QApplication::processEvents();
+        ASSERT_EQ(grid->columnCount(), display.columns) << display.type;
+        int total = 0;
+        for (int column = 0; column < grid->columnCount(); ++column) {
+          EXPECT_EQ(grid->columnWidth(column), qRound(bench->width() * display.share)) << display.type;
+          total += grid->columnWidth(column);
+        }
+        EXPECT_LE(total, grid->viewport()->width()) << display.type << " at " << bench->width();
+        const QWidget* frame = bench->findChild<QWidget*>("BatterFrame");
+        EXPECT_LE(grid->mapTo(frame, QPoint(grid->width(), 0)).x(), frame->width()) << display.type;
+      }
+      shown = true;
+      Click(bench, "Command1");
+    });
+    QTest::mouseClick(window.findChild<QWidget*>("BatterImage(1)"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown) << display.type;
+  }
+}
+
 TEST_F(DecisionWindowsTest, ABenchManCutForOveruseIsMarkedAndHisEntryQuestionWarns) {
   gamescreen::BBPLAYGAME& window = Drawn();
   store::Setup().DisplayVideoChalkboard = 0;
