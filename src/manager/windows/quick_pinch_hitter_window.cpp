@@ -204,6 +204,7 @@ void BBQuickPinchHitter::showEvent(QShowEvent* event) {
 void BBQuickPinchHitter::Activate() {
   game::GameState& g = game::Game();
   displayType_->setCurrentIndex(store::Setup().AnalysisDisplayType == 1 ? 1 : 0);
+  dialogs::RemotePitcherBattingSpot(side_);
   g.RestoringGame = false;
   g.GameUnderWay = true;
   include_->setChecked(store::Setup().QuickPinchHitterIncludePitchers == 1);
