@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -254,6 +256,38 @@ TEST_F(DecisionWindowsTest, TheBattersProjectionShowsEveryColumn) {
     QTest::mouseClick(window.findChild<QWidget*>("BatterImage(1)"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(shown) << display.type;
+  }
+}
+
+// On the internet remote the bench and the bullpen, once opened, take the
+// side's pitcher's batting spot from its batting order.
+TEST_F(DecisionWindowsTest, OnTheRemoteTheBenchAndBullpenTakeThePitchersSpotFromTheLineup) {
+  gamescreen::BBPLAYGAME& window = Drawn();
+  store::Setup().DisplayVideoChalkboard = 0;
+  store::Setup().PlaySpeed = 0;
+  StrikeOutUntil(1, kHomeSide);
+  window.RefreshGameScreen();
+  game::GameState& g = game::Game();
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } routes[] = {
+      {"bench", [&] { QTest::mouseClick(window.findChild<QWidget*>("BatterImage(1)"), Qt::LeftButton); }},
+      {"bullpen", [&] { window.findChild<QAction*>("HomeBullpenMenu")->trigger(); }},
+  };
+  for (const auto& route : routes) {
+    g.IsInternetClient = true;
+    g.Rules.SideUsesDH[kHomeSide] = false;
+    g.Counts.BattingOrderPosition(kHomeSide, 7) = 1;
+    g.Lineup.DesignatedHitterSpot[kHomeSide] = 0;
+    int spot = -1;
+    platform::ActOnNextModal([&](QWidget* shown) {
+      spot = g.Lineup.DesignatedHitterSpot[kHomeSide];
+      Click(shown, "Command1");
+    });
+    route.open();
+    QApplication::processEvents();
+    EXPECT_EQ(spot, 7) << route.name;
   }
 }
 
