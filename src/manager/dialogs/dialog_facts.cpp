@@ -93,6 +93,16 @@ void Beep() { game::CurrentGameView().Beep(); }
 
 bool InternetGame() { return game::Game().LocalInternetSide > 0; }
 
+void RemotePitcherBattingSpot(int side) {
+  game::GameState& g = game::Game();
+  if (!g.IsInternetClient || side < 1 || side > 2) return;
+  int& spot = g.Lineup.DesignatedHitterSpot[side];
+  for (int row = 1; row <= 9; ++row) {
+    if (g.Counts.BattingOrderPosition(side, row) == 1) spot = row;
+  }
+  if (g.Rules.SideUsesDH[side] && spot == 0) spot = kPitcherBatsNot;
+}
+
 bool HideReal() { return store::League().LeagueRules.HideRealStats != 0; }
 
 bool AnalysisShown() { return store::League().LeagueRules.GameScreenOption != 0; }

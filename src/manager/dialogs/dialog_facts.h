@@ -53,6 +53,12 @@ void Beep();
 // The game is played over the internet from this machine.
 bool InternetGame();
 
+// On the internet remote, which plays no game step of its own, the side's
+// pitcher's batting spot (`DesignatedHitterSpot`) is taken again from its
+// batting order: the last spot 1..9 at position 1; with the designated
+// hitter and no spot known, 10. Elsewhere the spot stays.
+void RemotePitcherBattingSpot(int side);
+
 // The league hides real statistics: the windows show replay lines only.
 bool HideReal();
 // The league's rules show the matchup analysis columns.

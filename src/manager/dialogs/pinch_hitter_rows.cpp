@@ -171,7 +171,7 @@ std::vector<std::string> CandidateRow(int side, int slot, int keyPitcher, int an
   row[1] = std::string(penalized ? "U!-" : "") + LastName(side, slot) + "," +
            std::string(platform::TrimmedText(p.FirstName.Raw()));
   row[2] = PositionText(p);
-  if (!HideReal()) row[3] = std::to_string(p.Batting(1, 1).AB + p.Batting(1, 2).AB);
+  if (!HideReal()) row[3] = std::to_string(p.SeasonBatting.AB);
   // Overall first, then against left- and right-handers.
   static constexpr std::array<int, 3> kSplits = {3, 1, 2};
   for (std::size_t k = 0; k < kSplits.size(); ++k) {

@@ -295,6 +295,7 @@ void BBQUICKBULLPEN::Activate() {
   const int month = g.CurrentMonth;
   const std::string monthName = month >= 1 && month <= 12 ? std::string(narration::kMonthNames[month - 1]) : "";
   gameDate_->setText(ToQString(monthName + " " + std::to_string(g.CurrentDay)));
+  dialogs::RemotePitcherBattingSpot(side_);
   g.RestoringGame = false;
   g.GameUnderWay = true;
   pitcherLabel_->setText(ToQString("Current Pitcher: " +

@@ -18,10 +18,12 @@
 #include "game/state.h"
 #include "gamescreen/photos/generic_pictures.h"
 #include "gamescreen/substitutions/substitution_services.h"
+#include "gamescreen/substitutions/substitution_state.h"
 #include "manager/dialogs/dialog_facts.h"
 #include "manager/dialogs/pinch_hit_change.h"
 #include "manager/windows/decision_window_parts.h"
 #include "platform/qt/qt_text.h"
+#include "store/basics/numbers.h"
 #include "store/state/cursors.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
@@ -36,6 +38,7 @@ namespace {
 using platform::ToQString;
 
 constexpr double kDesignGridWidth = 15765;
+constexpr double kDesignWindowWidth = 16635;
 constexpr int kNameColumn = 1;
 
 void FillSplits(QTableWidget* grid, const dialogs::SplitPanel& panel, int side) {
@@ -201,6 +204,7 @@ void BBQuickPinchHitter::showEvent(QShowEvent* event) {
 void BBQuickPinchHitter::Activate() {
   game::GameState& g = game::Game();
   displayType_->setCurrentIndex(store::Setup().AnalysisDisplayType == 1 ? 1 : 0);
+  dialogs::RemotePitcherBattingSpot(side_);
   g.RestoringGame = false;
   g.GameUnderWay = true;
   include_->setChecked(store::Setup().QuickPinchHitterIncludePitchers == 1);
@@ -244,6 +248,7 @@ void BBQuickPinchHitter::DisplayBatter() {
   batterGrid2_->setHorizontalHeaderLabels(labels);
   SetCells(batterGrid2_, 0, panel.MatchupCells);
   PaintTeamColors(batterGrid2_, side_);
+  MatchupWidths();
   SplitWidths(batterGrid_);
   const int batter = panel.Batter;
   const bool left = dialogs::ValidSlot(batter) && dialogs::Man(side_, batter).Bats.Str() == "L";
@@ -302,8 +307,22 @@ void BBQuickPinchHitter::ScaleColumns() {
   }
 }
 
+// Each projection column a share of the window's width, the grid as wide
+// as its columns, so the frame shows every one of them.
+void BBQuickPinchHitter::MatchupWidths() {
+  const double share = (store::Setup().AnalysisDisplayType == 1 ? 575 : 560) / kDesignWindowWidth;
+  const int each = static_cast<int>(store::RoundHalfEven(width() * share));
+  int total = 0;
+  for (int column = 0; column < batterGrid2_->columnCount(); ++column) {
+    batterGrid2_->setColumnWidth(column, each);
+    total += each;
+  }
+  batterGrid2_->setFixedWidth(total + 2 * batterGrid2_->frameWidth());
+}
+
 void BBQuickPinchHitter::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
+  MatchupWidths();
   ScaleColumns();
   SplitWidths(batterGrid_);
   SplitWidths(pitcherGrid_);
@@ -338,7 +357,15 @@ void BBQuickPinchHitter::ViewPlayer() {
     cursor.CurrentTeam = store::Sides().SideTeam[side_];
     cursor.PlayerSlot = viewSlot_;
     teams::RosterScreen().SelectedPlayerSlot = viewSlot_;
+    // The card reads its player from its request; a bench man opens as a
+    // batter, on the card's first tab, a pitcher among them too.
+    gamescreen::PlayerWindowRequest& request = gamescreen::Substitutions().PlayerWindow;
+    request = gamescreen::PlayerWindowRequest{};
+    request.SelectedPlayerSlot = viewSlot_;
+    request.ViewPlayerKind = 'B';
+    request.BattingPage = true;
     teams::ShowBBPLAYER();
+    request = gamescreen::PlayerWindowRequest{};
   }
 }
 

@@ -40,6 +40,7 @@ class BBQuickPinchHitter : public QDialog {
   void Activate();
   void BullpenClicked(int row);
   void ScaleColumns();
+  void MatchupWidths();
   void Pressed(int hand, int row);
   void DoubleClicked(int hand, int row);
   void ViewPlayer();

@@ -4,6 +4,7 @@
 
 #include "narration/reference/reference_tables.h"
 #include "ratings/ratings.h"
+#include "ratings/stat_corrections.h"
 #include "ratings/state.h"
 #include "store/state/cursors.h"
 #include "store/formulas/side_value_tables.h"
@@ -41,7 +42,8 @@ void PutValues(int slot, const SideValues& values) {
 
 }  // namespace
 
-bool ShowLeaguePlayerCard(int player, gamescreen::PlayerWindowRequest options, const std::function<void()>& show) {
+bool ShowLeaguePlayerCard(int player, gamescreen::PlayerWindowRequest options, const std::function<void()>& show,
+                          void (*prepare)(store::PlayerRecord&)) {
   store::LeaguePlayerTables& all = store::PlayerTables();
   if (player < 1 || player > static_cast<int>(all.Players.size())) return false;
   const std::filesystem::path folder = store::Folders().LeagueFolder;
@@ -52,6 +54,7 @@ bool ShowLeaguePlayerCard(int player, gamescreen::PlayerWindowRequest options, c
   if (inFile) {
     store::RecordFile(folder / store::kPlayerFile, store::kPlayerRecordLength).Read(player, all.LeaguePlayers(player));
   }
+  if (prepare != nullptr) prepare(all.LeaguePlayers(player));
   store::LoadedSides& sides = store::Sides();
   const store::PlayerRecord& record = all.LeaguePlayers(player);
   sides.SidePlayers(1, 1) = record;
@@ -89,6 +92,13 @@ bool ShowLeaguePlayerCard(int player, gamescreen::PlayerWindowRequest options, c
   show();
   request = gamescreen::PlayerWindowRequest{};
   return true;
+}
+
+void CorrectShownHomePark(store::PlayerRecord& p) {
+  if (p.Season != 2010 || p.HomePark != 158) return;
+  const int park =
+      ratings::CorrectPlayerHomePark(p.FirstName.Str() + " " + p.LastName.Str(), p.SeasonBatting.AB + p.Pitching[1].G);
+  if (park > 0) p.HomePark = static_cast<std::int16_t>(park);
 }
 
 void WorkOutShownPitches() {

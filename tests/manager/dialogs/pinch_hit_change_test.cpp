@@ -9,6 +9,8 @@
 #include "manager/dialogs/dialog_facts.h"
 #include "manager/dialogs/matchup_projection.h"
 #include "manager/dialogs/pinch_hitter_rows.h"
+#include "store/league/league_tables.h"
+#include "store/state/sides.h"
 #include "support/fixtures/lineup_test.h"
 #include "support/recording/recording_dialogs.h"
 
@@ -174,6 +176,25 @@ TEST_F(PinchHitChangeTest, APositionIsHisMostPlayedOrElseDesignatedOrPinchHitter
       if (row[0] == "30") shown = row[2];
     }
     EXPECT_EQ(shown, expected) << season;
+  }
+}
+
+// " AB" holds his real season's at-bat total, which the split lines need not
+// add up to; it stays empty while the league hides real statistics.
+TEST_F(PinchHitChangeTest, TheAtBatColumnHoldsHisRealSeasonTotal) {
+  store::PlayerRecord& bench = store::Sides().SidePlayers(kSide, kBench);
+  bench.SeasonBatting.AB = 412;
+  bench.Batting(1, 1).AB = 150;
+  bench.Batting(1, 2).AB = 260;
+  Due(1);
+  for (const auto& [hidden, expected] : {std::pair{0, "412"}, std::pair{1, ""}}) {
+    store::League().LeagueRules.HideRealStats = static_cast<std::uint8_t>(hidden);
+    std::string shown = "<none>";
+    const auto grids = DisplayPinchHitters(kSide, 1, false, 0);
+    for (const auto& row : grids[2].Rows) {
+      if (row[0] == std::to_string(kBench)) shown = row[3];
+    }
+    EXPECT_EQ(shown, expected) << hidden;
   }
 }
 

@@ -1,11 +1,15 @@
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -157,6 +161,134 @@ TEST_F(DecisionWindowsTest, AClickOnTheBatterOpensTheBenchAndADoubleClickSendsUp
   EXPECT_EQ(g.Lineup.SubstituteCodes(kHomeSide, hitter).View(), "PH");
   EXPECT_EQ(g.Players.GameEntryCodes(kHomeSide, hitter), spot * 20 + g.Lineup.SpotPlayerCount(kHomeSide, spot));
   EXPECT_TRUE(PlayLineSays(window, QString::fromStdString(name) + " is now batting for")) << name;
+}
+
+// "View Highlighted Player" shows the bench man pressed, a pitcher admitted
+// by "Include Pitchers" too, each on the card's first tab.
+TEST_F(DecisionWindowsTest, TheBenchCardShowsTheManPressedOnItsFirstTab) {
+  gamescreen::BBPLAYGAME& window = Drawn();
+  store::Setup().DisplayVideoChalkboard = 0;
+  store::Setup().PlaySpeed = 0;
+  StrikeOutUntil(1, kHomeSide);
+  window.RefreshGameScreen();
+  const auto pitcher = [](int slot) {
+    const store::PlayerRecord& p = store::Sides().SidePlayers(kHomeSide, slot);
+    return p.BattingExtra[1].G < p.Pitching[1].G;
+  };
+  for (const bool wantPitcher : {false, true}) {
+    bool shown = false;
+    platform::ActOnNextModal([&](QWidget* bench) {
+      if (wantPitcher && !bench->findChild<QCheckBox*>("IncludeCheck")->isChecked()) {
+        bench->findChild<QCheckBox*>("IncludeCheck")->click();
+      }
+      QTableWidget* grid = nullptr;
+      int row = -1;
+      for (int hand = 1; hand <= 3 && grid == nullptr; ++hand) {
+        auto* candidates = bench->findChild<QTableWidget*>(QString("PinchList(%1)").arg(hand));
+        for (int r = 0; r < candidates->rowCount() && grid == nullptr; ++r) {
+          if (pitcher(candidates->item(r, 0)->text().toInt()) == wantPitcher) {
+            grid = candidates;
+            row = r;
+          }
+        }
+      }
+      ASSERT_NE(grid, nullptr) << wantPitcher;
+      const int slot = grid->item(row, 0)->text().toInt();
+      const QRect rect = grid->visualItemRect(grid->item(row, 1));
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+      QString title;
+      int tab = -1;
+      platform::ActOnNextModal([&](QWidget* card) {
+        title = card->windowTitle();
+        tab = card->findChild<QTabWidget*>("SSTab1")->currentIndex();
+        card->close();
+      });
+      Click(bench, "ViewPlayerCommand");
+      QApplication::processEvents();
+      const store::PlayerRecord& p = store::Sides().SidePlayers(kHomeSide, slot);
+      EXPECT_EQ(title.toStdString(), p.FirstName.Str() + " " + p.LastName.Str() + " Statistics and Ratings")
+          << wantPitcher;
+      EXPECT_EQ(tab, 0) << wantPitcher;
+      shown = true;
+      Click(bench, "Command1");
+    });
+    QTest::mouseClick(window.findChild<QWidget*>("BatterImage(1)"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown) << wantPitcher;
+  }
+}
+
+// The batter's projection shows every column inside its frame, in either
+// display, as opened and once the window is resized: each column a share
+// of the window's width.
+TEST_F(DecisionWindowsTest, TheBattersProjectionShowsEveryColumn) {
+  gamescreen::BBPLAYGAME& window = Drawn();
+  store::Setup().DisplayVideoChalkboard = 0;
+  store::Setup().PlaySpeed = 0;
+  StrikeOutUntil(1, kHomeSide);
+  window.RefreshGameScreen();
+  struct Display {
+    int type;
+    int columns;
+    double share;  // of the window's width, per column
+  };
+  for (const Display display : {Display{0, 6, 560 / 16635.0}, Display{1, 4, 575 / 16635.0}}) {
+    store::Setup().AnalysisDisplayType = static_cast<std::uint8_t>(display.type);
+    bool shown = false;
+    platform::ActOnNextModal([&](QWidget* bench) {
+      auto* grid = bench->findChild<QTableWidget*>("BatterGrid2");
+      for (const QSize size : {bench->size(), QSize(1100, 660)}) {
+        bench->resize(size);
+        QApplication::processEvents();
+        ASSERT_EQ(grid->columnCount(), display.columns) << display.type;
+        int total = 0;
+        for (int column = 0; column < grid->columnCount(); ++column) {
+          EXPECT_EQ(grid->columnWidth(column), qRound(bench->width() * display.share)) << display.type;
+          total += grid->columnWidth(column);
+        }
+        EXPECT_LE(total, grid->viewport()->width()) << display.type << " at " << bench->width();
+        const QWidget* frame = bench->findChild<QWidget*>("BatterFrame");
+        EXPECT_LE(grid->mapTo(frame, QPoint(grid->width(), 0)).x(), frame->width()) << display.type;
+      }
+      shown = true;
+      Click(bench, "Command1");
+    });
+    QTest::mouseClick(window.findChild<QWidget*>("BatterImage(1)"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown) << display.type;
+  }
+}
+
+// On the internet remote the bench and the bullpen, once opened, take the
+// side's pitcher's batting spot from its batting order.
+TEST_F(DecisionWindowsTest, OnTheRemoteTheBenchAndBullpenTakeThePitchersSpotFromTheLineup) {
+  gamescreen::BBPLAYGAME& window = Drawn();
+  store::Setup().DisplayVideoChalkboard = 0;
+  store::Setup().PlaySpeed = 0;
+  StrikeOutUntil(1, kHomeSide);
+  window.RefreshGameScreen();
+  game::GameState& g = game::Game();
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } routes[] = {
+      {"bench", [&] { QTest::mouseClick(window.findChild<QWidget*>("BatterImage(1)"), Qt::LeftButton); }},
+      {"bullpen", [&] { window.findChild<QAction*>("HomeBullpenMenu")->trigger(); }},
+  };
+  for (const auto& route : routes) {
+    g.IsInternetClient = true;
+    g.Rules.SideUsesDH[kHomeSide] = false;
+    g.Counts.BattingOrderPosition(kHomeSide, 7) = 1;
+    g.Lineup.DesignatedHitterSpot[kHomeSide] = 0;
+    int spot = -1;
+    platform::ActOnNextModal([&](QWidget* shown) {
+      spot = g.Lineup.DesignatedHitterSpot[kHomeSide];
+      Click(shown, "Command1");
+    });
+    route.open();
+    QApplication::processEvents();
+    EXPECT_EQ(spot, 7) << route.name;
+  }
 }
 
 TEST_F(DecisionWindowsTest, ABenchManCutForOveruseIsMarkedAndHisEntryQuestionWarns) {

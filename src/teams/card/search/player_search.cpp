@@ -121,6 +121,7 @@ bool OpenSearchedPlayer(const PlayerSearchResult& result, int line, void (*show)
   const int number = result.Numbers[static_cast<std::size_t>(line)];
   store::PlayerRecord player = result.Players[static_cast<std::size_t>(line)];
   if (store::IsTeamNumber(player.Team) && store::Teams(player.Team).InLeague == 0) player.Team = store::kFreeAgentTeam;
+  CorrectShownHomePark(player);
   if (store::PlayerTables().Players.size() < static_cast<std::size_t>(number)) store::ReadLeaguePlayers();
   Pending() = {player, show};
   gamescreen::PlayerWindowRequest options;
@@ -128,7 +129,7 @@ bool OpenSearchedPlayer(const PlayerSearchResult& result, int line, void (*show)
   options.SinglePlayerCard = true;
   options.PitchingPage = player.Pitching[1].G > 1;
   options.BattingPage = !options.PitchingPage;
-  return ShowLeaguePlayerCard(number, options, ShowPending);
+  return ShowLeaguePlayerCard(number, options, ShowPending, CorrectShownHomePark);
 }
 
 }  // namespace zephra::teams

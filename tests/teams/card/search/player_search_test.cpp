@@ -2,7 +2,9 @@
 
 #include <cctype>
 
+#include "ratings/corrections/correction_tables.h"
 #include "store/league/league_players.h"
+#include "store/state/sides.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
@@ -90,6 +92,36 @@ TEST_F(PlayerSearchTest, TheStoreKeepsTheFilesPlayers) {
   EXPECT_EQ(found.Players[0].Team, store::kFreeAgentTeam);
   EXPECT_EQ(store::PlayerTables().LeaguePlayers(number).Team, kClub);
   EXPECT_EQ(store::PlayerTables().LeaguePlayers(number).Range[2], 7);
+}
+
+// A 2010 free agent the files give park 158 is shown, and valued, at the
+// park of the built-in table: the card's copy and the league's copy both.
+TEST_F(PlayerSearchTest, AFreeAgentOfPark158IsShownAtHisListedPark) {
+  const int number = Add("Ada", "Quill", store::kFreeAgentTeam);
+  store::RecordFile file(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);
+  store::PlayerRecord p = file.Read<store::PlayerRecord>(number);
+  p.Season = 2010;
+  p.HomePark = 158;
+  p.SeasonBatting.AB = 400;
+  file.Write(number, p);
+  ratings::KeyedTables tables;
+  tables.HomeParks = {{"Ada Quill", 403, 23, "", 1985}};
+  ratings::UseCorrectionTables({}, {}, std::move(tables));
+  PlayerSearchRequest request;
+  request.Last = "Quill";
+  const PlayerSearchResult found = SearchPlayers(request);
+  ASSERT_EQ(found.Numbers, std::vector<int>{number});
+  static int shownPark = 0;
+  static int valuedPark = 0;
+  static int shownNumber = 0;
+  shownNumber = number;
+  ASSERT_TRUE(OpenSearchedPlayer(found, 0, [] {
+    shownPark = store::Sides().SidePlayers(1, 1).HomePark;
+    valuedPark = store::PlayerTables().LeaguePlayers(shownNumber).HomePark;
+  }));
+  EXPECT_EQ(shownPark, 23);
+  EXPECT_EQ(valuedPark, 23);
+  EXPECT_EQ(file.Read<store::PlayerRecord>(number).HomePark, 158) << "the file is not written";
 }
 
 }  // namespace
