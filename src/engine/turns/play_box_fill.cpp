@@ -88,6 +88,8 @@ void SpeakSynopsis() {
   const bool speak = prefs.NarratorOn == 1 && prefs.NarratorPlaySynopsis != 0 && text.size() > 5 &&
                      g.GameWindowVisible && text != "GAME-NOT-STARTED";
   if (!speak) return;
+  // In the background, but waited for before the stretch song starts.
+  gamescreen::Narrator().NarratorSpeakFlags = StretchMoment() && !Moments().SeventhInningStretchDone ? 2 : 1;
   gamescreen::SpeakText(text);
   g.Scoring.PlayDescription = std::string_view();
   PauseForSpeech();
@@ -101,6 +103,9 @@ void SpeakRecap() {
   const bool speak = prefs.NarratorOn == 1 && prefs.NarratorInningRecap != 0 && recap.View().size() > 5 &&
                      g.GameWindowVisible;
   if (!speak) return;
+  const bool stretchSong = StretchMoment() && !Moments().SeventhInningStretchDone && prefs.SoundEffectsOn == 1 &&
+                           prefs.SeventhInningStretch != 0;
+  gamescreen::Narrator().NarratorSpeakFlags = stretchSong ? 2 : 1;
   gamescreen::SpeakText(recap.View());
   recap = std::string_view();
   PauseForSpeech();

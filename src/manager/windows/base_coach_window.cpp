@@ -16,6 +16,7 @@
 #include "game/helpers/turn_lights.h"
 #include "game/state.h"
 #include "gamescreen/presentation/animation_state.h"
+#include "gamescreen/presentation/narrator_state.h"
 #include "gamescreen/sounds/game_sounds.h"
 #include "manager/dialogs/base_coach_lines.h"
 #include "manager/dialogs/base_coach_runners.h"
@@ -193,6 +194,8 @@ void BBbasecoach::AnnounceBaseCoachDecision() {
   if (store::Setup().BaseAndFieldManagerDecisions == 0 || spoken_) return;
   // A caption this short holds no question worth reading out.
   const QString caption = question_->text();
+  // Read in the background: the question waits for its answer, not the voice.
+  gamescreen::Narrator().NarratorSpeakFlags = 1;
   if (caption.size() > 12) gamescreen::SpeakText(platform::FromQString(caption));
   spoken_ = true;
 }

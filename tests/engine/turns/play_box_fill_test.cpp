@@ -8,6 +8,7 @@
 #include "engine/turns/play_box_moments.h"
 #include "game/state.h"
 #include "gamescreen/play_calling/play_call_box.h"
+#include "gamescreen/presentation/narrator_state.h"
 #include "gamescreen/screen_table.h"
 #include "platform/playback/media_players.h"
 #include "platform/playback/waits.h"
@@ -16,6 +17,7 @@
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 #include "support/recording/play_view_recorder.h"
+#include "support/recording/recording_speech.h"
 #include "support/fixtures/store_test.h"
 
 namespace zephra::engine {
@@ -140,6 +142,55 @@ TEST_F(PlayBoxFillTest, InningRecapIsSpokenOnceWithTheBoxPausedMeanwhile) {
     const std::vector<bool> paused = k.spoken ? std::vector<bool>{false, true} : std::vector<bool>{};
     EXPECT_EQ(view.boxEnabled, paused) << k.name;
     EXPECT_TRUE(gamescreen::GameScreen().Get("PlayCallPicture").Enabled) << k.name;
+  }
+}
+
+// The flags a play line or an announcement left are not the synopsis's or
+// the recap's: they are spoken in the background, and waited for only when
+// the stretch song follows them.
+TEST_F(PlayBoxFillTest, TheSynopsisAndTheRecapAreSpokenInTheBackgroundSaveBeforeTheStretchSong) {
+  test::RecordingSpeech speech;
+  game::GameState& g = game::Game();
+  store::SetupRecord& prefs = store::Setup();
+  prefs.NarratorOn = 1;
+  g.GameWindowVisible = true;
+  struct Case {
+    const char* name;
+    bool recap;  // else the synopsis
+    int inning;
+    bool stretchDone;
+    int effects;
+    int stretchSong;
+    int flagsBefore;
+    const char* speak;
+  };
+  for (const Case& k : {Case{"synopsis, sixth", false, 6, false, 1, 1, 2, "speak 1"},
+                        Case{"synopsis, stretch", false, 7, false, 1, 1, 1, "speak 2"},
+                        Case{"synopsis, stretch over", false, 7, true, 1, 1, 0, "speak 1"},
+                        Case{"synopsis, stretch, no song", false, 7, false, 1, 0, 1, "speak 2"},
+                        Case{"recap, sixth", true, 6, false, 1, 1, 2, "speak 1"},
+                        Case{"recap, stretch", true, 7, false, 1, 1, 1, "speak 2"},
+                        Case{"recap, stretch, no song", true, 7, false, 1, 0, 2, "speak 1"},
+                        Case{"recap, stretch, no effects", true, 7, false, 0, 1, 0, "speak 1"}}) {
+    Moments() = {};
+    Moments().SeventhInningStretchDone = k.stretchDone;
+    g.Counts.Inning = k.inning;
+    prefs.SoundEffectsOn = static_cast<std::uint8_t>(k.effects);
+    prefs.SeventhInningStretch = static_cast<std::uint8_t>(k.stretchSong);
+    prefs.NarratorPlaySynopsis = k.recap ? 0 : 1;
+    prefs.NarratorInningRecap = k.recap ? 1 : 0;
+    const std::string text = k.recap ? "no runs, one hit, no errors, " : "Jones singles to left";
+    if (k.recap) {
+      g.Step.PendingSpeechText = std::string_view(text);
+    } else {
+      g.Scoring.PlayDescription = std::string_view(text);
+    }
+    gamescreen::Narrator().NarratorSpeakFlags = k.flagsBefore;
+    speech.Spoken.clear();
+    speech.Calls.clear();
+    FillPlayBox();
+    ASSERT_EQ(speech.Spoken.size(), 1U) << k.name;
+    EXPECT_TRUE(speech.Calls.back().starts_with(std::string(k.speak) + " ")) << k.name << ": " << speech.Calls.back();
   }
 }
 

@@ -44,7 +44,7 @@ TEST_F(NarratorSpeechTest, EachWordIsRewrittenByTheFixedRules) {
       {"wp,", "wild pitch"},       {"MPH", " miles per hour "}, {"lcf.", "left center field , "},
       {"PUTOUT", "put out"},       {"PUTOUTS", "PUTOUTS"},     {"7", " seven "},
       {"1.000", " one thousand "}, {"HR's", " home runs "},    {"HR", " home run "},
-      {"Smith", "Smith"},
+      {"Smith", "Smith"},          {".05", " 0  oh 5 "},
   };
   for (const Case& c : cases) EXPECT_EQ(ApplyPronunciationRules(c.word), c.spoken) << c.word;
 }

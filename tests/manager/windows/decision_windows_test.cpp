@@ -20,6 +20,7 @@
 #include "game/services.h"
 #include "game/state.h"
 #include "gamescreen/presentation/animation_state.h"
+#include "gamescreen/presentation/narrator_state.h"
 #include "gamescreen/presentation/markers/batter_marker.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "manager/dialogs/matchup_projection.h"
@@ -33,6 +34,7 @@
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
 #include "support/internet/fake_tcp_peer.h"
+#include "support/recording/recording_speech.h"
 
 namespace zephra::manager {
 namespace {
@@ -365,6 +367,28 @@ TEST_F(DecisionWindowsTest, TheBaseCoachClockCountsDownAndAnswersNoAtZero) {
     QTest::keyClick(coach->findChild<QPushButton*>("Command(1)"), Qt::Key_Y);
   });
   EXPECT_TRUE(game::CurrentDecisionProvider().AnswerBaseCoach());
+}
+
+// The question is read in the background whatever flags the last play line
+// left, so the box answers at once.
+TEST_F(DecisionWindowsTest, TheBaseCoachsQuestionIsReadOutInTheBackground) {
+  Drawn();
+  InstallDialogDecisions();
+  test::RecordingSpeech speech;
+  store::Setup().BaseAndFieldManagerDecisions = 1;
+  store::League().LeagueRules.PitchClock = 0;
+  game::GameState& g = game::Game();
+  g.Play.Advance.DecidingSide = kHomeSide;
+  g.Play.Advance.BaseCoachQuestion = std::string_view("Send Smith to third?");
+  g.Play.GroundBall.DoublePlayChance = -99;
+  gamescreen::Narrator().NarratorSpeakFlags = 2;
+  platform::ActOnNextModal([&](QWidget* coach) {
+    QTest::keyClick(coach->findChild<QPushButton*>("Command(1)"), Qt::Key_Y);
+  });
+  EXPECT_TRUE(game::CurrentDecisionProvider().AnswerBaseCoach());
+  ASSERT_EQ(speech.Spoken.size(), 1u);
+  EXPECT_NE(speech.Spoken.front().find(" Send Smith to third?"), std::string::npos) << speech.Spoken.front();
+  EXPECT_TRUE(speech.Calls.back().starts_with("speak 1 ")) << speech.Calls.back();
 }
 
 // The replay window on a person's own challenge: Cancel, a failed and a

@@ -79,9 +79,14 @@ std::string Upper(std::string_view text) {
 }
 
 // " 3 45 ", " 3  oh 5 ": the head, then the two digits after the point as a
-// number, or "oh" and the last digit when the first of them is "0".
+// number, or "oh" and the last digit when the first of them is "0". With one
+// digit after the head, the head is the one before the last: ".05" is said
+// " 0  oh 5 ", ".25" " 2 5 " (the head is not said again).
 std::string SpokenDecimal(std::string_view head, std::string_view tail) {
-  if (tail.size() < 2) return " " + std::string(head) + " " + std::string(tail) + " ";
+  if (tail.size() < 2) {
+    const bool oh = tail.size() == 1 && head == "0";
+    return " " + std::string(head) + (oh ? "  oh " : " ") + std::string(tail) + " ";
+  }
   if (tail[tail.size() - 2] != '0') return " " + std::string(head) + " " + std::string(tail.substr(tail.size() - 2)) + " ";
   return " " + std::string(head) + "  oh " + std::string(tail.substr(tail.size() - 1)) + " ";
 }
