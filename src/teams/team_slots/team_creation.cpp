@@ -1,6 +1,7 @@
 #include "teams/team_slots/team_creation.h"
 
 #include "platform/dialogs.h"
+#include "platform/text_helpers.h"
 #include "store/state/cursors.h"
 #include "store/files/file_error.h"
 #include "store/league/league_tables.h"
@@ -37,7 +38,8 @@ std::string CurrentTeamsText(int division) {
 std::vector<CreationRow> CreationRows() {
   std::vector<CreationRow> rows;
   for (int d : BoardDivisionOrder(false)) {
-    const std::string heading = "Div" + std::to_string(d) + " " + LeagueRowName(store::DivisionLeague(d)) + "-" +
+    const std::string heading = "Div" + std::to_string(d) + " " +
+                                std::string(platform::Trimmed(LeagueRowName(store::DivisionLeague(d)))) + "-" +
                                 store::League().LeagueRules.DivisionNames[d].Str();
     rows.push_back({d, heading, CurrentTeamsText(d), OpenSlotCount(d)});
   }
@@ -64,7 +66,7 @@ int CreateTeams(const std::array<int, 13>& teams) {
 
 void CreateTeamInSlot(int slot) {
   if (store::IsTeamNumber(slot) && store::Teams(slot).InLeague == 1) {
-    platform::Tell("You must right-click an open team slot!", "Create");
+    platform::Tell("You must right-click an open team slot!", "");
     return;
   }
   AddTeam(slot, "Team " + std::to_string(slot));

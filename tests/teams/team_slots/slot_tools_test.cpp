@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,28 @@ TEST_F(SlotToolsTest, ASingleCreateTakesItsLeaguesColoursAndTeamOnesSeason) {
   CreateTeamInSlot(12);
   EXPECT_EQ(LastMessage(), "You must right-click an open team slot!");
   EXPECT_EQ(FileTeam(12).City.Str(), "Westbrook");
+}
+
+// What the creation tools show: the refusal of a tile's "Create" carries no
+// title of its own, and the creation window's headings trim the league name
+// as the division name.
+TEST_F(SlotToolsTest, TheCreationToolsShowTheirTextsAsGiven) {
+  store::LeagueRulesRecord& rules = store::League().LeagueRules;
+  rules.League1Name.Set("  Alpha");
+  rules.DivisionNames[1].Set(" East");
+  const struct {
+    const char* what;
+    std::function<std::string()> seen;
+    const char* expected;
+  } kCases[] = {
+      {"refused create's title", [this] {
+         CreateTeamInSlot(12);
+         return dialogs_.shown.back().title;
+       },
+       ""},
+      {"division 1's heading", [] { return CreationRows()[0].Heading; }, "Div1 Alpha-East"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(c.seen(), c.expected) << c.what;
 }
 
 TEST_F(SlotToolsTest, AMovedTeamTakesItsGamesAndPlayersToTheNewSlot) {
