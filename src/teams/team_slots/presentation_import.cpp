@@ -51,9 +51,10 @@ void CopyLooks(int t, const SourceTeam& from) {
 
 }  // namespace
 
-bool ImportPresentation(const fs::path& folder) {
+bool ImportPresentation(const fs::path& folder, const platform::BusyPointer& busy) {
   const std::string question = "Import from " + folder.string();
   if (!platform::Ask(question)) return false;
+  platform::SetBusy(busy, true);
   const store::RecordFile teams(folder / store::kTeamFile, store::kTeamRecordLength);
   const store::RecordFile managers(folder / store::kManagerFile, store::kManagerRecordLength);
   std::vector<std::pair<int, SourceTeam>> sources;
@@ -78,6 +79,7 @@ bool ImportPresentation(const fs::path& folder) {
     managerFile.WriteChanged(t, store::Managers(t));
     managerFile.WriteChanged(t + 80, store::TeamLineups(t));
   }
+  platform::SetBusy(busy, false);
   return true;
 }
 

@@ -13,9 +13,10 @@
 
 namespace zephra::teams {
 
-bool ReleaseAllPlayers() {
+bool ReleaseAllPlayers(const platform::BusyPointer& busy) {
   if (!platform::Ask("Release all players?")) return false;
   if (!platform::Ask("Please confirm..Release all players?")) return false;
+  platform::SetBusy(busy, true);
   store::RecordFile players(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength);
   for (int t : store::kTeamNumbers) {
     store::TeamRecord& team = store::Teams(t);
@@ -29,6 +30,7 @@ bool ReleaseAllPlayers() {
       p.OriginalTeam.Set(team.Abbreviation.Str());
       p.PreferredBatSpot = {};
       ClearManagerSettings(p);
+      p.Field1001 = {};  // the preferred positions
       released.emplace_back(team.Roster[slot], &p);
       team.Roster[slot] = 0;
     }
@@ -37,6 +39,7 @@ bool ReleaseAllPlayers() {
     loading::SaveTeam(1);
   }
   ClearPick();
+  platform::SetBusy(busy, false);
   platform::Tell("All Players Released!");
   return true;
 }

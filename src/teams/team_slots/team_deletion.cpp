@@ -66,6 +66,11 @@ void DropScheduledGames(const std::vector<int>& teams) {
   store::SaveScheduleRecord();
 }
 
+// A deletion cannot be undone: its questions carry the stop sign.
+bool AskCritical(const std::string& question) {
+  return platform::Ask(question, question, platform::DialogIcon::Critical);
+}
+
 }  // namespace
 
 std::vector<DeletableTeam> DeletableTeams() {
@@ -88,8 +93,8 @@ bool DeleteTeamOfTile(int team) {
     return false;
   }
   const std::string city = store::Teams(team).City.Str();
-  if (!platform::Ask("Delete " + city + "?")) return false;
-  if (!platform::Ask("Please Confirm! Delete " + city + "?")) return false;
+  if (!AskCritical("Delete " + city + "?")) return false;
+  if (!AskCritical("Please Confirm! Delete " + city + "?")) return false;
   EmptyTeam(team);
   store::SaveTeamRecord();
   DropScheduledGames({team});
@@ -97,20 +102,22 @@ bool DeleteTeamOfTile(int team) {
   return true;
 }
 
-bool DeleteTeams(const std::vector<int>& teams) {
+bool DeleteTeams(const std::vector<int>& teams, const platform::BusyPointer& busy) {
   if (teams.empty()) {
     platform::Tell("No teams selected!");
     return false;
   }
   const std::string count = " " + std::to_string(teams.size());
-  if (!platform::Ask("Teams to delete:" + count + "?")) return false;
-  if (!platform::Ask("Please confirm. Teams to delete:" + count + "?")) return false;
+  if (!AskCritical("Teams to delete:" + count + "?")) return false;
+  if (!AskCritical("Please confirm. Teams to delete:" + count + "?")) return false;
+  platform::SetBusy(busy, true);
   for (int team : teams) {
     if (store::IsTeamNumber(team) && store::Teams(team).InLeague == 1) EmptyTeam(team);
   }
   DropScheduledGames(teams);
   store::SaveTeamRecord();
   store::LoadLeagueTeams();
+  platform::SetBusy(busy, false);
   platform::Tell("Teams Deleted:" + count);
   return true;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/busy_pointer.h"
+
 // Emptying team slots: a tile's team, or the teams chosen in the deletion
 // window. A deleted team's slot opens, its roster empties, its players
 // become free agents, its replay season is zeroed and its scheduled games
@@ -22,7 +24,8 @@ std::vector<DeletableTeam> DeletableTeams();
 bool DeleteTeamOfTile(int team);
 
 // The window's "Delete Selected Teams ": refuses an empty choice, asks
-// twice, deletes each and tells the count. True when teams were deleted.
-bool DeleteTeams(const std::vector<int>& teams);
+// twice, deletes each under the busy pointer and tells the count. True when
+// teams were deleted.
+bool DeleteTeams(const std::vector<int>& teams, const platform::BusyPointer& busy = {});
 
 }  // namespace zephra::teams

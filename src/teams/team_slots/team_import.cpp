@@ -49,7 +49,8 @@ std::string ImportLabelText(bool singleSlot) {
   return "Select Teams To Import\nMaximum " + std::to_string(store::kTeamCount - TeamsInUse());
 }
 
-bool ImportTeams(const fs::path& folder, const std::vector<int>& sourceTeams, int toolSlot) {
+bool ImportTeams(const fs::path& folder, const std::vector<int>& sourceTeams, int toolSlot,
+                 const platform::BusyPointer& busy) {
   const int selected = static_cast<int>(sourceTeams.size());
   if (toolSlot > 0 && selected > 1) {
     platform::Tell("Only one team may be selected!", "Import Teams");
@@ -67,12 +68,14 @@ bool ImportTeams(const fs::path& folder, const std::vector<int>& sourceTeams, in
   if (!platform::Ask(selected == 1 ? "Import 1 team?" : "Import " + std::to_string(selected) + " teams?")) {
     return false;
   }
+  platform::SetBusy(busy, true);
   bool imported = false;
   for (int source : sourceTeams) {
     const int target = toolSlot > 0 ? toolSlot : LowestOpenLeagueSlot();
     imported = ImportTeam(folder, source, target) || imported;
   }
   store::LoadLeagueTeams();
+  platform::SetBusy(busy, false);
   return imported;
 }
 

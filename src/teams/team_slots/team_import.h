@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/busy_pointer.h"
+
 // Whole teams, with their players, manager and lineups, copied from another
 // league folder into open slots of the open league.
 namespace zephra::teams {
@@ -22,8 +24,10 @@ std::string ImportLabelText(bool singleSlot);
 
 // "Import Teams": checks the choice against the open slots, asks, and
 // imports each source team into the lowest open slot (or `toolSlot` when it
-// is above 0). True when teams were imported. File errors throw FileError.
-bool ImportTeams(const std::filesystem::path& folder, const std::vector<int>& sourceTeams, int toolSlot);
+// is above 0) under the busy pointer. True when teams were imported. File
+// errors throw FileError.
+bool ImportTeams(const std::filesystem::path& folder, const std::vector<int>& sourceTeams, int toolSlot,
+                 const platform::BusyPointer& busy = {});
 
 // One team: source team `source` of `folder` into open slot `target`. Its
 // players are appended to the league's player files under new numbers (the

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "narration/startup_tables.h"
+#include "platform/busy_pointer.h"
+#include "platform/dialogs.h"
 #include "store/league/schedule/game_scores.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
@@ -382,6 +384,9 @@ TEST_F(ImportTest, PresentationComesFromTheSameCityOnly) {
 TEST_F(SlotToolsTest, ReleasingAllPlayersTwiceReleasesNobodyTheSecondTime) {
   const int player = store::Teams(1).Roster[1];
   const std::string abbreviation = store::Teams(1).Abbreviation.Str();
+  store::PlayerRecord preferring = store::ReadPlayer(player);
+  preferring.Field1001[6] = 1;  // prefers shortstop
+  store::WritePlayer(player, preferring);
   AnswerYes(2);
   ASSERT_TRUE(ReleaseAllPlayers());
   EXPECT_EQ(LastMessage(), "All Players Released!");
@@ -389,6 +394,7 @@ TEST_F(SlotToolsTest, ReleasingAllPlayersTwiceReleasesNobodyTheSecondTime) {
   EXPECT_EQ(released.Team, store::kFreeAgentTeam);
   EXPECT_EQ(released.OriginalTeam.Str(), abbreviation);
   EXPECT_EQ(released.PreviousTeam.Str(), "");
+  EXPECT_EQ(released.Field1001[6], 0) << "his preferred positions go with his team";
   for (int t : store::kTeamNumbers) {
     if (store::Teams(t).InLeague != 1) continue;
     for (int k = 1; k <= store::kRosterSlots; ++k) EXPECT_EQ(FileTeam(t).Roster[k], 0) << t;
@@ -400,6 +406,50 @@ TEST_F(SlotToolsTest, ReleasingAllPlayersTwiceReleasesNobodyTheSecondTime) {
   EXPECT_EQ(LastMessage(), "All Players Released!");
   EXPECT_EQ(test::ReadRaw(league_ / store::kPlayerFile), players);
   EXPECT_FALSE(ReleaseAllPlayers()) << "No at the first question";
+}
+
+// Each tool asks under the ordinary pointer, works under the busy one and
+// gives its last word under the ordinary pointer again; a deletion's
+// questions carry the stop sign.
+TEST_F(ImportTest, TheBusyPointerShowsOnlyForEachToolsWork) {
+  using Icon = platform::DialogIcon;
+  const struct Case {
+    const char* tool;
+    int answers;
+    std::function<bool(const platform::BusyPointer&)> run;
+    Icon questionIcon;
+    const char* lastWord;  // told after the work, or "" for none
+  } kCases[] = {
+      {"delete", 2, [](const auto& busy) { return DeleteTeams({3, 4}, busy); }, Icon::Critical, "Teams Deleted: 2"},
+      {"import", 1, [this](const auto& busy) { return ImportTeams(source_, {7}, 0, busy); }, Icon::Question, ""},
+      {"presentation", 1, [this](const auto& busy) { return ImportPresentation(source_, busy); }, Icon::Question, ""},
+      {"release", 2, [](const auto& busy) { return ReleaseAllPlayers(busy); }, Icon::Question,
+       "All Players Released!"},
+  };
+  for (const Case& c : kCases) {
+    dialogs_.shown.clear();
+    AnswerYes(c.answers);
+    // How many boxes had been shown when the pointer turned busy and back.
+    std::vector<std::pair<bool, std::size_t>> turns;
+    ASSERT_TRUE(c.run([&](bool on) { turns.emplace_back(on, dialogs_.shown.size()); })) << c.tool;
+    const auto questions = static_cast<std::size_t>(c.answers);
+    const std::vector<std::pair<bool, std::size_t>> expected{{true, questions}, {false, questions}};
+    EXPECT_EQ(turns, expected) << c.tool;
+    ASSERT_EQ(dialogs_.shown.size(), questions + (*c.lastWord != 0 ? 1 : 0)) << c.tool;
+    for (std::size_t i = 0; i < questions; ++i) {
+      EXPECT_EQ(dialogs_.shown[i].kind, "yesno") << c.tool;
+      EXPECT_EQ(dialogs_.shown[i].icon, c.questionIcon) << c.tool << " " << dialogs_.shown[i].text;
+      EXPECT_EQ(dialogs_.shown[i].title, dialogs_.shown[i].text) << c.tool;
+    }
+    if (*c.lastWord != 0) {
+      EXPECT_EQ(dialogs_.shown.back().text, c.lastWord) << c.tool;
+    }
+  }
+  dialogs_.shown.clear();
+  AnswerYes(2);
+  ASSERT_TRUE(DeleteTeamOfTile(11));
+  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  for (const auto& shown : dialogs_.shown) EXPECT_EQ(shown.icon, Icon::Critical) << shown.text;
 }
 
 }  // namespace

@@ -7,11 +7,15 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
@@ -26,6 +30,8 @@
 #include "store/setup/recent_leagues.h"
 #include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
+#include "support/import_club.h"
+#include "support/recording/pointer_noting_dialogs.h"
 #include "support/demo_league.h"
 #include "support/draft_league.h"
 #include "support/windows/draft_window_filters.h"
@@ -175,6 +181,73 @@ TEST_F(RostersBoardWindowTest, AMoveFromATilesMenuClosesTheMoveWindowAndTheTileF
     ASSERT_NE(TileOf(board, 5), nullptr);
     EXPECT_TRUE(TileOf(board, 5)->text().startsWith("Northgate"));
   });
+}
+
+// The board's tools ask and report under the ordinary pointer; the busy one
+// shows only for their work in between.
+TEST_F(RostersBoardWindowTest, TheToolsAskAndReportUnderTheOrdinaryPointer) {
+  test::WriteImportClub(store::Folders().DataRoot / store::kSeasonsFolderName / "Other League");
+  const auto click = [](QWidget* window, const char* name) { window->findChild<QPushButton*>(name)->click(); };
+  const struct Case {
+    const char* entry;
+    std::deque<bool> answers;
+    std::function<void(QWidget*)> act;  // in the tool's window; none for a menu command
+    std::vector<std::string> shown;
+  } kCases[] = {
+      {"DeleteTeamsMenu",
+       {true, true},
+       [&](QWidget* window) {
+         window->findChild<QListWidget*>("TeamList")->item(0)->setSelected(true);
+         click(window, "DeleteTeamsCommand");
+       },
+       {"Teams to delete: 1?", "Please confirm. Teams to delete: 1?", "Teams Deleted: 1"}},
+      {"ImportTeamsMenu",
+       {true},
+       [&](QWidget* window) {
+         auto* folders = window->findChild<QTreeWidget*>("Dir1");
+         folders->setCurrentItem(folders->findItems("Other League", Qt::MatchExactly | Qt::MatchRecursive).front());
+         window->findChild<QListWidget*>("ImportTeamList")->item(0)->setSelected(true);
+         platform::ActOnNextModal([](QWidget* move) { move->hide(); });
+         click(window, "IMPORTCommand");
+         click(window, "CANCEL");
+       },
+       {"Import 1 team?"}},
+      {"ReleaseAllPlayersMenu",
+       {true, true},
+       {},
+       {"Release all players?", "Please confirm..Release all players?", "All Players Released!"}},
+  };
+  for (const Case& c : kCases) {
+    test::PointerNotingDialogs dialogs;
+    dialogs.yesNoAnswers = c.answers;
+    OnTheBoard([&](QWidget* board) {
+      if (c.act) platform::ActOnNextModal([&](QWidget* window) { c.act(window); window->hide(); });
+      board->findChild<QAction*>(c.entry)->trigger();
+      platform::ActOnNextModal({});
+    });
+    for (const std::string& text : c.shown) {
+      ASSERT_TRUE(dialogs.busyOver.contains(text)) << c.entry << ": " << text;
+      EXPECT_FALSE(dialogs.busyOver[text]) << c.entry << ": " << text;
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.entry;
+  }
+  // The presentation import, from the main window's Import menu.
+  test::PointerNotingDialogs dialogs;
+  dialogs.yesNoAnswers = {true};
+  shell::BBMAIN main;
+  main.show();
+  platform::ActOnNextModal([&](QWidget* window) {
+    click(window, "Command2");
+    window->hide();
+  });
+  main.findChild<QAction*>("ImportMenu(4)")->trigger();
+  const auto question = std::ranges::find_if(dialogs.busyOver, [](const auto& shown) {
+    return shown.first.starts_with("Import from ");
+  });
+  ASSERT_NE(question, dialogs.busyOver.end());
+  EXPECT_FALSE(question->second) << question->first;
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  platform::InstallDialogs(&dialogs_);
 }
 
 // The board's "Free Agents" shows the draft afresh even after a pool player

@@ -1,12 +1,12 @@
 #include "teams/windows/rosters_board/delete_teams_window.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "platform/dialogs.h"
+#include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "store/files/file_error.h"
@@ -74,16 +74,19 @@ void BbDeleteTeams2021::DeleteTeamsCommand_Click() {
   for (int row = 0; row < list_->count(); ++row) {
     if (list_->item(row)->isSelected()) chosen.push_back(listTeamNumber_[static_cast<std::size_t>(row)]);
   }
-  note_->setText("Please wait..");
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  platform::ShownBusyPointer pointer;
+  // The note says "Please wait.." while the pointer is busy.
+  const auto busy = [&](bool on) {
+    pointer.Set(on);
+    note_->setText(on ? "Please wait.." : kNote);
+  };
   bool deleted = false;
   try {
-    deleted = DeleteTeams(chosen);
+    deleted = DeleteTeams(chosen, busy);
   } catch (const store::FileError& error) {
+    busy(false);
     platform::Tell(error.what(), "File error!");
   }
-  QApplication::restoreOverrideCursor();
-  note_->setText(kNote);
   if (deleted) hide();
 }
 

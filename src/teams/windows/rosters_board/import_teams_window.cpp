@@ -1,6 +1,5 @@
 #include "teams/windows/rosters_board/import_teams_window.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -8,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "platform/dialogs.h"
+#include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "store/files/file_error.h"
@@ -101,13 +101,15 @@ void BbImportTeams2021::IMPORTCommand_Click() {
     if (list_->item(row)->isSelected()) chosen.push_back(listTeamNumber_[static_cast<std::size_t>(row)]);
   }
   bool imported = false;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  try {
-    imported = ImportTeams(HighlightedFolder(folders_), chosen, SlotTools().TeamToolSlot);
-  } catch (const store::FileError& error) {
-    platform::Tell(error.what(), "File error!");
+  {
+    platform::ShownBusyPointer busy;
+    try {
+      imported = ImportTeams(HighlightedFolder(folders_), chosen, SlotTools().TeamToolSlot, busy.Switch());
+    } catch (const store::FileError& error) {
+      busy.Set(false);
+      platform::Tell(error.what(), "File error!");
+    }
   }
-  QApplication::restoreOverrideCursor();
   if (!imported) return;
   caption_->setText(platform::ToQString(ImportLabelText(false)));
   OpenBbMoveTeams2021();
@@ -160,13 +162,15 @@ void BBImportTeamColorsNicknamesLogos::Form_Activate() {
 
 void BBImportTeamColorsNicknamesLogos::Command2_Click() {
   bool imported = false;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  try {
-    imported = ImportPresentation(HighlightedFolder(folders_));
-  } catch (const store::FileError& error) {
-    platform::Tell(error.what(), "File error!");
+  {
+    platform::ShownBusyPointer busy;
+    try {
+      imported = ImportPresentation(HighlightedFolder(folders_), busy.Switch());
+    } catch (const store::FileError& error) {
+      busy.Set(false);
+      platform::Tell(error.what(), "File error!");
+    }
   }
-  QApplication::restoreOverrideCursor();
   if (imported) hide();
 }
 

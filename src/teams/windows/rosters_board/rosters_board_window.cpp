@@ -15,6 +15,7 @@
 
 #include "game/state.h"
 #include "platform/dialogs.h"
+#include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_screen_fit.h"
 #include "platform/qt/qt_text.h"
@@ -552,7 +553,13 @@ void BBRosters2023::SingleTeamDelete() {
 }
 
 void BBRosters2023::ReleaseAllPlayersMenu_Click() {
-  Guarded([] { ReleaseAllPlayers(); });
+  platform::ShownBusyPointer busy;
+  try {
+    ReleaseAllPlayers(busy.Switch());
+  } catch (const store::FileError& error) {
+    busy.Set(false);
+    platform::Tell(error.what(), "File error!");
+  }
 }
 
 void OpenBBRosters2023() {
