@@ -410,7 +410,8 @@ void BBMODIFYTEAMINFO::PlayVictorySound() {
 }
 
 void BBMODIFYTEAMINFO::DefaultStadiumSounds() {
-  if (!EditedTeam() || !platform::Ask("Set stadium sounds to default sounds?")) return;
+  constexpr char kQuestion[] = "Set stadium sounds to default sounds?";
+  if (!EditedTeam() || !platform::Ask(kQuestion, kQuestion, platform::DialogIcon::Critical)) return;
   gamescreen::InitTeamSounds();
   effectList_->setCurrentIndex(0);
   TeamInfo().SoundEffectIndex = 0;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
 #include "store/setup/folders_state.h"
+#include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/windows/roster_hints_seen.h"
@@ -256,6 +258,72 @@ TEST_F(TeamInfoWindowTest, TheRostersModifyTeamEditsItsTeamOnly) {
   OpenBBROSTER();
   EXPECT_TRUE(edited);
   EXPECT_EQ(Stored<store::TeamRecord>(store::kTeamFile, store::kTeamRecordLength, 1).Nickname.Str(), "Comets");
+}
+
+// Every question and message of the basis frame and of "Default Stadium
+// Sounds" carries the error icon: each changes many players or sounds.
+TEST_F(TeamInfoWindowTest, TheBasisAndDefaultSoundQuestionsCarryTheErrorIcon) {
+  FromTheMainWindow([this](QWidget* window) {
+    const int team = store::Cursor().CurrentTeam;
+    const int side = store::Cursor().CurrentSide;
+    // One player of another park makes the team look like a draft team.
+    bool first = true;
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+      if (p.Team != team) continue;
+      p.HomePark = first ? 6 : 5;
+      first = false;
+    }
+    const std::string draft =
+        "Warning: This team has players from multiple eras and parks and appears to be a DRAFT team!. Please confirm!";
+    const auto season = [team] { return std::to_string(store::Teams(team).Season); };
+    const auto park = [window] {
+      return window->findChild<QListWidget*>("PARKLIST")->currentItem()->text().trimmed().toStdString();
+    };
+    const auto click = [window](const char* name) { window->findChild<QPushButton*>(name)->click(); };
+    struct Case {
+      const char* what;
+      std::deque<bool> answers;
+      std::function<void()> act;
+      std::function<std::vector<std::string>()> titles;
+    };
+    const std::vector<Case> cases = {
+        {"Base League click", {false},
+         [window] {
+           auto* leagues = window->findChild<QListWidget*>("LeagueList");
+           leagues->setCurrentRow(leagues->currentRow() == 0 ? 1 : 0);
+         },
+         [] { return std::vector<std::string>{"Assign all players to this original league?"}; }},
+        {"players to year", {true, true, true}, [&] { click("AssignPlayersToYearCommand"); },
+         [&] {
+           return std::vector<std::string>{"Set " + season() + " as the real life year for all players?",
+                                           "Please Confirm!", draft};
+         }},
+        {"players to park", {true, true, true}, [&] { click("AssignPlayersToParkCommand"); },
+         [&] {
+           return std::vector<std::string>{"Set " + park() + " as the real life home park for all players?",
+                                           "Warning: This change is not recommended for draft teams!", draft};
+         }},
+        {"team to park", {}, [&] { click("USEPARKCommand"); },
+         [&] {
+           return std::vector<std::string>{store::Teams(team).City.Str() + " set to " + season() + " " + park() + "."};
+         }},
+        {"default stadium sounds", {false}, [&] { click("DefaultArenaSoundsCommand"); },
+         [] { return std::vector<std::string>{"Set stadium sounds to default sounds?"}; }},
+    };
+    for (const Case& c : cases) {
+      const std::vector<std::string> expected = c.titles();
+      dialogs_.shown.clear();
+      dialogs_.yesNoAnswers = c.answers;
+      c.act();
+      std::vector<std::string> titles;
+      for (const auto& shown : dialogs_.shown) {
+        titles.push_back(shown.title);
+        EXPECT_EQ(shown.icon, platform::DialogIcon::Critical) << c.what << ": " << shown.text;
+      }
+      EXPECT_EQ(titles, expected) << c.what;
+    }
+  });
 }
 
 }  // namespace
