@@ -237,7 +237,8 @@ void BBMODIFYTEAMINFO::BuildSoundTabs() {
   effects->addWidget(defaults, 7, 0, 1, 2);
   layout->addWidget(frame, 0, 1);
   tabs_->addTab(stadium, "Stadium Sounds");
-  connect(stadiumSounds_, &QListWidget::itemDoubleClicked, this, [](QListWidgetItem* item) {
+  // A click plays the sound; a double click, as the note asks, is a click too.
+  connect(stadiumSounds_, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {
     platform::CurrentMediaPlayers().SetVolume(kStadiumPreview, 100);
     const std::string name = platform::FromQString(item->text());
     if (store::IsPictureName(name)) {

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
+#include "support/recording/recording_media_players.h"
 #include "support/demo_league.h"
 #include "support/windows/roster_hints_seen.h"
 #include "support/windows/window_shot.h"
@@ -323,6 +325,23 @@ TEST_F(TeamInfoWindowTest, TheBasisAndDefaultSoundQuestionsCarryTheErrorIcon) {
       }
       EXPECT_EQ(titles, expected) << c.what;
     }
+  });
+}
+
+TEST_F(TeamInfoWindowTest, AClickOnAStadiumSoundPlaysItAtFullVolume) {
+  const std::filesystem::path sounds = store::Folders().SoundFolder;
+  std::filesystem::create_directories(sounds);
+  std::ofstream(sounds / "Crowd.wav", std::ios::binary) << "RIFF";
+  test::RecordingMediaPlayers players;
+  FromTheMainWindow([&players, &sounds](QWidget* window) {
+    window->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(5);
+    auto* list = window->findChild<QListWidget*>("StadiumSoundList");
+    const auto items = list->findItems("Crowd.wav", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    players.Calls.clear();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
+    EXPECT_EQ(players.Volumes.at(10), 100);
+    EXPECT_EQ(players.Files.at(10), (sounds / "Crowd.wav").string());
   });
 }
 
