@@ -30,6 +30,7 @@
 #include "store/records/teams/manager_record.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
+#include "store/records/teams/team_sounds_record.h"
 #include "store/setup/folders_state.h"
 #include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
@@ -342,6 +343,18 @@ TEST_F(TeamInfoWindowTest, AClickOnAStadiumSoundPlaysItAtFullVolume) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
     EXPECT_EQ(players.Volumes.at(10), 100);
     EXPECT_EQ(players.Files.at(10), (sounds / "Crowd.wav").string());
+  });
+}
+
+TEST_F(TeamInfoWindowTest, TheStadiumSoundListsShowTheShownTeamsNames) {
+  FromTheMainWindow([](QWidget* window) {
+    const int team = store::Cursor().CurrentTeam;
+    store::TeamSounds(team).Sounds(0, 0) = "Stretch.wav";
+    store::TeamSounds(team).Sounds(0, 9) = "";
+    static_cast<BBMODIFYTEAMINFO*>(window)->DisplayTeam();
+    window->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(5);
+    EXPECT_EQ(window->findChild<QComboBox*>("SoundOptionList(0)")->currentText(), "Stretch.wav");
+    EXPECT_EQ(window->findChild<QComboBox*>("SoundOptionList(9)")->currentText(), "") << "a blank name is no sound";
   });
 }
 
