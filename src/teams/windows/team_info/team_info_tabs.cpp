@@ -358,9 +358,10 @@ void BBMODIFYTEAMINFO::DeleteCoachPhoto() {
 
 void BBMODIFYTEAMINFO::AssignUniform(int k) {
   if (!EditedTeam()) return;
+  // No highlighted file stores a blank name, as for the manager's photo.
   const std::string name = uniformFiles_[k]->SelectedName();
-  if (!store::IsPictureName(name)) return;
-  store::Managers(Team()).UniformFiles[k] = name.substr(0, kPictureNameLength);
+  store::Managers(Team()).UniformFiles[k] =
+      store::IsPictureName(name) ? name.substr(0, kPictureNameLength) : std::string();
   SaveTeamNow();
   DisplayUniform(k);
 }

@@ -358,5 +358,28 @@ TEST_F(TeamInfoWindowTest, TheStadiumSoundListsShowTheShownTeamsNames) {
   });
 }
 
+TEST_F(TeamInfoWindowTest, AssigningAUniformWithNoFileHighlightedStoresABlankName) {
+  const std::filesystem::path uniforms = store::Folders().UniformFolder;
+  std::filesystem::create_directories(uniforms);
+  std::ofstream(uniforms / "Road.jpg", std::ios::binary) << std::string(40, 'x');
+  FromTheMainWindow([this](QWidget* window) {
+    const int team = store::Cursor().CurrentTeam;
+    window->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
+    auto* files = window->findChild<QListWidget*>("UniformFileList(1)");
+    auto* assign = window->findChild<QPushButton*>("AssignUniformCommand(1)");
+    const auto stored = [team] {
+      return Stored<store::ManagerRecord>(store::kManagerFile, store::kManagerRecordLength, team).UniformFiles[1].Str();
+    };
+    const auto items = files->findItems("Road.jpg", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    files->setCurrentItem(items[0]);
+    assign->click();
+    ASSERT_EQ(stored(), "Road.jpg");
+    files->setCurrentRow(-1);
+    assign->click();
+    EXPECT_EQ(stored(), "");
+  });
+}
+
 }  // namespace
 }  // namespace zephra::teams
