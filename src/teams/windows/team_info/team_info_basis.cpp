@@ -31,7 +31,12 @@ std::string ParkName(int row) {
   return store::Parks(store::Ballparks().ParkPickNumbers[row + 1]).ParkName.Str();
 }
 
-bool AskNo(const std::string& text, const std::string& title) { return !platform::Ask(text, title); }
+// The frame's questions all carry the error icon: each changes many players.
+bool AskYes(const std::string& text, const std::string& title) {
+  return platform::Ask(text, title, platform::DialogIcon::Critical);
+}
+
+bool AskNo(const std::string& text, const std::string& title) { return !AskYes(text, title); }
 
 }  // namespace
 
@@ -130,7 +135,9 @@ void BBMODIFYTEAMINFO::LeagueClicked(int row) {
   if (!store::IsTeamNumber(team) || row < 0) return;
   store::Teams(team).League = static_cast<std::uint8_t>(row + 1);
   if (SettingLeagueRow) return;
-  if (platform::Ask("Assign all players to this original league?")) SetPlayersLeague(store::Cursor().CurrentSide, row + 1);
+  if (AskYes("Assign all players to this original league?", "Assign all players to this original league?")) {
+    SetPlayersLeague(store::Cursor().CurrentSide, row + 1);
+  }
 }
 
 // The buttons reload the team before they change it: what the window holds
@@ -165,14 +172,16 @@ void BBMODIFYTEAMINFO::AssignTeamToPark() {
   store::TeamRecord& t = store::Teams(team);
   t.HomePark = static_cast<std::int16_t>(store::Ballparks().ParkPickNumbers[row + 1]);
   SaveSide(1, team);
-  platform::Tell(t.City.Str() + " set to " + std::to_string(t.Season) + " " + ParkName(row) + ".");
+  const std::string told = t.City.Str() + " set to " + std::to_string(t.Season) + " " + ParkName(row) + ".";
+  platform::Tell(told, told, platform::DialogIcon::Critical);
   DisplayTeam();
 }
 
 bool BBMODIFYTEAMINFO::ConfirmNotDraft() {
   if (!MixedTeam(store::Cursor().CurrentSide, Team())) return true;
-  return platform::Ask(
-      "Warning: This team has players from multiple eras and parks and appears to be a DRAFT team!. Please confirm!");
+  const std::string warning =
+      "Warning: This team has players from multiple eras and parks and appears to be a DRAFT team!. Please confirm!";
+  return AskYes(warning, warning);
 }
 
 void BBMODIFYTEAMINFO::AssignPlayersToYear() {

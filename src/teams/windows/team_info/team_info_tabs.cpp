@@ -237,7 +237,8 @@ void BBMODIFYTEAMINFO::BuildSoundTabs() {
   effects->addWidget(defaults, 7, 0, 1, 2);
   layout->addWidget(frame, 0, 1);
   tabs_->addTab(stadium, "Stadium Sounds");
-  connect(stadiumSounds_, &QListWidget::itemDoubleClicked, this, [](QListWidgetItem* item) {
+  // A click plays the sound; a double click, as the note asks, is a click too.
+  connect(stadiumSounds_, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {
     platform::CurrentMediaPlayers().SetVolume(kStadiumPreview, 100);
     const std::string name = platform::FromQString(item->text());
     if (store::IsPictureName(name)) {
@@ -357,9 +358,10 @@ void BBMODIFYTEAMINFO::DeleteCoachPhoto() {
 
 void BBMODIFYTEAMINFO::AssignUniform(int k) {
   if (!EditedTeam()) return;
+  // No highlighted file stores a blank name, as for the manager's photo.
   const std::string name = uniformFiles_[k]->SelectedName();
-  if (!store::IsPictureName(name)) return;
-  store::Managers(Team()).UniformFiles[k] = name.substr(0, kPictureNameLength);
+  store::Managers(Team()).UniformFiles[k] =
+      store::IsPictureName(name) ? name.substr(0, kPictureNameLength) : std::string();
   SaveTeamNow();
   DisplayUniform(k);
 }
@@ -410,7 +412,8 @@ void BBMODIFYTEAMINFO::PlayVictorySound() {
 }
 
 void BBMODIFYTEAMINFO::DefaultStadiumSounds() {
-  if (!EditedTeam() || !platform::Ask("Set stadium sounds to default sounds?")) return;
+  constexpr char kQuestion[] = "Set stadium sounds to default sounds?";
+  if (!EditedTeam() || !platform::Ask(kQuestion, kQuestion, platform::DialogIcon::Critical)) return;
   gamescreen::InitTeamSounds();
   effectList_->setCurrentIndex(0);
   TeamInfo().SoundEffectIndex = 0;

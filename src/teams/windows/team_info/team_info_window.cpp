@@ -370,6 +370,9 @@ void BBMODIFYTEAMINFO::DisplayTeam() {
   DisplayCoach();
   DisplayUniform(1);
   DisplayUniform(2);
+  // The stadium sound lists show this team's names, not the list's first
+  // row of hyphens or the team shown before.
+  DisplaySound();
   logoName_->setText(Q(store::Teams(team).LogoFile.Str()));
   songLabel_->setText(Q(store::Managers(team).VictorySong.Str()));
   ShowBasis();

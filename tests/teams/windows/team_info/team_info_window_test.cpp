@@ -6,10 +6,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,8 +30,11 @@
 #include "store/records/teams/manager_record.h"
 #include "store/records/record_file.h"
 #include "store/records/teams/team_record.h"
+#include "store/records/teams/team_sounds_record.h"
 #include "store/setup/folders_state.h"
+#include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
+#include "support/recording/recording_media_players.h"
 #include "support/demo_league.h"
 #include "support/windows/roster_hints_seen.h"
 #include "support/windows/window_shot.h"
@@ -256,6 +261,124 @@ TEST_F(TeamInfoWindowTest, TheRostersModifyTeamEditsItsTeamOnly) {
   OpenBBROSTER();
   EXPECT_TRUE(edited);
   EXPECT_EQ(Stored<store::TeamRecord>(store::kTeamFile, store::kTeamRecordLength, 1).Nickname.Str(), "Comets");
+}
+
+// Every question and message of the basis frame and of "Default Stadium
+// Sounds" carries the error icon: each changes many players or sounds.
+TEST_F(TeamInfoWindowTest, TheBasisAndDefaultSoundQuestionsCarryTheErrorIcon) {
+  FromTheMainWindow([this](QWidget* window) {
+    const int team = store::Cursor().CurrentTeam;
+    const int side = store::Cursor().CurrentSide;
+    // One player of another park makes the team look like a draft team.
+    bool first = true;
+    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+      store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+      if (p.Team != team) continue;
+      p.HomePark = first ? 6 : 5;
+      first = false;
+    }
+    const std::string draft =
+        "Warning: This team has players from multiple eras and parks and appears to be a DRAFT team!. Please confirm!";
+    const auto season = [team] { return std::to_string(store::Teams(team).Season); };
+    const auto park = [window] {
+      return window->findChild<QListWidget*>("PARKLIST")->currentItem()->text().trimmed().toStdString();
+    };
+    const auto click = [window](const char* name) { window->findChild<QPushButton*>(name)->click(); };
+    struct Case {
+      const char* what;
+      std::deque<bool> answers;
+      std::function<void()> act;
+      std::function<std::vector<std::string>()> titles;
+    };
+    const std::vector<Case> cases = {
+        {"Base League click", {false},
+         [window] {
+           auto* leagues = window->findChild<QListWidget*>("LeagueList");
+           leagues->setCurrentRow(leagues->currentRow() == 0 ? 1 : 0);
+         },
+         [] { return std::vector<std::string>{"Assign all players to this original league?"}; }},
+        {"players to year", {true, true, true}, [&] { click("AssignPlayersToYearCommand"); },
+         [&] {
+           return std::vector<std::string>{"Set " + season() + " as the real life year for all players?",
+                                           "Please Confirm!", draft};
+         }},
+        {"players to park", {true, true, true}, [&] { click("AssignPlayersToParkCommand"); },
+         [&] {
+           return std::vector<std::string>{"Set " + park() + " as the real life home park for all players?",
+                                           "Warning: This change is not recommended for draft teams!", draft};
+         }},
+        {"team to park", {}, [&] { click("USEPARKCommand"); },
+         [&] {
+           return std::vector<std::string>{store::Teams(team).City.Str() + " set to " + season() + " " + park() + "."};
+         }},
+        {"default stadium sounds", {false}, [&] { click("DefaultArenaSoundsCommand"); },
+         [] { return std::vector<std::string>{"Set stadium sounds to default sounds?"}; }},
+    };
+    for (const Case& c : cases) {
+      const std::vector<std::string> expected = c.titles();
+      dialogs_.shown.clear();
+      dialogs_.yesNoAnswers = c.answers;
+      c.act();
+      std::vector<std::string> titles;
+      for (const auto& shown : dialogs_.shown) {
+        titles.push_back(shown.title);
+        EXPECT_EQ(shown.icon, platform::DialogIcon::Critical) << c.what << ": " << shown.text;
+      }
+      EXPECT_EQ(titles, expected) << c.what;
+    }
+  });
+}
+
+TEST_F(TeamInfoWindowTest, AClickOnAStadiumSoundPlaysItAtFullVolume) {
+  const std::filesystem::path sounds = store::Folders().SoundFolder;
+  std::filesystem::create_directories(sounds);
+  std::ofstream(sounds / "Crowd.wav", std::ios::binary) << "RIFF";
+  test::RecordingMediaPlayers players;
+  FromTheMainWindow([&players, &sounds](QWidget* window) {
+    window->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(5);
+    auto* list = window->findChild<QListWidget*>("StadiumSoundList");
+    const auto items = list->findItems("Crowd.wav", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    players.Calls.clear();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
+    EXPECT_EQ(players.Volumes.at(10), 100);
+    EXPECT_EQ(players.Files.at(10), (sounds / "Crowd.wav").string());
+  });
+}
+
+TEST_F(TeamInfoWindowTest, TheStadiumSoundListsShowTheShownTeamsNames) {
+  FromTheMainWindow([](QWidget* window) {
+    const int team = store::Cursor().CurrentTeam;
+    store::TeamSounds(team).Sounds(0, 0) = "Stretch.wav";
+    store::TeamSounds(team).Sounds(0, 9) = "";
+    static_cast<BBMODIFYTEAMINFO*>(window)->DisplayTeam();
+    window->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(5);
+    EXPECT_EQ(window->findChild<QComboBox*>("SoundOptionList(0)")->currentText(), "Stretch.wav");
+    EXPECT_EQ(window->findChild<QComboBox*>("SoundOptionList(9)")->currentText(), "") << "a blank name is no sound";
+  });
+}
+
+TEST_F(TeamInfoWindowTest, AssigningAUniformWithNoFileHighlightedStoresABlankName) {
+  const std::filesystem::path uniforms = store::Folders().UniformFolder;
+  std::filesystem::create_directories(uniforms);
+  std::ofstream(uniforms / "Road.jpg", std::ios::binary) << std::string(40, 'x');
+  FromTheMainWindow([this](QWidget* window) {
+    const int team = store::Cursor().CurrentTeam;
+    window->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
+    auto* files = window->findChild<QListWidget*>("UniformFileList(1)");
+    auto* assign = window->findChild<QPushButton*>("AssignUniformCommand(1)");
+    const auto stored = [team] {
+      return Stored<store::ManagerRecord>(store::kManagerFile, store::kManagerRecordLength, team).UniformFiles[1].Str();
+    };
+    const auto items = files->findItems("Road.jpg", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    files->setCurrentItem(items[0]);
+    assign->click();
+    ASSERT_EQ(stored(), "Road.jpg");
+    files->setCurrentRow(-1);
+    assign->click();
+    EXPECT_EQ(stored(), "");
+  });
 }
 
 }  // namespace
