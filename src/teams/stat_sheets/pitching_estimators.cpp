@@ -1,5 +1,6 @@
 #include "teams/stat_sheets/pitching_estimators.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -45,7 +46,9 @@ void EstimateAtBatsAgainst(store::PlayerRecord& pitcher) {
   const store::PitchingStatLine& line = pitcher.Pitching[1];
   double atBats = (line.Outs / 3.0) * 2.77 + t.H;
   if (line.BF > 0) {
-    atBats = line.BF - t.SH - t.SF - t.HBP - t.BB;
+    // Batters faced typed below the walks and sacrifices among them leave
+    // no at-bats, never a negative count.
+    atBats = std::max(0, line.BF - t.SH - t.SF - t.HBP - t.BB);
     const auto left = store::RoundHalfEven(atBats * PitcherLeftShares(pitcher).AtBats);
     pitcher.Against(1, 1).AB = static_cast<std::int16_t>(left);
     pitcher.Against(1, 2).AB = static_cast<std::int16_t>(atBats - static_cast<double>(left));

@@ -151,7 +151,7 @@ std::string SavePitching(const SheetGrid& grid, int statSet) {
       }
       if (column == kAtBatsColumn) {
         hitsShare = ScaledHitsShare(shares, left.AB, right.AB);
-        if (store::RoundHalfEven(CellNumber(grid.At(row, column))) > line.BF) {
+        if (CellNumber(grid.At(row, column)) > line.BF) {
           return p.FirstName.Str() + " " + p.LastName.Str() + ": AB may not be greater than BF!";
         }
       }

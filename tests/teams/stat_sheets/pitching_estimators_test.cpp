@@ -51,6 +51,17 @@ TEST_F(PitchingEstimatorsTest, AtBatsAgainstFromBattersFacedOrFromOuts) {
   EXPECT_EQ(p.Against(1, 2).AB, 8);
 }
 
+TEST_F(PitchingEstimatorsTest, BattersFacedBelowTheWalksAndSacrificesLeaveNoAtBats) {
+  store::PlayerRecord& p = Pitcher();
+  p.Pitching[1].BF = 20;  // 29 walks, hit batters and sacrifices against him
+  p.Against(1, 1).AB = 7;
+  p.Against(1, 2).AB = 8;
+  EstimateAtBatsAgainst(p);
+  EXPECT_EQ(p.SeasonAgainst.AB, 0);
+  EXPECT_EQ(p.Against(1, 1).AB, 0);
+  EXPECT_EQ(p.Against(1, 2).AB, 0);
+}
+
 TEST_F(PitchingEstimatorsTest, DoublesAndTriplesFromTheLeagueRates) {
   store::PlayerRecord& p = Pitcher();
   p.League = 1;

@@ -44,6 +44,23 @@ TEST_F(PitchingSheetTest, AtBatsAboveBattersFacedStopTheSaveAtThatPitcher) {
   EXPECT_EQ(third.Pitching[2].G, 0);
 }
 
+// The typed number is held against the batters faced before it is rounded.
+TEST_F(PitchingSheetTest, AtBatsAboveBattersFacedByAFractionStopTheSave) {
+  store::PlayerRecord& p = Listed(1, "Al", "Able");
+  struct Case {
+    const char* AtBats;
+    bool Stops;
+  };
+  const Case cases[] = {{"24", false}, {"24.4", true}, {"24.5", true}, {"23.5", false}};
+  for (const Case& c : cases) {
+    p.Against(2, 1) = {};
+    p.Against(2, 2) = {};
+    SheetGrid grid = PitchingGrid(kSide, slots_, 2);
+    Type(grid, 1, 6, {"24", c.AtBats});
+    EXPECT_EQ(SavePitching(grid, 2), c.Stops ? "Al Able: AB may not be greater than BF!" : "") << c.AtBats;
+    EXPECT_EQ(p.Against(2, 1).AB + p.Against(2, 2).AB, c.Stops ? 0 : 24) << c.AtBats;
+  }
+}
 TEST_F(PitchingSheetTest, TheRealDisplayMendsIntentionalWalksThatDoNotAddUp) {
   store::PlayerRecord& p = Listed(1, "Al", "Able");
   struct Case {

@@ -52,9 +52,12 @@ BBEDITFIELDING::BBEDITFIELDING()
           [this] { ClearSpreadsheet(1, Grid().Columns() - 1, false); });
   connect(ToolsEntry("Clear All Fielding Statistics", "ClearAllFieldingStatisticsMenu"), &QAction::triggered, this,
           [this] {
-            if (!platform::Ask("Clear All Stats?", "Clear All Stats")) return;
+            if (!platform::Ask("Clear All Stats?", "Clear All Stats", platform::DialogIcon::Critical)) return;
             QApplication::beep();
-            if (!platform::Ask("Are you sure..clear all fielding stats?", "Clear All Fielding Stats?")) return;
+            if (!platform::Ask("Are you sure..clear all fielding stats?", "Clear All Fielding Stats?",
+                               platform::DialogIcon::Critical)) {
+              return;
+            }
             ClearAllFielding(Side(), SheetEditing().EditStatSet);
             DisplayRoster();
           });
@@ -70,7 +73,7 @@ void BBEDITFIELDING::ChoosePosition(int position) {
   SaveStats();
   if (position == kOutfieldTotals &&
       !platform::Ask("Entering outfield totals will alter Left,Center and Right Field totals.",
-                     "Enter Outfield Totals?")) {
+                     "Enter Outfield Totals?", platform::DialogIcon::Critical)) {
     DisplayRoster();
     CheckShownPosition();
     return;

@@ -141,9 +141,9 @@ void SheetWindow::HideText1() { text1_->hide(); }
 
 void SheetWindow::ClearSpreadsheet(int first, int last, bool beepFirst) {
   if (beepFirst) QApplication::beep();
-  if (!platform::Ask("Clear All Stats?", "Clear All Stats")) return;
+  if (!platform::Ask("Clear All Stats?", "Clear All Stats", platform::DialogIcon::Critical)) return;
   QApplication::beep();
-  if (!platform::Ask("Are you sure..clear all stats?", "Clear All Stats?")) return;
+  if (!platform::Ask("Are you sure..clear all stats?", "Clear All Stats?", platform::DialogIcon::Critical)) return;
   HideText1();
   EmptyCells(grid_, first, last);
   model_->Reload();

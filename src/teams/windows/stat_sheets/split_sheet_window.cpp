@@ -46,12 +46,13 @@ bool SplitSheetWindow::ConfirmEstimate() const {
   if (kind_ == SplitKind::Batting) {
     constexpr const char* kTitle = "Estimate Lefty/Righty Breakdown?";
     QApplication::beep();
-    if (!platform::Ask("Estimate Lefty/Righty Breakdown?", kTitle)) return false;
+    if (!platform::Ask("Estimate Lefty/Righty Breakdown?", kTitle, platform::DialogIcon::Critical)) return false;
     QApplication::beep();
-    return platform::Ask("Are you sure?", kTitle);
+    return platform::Ask("Are you sure?", kTitle, platform::DialogIcon::Critical);
   }
-  return platform::Ask("Estimate Lefty/Righty breakdowns?", "Estimate Lefty/righty Breakdown") &&
-         platform::Ask("Are you sure?", "Estimate Lefty/Righty breakdowns?");
+  return platform::Ask("Estimate Lefty/Righty breakdowns?", "Estimate Lefty/righty Breakdown",
+                       platform::DialogIcon::Critical) &&
+         platform::Ask("Are you sure?", "Estimate Lefty/Righty breakdowns?", platform::DialogIcon::Critical);
 }
 
 BBEDITLEFTYBATTING::BBEDITLEFTYBATTING()

@@ -3,11 +3,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/state.h"
 #include "narration/startup_tables.h"
@@ -152,6 +155,48 @@ TEST_F(StatSheetWindowsTest, TheSplitSheetTakesTheHandOfTheEntryItWasOpenedFrom)
       });
     }
     EXPECT_EQ(SheetEditing().EditStatSet, 2);
+  });
+}
+
+// The questions before a sheet's counts are emptied, divided anew or
+// overwritten by outfield totals warn with the stop sign.
+TEST_F(StatSheetWindowsTest, TheQuestionsBeforeCountsAreLostShowTheStopSign) {
+  struct Case {
+    const char* Entry;
+    const char* Command;  // a Tools entry, or an option button
+    std::vector<std::string> Questions;
+  };
+  const std::vector<std::string> clear{"Clear All Stats?", "Are you sure..clear all stats?"};
+  const Case cases[] = {
+      {"EDITBATTING", "CLEARSPREADSHEET", clear},
+      {"EDITPITCHING", "CLEARSPREADSHEET", clear},
+      {"BATTINGVERSUSLEFTY", "CLEARSPREADSHEET", clear},
+      {"PITCHINGVERSUSRIGHTY", "CLEARSPREADSHEET", clear},
+      {"BATTINGVERSUSLEFTY", "ESTIMATELEFTRIGHT", {"Estimate Lefty/Righty Breakdown?", "Are you sure?"}},
+      {"PITCHINGVERSUSLEFTY", "ESTIMATELEFTRIGHTBREAKDOWN", {"Estimate Lefty/Righty breakdowns?", "Are you sure?"}},
+      {"EDITFIELDING", "ClearSpreadsheetMenu", clear},
+      {"EDITFIELDING", "ClearAllFieldingStatisticsMenu",
+       {"Clear All Stats?", "Are you sure..clear all fielding stats?"}},
+      {"EDITFIELDING", "Option(10)", {"Entering outfield totals will alter Left,Center and Right Field totals."}},
+  };
+  OnRoster([&](QWidget& roster) {
+    for (const Case& c : cases) {
+      dialogs_.shown.clear();
+      dialogs_.yesNoAnswers = {true, false};
+      OpenSheet(roster, c.Entry, "EditCommand(1)", [&](QWidget& sheet) {
+        if (auto* option = sheet.findChild<QRadioButton*>(c.Command)) {
+          QTest::mouseClick(option, Qt::LeftButton);
+        } else {
+          ASSERT_NE(sheet.findChild<QAction*>(c.Command), nullptr) << c.Command;
+          sheet.findChild<QAction*>(c.Command)->trigger();
+        }
+      });
+      ASSERT_EQ(dialogs_.shown.size(), c.Questions.size()) << c.Entry << " " << c.Command;
+      for (std::size_t i = 0; i < c.Questions.size(); ++i) {
+        EXPECT_EQ(dialogs_.shown[i].text, c.Questions[i]) << c.Entry << " " << c.Command;
+        EXPECT_EQ(dialogs_.shown[i].icon, platform::DialogIcon::Critical) << c.Entry << " " << c.Command << " " << i;
+      }
+    }
   });
 }
 
