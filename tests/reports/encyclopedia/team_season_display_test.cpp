@@ -141,6 +141,7 @@ TEST_F(TeamSeasonDisplayTest, TheFilterBoxesNarrowTheTeams) {
       {[](EncyclopediaBoxes&) {}, {1, 2, 3}},
       {[](EncyclopediaBoxes& b) { b.FirstText = " bro"; }, {2}},
       {[](EncyclopediaBoxes& b) { b.AbbrevText[3] = "CHI"; }, {3}},
+      {[](EncyclopediaBoxes& b) { b.AbbrevText[0] = " bos "; }, {1}},
       {[](EncyclopediaBoxes& b) { b.FirstYearText = "1951"; }, {2}},
       {[](EncyclopediaBoxes& b) { b.AvgText = "301"; }, {}},
       {[](EncyclopediaBoxes& b) { b.ABText = "5000"; }, {1, 2, 3}},

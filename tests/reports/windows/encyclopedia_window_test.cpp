@@ -241,8 +241,10 @@ class RecordingReports : public ReportDisplay {
     std::vector<std::string> lines;
     store::AppendTextFileLines(store::Folders().LeagueFolder / store::kReportFile, lines);
     shown.push_back({Report().ReportKind, lines});
+    busy.push_back(QApplication::overrideCursor() != nullptr);
   }
   std::vector<std::pair<std::string, std::vector<std::string>>> shown;
+  std::vector<bool> busy;  // whether the busy pointer showed over each report
 };
 
 // The cells of a grid's column, its data rows from the top.
@@ -349,6 +351,49 @@ TEST_F(EncyclopediaWindowTest, RecordBookTabsFillTheirGridsAndViewPrintShowsThei
     EXPECT_EQ(Column(leaders, 0)[1], ".333");
     EXPECT_EQ(Column(leaders, 1)[1], "Tom Adams");
   });
+}
+
+// View/Print writes the grid's report under the busy pointer and shows it
+// under the ordinary one.
+TEST_F(EncyclopediaWindowTest, ViewPrintShowsTheGridReportsUnderTheOrdinaryPointer) {
+  store::TeamRecord club;
+  club.City = "Riverton";
+  club.Abbreviation = "RIV";
+  club.Season = 1927;
+  club.InLeague = 1;
+  club.Wins = 90;
+  club.Losses = 64;
+  store::TeamBatting(club, 2, 2) = {.AB = 5000, .H = 1400};
+  store::RecordFile(store::CurrentEncyclopediaFiles()->Teams, store::kTeamRecordLength).Write(1, club);
+  store::CareerRecord career;
+  career.FirstName = "Tom";
+  career.LastName = "Adams";
+  career.AtBats = 1200;
+  career.Hits = 400;
+  store::RecordFile(store::CurrentEncyclopediaFiles()->Career, store::kCareerRecordLength).Write(1, career);
+  store::Setup().ReportStyleChoice = 0;  // reports in the report window
+  store::SaveSetupFile();
+  shell::BBMAIN main;
+  RecordingReports reports;  // after the main window's own display
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  const struct {
+    const char* tab;
+    const char* firstLine;
+  } kCases[] = {{"Player-Stats", "Replay Stats"}, {"Team-Stats", "    Batting"}, {"Career-Leaders", "Replay Stats"}};
+  Open(main, [&](QWidget* window) {
+    Find<QComboBox>(window, "Zlist")->setCurrentIndex(1);
+    for (const auto& c : kCases) {
+      ChooseTab(window, c.tab);
+      QTest::mouseClick(Find<QPushButton>(window, "Command3"), Qt::LeftButton);
+      ASSERT_FALSE(reports.shown.empty()) << c.tab;
+      EXPECT_EQ(reports.shown.back().second.at(0).substr(0, std::string(c.firstLine).size()), c.firstLine) << c.tab;
+      EXPECT_FALSE(reports.busy.back()) << c.tab;
+      EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.tab;
+    }
+  });
+  EXPECT_EQ(reports.shown.size(), std::size(kCases));
 }
 
 // Refresh widens the grid's columns by its font size over 9 points: not at

@@ -169,8 +169,9 @@ void GridBody(store::LineWriter& out, const store::GridTable& grid, const GridRe
   if (c.Report == EncReport::Pitching) PitchingTotals(out, sums);
 }
 
-void Show(const std::vector<std::string>& lines) {
+void Show(const std::vector<std::string>& lines, const platform::BusyPointer& busy) {
   WriteReportFile(lines);
+  platform::SetBusy(busy, false);
   Report().ReportKind = "DATA";
   StatReportXXX();
 }
@@ -193,8 +194,9 @@ std::vector<std::string> PlayerStatsLines(const store::GridTable& grid, const Gr
   return out.Lines();
 }
 
-void ViewPrintPlayerStats(const store::GridTable& grid, const GridReportChoices& choices) {
-  Show(PlayerStatsLines(grid, choices));
+void ViewPrintPlayerStats(const store::GridTable& grid, const GridReportChoices& choices,
+                          const platform::BusyPointer& busy) {
+  Show(PlayerStatsLines(grid, choices), busy);
 }
 
 std::vector<std::string> TeamStatsLines(const store::GridTable& grid, const GridReportChoices& choices) {
@@ -203,8 +205,9 @@ std::vector<std::string> TeamStatsLines(const store::GridTable& grid, const Grid
   return out.Lines();
 }
 
-void ViewPrintTeamStats(const store::GridTable& grid, const GridReportChoices& choices) {
-  Show(TeamStatsLines(grid, choices));
+void ViewPrintTeamStats(const store::GridTable& grid, const GridReportChoices& choices,
+                        const platform::BusyPointer& busy) {
+  Show(TeamStatsLines(grid, choices), busy);
 }
 
 std::vector<std::string> CareerRecordsLines(const std::array<store::GridTable, 2>& grids, int statistics) {
@@ -231,8 +234,9 @@ std::vector<std::string> CareerRecordsLines(const std::array<store::GridTable, 2
   return out.Lines();
 }
 
-void ViewPrintCareerRecords(const std::array<store::GridTable, 2>& grids, int statistics) {
-  Show(CareerRecordsLines(grids, statistics));
+void ViewPrintCareerRecords(const std::array<store::GridTable, 2>& grids, int statistics,
+                            const platform::BusyPointer& busy) {
+  Show(CareerRecordsLines(grids, statistics), busy);
 }
 
 }  // namespace zephra::reports

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/busy_pointer.h"
 #include "reports/encyclopedia/season_filter.h"
 #include "store/basics/grid_table.h"
 
@@ -21,18 +22,21 @@ struct GridReportChoices {
 
 // `ViewPrintPlayerStats`: the player-season or career grid, headed by the
 // statistics shown, with batting or pitching totals lines where the grid
-// has no TOT line.
+// has no TOT line. Each report turns `busy` off before the viewer shows it.
 std::vector<std::string> PlayerStatsLines(const store::GridTable& grid, const GridReportChoices& choices);
-void ViewPrintPlayerStats(const store::GridTable& grid, const GridReportChoices& choices);
+void ViewPrintPlayerStats(const store::GridTable& grid, const GridReportChoices& choices,
+                          const platform::BusyPointer& busy = {});
 
 // `ViewPrintTeamStats`: the team-season grid, with the same totals lines.
 std::vector<std::string> TeamStatsLines(const store::GridTable& grid, const GridReportChoices& choices);
-void ViewPrintTeamStats(const store::GridTable& grid, const GridReportChoices& choices);
+void ViewPrintTeamStats(const store::GridTable& grid, const GridReportChoices& choices,
+                        const platform::BusyPointer& busy = {});
 
 // `ViewPrintCareerRecords`: the batting and pitching career leaders side by
 // side.
 std::vector<std::string> CareerRecordsLines(const std::array<store::GridTable, 2>& grids, int statistics);
-void ViewPrintCareerRecords(const std::array<store::GridTable, 2>& grids, int statistics);
+void ViewPrintCareerRecords(const std::array<store::GridTable, 2>& grids, int statistics,
+                            const platform::BusyPointer& busy = {});
 
 // A rate of the totals lines, its decimals cut: " .300", "1.200", "12.34".
 std::string RateText(double value);

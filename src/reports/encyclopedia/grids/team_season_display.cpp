@@ -1,5 +1,6 @@
 #include "reports/encyclopedia/grids/team_season_display.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -112,13 +113,14 @@ TeamFigures FiguresOf(const store::TeamRecord& t) {
   return f;
 }
 
-bool Passes(const store::TeamRecord& t, const TeamFigures& f, EncyclopediaBoxes& boxes) {
+bool Passes(const store::TeamRecord& t, const TeamFigures& f, EncyclopediaBoxes& boxes,
+            const std::array<std::string, 6>& abbreviations) {
   if (t.City.Str().empty() || t.Season <= 1879) return false;
   if ((t.Field88 == store::kPlayoffCopyMark) != (boxes.Statistics == kPlayoffStatistics)) return false;
   if (f.Games == 0) return false;
   if (boxes.Report == EncReport::Batting && f.Bat.AB == 0) return false;
   if (!BoxBlank(boxes.FirstText) && !BeginsWithBox(t.City.Str(), boxes.FirstText)) return false;
-  if (!AbbreviationPasses(t.Abbreviation.Str(), boxes.AbbrevText)) return false;
+  if (!AbbreviationPasses(t.Abbreviation.Str(), abbreviations)) return false;
   if (!BoxBlank(boxes.FirstYearText) && t.Season < store::Val(boxes.FirstYearText)) return false;
   if (!BoxBlank(boxes.LastYearText) && t.Season > store::Val(boxes.LastYearText)) return false;
   NormaliseAverageBox(boxes.AvgText);
@@ -256,6 +258,10 @@ void SeasonDisplayTeam(EncyclopediaSearch& search, store::GridTable& grid, Encyc
   Headings(grid, boxes.Report, playoffs);
 
   const std::unordered_set<std::int32_t> kept(search.PreviousFoundRecords.begin(), search.PreviousFoundRecords.end());
+  // A team season matches each abbreviation box trimmed; a player season
+  // compares the box as typed.
+  std::array<std::string, 6> abbreviations;
+  for (std::size_t i = 0; i < abbreviations.size(); ++i) abbreviations[i] = platform::Trimmed(boxes.AbbrevText[i]);
   PitchingTotals totals;
   if (const std::optional<store::EncyclopediaPaths> paths = store::CurrentEncyclopediaFiles()) {
     const store::RecordFile file(paths->Teams, store::kTeamRecordLength);
@@ -264,7 +270,7 @@ void SeasonDisplayTeam(EncyclopediaSearch& search, store::GridTable& grid, Encyc
     store::ForEachRecordInBlocks<store::TeamRecord>(file, count, [&](int n, const store::TeamRecord& t) {
       if (full) return;
       const TeamFigures f = FiguresOf(t);
-      if (!kept.contains(n) && !Passes(t, f, boxes)) return;
+      if (!kept.contains(n) && !Passes(t, f, boxes, abbreviations)) return;
       search.FoundRecords.push_back(n);
       const int row = grid.AddRow();
       grid.SetRowHeight(row, grid.RowHeight(0));

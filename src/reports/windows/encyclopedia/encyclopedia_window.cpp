@@ -23,6 +23,7 @@
 
 #include "narration/state.h"
 #include "platform/dialogs.h"
+#include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/text_helpers.h"
 #include "platform/qt/qt_scaled_canvas.h"
@@ -642,13 +643,13 @@ void BBENCYCLOPEDIA::Command3_Click() {
   const QString caption = EncTab->tabText(EncTab->currentIndex());
   const GridReportChoices choices{Zlist->currentIndex(), static_cast<EncReport>(std::clamp(ReportList->currentIndex(), 0, 6)),
                                   SeasonCareerList->currentIndex() == 1, search_.TotalsAllowed};
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (caption == "Player-Stats") ViewPrintPlayerStats(search_.Grid, choices);
-  if (caption == "Team-Stats") ViewPrintTeamStats(teamGrid_, choices);
+  platform::ShownBusyPointer pointer;
+  pointer.Set(true);
+  if (caption == "Player-Stats") ViewPrintPlayerStats(search_.Grid, choices, pointer.Switch());
+  if (caption == "Team-Stats") ViewPrintTeamStats(teamGrid_, choices, pointer.Switch());
   if (caption == "Player-Records") ViewPrintPlayerRecords(recordGrids_, Zlist->currentIndex());
   if (caption == "Team-Records") ViewPrintTeamRecords(recordGrids_);
-  if (caption == "Career-Leaders") ViewPrintCareerRecords(careerLeaderGrids_, Zlist->currentIndex());
-  QApplication::restoreOverrideCursor();
+  if (caption == "Career-Leaders") ViewPrintCareerRecords(careerLeaderGrids_, Zlist->currentIndex(), pointer.Switch());
 }
 
 void BBENCYCLOPEDIA::Command2_Click() {
