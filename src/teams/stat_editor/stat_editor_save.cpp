@@ -199,7 +199,7 @@ bool StatEditor::Save() {
   const StatEditorBoxes& b = Boxes;
   for (const Check& check : kChecks) {
     if (check.Fails(b, statSet_)) {
-      platform::Tell(check.Message);
+      platform::Tell(check.Message, check.Message, platform::DialogIcon::Critical);
       return false;
     }
   }

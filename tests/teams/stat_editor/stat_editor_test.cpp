@@ -266,6 +266,7 @@ TEST_F(StatEditorTest, TheFirstFailingCheckIsTheOneReported) {
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_EQ(dialogs_.shown[0].text, c.message);
     EXPECT_EQ(dialogs_.shown[0].title, c.message);
+    EXPECT_EQ(dialogs_.shown[0].icon, platform::DialogIcon::Critical) << "a refusal shows the stop sign";
     const store::PlayerRecord& after = Player();
     EXPECT_TRUE(after.Batting == before.Batting && after.Against == before.Against &&
                 after.Pitching == before.Pitching && after.Fielding == before.Fielding &&
