@@ -111,6 +111,9 @@ BbPlayerStatEditor::BbPlayerStatEditor() {
   Place(cancel, "CancelCommand", 998, 586, 56, 28);
   connect(save, &QPushButton::clicked, this, [this] { Save(); });
   connect(cancel, &QPushButton::clicked, this, [this] { Cancel(); });
+  // Enter in a box must not press a button: the first would be "Create
+  // Batting Stats", which rewrites the whole batting block.
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
 
   // Tab order: the batting counters but "Grand Slams", each batting row's
   // three boxes, the pitching counters but "Hold", each pitching row's boxes.

@@ -137,6 +137,30 @@ TEST_F(PlayerStatEditorWindowTest, AnAtBatTotalSavedFromTheRosterReachesThePlaye
   EXPECT_EQ(stored.Pitching[1].BF, faced);
 }
 
+// Enter in a box runs none of the editor's buttons: the boxes keep what
+// they show and nothing is asked or saved.
+TEST_F(PlayerStatEditorWindowTest, EnterInABoxLeavesEveryBoxAsItWas) {
+  OnRoster(kBattersTab, "EditPlayerRealMene", [&](QWidget* editor, int) {
+    const auto texts = [editor] {
+      std::string all;
+      for (const QLineEdit* box : editor->findChildren<QLineEdit*>()) {
+        all += (box->objectName() + "=" + box->text() + " ").toStdString();
+      }
+      return all;
+    };
+    const auto before = texts();
+    for (const char* name : {"BatMiscText(1)", "BatTotText(1)", "PitchMiscText(1)", "ProjectionText"}) {
+      SCOPED_TRACE(name);
+      QLineEdit* box = Box(editor, name);
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_Return);
+      EXPECT_TRUE(editor->isVisible());
+      EXPECT_EQ(texts(), before);
+      EXPECT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text;
+    }
+  });
+}
+
 TEST_F(PlayerStatEditorWindowTest, CancelAnsweredYesLeavesTheRecordAsItWas) {
   int number = 0;
   store::PlayerRecord before;
