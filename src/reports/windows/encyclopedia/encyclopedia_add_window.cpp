@@ -174,6 +174,7 @@ void BBENCYCLOPEDIAADD::FillSeasonsIncludedList() {
 
 void BBENCYCLOPEDIAADD::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  emptied_ = false;
   const std::string name = Name();
   setWindowTitle(platform::ToQString("Add Data To '" + name + "'"));
   CurrentEncyclopediaLabel->setText(platform::ToQString("Current Encyclopedia: " + name));
@@ -207,15 +208,18 @@ void BBENCYCLOPEDIAADD::Command1_Click() {
   QApplication::restoreOverrideCursor();
   PleaseWaitLabel->hide();
   if (!done) return;
+  // A run that went through has answered Yes to the emptying.
+  emptied_ = emptied_ || choices.DeleteCurrentFirst;
   FolderList->clearSelection();
   FillSeasonsIncludedList();
   hide();
 }
 
-void ShowBBENCYCLOPEDIAADD() {
+bool ShowBBENCYCLOPEDIAADD() {
   static QPointer<BBENCYCLOPEDIAADD> loaded;
   if (loaded == nullptr) loaded = new BBENCYCLOPEDIAADD(QApplication::activeWindow());
   platform::RunModal(loaded);
+  return loaded != nullptr && loaded->Emptied();
 }
 
 }  // namespace zephra::reports

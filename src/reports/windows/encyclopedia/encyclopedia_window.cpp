@@ -354,7 +354,11 @@ void BBENCYCLOPEDIA::BuildMenus() {
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  entry("Add League Folders To Encyclopedia", [this] { ShowModalChild(ShowBBENCYCLOPEDIAADD); });
+  entry("Add League Folders To Encyclopedia", [this] {
+    // The found seasons name records of the emptied file.
+    if (ShowBBENCYCLOPEDIAADD()) SeasonsRemoved();
+    FormActivate();
+  });
   entry("Delete Current Encyclopedia", [this] {
     if (EraseEncyclopedia()) SeasonsRemoved();
   });
