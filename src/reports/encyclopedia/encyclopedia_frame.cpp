@@ -53,7 +53,7 @@ std::vector<EncyclopediaNote> DueActivationNotes(int editionYear) {
       text += "\n\nImportant Note: Due to added stats and functionality we also recommend rebuilding career "
               "encyclopedias with the 2024 game edition.";
     }
-    notes.push_back({text, "Did You Know?"});
+    notes.push_back({text, "Did You Know?", platform::DialogIcon::Critical});
   }
   return notes;
 }

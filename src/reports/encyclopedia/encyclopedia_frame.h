@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs.h"
 #include "reports/encyclopedia/encyclopedia_state.h"
 
 // The encyclopedia window's frame without its controls: the choice of an
@@ -29,6 +30,7 @@ EncyclopediaToolCaptions ToolCaptions(const std::string& name);
 struct EncyclopediaNote {
   std::string Text;
   std::string Title;
+  platform::DialogIcon Icon = platform::DialogIcon::Information;
 };
 std::vector<EncyclopediaNote> DueActivationNotes(int editionYear);
 

@@ -466,5 +466,19 @@ TEST_F(EncyclopediaWindowTest, AnAddThatEmptiesTheEncyclopediaFirstForgetsTheFou
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(players.Read<store::PlayerRecord>(n).Team, 1) << "record " << n << " is not marked deleted";
 }
 
+TEST_F(EncyclopediaWindowTest, TheEditionsNoteComesWithTheStopSign) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  Open(main, [](QWidget*) {});
+  ASSERT_EQ(Notes("Did You Know?"), 1);
+  for (const auto& shown : dialogs_.shown) {
+    if (shown.title == "Did You Know?") {
+      EXPECT_EQ(shown.icon, platform::DialogIcon::Critical);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zephra::reports

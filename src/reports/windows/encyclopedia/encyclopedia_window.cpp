@@ -497,7 +497,7 @@ void BBENCYCLOPEDIA::FormActivate() {
   const int current = store::CurrentEncyclopediaNumber();
   EncyclopediaList->setCurrentIndex(current - 1);
   EncyclopediaList_Click(current - 1);
-  for (const EncyclopediaNote& note : DueActivationNotes(store::EditionYear)) platform::Tell(note.Text, note.Title);
+  for (const EncyclopediaNote& note : DueActivationNotes(store::EditionYear)) platform::Tell(note.Text, note.Title, note.Icon);
 }
 
 void BBENCYCLOPEDIA::EncyclopediaList_Click(int index) {
