@@ -69,10 +69,10 @@ void SetOpeningScreen(bool ticked) {
   if (setup.StartupScreenChoice != before) store::SaveSetupFile();
 }
 
-void RebuildCareerFromMenu(const EncyclopediaProgress& progress) {
+void RebuildCareerFromMenu(const EncyclopediaProgress& progress, const platform::BusyPointer& busy) {
   const std::string name = store::EncyclopediaName(store::CurrentEncyclopediaNumber());
   if (!platform::Ask("Rebuild Career-" + name + "?", "Rebuild Career Encyclopedia?")) return;
-  BuildCareerEnc(progress);
+  BuildCareerEnc(progress, busy);
   store::League().LeagueRules.DisplayCareerStats = 1;
   store::SaveLeagueRules();
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 #include "reports/encyclopedia/encyclopedia_state.h"
 
@@ -40,6 +41,6 @@ void SetOpeningScreen(bool ticked);
 
 // "Rebuild Career Encyclopedia": asks, rebuilds the career file and turns
 // the league's career statistics on.
-void RebuildCareerFromMenu(const EncyclopediaProgress& progress);
+void RebuildCareerFromMenu(const EncyclopediaProgress& progress, const platform::BusyPointer& busy = {});
 
 }  // namespace zephra::reports

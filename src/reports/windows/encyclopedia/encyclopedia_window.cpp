@@ -23,6 +23,7 @@
 
 #include "narration/state.h"
 #include "platform/dialogs.h"
+#include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/text_helpers.h"
 #include "platform/qt/qt_scaled_canvas.h"
@@ -385,7 +386,8 @@ void BBENCYCLOPEDIA::BuildMenus() {
     QApplication::restoreOverrideCursor();
   });
   RebuildCareerMenu = entry("Rebuild Career Encyclopedia", [this] {
-    RebuildCareerFromMenu([this](const std::string& text) { ShowProgress(text); });
+    platform::ShownBusyPointer busy;
+    RebuildCareerFromMenu([this](const std::string& text) { ShowProgress(text); }, busy.Switch());
     PleaseWaitLabel->hide();
   });
   entry("Clean Encyclopedia", [this] {
@@ -661,7 +663,8 @@ void BBENCYCLOPEDIA::Command2_Click() {
   if (setup.CurrentEncyclopedia == 0) setup.CurrentEncyclopedia = 1;
   if (SeasonCareerList->currentIndex() == 1 &&
       store::CareerFileCurrent(store::CurrentEncyclopediaNumber()) != store::kCareerFileCurrentMark) {
-    BuildCareerEnc([this](const std::string& text) { ShowProgress(text); });
+    platform::ShownBusyPointer busy;
+    BuildCareerEnc([this](const std::string& text) { ShowProgress(text); }, busy.Switch());
   }
   PleaseWaitLabel->hide();
   RecordsFoundLabel->setText(" Searching Encyclopedia.. ");
