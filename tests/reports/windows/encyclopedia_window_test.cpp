@@ -480,5 +480,26 @@ TEST_F(EncyclopediaWindowTest, TheEditionsNoteComesWithTheStopSign) {
   }
 }
 
+// Closing a window the encyclopedia window opened activates it again: the
+// record books it showed are emptied.
+TEST_F(EncyclopediaWindowTest, ClosingAnEditorOrTheYearDeletionEmptiesTheRecordBooks) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  Open(main, [&](QWidget* window) {
+    QTableView* batting = Find<QTableView>(window, "RecordGrid(0)");
+    for (const char* caption : {"Encyclopedia Team Abbreviations", "Encyclopedia Player Names",
+                                "Select A Year To Delete From 'Classic'"}) {
+      ChooseTab(window, "Team-Stats");
+      ChooseTab(window, "Player-Records");
+      ASSERT_GT(batting->model()->rowCount(), 0) << caption;
+      platform::ActOnNextModal([](QWidget* child) { child->close(); });
+      MenuEntry(window, caption)->trigger();
+      EXPECT_EQ(batting->model()->rowCount(), 0) << caption;
+    }
+  });
+}
+
 }  // namespace
 }  // namespace zephra::reports

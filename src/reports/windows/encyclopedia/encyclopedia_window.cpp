@@ -368,7 +368,7 @@ void BBENCYCLOPEDIA::BuildMenus() {
   });
   DeleteYearMenu = entry("Delete Entire Year", [this] {
     if (ShowBBEncyclopediaDeleteYear()) SeasonsRemoved();
-    RefreshSeasonsList();
+    FormActivate();
   });
   entry("Delete Partial Seasons", [this] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -403,9 +403,9 @@ void BBENCYCLOPEDIA::BuildMenus() {
   connect(edit->addAction("Encyclopedia Names"), &QAction::triggered, this,
           [this] { ShowModalChild(ShowBBEncEditNames); });
   connect(edit->addAction("Encyclopedia Team Abbreviations"), &QAction::triggered, this,
-          [] { ShowBBEditEncyclopediaTeamAbbreviations(); });
+          [this] { ShowModalChild(ShowBBEditEncyclopediaTeamAbbreviations); });
   connect(edit->addAction("Encyclopedia Player Names"), &QAction::triggered, this,
-          [] { ShowBBEditEncyclopediaPlayerNames(); });
+          [this] { ShowModalChild(ShowBBEditEncyclopediaPlayerNames); });
 }
 
 void BBENCYCLOPEDIA::RefreshSeasonsList() {
