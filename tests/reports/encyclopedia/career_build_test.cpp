@@ -195,6 +195,7 @@ TEST_F(CareerBuildTest, AnEmptyEncyclopediaGivesAnEmptyCareerFileThatIsCurrent) 
 TEST_F(CareerBuildTest, TheBusyPointerShowsOnlyWhileTheCareersAreBuilt) {
   std::vector<store::PlayerSeasonEntry> seasons{{Season("Roe", "Al", 1991, 25), nullptr}};
   store::AppendPlayerSeasons(Files(), seasons);
+  store::Folders().LeagueFolder = folder_.Path();  // the rebuild saves the league's rules
   dialogs_.yesNoAnswers = {true};
   // How many boxes had been shown when the pointer turned busy and back.
   std::vector<std::pair<bool, std::size_t>> turns;
