@@ -195,8 +195,9 @@ void CareerBuilder::Add(store::PlayerRecord season, const store::PlayerRecord2& 
   entries.push_back(static_cast<int>(careers_.size()) - 1);
 }
 
-void BuildCareerEnc(const EncyclopediaProgress& progress) {
+void BuildCareerEnc(const EncyclopediaProgress& progress, const platform::BusyPointer& busy) {
   store::ForgetOpeningScreenCareers();
+  platform::SetBusy(busy, true);
   Show(progress, kWaitText);
   Encyclopedia().CareerTable.clear();
   CareerBuilder builder;
@@ -234,6 +235,7 @@ void BuildCareerEnc(const EncyclopediaProgress& progress) {
   store::CareerFileCurrent(number) = store::kCareerFileCurrentMark;
   store::SaveSetupFile();
   Show(progress, "");
+  platform::SetBusy(busy, false);
   if (builder.SeasonsLeftOut() > 0) {
     platform::Tell("The career file holds at most " + std::to_string(store::kMaxEncyclopediaCareers) +
                        " careers; " + std::to_string(builder.SeasonsLeftOut()) +

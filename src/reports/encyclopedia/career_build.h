@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/busy_pointer.h"
 #include "reports/encyclopedia/encyclopedia_state.h"
 #include "store/records/players/career_record.h"
 #include "store/records/players/player_record.h"
@@ -35,7 +36,7 @@ class CareerBuilder {
 // `BuildCareerEnc`: rewrites the current encyclopedia's career file from its
 // player-season and extension files, marks it current, saves the setup
 // record and tells "Career Encyclopedia Updated!". The careers stay in
-// `CareerTable`.
-void BuildCareerEnc(const EncyclopediaProgress& progress);
+// `CareerTable`. The busy pointer shows for the build, not for its message.
+void BuildCareerEnc(const EncyclopediaProgress& progress, const platform::BusyPointer& busy = {});
 
 }  // namespace zephra::reports

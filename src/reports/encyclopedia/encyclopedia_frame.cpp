@@ -53,7 +53,7 @@ std::vector<EncyclopediaNote> DueActivationNotes(int editionYear) {
       text += "\n\nImportant Note: Due to added stats and functionality we also recommend rebuilding career "
               "encyclopedias with the 2024 game edition.";
     }
-    notes.push_back({text, "Did You Know?"});
+    notes.push_back({text, "Did You Know?", platform::DialogIcon::Critical});
   }
   return notes;
 }
@@ -69,10 +69,10 @@ void SetOpeningScreen(bool ticked) {
   if (setup.StartupScreenChoice != before) store::SaveSetupFile();
 }
 
-void RebuildCareerFromMenu(const EncyclopediaProgress& progress) {
+void RebuildCareerFromMenu(const EncyclopediaProgress& progress, const platform::BusyPointer& busy) {
   const std::string name = store::EncyclopediaName(store::CurrentEncyclopediaNumber());
   if (!platform::Ask("Rebuild Career-" + name + "?", "Rebuild Career Encyclopedia?")) return;
-  BuildCareerEnc(progress);
+  BuildCareerEnc(progress, busy);
   store::League().LeagueRules.DisplayCareerStats = 1;
   store::SaveLeagueRules();
 }

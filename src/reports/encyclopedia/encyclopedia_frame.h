@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/busy_pointer.h"
+#include "platform/dialogs.h"
 #include "reports/encyclopedia/encyclopedia_state.h"
 
 // The encyclopedia window's frame without its controls: the choice of an
@@ -29,6 +31,7 @@ EncyclopediaToolCaptions ToolCaptions(const std::string& name);
 struct EncyclopediaNote {
   std::string Text;
   std::string Title;
+  platform::DialogIcon Icon = platform::DialogIcon::Information;
 };
 std::vector<EncyclopediaNote> DueActivationNotes(int editionYear);
 
@@ -38,6 +41,6 @@ void SetOpeningScreen(bool ticked);
 
 // "Rebuild Career Encyclopedia": asks, rebuilds the career file and turns
 // the league's career statistics on.
-void RebuildCareerFromMenu(const EncyclopediaProgress& progress);
+void RebuildCareerFromMenu(const EncyclopediaProgress& progress, const platform::BusyPointer& busy = {});
 
 }  // namespace zephra::reports

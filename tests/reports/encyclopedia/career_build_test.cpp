@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "encyclopedia_test.h"
+#include "reports/encyclopedia/encyclopedia_frame.h"
 #include "store/records/record_codec.h"
 #include "store/stats/careers/career_file.h"
 #include "store/stats/careers/career_records.h"
@@ -186,6 +187,23 @@ TEST_F(CareerBuildTest, AnEmptyEncyclopediaGivesAnEmptyCareerFileThatIsCurrent) 
   BuildCareerEnc({});
   EXPECT_TRUE(std::filesystem::exists(Files().Career));
   EXPECT_EQ(std::filesystem::file_size(Files().Career), 0u);
+  EXPECT_EQ(store::CareerFileCurrent(1), 44);
+}
+
+// The rebuild asks under the ordinary pointer, builds under the busy one
+// and tells "Career Encyclopedia Updated!" under the ordinary one again.
+TEST_F(CareerBuildTest, TheBusyPointerShowsOnlyWhileTheCareersAreBuilt) {
+  std::vector<store::PlayerSeasonEntry> seasons{{Season("Roe", "Al", 1991, 25), nullptr}};
+  store::AppendPlayerSeasons(Files(), seasons);
+  store::Folders().LeagueFolder = folder_.Path();  // the rebuild saves the league's rules
+  dialogs_.yesNoAnswers = {true};
+  // How many boxes had been shown when the pointer turned busy and back.
+  std::vector<std::pair<bool, std::size_t>> turns;
+  RebuildCareerFromMenu({}, [&](bool on) { turns.emplace_back(on, dialogs_.shown.size()); });
+  EXPECT_EQ(turns, (std::vector<std::pair<bool, std::size_t>>{{true, 1}, {false, 1}}));
+  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  EXPECT_EQ(dialogs_.shown[0].text, "Rebuild Career-Classic?");
+  EXPECT_EQ(dialogs_.shown[1].text, "Career Encyclopedia Updated!");
   EXPECT_EQ(store::CareerFileCurrent(1), 44);
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <utility>
+#include <vector>
+
 #include "encyclopedia_test.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
@@ -249,6 +253,35 @@ TEST_F(SeasonAddTest, WithoutTheRebuildTheCareerFileIsLeftOutOfDate) {
             "Encyclopedia Update Complete!\n\nWould you like to rebuild your Career Encyclopedia(Recommended)?");
   EXPECT_EQ(store::CareerFileCurrent(1), 0);
   EXPECT_FALSE(std::filesystem::exists(Files().Career));
+}
+
+// The run asks under the ordinary pointer, adds under the busy one, asks
+// about the rebuild under the ordinary one and rebuilds under the busy one.
+TEST_F(SeasonAddTest, TheBusyPointerShowsOnlyForTheAddingAndTheRebuild) {
+  using Turns = std::vector<std::pair<bool, std::size_t>>;
+  struct Case {
+    const char* name;
+    std::vector<std::string> folders;
+    std::deque<bool> answers;
+    Turns turns;  // on or off, with how many boxes had been shown then
+  };
+  const Case cases[] = {
+      {"emptied, added, rebuilt", {"League 1998"}, {true, true, true}, {{true, 1}, {false, 2}, {true, 3}, {false, 3}}},
+      {"emptying refused", {"League 1998"}, {true, false}, {{true, 1}, {false, 2}}},
+      {"no folder", {}, {}, {}},
+  };
+  test::SeasonFolder season = Season1998();
+  season.Player("Star", "Sam", 1);
+  season.Write();
+  for (const Case& c : cases) {
+    dialogs_.shown.clear();
+    dialogs_.yesNoAnswers = c.answers;
+    SeasonAddChoices choices = Choices(c.folders, true, true);
+    choices.DeleteCurrentFirst = true;
+    Turns turns;
+    RunSeasonAdd(choices, {}, [&](bool on) { turns.emplace_back(on, dialogs_.shown.size()); });
+    EXPECT_EQ(turns, c.turns) << c.name;
+  }
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "store/stats/careers/encyclopedia_files.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/season_folder.h"
 #include "support/windows/window_shot.h"
 
 namespace zephra::reports {
@@ -463,6 +464,85 @@ TEST_F(EncyclopediaWindowTest, TheCareerListsFourthColumnTakesTheLoadedNameAlign
     EXPECT_EQ(alignment(3), name);
     EXPECT_EQ(alignment(0), name);
     Find<QComboBox>(window, "SeasonCareerList")->setCurrentIndex(0);
+  });
+}
+
+// Emptying the encyclopedia before an add leaves no found seasons behind:
+// the grid would show seasons that are gone, and "Delete Found Records"
+// would mark the new file's records by the old numbers.
+TEST_F(EncyclopediaWindowTest, AnAddThatEmptiesTheEncyclopediaFirstForgetsTheFoundSeasons) {
+  test::SeasonFolder season(DataRoot() / "Seasons" / "League 1998", 1998);
+  season.Club(1, "NEW", 90, 72);
+  for (const char* last : {"Star", "Other", "Third"}) season.Player(last, "Sam", 1);
+  season.Write();
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  Open(main, [&](QWidget* window) {
+    QTableView* grid = Find<QTableView>(window, "Grid");
+    QTest::mouseClick(Find<QPushButton>(window, "Command2"), Qt::LeftButton);
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+    platform::ActOnNextModal([&](QWidget* add) {
+      QLineEdit* drive = Find<QLineEdit>(add, "Drive1");
+      drive->setText(QString::fromStdString(drive_.string()));
+      emit drive->editingFinished();
+      QListWidget* folders = Find<QListWidget>(add, "FolderList");
+      const QList<QListWidgetItem*> found = folders->findItems("League 1998", Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1);
+      found.front()->setSelected(true);
+      Find<QCheckBox>(add, "PlayerDataCheck")->setChecked(true);
+      Find<QCheckBox>(add, "DeleteCurrentEncyCheck")->setChecked(true);
+      Find<QCheckBox>(add, "RebuildCareerEncCheck")->setChecked(false);
+      dialogs_.yesNoAnswers = {true, true, false};
+      QTest::mouseClick(Find<QPushButton>(add, "Command1"), Qt::LeftButton);
+      EXPECT_FALSE(add->isVisible());
+    });
+    MenuEntry(window, "Add League Folders To Encyclopedia")->trigger();
+    EXPECT_EQ(Items(Find<QListWidget>(window, "SeasonsIncludedList")),
+              (std::vector<std::string>{"1998 (Players-3)", "Seasons: All 1"}));
+    EXPECT_EQ(grid->model()->rowCount(), 0) << "the grid keeps only its heading row";
+    dialogs_.yesNoAnswers = {true, true};
+    MenuEntry(window, "Delete Found Records")->trigger();
+    EXPECT_EQ(dialogs_.shown.back().text, "No records found to delete!");
+  });
+  const store::RecordFile players(store::CurrentEncyclopediaFiles()->Players, store::kPlayerRecordLength);
+  ASSERT_EQ(store::EncyclopediaRecordCount(players), 3);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(players.Read<store::PlayerRecord>(n).Team, 1) << "record " << n << " is not marked deleted";
+}
+
+TEST_F(EncyclopediaWindowTest, TheEditionsNoteComesWithTheStopSign) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  Open(main, [](QWidget*) {});
+  ASSERT_EQ(Notes("Did You Know?"), 1);
+  for (const auto& shown : dialogs_.shown) {
+    if (shown.title == "Did You Know?") {
+      EXPECT_EQ(shown.icon, platform::DialogIcon::Critical);
+    }
+  }
+}
+
+// Closing a window the encyclopedia window opened activates it again: the
+// record books it showed are emptied.
+TEST_F(EncyclopediaWindowTest, ClosingAnEditorOrTheYearDeletionEmptiesTheRecordBooks) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  Open(main, [&](QWidget* window) {
+    QTableView* batting = Find<QTableView>(window, "RecordGrid(0)");
+    for (const char* caption : {"Encyclopedia Team Abbreviations", "Encyclopedia Player Names",
+                                "Select A Year To Delete From 'Classic'"}) {
+      ChooseTab(window, "Team-Stats");
+      ChooseTab(window, "Player-Records");
+      ASSERT_GT(batting->model()->rowCount(), 0) << caption;
+      platform::ActOnNextModal([](QWidget* child) { child->close(); });
+      MenuEntry(window, caption)->trigger();
+      EXPECT_EQ(batting->model()->rowCount(), 0) << caption;
+    }
   });
 }
 

@@ -344,7 +344,8 @@ bool AddTeamData(const SeasonAddChoices& choices, const EncyclopediaProgress& pr
   return true;
 }
 
-bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& progress) {
+bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& progress,
+                  const platform::BusyPointer& busy) {
   if (choices.Folders.empty()) {
     platform::Tell("You must select at least one season folder.");
     return false;
@@ -361,10 +362,14 @@ bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& p
   }
   const std::optional<store::EncyclopediaPaths> paths = store::CurrentEncyclopediaFiles();
   if (!paths) return false;
+  platform::SetBusy(busy, true);
   store::ForgetEncyclopediaCaches();
   store::CountEncyclopediaSeasons();
   if (choices.DeleteCurrentFirst) {
-    if (!platform::Ask("Delete Current Encyclopedia?", "Please Confirm!")) return false;
+    if (!platform::Ask("Delete Current Encyclopedia?", "Please Confirm!")) {
+      platform::SetBusy(busy, false);
+      return false;
+    }
     EmptyEncyclopedia(*paths);
   }
   if (choices.PlayerData) {
@@ -377,13 +382,14 @@ bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& p
   // encyclopedia afresh.
   store::ForgetEncyclopediaCaches();
   BuildSeasonsIncludedList(false);
+  platform::SetBusy(busy, false);
   const bool rebuild = choices.RebuildCareer ||
                        platform::Ask("Encyclopedia Update Complete!\n\nWould you like to rebuild your Career "
                                      "Encyclopedia(Recommended)?",
                                      "Rebuild Career Encyclopedia?");
   if (rebuild) {
     Show(progress, "Rebuilding Career...");
-    BuildCareerEnc(progress);
+    BuildCareerEnc(progress, busy);
     Show(progress, "");
     store::League().LeagueRules.DisplayCareerStats = 1;
     store::SaveLeagueRules();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/busy_pointer.h"
 #include "reports/encyclopedia/encyclopedia_state.h"
 
 namespace zephra::reports {
@@ -36,6 +37,9 @@ bool AddTeamData(const SeasonAddChoices& choices, const EncyclopediaProgress& pr
 // The add window's "Add Data": checks the choices, asks, optionally empties
 // the encyclopedia, adds the data kinds, recounts the seasons and offers the
 // career rebuild. True when the run went through (the window then hides).
-bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& progress);
+// The busy pointer shows from the first question's Yes to the rebuild
+// question, and again for the rebuild.
+bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& progress,
+                  const platform::BusyPointer& busy = {});
 
 }  // namespace zephra::reports

@@ -13,6 +13,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/files/folders.h"
+#include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "reports/encyclopedia/tools/season_add.h"
@@ -174,6 +175,7 @@ void BBENCYCLOPEDIAADD::FillSeasonsIncludedList() {
 
 void BBENCYCLOPEDIAADD::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  emptied_ = false;
   const std::string name = Name();
   setWindowTitle(platform::ToQString("Add Data To '" + name + "'"));
   CurrentEncyclopediaLabel->setText(platform::ToQString("Current Encyclopedia: " + name));
@@ -202,20 +204,23 @@ void BBENCYCLOPEDIAADD::Command1_Click() {
   choices.TeamData = TeamDataCheck->isChecked();
   choices.DeleteCurrentFirst = DeleteCurrentEncyCheck->isChecked();
   choices.RebuildCareer = RebuildCareerEncCheck->isChecked();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool done = RunSeasonAdd(choices, [this](const std::string& text) { ShowProgress(text); });
-  QApplication::restoreOverrideCursor();
+  platform::ShownBusyPointer busy;
+  const bool done = RunSeasonAdd(choices, [this](const std::string& text) { ShowProgress(text); }, busy.Switch());
+  busy.Set(false);
   PleaseWaitLabel->hide();
   if (!done) return;
+  // A run that went through has answered Yes to the emptying.
+  emptied_ = emptied_ || choices.DeleteCurrentFirst;
   FolderList->clearSelection();
   FillSeasonsIncludedList();
   hide();
 }
 
-void ShowBBENCYCLOPEDIAADD() {
+bool ShowBBENCYCLOPEDIAADD() {
   static QPointer<BBENCYCLOPEDIAADD> loaded;
   if (loaded == nullptr) loaded = new BBENCYCLOPEDIAADD(QApplication::activeWindow());
   platform::RunModal(loaded);
+  return loaded != nullptr && loaded->Emptied();
 }
 
 }  // namespace zephra::reports

@@ -40,6 +40,9 @@ class BBENCYCLOPEDIAADD : public QDialog {
   // `SetFolderList`: the seasons folder of the drive typed in Drive1.
   void SetFolderList();
 
+  // Whether a run of this showing emptied the encyclopedia before adding.
+  bool Emptied() const { return emptied_; }
+
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -52,10 +55,11 @@ class BBENCYCLOPEDIAADD : public QDialog {
   std::filesystem::path drive_;
   std::filesystem::path folder_;
   std::vector<std::string> folderNames_;
+  bool emptied_ = false;
 };
 
 // Shows the add window modally; it stays loaded with its folder list for
-// the next opening.
-void ShowBBENCYCLOPEDIAADD();
+// the next opening. True when it emptied the encyclopedia before adding.
+bool ShowBBENCYCLOPEDIAADD();
 
 }  // namespace zephra::reports

@@ -355,7 +355,11 @@ void BBENCYCLOPEDIA::BuildMenus() {
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  entry("Add League Folders To Encyclopedia", [this] { ShowModalChild(ShowBBENCYCLOPEDIAADD); });
+  entry("Add League Folders To Encyclopedia", [this] {
+    // The found seasons name records of the emptied file.
+    if (ShowBBENCYCLOPEDIAADD()) SeasonsRemoved();
+    FormActivate();
+  });
   entry("Delete Current Encyclopedia", [this] {
     if (EraseEncyclopedia()) SeasonsRemoved();
   });
@@ -364,7 +368,7 @@ void BBENCYCLOPEDIA::BuildMenus() {
   });
   DeleteYearMenu = entry("Delete Entire Year", [this] {
     if (ShowBBEncyclopediaDeleteYear()) SeasonsRemoved();
-    RefreshSeasonsList();
+    FormActivate();
   });
   entry("Delete Partial Seasons", [this] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -382,7 +386,8 @@ void BBENCYCLOPEDIA::BuildMenus() {
     QApplication::restoreOverrideCursor();
   });
   RebuildCareerMenu = entry("Rebuild Career Encyclopedia", [this] {
-    RebuildCareerFromMenu([this](const std::string& text) { ShowProgress(text); });
+    platform::ShownBusyPointer busy;
+    RebuildCareerFromMenu([this](const std::string& text) { ShowProgress(text); }, busy.Switch());
     PleaseWaitLabel->hide();
   });
   entry("Clean Encyclopedia", [this] {
@@ -398,9 +403,9 @@ void BBENCYCLOPEDIA::BuildMenus() {
   connect(edit->addAction("Encyclopedia Names"), &QAction::triggered, this,
           [this] { ShowModalChild(ShowBBEncEditNames); });
   connect(edit->addAction("Encyclopedia Team Abbreviations"), &QAction::triggered, this,
-          [] { ShowBBEditEncyclopediaTeamAbbreviations(); });
+          [this] { ShowModalChild(ShowBBEditEncyclopediaTeamAbbreviations); });
   connect(edit->addAction("Encyclopedia Player Names"), &QAction::triggered, this,
-          [] { ShowBBEditEncyclopediaPlayerNames(); });
+          [this] { ShowModalChild(ShowBBEditEncyclopediaPlayerNames); });
 }
 
 void BBENCYCLOPEDIA::RefreshSeasonsList() {
@@ -494,7 +499,7 @@ void BBENCYCLOPEDIA::FormActivate() {
   const int current = store::CurrentEncyclopediaNumber();
   EncyclopediaList->setCurrentIndex(current - 1);
   EncyclopediaList_Click(current - 1);
-  for (const EncyclopediaNote& note : DueActivationNotes(store::EditionYear)) platform::Tell(note.Text, note.Title);
+  for (const EncyclopediaNote& note : DueActivationNotes(store::EditionYear)) platform::Tell(note.Text, note.Title, note.Icon);
 }
 
 void BBENCYCLOPEDIA::EncyclopediaList_Click(int index) {
@@ -658,7 +663,8 @@ void BBENCYCLOPEDIA::Command2_Click() {
   if (setup.CurrentEncyclopedia == 0) setup.CurrentEncyclopedia = 1;
   if (SeasonCareerList->currentIndex() == 1 &&
       store::CareerFileCurrent(store::CurrentEncyclopediaNumber()) != store::kCareerFileCurrentMark) {
-    BuildCareerEnc([this](const std::string& text) { ShowProgress(text); });
+    platform::ShownBusyPointer busy;
+    BuildCareerEnc([this](const std::string& text) { ShowProgress(text); }, busy.Switch());
   }
   PleaseWaitLabel->hide();
   RecordsFoundLabel->setText(" Searching Encyclopedia.. ");
