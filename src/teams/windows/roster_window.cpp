@@ -29,7 +29,7 @@
 #include "platform/qt/qt_screen_fit.h"
 #include "platform/qt/qt_text.h"
 #include "store/league/league_tables.h"
-#include "store/setup/form_back_color.h"
+#include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "teams/roster/roster_state.h"

@@ -42,7 +42,7 @@
 #include "store/league/teams/team_numbers.h"
 #include "store/setup/background_picture.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/form_back_color.h"
+#include "store/setup/screen_state.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/team_report_flags.h"
 #include "store/state/sides.h"

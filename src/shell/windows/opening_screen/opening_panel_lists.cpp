@@ -7,7 +7,7 @@
 #include "shell/windows/opening_screen/league_choice_combo.h"
 #include "shell/windows/opening_screen/opening_screen.h"
 #include "store/league/league_tables.h"
-#include "store/setup/form_back_color.h"
+#include "store/setup/screen_state.h"
 #include "store/setup/setup_state.h"
 
 namespace zephra::shell {

@@ -20,7 +20,7 @@
 #include "shell/windows/opening_screen/games_grid_view.h"
 #include "shell/windows/opening_screen/snapshot_panel_view.h"
 #include "shell/windows/opening_screen/start_screen.h"
-#include "store/setup/form_back_color.h"
+#include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 

@@ -35,7 +35,6 @@ constexpr int kBoxHeight = 20;
 
 constexpr const char* kLineCaptions[] = {"AB", "H", "2B", "3B", "HR", "RBI", "BB", "K", "HBP", "SH", "SF"};
 constexpr const char* kBatCaptions[] = {"G", "R", "SB", "CS", "GIDP", "Grand Slams"};
-constexpr const char* kPitchCaptions[] = {"G", "R", "ER", "WP", "BK", "W", "L", "Sv", "SvOpp", "Sh", "Hold"};
 constexpr const char* kStarterRows[] = {"Never", "20%", "40%", "60%", "80%", "100%"};
 constexpr const char* kAttributeRows[] = {"Average---", "Average--", "Average-", "Average",
                                           "Average+",   "Average++", "Average+++"};
