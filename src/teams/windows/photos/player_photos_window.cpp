@@ -257,17 +257,8 @@ void BBPHOTOS::Activate() {
   assignAll_->setEnabled(false);
   use_->hide();
 
-  PhotoPlayerSlots_.clear();
   const int side = Side();
-  if (side >= 1 && side <= store::kSideCount) {
-    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-      const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-      if (p.Team == team && (p.DisplayWithBatters == 1 || p.DisplayWithPitchers == 1)) PhotoPlayerSlots_.push_back(slot);
-    }
-    std::ranges::stable_sort(PhotoPlayerSlots_, [side](int a, int b) {
-      return store::Sides().SidePlayers(side, a).LastName.Raw() < store::Sides().SidePlayers(side, b).LastName.Raw();
-    });
-  }
+  PhotoPlayerSlots_ = ClubPhotoPlayers(side, team);
   {
     const QSignalBlocker block(players_);
     players_->clear();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "narration/startup_tables.h"
 #include "platform/qt/controls/qt_control_array.h"
@@ -141,6 +142,37 @@ TEST_F(PhotoWindowsTest, ThePhotosWindowSuggestsPhotosAndAssignsOneWithANickname
   const auto stored = store::RecordFile(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength)
                           .Read<store::PlayerRecord>(store::Teams(kTeam).Roster[slot]);
   EXPECT_EQ(stored.PhotoFile.Str(), first + "-" + last + ".jpg") << "saved with the club when the roster is left";
+}
+
+// Two players of one last name stand in the order the list's exchange sort
+// leaves them: a lower name after them is swapped past the first of them.
+TEST_F(PhotoWindowsTest, PlayersOfOneLastNameStandInTheOrderOfTheExchangeSort) {
+  store::Cursor().CurrentTeam = kTeam;
+  std::vector<std::string> rows;
+  platform::ActOnNextModal([&](QWidget* roster) {
+    const struct {
+      const char* last;
+      const char* first;
+    } names[] = {{"#B", "First"}, {"#B", "Second"}, {"#A", "Third"}};
+    std::size_t next = 0;
+    for (int s = 1; s <= store::kRosterSlots && next < std::size(names); ++s) {
+      store::PlayerRecord& p = store::Sides().SidePlayers(1, s);
+      if (p.Team != kTeam || (p.DisplayWithBatters != 1 && p.DisplayWithPitchers != 1)) continue;
+      p.LastName = names[next].last;
+      p.FirstName = names[next++].first;
+    }
+    ASSERT_EQ(next, std::size(names));
+    platform::ActOnNextModal([&](QWidget* photos) {
+      auto* players = photos->findChild<QListWidget*>("PLAYERlist");
+      for (int i = 0; i < 3 && i < players->count(); ++i) rows.push_back(players->item(i)->text().toStdString());
+      photos->findChild<QPushButton*>("Command1")->click();
+    });
+    roster->findChild<QAction*>("PlayerPhotosMenu")->trigger();
+    roster->findChild<QPushButton*>("Command1")->click();
+    if (roster->isVisible()) roster->hide();
+  });
+  OpenBBROSTER();
+  EXPECT_EQ(rows, (std::vector<std::string>{"#A,Third", "#B,Second", "#B,First"}));
 }
 
 // The names the roster's photo window lists in its three columns, opened as
