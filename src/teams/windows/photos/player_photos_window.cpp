@@ -79,7 +79,12 @@ BBPHOTOS::BBPHOTOS(QWidget* parent) : QDialog(parent) {
   players_ = new QListWidget(this);
   players_->setObjectName("PLAYERlist");
   left->addWidget(players_, 1);
-  connect(players_, &QListWidget::currentRowChanged, this, [this](int row) { PlayerChosen(row); });
+  // A name picked by click or key; the current row the list takes with the
+  // focus as the window shows chooses nobody.
+  connect(players_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> picked = players_->selectedItems();
+    if (!picked.isEmpty()) PlayerChosen(players_->row(picked.front()));
+  });
 
   auto* current = new QGroupBox("Current Photo", this);
   auto* currentGrid = new QGridLayout(current);

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -173,6 +174,32 @@ TEST_F(PhotoWindowsTest, PlayersOfOneLastNameStandInTheOrderOfTheExchangeSort) {
   });
   OpenBBROSTER();
   EXPECT_EQ(rows, (std::vector<std::string>{"#A,Third", "#B,Second", "#B,First"}));
+}
+
+// The window opens with no player chosen: the list taking the focus, as it
+// does when the window shows, chooses nobody until the user picks a name.
+TEST_F(PhotoWindowsTest, ThePhotosWindowOpensWithNoPlayerChosen) {
+  store::Cursor().CurrentTeam = kTeam;
+  platform::ActOnNextModal([&](QWidget* roster) {
+    platform::ActOnNextModal([&](QWidget* photos) {
+      auto* players = photos->findChild<QListWidget*>("PLAYERlist");
+      auto* use = photos->findChild<QPushButton*>("USECommand");
+      QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+      QApplication::sendEvent(players, &focus);
+      EXPECT_TRUE(use->isHidden());
+      EXPECT_EQ(photos->findChild<QLabel*>("PLAYERlabel")->text().toStdString(), "");
+      EXPECT_EQ(photos->findChild<QLabel*>("FileNameLabel")->text().toStdString(), "File Name:");
+      ASSERT_GT(players->count(), 0);
+      players->setCurrentRow(0);
+      EXPECT_FALSE(use->isHidden()) << "a name picked shows it";
+      EXPECT_TRUE(use->text().startsWith("Use Photo For "));
+      photos->findChild<QPushButton*>("Command1")->click();
+    });
+    roster->findChild<QAction*>("PlayerPhotosMenu")->trigger();
+    roster->findChild<QPushButton*>("Command1")->click();
+    if (roster->isVisible()) roster->hide();
+  });
+  OpenBBROSTER();
 }
 
 // The names the roster's photo window lists in its three columns, opened as
