@@ -138,13 +138,7 @@ BBPHOTOS::BBPHOTOS(QWidget* parent) : QDialog(parent) {
     list->setObjectName(platform::ControlName("PhotoList", k));
     lists->addWidget(list);
     photoLists_[k] = list;
-    connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-      if (PhotoListSyncing) {
-        PhotoListSyncing = false;
-        return;
-      }
-      PhotoChosen(platform::FromQString(item->text()));
-    });
+    ConnectPhotoPicks(list, true);
   }
   right->addLayout(lists, 3);
   auto* lower = new QHBoxLayout;
@@ -160,8 +154,7 @@ BBPHOTOS::BBPHOTOS(QWidget* parent) : QDialog(parent) {
   searchRow->addWidget(search_);
   suggestedColumn->addLayout(searchRow);
   lower->addLayout(suggestedColumn, 1);
-  connect(suggested_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { PhotoChosen(platform::FromQString(item->text())); });
+  ConnectPhotoPicks(suggested_, false);
   availImage_ = new platform::PictureBox(this);
   availImage_->setObjectName("AVAILImage");
   availImage_->setMinimumSize(140, 170);
@@ -292,6 +285,24 @@ void BBPHOTOS::FillPhotoLists() {
   }
   pleaseWait_->hide();
   QApplication::restoreOverrideCursor();
+}
+
+// A photo is taken when a click or the arrow keys select it, and on a click
+// of the one already selected. While the player's own photo is selected in
+// its column (`syncs`), the pick only ends that.
+void BBPHOTOS::ConnectPhotoPicks(QListWidget* list, bool syncs) {
+  const auto pick = [this, syncs](const QListWidgetItem* item) {
+    if (syncs && PhotoListSyncing) {
+      PhotoListSyncing = false;
+      return;
+    }
+    PhotoChosen(platform::FromQString(item->text()));
+  };
+  connect(list, &QListWidget::itemSelectionChanged, this, [list, pick] {
+    const QList<QListWidgetItem*> picked = list->selectedItems();
+    if (!picked.isEmpty()) pick(picked.front());
+  });
+  connect(list, &QListWidget::itemClicked, this, pick);
 }
 
 bool BBPHOTOS::ChosenSlot() const { return Side() >= 1 && Side() <= 2 && Slot() >= 1 && Slot() <= store::kRosterSlots; }

@@ -202,6 +202,44 @@ TEST_F(PhotoWindowsTest, ThePhotosWindowOpensWithNoPlayerChosen) {
   OpenBBROSTER();
 }
 
+// A photo is taken as the arrow keys move onto it, as a click takes it, in
+// the photo columns and the suggestions alike.
+TEST_F(PhotoWindowsTest, APhotoReachedByTheArrowKeysIsTaken) {
+  store::Cursor().CurrentTeam = kTeam;
+  // Four photos: the first of them stands in the first column.
+  for (const char* name : {"Keyed1.jpg", "Keyed2.jpg", "Keyed3.jpg", "Keyed4.jpg"}) {
+    WriteBytes(store::Folders().PhotoFolder / name, 40);
+  }
+  for (const char* listName : {"PhotoList(1)", "SuggestedList"}) {
+    SCOPED_TRACE(listName);
+    platform::ActOnNextModal([&](QWidget* roster) {
+      // Blank last names: every photo is suggested.
+      for (int s = 1; s <= store::kRosterSlots; ++s) {
+        store::PlayerRecord& p = store::Sides().SidePlayers(1, s);
+        if (p.Team == kTeam) p.LastName = "";
+      }
+      platform::ActOnNextModal([&](QWidget* photos) {
+        auto* players = photos->findChild<QListWidget*>("PLAYERlist");
+        if (players->count() > 0) players->setCurrentRow(0);
+        auto* list = photos->findChild<QListWidget*>(listName);
+        auto* assignAll = photos->findChild<QPushButton*>("AssignAllCommand");
+        EXPECT_GT(list->count(), 0);
+        EXPECT_FALSE(assignAll->isEnabled());
+        list->setFocus();
+        list->setCurrentRow(-1);
+        list->clearSelection();
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_TRUE(assignAll->isEnabled()) << "the photo under the selection is chosen";
+        photos->findChild<QPushButton*>("Command1")->click();
+      });
+      roster->findChild<QAction*>("PlayerPhotosMenu")->trigger();
+      roster->findChild<QPushButton*>("Command1")->click();
+      if (roster->isVisible()) roster->hide();
+    });
+    OpenBBROSTER();
+  }
+}
+
 // The names the roster's photo window lists in its three columns, opened as
 // a person opens it.
 std::set<std::string> ListedPhotos() {
