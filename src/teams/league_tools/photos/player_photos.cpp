@@ -60,6 +60,23 @@ int PhotoColumn(std::size_t i, std::size_t count) {
   return i * 1000 <= count * 666 ? 2 : 3;
 }
 
+std::vector<int> ClubPhotoPlayers(int side, int team) {
+  std::vector<int> slots;
+  if (side < 1 || side > store::kSideCount) return slots;
+  const auto lastName = [side](int slot) { return store::Sides().SidePlayers(side, slot).LastName.Raw(); };
+  for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
+    const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
+    if (p.Team == team && (p.DisplayWithBatters == 1 || p.DisplayWithPitchers == 1)) slots.push_back(slot);
+  }
+  // Not a stable sort: players of one last name end in the swaps' order.
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    for (std::size_t j = i + 1; j < slots.size(); ++j) {
+      if (lastName(slots[i]) > lastName(slots[j])) std::swap(slots[i], slots[j]);
+    }
+  }
+  return slots;
+}
+
 std::vector<std::string> SuggestedPhotos(const std::vector<std::string>& names, std::string_view first,
                                          std::string_view last) {
   const std::string lastName = platform::UpperCase(platform::Trimmed(last));

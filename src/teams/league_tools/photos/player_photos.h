@@ -41,6 +41,11 @@ const PhotoListing& PhotoFolderListing(const std::filesystem::path& folder);
 // The column (1..3) photo i (1-based) of `count` is shown in.
 int PhotoColumn(std::size_t i, std::size_t count);
 
+// The roster slots of the club's batters and pitchers in the side, by last
+// name as the photo window's exchange sort leaves them: a slot swaps with a
+// later one whose 15-character last name is lower.
+std::vector<int> ClubPhotoPlayers(int side, int team);
+
 // The photos whose name holds the player's last name, ignoring case: first
 // those that also hold his first name, then the others, each in folder order.
 std::vector<std::string> SuggestedPhotos(const std::vector<std::string>& names, std::string_view first,

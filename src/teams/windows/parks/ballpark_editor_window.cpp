@@ -20,10 +20,12 @@
 #include "platform/qt/qt_picture_box.h"
 #include "platform/qt/qt_screen_fit.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_background.h"
 #include "platform/text_helpers.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/files/file_error.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/folders_state.h"
 #include "teams/parks/park_edits.h"
 #include "teams/windows/openers.h"
@@ -50,6 +52,7 @@ BBPARKS::BBPARKS() {
   setObjectName("BBPARKS");
   setWindowTitle("Edit Ballparks");
   if (QApplication::activeWindow() != nullptr) setWindowIcon(QApplication::activeWindow()->windowIcon());
+  platform::SetBackgroundPicture(this, store::BackgroundPicture());
   auto* layout = new QHBoxLayout(this);
 
   auto* left = new QVBoxLayout;

@@ -31,6 +31,8 @@ namespace zephra::teams {
 namespace {
 
 constexpr char kInvalid[] = "Invalid Data!";
+// Era data moves the results of every game: both questions ask under the stop icon.
+constexpr platform::DialogIcon kWarning = platform::DialogIcon::Critical;
 
 store::EraRecord& Row(int league, int season) { return store::EraTable(league, season); }
 
@@ -121,7 +123,7 @@ BBERAFORM::BBERAFORM() {
     if (!EraFormFilling) Row(EraFormLeague, EraFormSeason).EraName.Set(platform::FromQString(leagueName_->text()));
   });
   connect(save, &QPushButton::clicked, this, [this] {
-    if (platform::Ask("All changes will be saved...are you sure?", "Save changes?") && Save()) hide();
+    if (platform::Ask("All changes will be saved...are you sure?", "Save changes?", kWarning) && Save()) hide();
   });
   connect(cancel, &QPushButton::clicked, this, [this] { Cancel(); });
   resize(760, 560);
@@ -207,7 +209,7 @@ bool BBERAFORM::Save() {
 }
 
 void BBERAFORM::Cancel() {
-  if (platform::Ask("Save changes?", "Save changes?")) {
+  if (platform::Ask("Save changes?", "Save changes?", kWarning)) {
     if (Save()) hide();
     return;
   }

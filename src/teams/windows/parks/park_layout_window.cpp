@@ -277,7 +277,8 @@ void BBPARKALLIGN::Drop(QLabel* label, QPoint at) {
 
 void BBPARKALLIGN::ResetLabels() {
   constexpr char kQuestion[] = "Reset Player Labels And Field Markers";
-  if (!platform::Ask(kQuestion, kQuestion)) return;
+  // The stop icon: Yes throws away every spot placed on this picture.
+  if (!platform::Ask(kQuestion, kQuestion, platform::DialogIcon::Critical)) return;
   store::LoadDefaultParkLayout();
   DisplayKeyPark();
 }

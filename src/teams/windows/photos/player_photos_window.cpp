@@ -79,7 +79,12 @@ BBPHOTOS::BBPHOTOS(QWidget* parent) : QDialog(parent) {
   players_ = new QListWidget(this);
   players_->setObjectName("PLAYERlist");
   left->addWidget(players_, 1);
-  connect(players_, &QListWidget::currentRowChanged, this, [this](int row) { PlayerChosen(row); });
+  // A name picked by click or key; the current row the list takes with the
+  // focus as the window shows chooses nobody.
+  connect(players_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> picked = players_->selectedItems();
+    if (!picked.isEmpty()) PlayerChosen(players_->row(picked.front()));
+  });
 
   auto* current = new QGroupBox("Current Photo", this);
   auto* currentGrid = new QGridLayout(current);
@@ -133,13 +138,7 @@ BBPHOTOS::BBPHOTOS(QWidget* parent) : QDialog(parent) {
     list->setObjectName(platform::ControlName("PhotoList", k));
     lists->addWidget(list);
     photoLists_[k] = list;
-    connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-      if (PhotoListSyncing) {
-        PhotoListSyncing = false;
-        return;
-      }
-      PhotoChosen(platform::FromQString(item->text()));
-    });
+    ConnectPhotoPicks(list, true);
   }
   right->addLayout(lists, 3);
   auto* lower = new QHBoxLayout;
@@ -155,8 +154,7 @@ BBPHOTOS::BBPHOTOS(QWidget* parent) : QDialog(parent) {
   searchRow->addWidget(search_);
   suggestedColumn->addLayout(searchRow);
   lower->addLayout(suggestedColumn, 1);
-  connect(suggested_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { PhotoChosen(platform::FromQString(item->text())); });
+  ConnectPhotoPicks(suggested_, false);
   availImage_ = new platform::PictureBox(this);
   availImage_->setObjectName("AVAILImage");
   availImage_->setMinimumSize(140, 170);
@@ -257,17 +255,8 @@ void BBPHOTOS::Activate() {
   assignAll_->setEnabled(false);
   use_->hide();
 
-  PhotoPlayerSlots_.clear();
   const int side = Side();
-  if (side >= 1 && side <= store::kSideCount) {
-    for (int slot = 1; slot <= store::kRosterSlots; ++slot) {
-      const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
-      if (p.Team == team && (p.DisplayWithBatters == 1 || p.DisplayWithPitchers == 1)) PhotoPlayerSlots_.push_back(slot);
-    }
-    std::ranges::stable_sort(PhotoPlayerSlots_, [side](int a, int b) {
-      return store::Sides().SidePlayers(side, a).LastName.Raw() < store::Sides().SidePlayers(side, b).LastName.Raw();
-    });
-  }
+  PhotoPlayerSlots_ = ClubPhotoPlayers(side, team);
   {
     const QSignalBlocker block(players_);
     players_->clear();
@@ -296,6 +285,24 @@ void BBPHOTOS::FillPhotoLists() {
   }
   pleaseWait_->hide();
   QApplication::restoreOverrideCursor();
+}
+
+// A photo is taken when a click or the arrow keys select it, and on a click
+// of the one already selected. While the player's own photo is selected in
+// its column (`syncs`), the pick only ends that.
+void BBPHOTOS::ConnectPhotoPicks(QListWidget* list, bool syncs) {
+  const auto pick = [this, syncs](const QListWidgetItem* item) {
+    if (syncs && PhotoListSyncing) {
+      PhotoListSyncing = false;
+      return;
+    }
+    PhotoChosen(platform::FromQString(item->text()));
+  };
+  connect(list, &QListWidget::itemSelectionChanged, this, [list, pick] {
+    const QList<QListWidgetItem*> picked = list->selectedItems();
+    if (!picked.isEmpty()) pick(picked.front());
+  });
+  connect(list, &QListWidget::itemClicked, this, pick);
 }
 
 bool BBPHOTOS::ChosenSlot() const { return Side() >= 1 && Side() <= 2 && Slot() >= 1 && Slot() <= store::kRosterSlots; }

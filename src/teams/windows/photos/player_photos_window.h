@@ -36,6 +36,7 @@ class BBPHOTOS : public QDialog {
   void Activate();
   void FillPhotoLists();
   void PlayerChosen(int row);
+  void ConnectPhotoPicks(QListWidget* list, bool syncs);
   void PhotoChosen(const std::string& name);
   void UsePhoto();
   void AssignToAll();

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include "platform/qt/qt_text.h"
 #include "store/eras_parks/park_tables.h"
 #include "store/records/league/park_record.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/shipped_files.h"
 #include "support/source_folders.h"
 
@@ -208,6 +210,22 @@ TEST_F(BallparkEditorTest, TheCloseBoxClosesWithoutAQuestionAndTheNextOpeningSta
   FromTheMenu("ParkDataMenu", "BBPARKS", [&](QWidget* window) {
     EXPECT_EQ(store::Ballparks().CurrentPark, 1);
     EXPECT_EQ(window->findChild<QListWidget*>("YEARLIST")->currentItem()->text(), "2009");
+  });
+}
+
+// The window takes the program's texture behind it when it is built.
+TEST_F(BallparkEditorTest, TheWindowWearsTheBackgroundPicture) {
+  QImage texture(8, 8, QImage::Format_RGB32);
+  texture.fill(QColor(120, 80, 40));
+  ASSERT_TRUE(texture.save(QString::fromStdString((store::Folders().ProgramFolder / store::kBackgroundPicture).string())));
+  // Closed by its close box, the window is built afresh at the next opening.
+  FromTheMenu("ParkDataMenu", "BBPARKS", [&](QWidget* window) { window->close(); });
+  FromTheMenu("ParkDataMenu", "BBPARKS", [&](QWidget* window) {
+    EXPECT_TRUE(window->autoFillBackground());
+    const QBrush brush = window->palette().brush(QPalette::Window);
+    ASSERT_FALSE(brush.texture().isNull());
+    EXPECT_EQ(brush.texture().size(), QSize(8, 8));
+    EXPECT_NEAR(brush.texture().toImage().pixelColor(0, 0).red(), 120, 4);
   });
 }
 

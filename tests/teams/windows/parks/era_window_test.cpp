@@ -124,5 +124,25 @@ TEST_F(EraWindowTest, CancelSavesOnYesAndDropsTheEditsOnNo) {
   }
 }
 
+TEST_F(EraWindowTest, SaveAndCancelAskUnderTheStopIcon) {
+  struct Case {
+    const char* button;
+    const char* text;
+  };
+  const Case cases[] = {{"SAVE", "All changes will be saved...are you sure?"}, {"CANCEL", "Save changes?"}};
+  for (const Case& c : cases) {
+    OpenEras([&](QWidget* window) {
+      const std::size_t before = dialogs_.shown.size();
+      dialogs_.yesNoAnswers = {true};
+      Click(window, c.button);
+      ASSERT_EQ(dialogs_.shown.size(), before + 1) << c.button;
+      EXPECT_EQ(dialogs_.shown.back().text, c.text);
+      EXPECT_EQ(dialogs_.shown.back().title, "Save changes?") << c.button;
+      EXPECT_EQ(dialogs_.shown.back().icon, platform::DialogIcon::Critical) << c.button;
+      if (window->isVisible()) window->hide();
+    });
+  }
+}
+
 }  // namespace
 }  // namespace zephra::teams::test

@@ -167,6 +167,9 @@ TEST_F(ParkLayoutWindowTest, ResetLabelsPutsTheReferenceSpotsBackAfterYes) {
     Drag(window, "Dlab(2)", QPoint(100, -100));
     Click(window, "ResetLabelsCommand");
     EXPECT_EQ(LastMessage(), "Reset Player Labels And Field Markers");
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(dialogs_.shown.back().title, "Reset Player Labels And Field Markers");
+    EXPECT_EQ(dialogs_.shown.back().icon, platform::DialogIcon::Critical) << "asked under the stop icon";
     EXPECT_NE(label->pos(), spot) << "No keeps the label";
     dialogs_.yesNoAnswers = {true};
     Click(window, "ResetLabelsCommand");

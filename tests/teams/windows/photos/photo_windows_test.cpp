@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "narration/startup_tables.h"
 #include "platform/qt/controls/qt_control_array.h"
@@ -141,6 +143,101 @@ TEST_F(PhotoWindowsTest, ThePhotosWindowSuggestsPhotosAndAssignsOneWithANickname
   const auto stored = store::RecordFile(store::Folders().LeagueFolder / store::kPlayerFile, store::kPlayerRecordLength)
                           .Read<store::PlayerRecord>(store::Teams(kTeam).Roster[slot]);
   EXPECT_EQ(stored.PhotoFile.Str(), first + "-" + last + ".jpg") << "saved with the club when the roster is left";
+}
+
+// Two players of one last name stand in the order the list's exchange sort
+// leaves them: a lower name after them is swapped past the first of them.
+TEST_F(PhotoWindowsTest, PlayersOfOneLastNameStandInTheOrderOfTheExchangeSort) {
+  store::Cursor().CurrentTeam = kTeam;
+  std::vector<std::string> rows;
+  platform::ActOnNextModal([&](QWidget* roster) {
+    const struct {
+      const char* last;
+      const char* first;
+    } names[] = {{"#B", "First"}, {"#B", "Second"}, {"#A", "Third"}};
+    std::size_t next = 0;
+    for (int s = 1; s <= store::kRosterSlots && next < std::size(names); ++s) {
+      store::PlayerRecord& p = store::Sides().SidePlayers(1, s);
+      if (p.Team != kTeam || (p.DisplayWithBatters != 1 && p.DisplayWithPitchers != 1)) continue;
+      p.LastName = names[next].last;
+      p.FirstName = names[next++].first;
+    }
+    ASSERT_EQ(next, std::size(names));
+    platform::ActOnNextModal([&](QWidget* photos) {
+      auto* players = photos->findChild<QListWidget*>("PLAYERlist");
+      for (int i = 0; i < 3 && i < players->count(); ++i) rows.push_back(players->item(i)->text().toStdString());
+      photos->findChild<QPushButton*>("Command1")->click();
+    });
+    roster->findChild<QAction*>("PlayerPhotosMenu")->trigger();
+    roster->findChild<QPushButton*>("Command1")->click();
+    if (roster->isVisible()) roster->hide();
+  });
+  OpenBBROSTER();
+  EXPECT_EQ(rows, (std::vector<std::string>{"#A,Third", "#B,Second", "#B,First"}));
+}
+
+// The window opens with no player chosen: the list taking the focus, as it
+// does when the window shows, chooses nobody until the user picks a name.
+TEST_F(PhotoWindowsTest, ThePhotosWindowOpensWithNoPlayerChosen) {
+  store::Cursor().CurrentTeam = kTeam;
+  platform::ActOnNextModal([&](QWidget* roster) {
+    platform::ActOnNextModal([&](QWidget* photos) {
+      auto* players = photos->findChild<QListWidget*>("PLAYERlist");
+      auto* use = photos->findChild<QPushButton*>("USECommand");
+      QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+      QApplication::sendEvent(players, &focus);
+      EXPECT_TRUE(use->isHidden());
+      EXPECT_EQ(photos->findChild<QLabel*>("PLAYERlabel")->text().toStdString(), "");
+      EXPECT_EQ(photos->findChild<QLabel*>("FileNameLabel")->text().toStdString(), "File Name:");
+      ASSERT_GT(players->count(), 0);
+      players->setCurrentRow(0);
+      EXPECT_FALSE(use->isHidden()) << "a name picked shows it";
+      EXPECT_TRUE(use->text().startsWith("Use Photo For "));
+      photos->findChild<QPushButton*>("Command1")->click();
+    });
+    roster->findChild<QAction*>("PlayerPhotosMenu")->trigger();
+    roster->findChild<QPushButton*>("Command1")->click();
+    if (roster->isVisible()) roster->hide();
+  });
+  OpenBBROSTER();
+}
+
+// A photo is taken as the arrow keys move onto it, as a click takes it, in
+// the photo columns and the suggestions alike.
+TEST_F(PhotoWindowsTest, APhotoReachedByTheArrowKeysIsTaken) {
+  store::Cursor().CurrentTeam = kTeam;
+  // Four photos: the first of them stands in the first column.
+  for (const char* name : {"Keyed1.jpg", "Keyed2.jpg", "Keyed3.jpg", "Keyed4.jpg"}) {
+    WriteBytes(store::Folders().PhotoFolder / name, 40);
+  }
+  for (const char* listName : {"PhotoList(1)", "SuggestedList"}) {
+    SCOPED_TRACE(listName);
+    platform::ActOnNextModal([&](QWidget* roster) {
+      // Blank last names: every photo is suggested.
+      for (int s = 1; s <= store::kRosterSlots; ++s) {
+        store::PlayerRecord& p = store::Sides().SidePlayers(1, s);
+        if (p.Team == kTeam) p.LastName = "";
+      }
+      platform::ActOnNextModal([&](QWidget* photos) {
+        auto* players = photos->findChild<QListWidget*>("PLAYERlist");
+        if (players->count() > 0) players->setCurrentRow(0);
+        auto* list = photos->findChild<QListWidget*>(listName);
+        auto* assignAll = photos->findChild<QPushButton*>("AssignAllCommand");
+        EXPECT_GT(list->count(), 0);
+        EXPECT_FALSE(assignAll->isEnabled());
+        list->setFocus();
+        list->setCurrentRow(-1);
+        list->clearSelection();
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_TRUE(assignAll->isEnabled()) << "the photo under the selection is chosen";
+        photos->findChild<QPushButton*>("Command1")->click();
+      });
+      roster->findChild<QAction*>("PlayerPhotosMenu")->trigger();
+      roster->findChild<QPushButton*>("Command1")->click();
+      if (roster->isVisible()) roster->hide();
+    });
+    OpenBBROSTER();
+  }
 }
 
 // The names the roster's photo window lists in its three columns, opened as
