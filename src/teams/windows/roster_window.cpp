@@ -91,13 +91,22 @@ BBROSTER::BBROSTER() : QWidget(nullptr, Qt::Window) {
   auto* bottom = new QHBoxLayout();
   playerLabel_ = NamedLabel("PlayerLabel", this);
   playerLabel_->setAutoFillBackground(true);
-  bottom->addWidget(playerLabel_);
+  // The count line stands beside Ok, clear of "Baseball Cards".
   bottom->addStretch(1);
+  bottom->addWidget(playerLabel_);
   auto* ok = new QPushButton("Ok", this);
   ok->setObjectName("Command1");
   connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
   bottom->addWidget(ok);
   layout->addLayout(bottom);
+  okButton_ = ok;
+  // "Baseball Cards" stands in the bottom row, centred under the tabs and
+  // level with Ok; it runs the Reports menu's entry of that name.
+  cardsButton_ = new QPushButton("Baseball Cards", this);
+  cardsButton_->setObjectName("CommandCards");
+  if (QAction* cards = findChild<QAction*>("CommandCards")) {
+    connect(cardsButton_, &QPushButton::clicked, cards, &QAction::trigger);
+  }
   ConnectLineupCard(*this);
   InstallUsageCommands(*this);
   ConnectRosterCommands(*this);
@@ -317,6 +326,18 @@ void BBROSTER::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   RosterScreen().WindowVisible = true;
   Form_Activate();
+}
+
+void BBROSTER::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlaceCardsButton();
+}
+
+void BBROSTER::PlaceCardsButton() {
+  const QPoint tabsLeft = tabs_->mapTo(this, QPoint(0, 0));
+  const int width = cardsButton_->sizeHint().width();
+  cardsButton_->setGeometry(tabsLeft.x() + tabs_->width() / 2 - width / 2, okButton_->y(), width, okButton_->height());
+  cardsButton_->raise();
 }
 
 void BBROSTER::hideEvent(QHideEvent* event) {

@@ -11,6 +11,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QStackedWidget;
 class QTabBar;
 class QTabWidget;
@@ -90,6 +91,7 @@ class BBROSTER : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -110,10 +112,13 @@ class BBROSTER : public QWidget {
   void PlaceCard(QPoint inViewport);
   void ShowHint(std::int16_t& seen, const char* text, const char* title);
   void ClearSelection();
+  void PlaceCardsButton();
 
   QMenuBar* menuBar_ = nullptr;
   QMenu* playerMenu_ = nullptr;
   QTabBar* tabs_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cardsButton_ = nullptr;
   QStackedWidget* pages_ = nullptr;
   QWidget* gridPage_ = nullptr;
   QWidget* managerPage_ = nullptr;

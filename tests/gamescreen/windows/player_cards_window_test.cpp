@@ -126,5 +126,37 @@ TEST_F(PlayerCardsWindowTest, ANameOpensThePlayersWindow) {
   });
 }
 
+// The roster screen's "Baseball Cards" button stands centred under its
+// tabs, level with Ok and clear of the count line, and opens the cards of
+// the roster's rows.
+TEST_F(PlayerCardsWindowTest, TheRostersBaseballCardsButtonOpensTheCards) {
+  bool opened = false;
+  QString firstName;
+  platform::ActOnNextModal([&](QWidget* roster) {
+    auto* cards = Find<QPushButton>(roster, "CommandCards");
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->text(), "Baseball Cards");
+    EXPECT_TRUE(cards->isVisible());
+    auto* tabs = Find<QWidget>(roster, "SSTab1");
+    const QPoint tabsLeft = tabs->mapTo(roster, QPoint(0, 0));
+    EXPECT_NEAR(cards->x() + cards->width() / 2, tabsLeft.x() + tabs->width() / 2, 1);
+    EXPECT_EQ(cards->y(), Find<QPushButton>(roster, "Command1")->mapTo(roster, QPoint(0, 0)).y());
+    // The roster's count line stays readable beside it.
+    auto* count = Find<QWidget>(roster, "PlayerLabel");
+    EXPECT_FALSE(cards->geometry().intersects(QRect(count->mapTo(roster, QPoint(0, 0)), count->size())));
+    test::SaveWindowShots(*roster);
+    platform::ActOnNextModal([&](QWidget* window) {
+      opened = window->objectName() == "BbPlayerCardsALL";
+      firstName = NameBar(window, 0)->text();
+      window->hide();
+    });
+    QTest::mouseClick(cards, Qt::LeftButton);
+    roster->close();
+  });
+  teams::OpenBBROSTER();
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(firstName.trimmed().isEmpty());
+}
+
 }  // namespace
 }  // namespace zephra::gamescreen
