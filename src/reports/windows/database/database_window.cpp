@@ -20,7 +20,6 @@
 #include <algorithm>
 
 #include "exchange/windows/openers.h"
-#include "loading/team_load_steps.h"
 #include "narration/vocabulary/report_names.h"
 #include "narration/startup_tables.h"
 #include "narration/state.h"
@@ -108,13 +107,7 @@ void SetIndex(QComboBox* list, int index) {
 // files got wrong is corrected on the shown copy first, and a copy without a
 // pitch or speed in range gets them worked out.
 void ShowDatabaseCard() {
-  store::PlayerRecord& p = store::Sides().SidePlayers(1, 1);
-  if (p.Season == 2010 && p.HomePark == 158) {
-    const std::string name = p.FirstName.Str() + " " + p.LastName.Str();
-    const int key = p.SeasonBatting.AB + p.Pitching[1].G;
-    const int park = loading::RepairServices().CorrectPlayerHomePark(name, key);
-    if (park > 0) p.HomePark = static_cast<std::int16_t>(park);
-  }
+  teams::CorrectShownHomePark(store::Sides().SidePlayers(1, 1));
   teams::WorkOutShownPitches();
   teams::ShowBBPLAYER();
 }
