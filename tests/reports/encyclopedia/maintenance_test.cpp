@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "encyclopedia_test.h"
 #include "store/records/players/career_record.h"
 #include "store/records/players/player_record2.h"
@@ -89,6 +91,36 @@ TEST_F(MaintenanceTest, ARefusedQuestionLeavesTheFilesAlone) {
   }
   EXPECT_EQ(PlayerSeasons().size(), before.size());
   EXPECT_FALSE(Deleted(PlayerSeasons()[1]));
+}
+
+TEST_F(MaintenanceTest, TheQuestionsBeforeAToolChangesDataShowTheStopSign) {
+  struct Case {
+    const char* tool;
+    std::function<bool()> run;
+    std::size_t questions;
+  };
+  const Case cases[] = {
+      {"found records", [] { return DeleteFoundRecords({1}, true); }, 2},
+      {"entire year", [] { return DeleteEntireYear("1998"); }, 2},
+      {"erase", [] { return EraseEncyclopedia(); }, 2},
+      {"rename", [] { return RenamePlayer({"B", "A", "C", "D"}); }, 1},
+      {"abbreviation", [] { return ChangeAbbreviation({"AAA", "NEW"}); }, 1},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(Files().Players);
+    Append({WithClub(Season("A", "B", 1998, 27), "AAA", 5)});
+    dialogs_.shown.clear();
+    Answer({true, true});
+    EXPECT_TRUE(c.run()) << c.tool;
+    std::size_t asked = 0;
+    for (const auto& shown : dialogs_.shown) {
+      if (shown.kind != "yesno") continue;
+      ++asked;
+      EXPECT_EQ(shown.icon, platform::DialogIcon::Critical) << c.tool << ": " << shown.text;
+      EXPECT_EQ(shown.title, shown.text) << c.tool;
+    }
+    EXPECT_EQ(asked, c.questions) << c.tool;
+  }
 }
 
 TEST_F(MaintenanceTest, CompressKeepsTheLiveSeasonsNumberedInStepWithTheirExtensionsAndABackup) {

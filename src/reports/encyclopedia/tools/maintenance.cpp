@@ -31,10 +31,11 @@ void SeasonsRemoved() {
   store::ForgetEncyclopediaCaches();
 }
 
-// Both questions of a tool, each with its own text as title.
-bool Confirmed(std::string_view first, std::string_view second) {
-  return platform::Ask(first) && platform::Ask(second);
-}
+// A tool's question that can cost data: the stop sign, its own text as title.
+bool Warned(std::string_view question) { return platform::Ask(question, question, platform::DialogIcon::Critical); }
+
+// Both questions of a tool.
+bool Confirmed(std::string_view first, std::string_view second) { return Warned(first) && Warned(second); }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return platform::UpperCase(platform::Trimmed(a)) == platform::UpperCase(platform::Trimmed(b));
@@ -356,8 +357,7 @@ bool RenamePlayer(const PlayerRename& r) {
       return false;
     }
   }
-  if (!platform::Ask("Confirm: Change All Players With '" + first + " " + last + "' to '" + newFirst + " " + newLast +
-                     "'")) {
+  if (!Warned("Confirm: Change All Players With '" + first + " " + last + "' to '" + newFirst + " " + newLast + "'")) {
     return false;
   }
   const std::optional<store::EncyclopediaPaths> paths = store::CurrentEncyclopediaFiles();
@@ -401,7 +401,7 @@ bool ChangeAbbreviation(const AbbreviationChange& change) {
     platform::Tell("You Must Specify A New Abbreviation!");
     return false;
   }
-  if (!platform::Ask("Confirm: Change All Players And Teams With '" + current + "' to '" + changeTo + "?")) return false;
+  if (!Warned("Confirm: Change All Players And Teams With '" + current + "' to '" + changeTo + "?")) return false;
   const std::optional<store::EncyclopediaPaths> paths = store::CurrentEncyclopediaFiles();
   if (!paths) return false;
   const double first = store::Val(change.FirstYearText), last = store::Val(change.LastYearText);
