@@ -215,6 +215,18 @@ TEST_F(MaintenanceTest, DeleteYearRemovesThatYearsPlayerAndTeamSeasons) {
   EXPECT_EQ(LastMessage(), "Year Deleted!");
 }
 
+TEST_F(MaintenanceTest, AYearWithAFractionNamesNoSeasonAndDeletesNothing) {
+  Append({Season("A", "B", 1998, 27)});
+  store::TeamRecord t;
+  t.City = "Here", t.Season = 1998, t.Abbreviation = "AAA";
+  AppendTeams({t});
+  EXPECT_EQ(DeleteYearCaption("1998.5"), "Delete 1998.5?");
+  Answer({true, true});
+  DeleteEntireYear("1998.5");
+  EXPECT_FALSE(Deleted(PlayerSeasons()[0]));
+  EXPECT_EQ(TeamSeasons()[0].Season, 1998);
+}
+
 TEST_F(MaintenanceTest, DeleteFoundRecordsActsOnlyOnAPlayerSeasonList) {
   Append({Season("A", "B", 1998, 27), Season("C", "D", 1998, 27), Season("E", "F", 1998, 27)});
   EXPECT_FALSE(DeleteFoundRecords({1, 3}, false));

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
+#include "store/basics/grid_table.h"
 #include "store/basics/numbers.h"
 #include "store/records/players/career_record.h"
 #include "store/records/record_file.h"
@@ -165,12 +166,13 @@ bool DeleteFoundRecords(const std::vector<std::int32_t>& found, bool fromPlayerS
   return true;
 }
 
-int YearOfText(const std::string& text) { return static_cast<int>(store::Val(text)); }
+double YearOfText(const std::string& text) { return store::Val(text); }
 
-std::string DeleteYearCaption(const std::string& text) { return "Delete " + Number(YearOfText(text)) + "?"; }
+std::string DeleteYearCaption(const std::string& text) { return "Delete " + store::KeyText(YearOfText(text)) + "?"; }
 
 bool DeleteEntireYear(const std::string& yearText) {
-  const int year = YearOfText(yearText);
+  // Not cut to a whole number: "1998.5" names no season and must not delete 1998.
+  const double year = YearOfText(yearText);
   if (year < 1876 || year > 2050) {
     platform::Tell("Enter A Valid Year!", "Invalid Choice!");
     return false;

@@ -18,7 +18,7 @@ namespace zephra::reports {
 bool DeleteFoundRecords(const std::vector<std::int32_t>& found, bool fromPlayerSeasons);
 
 // The year the "Year To Delete:" box names: its leading number, 0 for none.
-int YearOfText(const std::string& text);
+double YearOfText(const std::string& text);
 // The caption of the delete button for the typed text.
 std::string DeleteYearCaption(const std::string& text);
 // "Delete Entire Year": every player and team season of the year, after
