@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "encyclopedia_test.h"
+#include "platform/busy_pointer.h"
 #include "store/records/players/career_record.h"
 #include "store/records/players/player_record2.h"
 
@@ -120,6 +121,39 @@ TEST_F(MaintenanceTest, TheQuestionsBeforeAToolChangesDataShowTheStopSign) {
       EXPECT_EQ(shown.title, shown.text) << c.tool;
     }
     EXPECT_EQ(asked, c.questions) << c.tool;
+  }
+}
+
+// The busy pointer shows for a tool's work only: never over a question or
+// over the notice that ends the tool.
+TEST_F(MaintenanceTest, TheBusyPointerShowsOnlyBetweenTheQuestionsAndTheLastNotice) {
+  struct Case {
+    const char* tool;
+    std::function<bool(const platform::BusyPointer&)> run;
+    const char* lastNotice;
+  };
+  const Case cases[] = {
+      {"entire year", [](const auto& busy) { return DeleteEntireYear("1998", busy); }, "Year Deleted!"},
+      {"partial seasons", [](const auto& busy) { return DeletePartialSeasons({}, busy); }, "Deletion Complete!"},
+      {"compress", [](const auto& busy) { return CompressEncyclopedia(busy); }, "Compression Complete!"},
+      {"clean", [](const auto& busy) { return CleanEncyclopedia({}, busy); }, "Clean Complete!"},
+      {"rename", [](const auto& busy) { return RenamePlayer({"B", "A", "C", "D"}, busy); }, "Modification Complete!"},
+      {"abbreviation", [](const auto& busy) { return ChangeAbbreviation({"AAA", "NEW"}, busy); }, "Changes Made:"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(Files().Players);
+    Append({WithClub(Season("A", "B", 1998, 27), "AAA", 5)});
+    dialogs_.shown.clear();
+    Answer({true, true});
+    // The number of boxes shown when the pointer turned on and off.
+    std::vector<std::pair<bool, std::size_t>> switches;
+    EXPECT_TRUE(c.run([&](bool on) { switches.push_back({on, dialogs_.shown.size()}); })) << c.tool;
+    std::size_t questions = 0;
+    for (const auto& shown : dialogs_.shown) questions += shown.kind == "yesno";
+    ASSERT_EQ(switches.size(), 2u) << c.tool;
+    EXPECT_EQ(switches[0], std::pair(true, questions)) << c.tool;
+    EXPECT_EQ(switches[1], std::pair(false, dialogs_.shown.size() - 1)) << c.tool;
+    EXPECT_EQ(LastMessage().rfind(c.lastNotice, 0), 0u) << c.tool << ": " << LastMessage();
   }
 }
 

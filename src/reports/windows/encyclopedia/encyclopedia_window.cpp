@@ -23,6 +23,7 @@
 
 #include "narration/state.h"
 #include "platform/dialogs.h"
+#include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/text_helpers.h"
 #include "platform/qt/qt_scaled_canvas.h"
@@ -366,32 +367,33 @@ void BBENCYCLOPEDIA::BuildMenus() {
     RefreshSeasonsList();
   });
   entry("Delete Partial Seasons", [this] {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    DeletePartialSeasons([this](const std::string& text) {
-      search_.Grid = store::GridTable(1, std::max(1, search_.Grid.Cols()), 1);
-      search_.Grid.Cell(0, 0) = text;
-      Grid->Show(Scale());
-      QApplication::processEvents();
-    });
-    QApplication::restoreOverrideCursor();
+    platform::ShownBusyPointer pointer;
+    DeletePartialSeasons(
+        [this](const std::string& text) {
+          search_.Grid = store::GridTable(1, std::max(1, search_.Grid.Cols()), 1);
+          search_.Grid.Cell(0, 0) = text;
+          Grid->Show(Scale());
+          QApplication::processEvents();
+        },
+        pointer.Switch());
   });
   entry("&Compress Encyclopedia", [] {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    CompressEncyclopedia();
-    QApplication::restoreOverrideCursor();
+    platform::ShownBusyPointer pointer;
+    CompressEncyclopedia(pointer.Switch());
   });
   RebuildCareerMenu = entry("Rebuild Career Encyclopedia", [this] {
     RebuildCareerFromMenu([this](const std::string& text) { ShowProgress(text); });
     PleaseWaitLabel->hide();
   });
   entry("Clean Encyclopedia", [this] {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    CleanEncyclopedia([this](const std::string& text) {
-      RecordsFoundLabel->setText(Q(text));
-      RecordsFoundLabel->show();
-      QApplication::processEvents();
-    });
-    QApplication::restoreOverrideCursor();
+    platform::ShownBusyPointer pointer;
+    CleanEncyclopedia(
+        [this](const std::string& text) {
+          RecordsFoundLabel->setText(Q(text));
+          RecordsFoundLabel->show();
+          QApplication::processEvents();
+        },
+        pointer.Switch());
   });
   QMenu* edit = bar->addMenu("Edit");
   connect(edit->addAction("Encyclopedia Names"), &QAction::triggered, this,
