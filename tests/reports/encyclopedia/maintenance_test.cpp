@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "encyclopedia_test.h"
+#include "platform/busy_pointer.h"
 #include "store/records/players/career_record.h"
 #include "store/records/players/player_record2.h"
 
@@ -89,6 +92,69 @@ TEST_F(MaintenanceTest, ARefusedQuestionLeavesTheFilesAlone) {
   }
   EXPECT_EQ(PlayerSeasons().size(), before.size());
   EXPECT_FALSE(Deleted(PlayerSeasons()[1]));
+}
+
+TEST_F(MaintenanceTest, TheQuestionsBeforeAToolChangesDataShowTheStopSign) {
+  struct Case {
+    const char* tool;
+    std::function<bool()> run;
+    std::size_t questions;
+  };
+  const Case cases[] = {
+      {"found records", [] { return DeleteFoundRecords({1}, true); }, 2},
+      {"entire year", [] { return DeleteEntireYear("1998"); }, 2},
+      {"erase", [] { return EraseEncyclopedia(); }, 2},
+      {"rename", [] { return RenamePlayer({"B", "A", "C", "D"}); }, 1},
+      {"abbreviation", [] { return ChangeAbbreviation({"AAA", "NEW"}); }, 1},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(Files().Players);
+    Append({WithClub(Season("A", "B", 1998, 27), "AAA", 5)});
+    dialogs_.shown.clear();
+    Answer({true, true});
+    EXPECT_TRUE(c.run()) << c.tool;
+    std::size_t asked = 0;
+    for (const auto& shown : dialogs_.shown) {
+      if (shown.kind != "yesno") continue;
+      ++asked;
+      EXPECT_EQ(shown.icon, platform::DialogIcon::Critical) << c.tool << ": " << shown.text;
+      EXPECT_EQ(shown.title, shown.text) << c.tool;
+    }
+    EXPECT_EQ(asked, c.questions) << c.tool;
+  }
+}
+
+// The busy pointer shows for a tool's work only: never over a question or
+// over the notice that ends the tool.
+TEST_F(MaintenanceTest, TheBusyPointerShowsOnlyBetweenTheQuestionsAndTheLastNotice) {
+  struct Case {
+    const char* tool;
+    std::function<bool(const platform::BusyPointer&)> run;
+    const char* lastNotice;
+  };
+  const Case cases[] = {
+      {"entire year", [](const auto& busy) { return DeleteEntireYear("1998", busy); }, "Year Deleted!"},
+      {"partial seasons", [](const auto& busy) { return DeletePartialSeasons({}, busy); }, "Deletion Complete!"},
+      {"compress", [](const auto& busy) { return CompressEncyclopedia(busy); }, "Compression Complete!"},
+      {"clean", [](const auto& busy) { return CleanEncyclopedia({}, busy); }, "Clean Complete!"},
+      {"rename", [](const auto& busy) { return RenamePlayer({"B", "A", "C", "D"}, busy); }, "Modification Complete!"},
+      {"abbreviation", [](const auto& busy) { return ChangeAbbreviation({"AAA", "NEW"}, busy); }, "Changes Made:"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(Files().Players);
+    Append({WithClub(Season("A", "B", 1998, 27), "AAA", 5)});
+    dialogs_.shown.clear();
+    Answer({true, true});
+    // The number of boxes shown when the pointer turned on and off.
+    std::vector<std::pair<bool, std::size_t>> switches;
+    EXPECT_TRUE(c.run([&](bool on) { switches.push_back({on, dialogs_.shown.size()}); })) << c.tool;
+    std::size_t questions = 0;
+    for (const auto& shown : dialogs_.shown) questions += shown.kind == "yesno";
+    ASSERT_EQ(switches.size(), 2u) << c.tool;
+    EXPECT_EQ(switches[0], std::pair(true, questions)) << c.tool;
+    EXPECT_EQ(switches[1], std::pair(false, dialogs_.shown.size() - 1)) << c.tool;
+    EXPECT_EQ(LastMessage().rfind(c.lastNotice, 0), 0u) << c.tool << ": " << LastMessage();
+  }
 }
 
 TEST_F(MaintenanceTest, CompressKeepsTheLiveSeasonsNumberedInStepWithTheirExtensionsAndABackup) {
@@ -181,6 +247,18 @@ TEST_F(MaintenanceTest, DeleteYearRemovesThatYearsPlayerAndTeamSeasons) {
   EXPECT_EQ(t[0].Abbreviation.Raw(), "   ");
   EXPECT_EQ(t[1].Season, 1997);
   EXPECT_EQ(LastMessage(), "Year Deleted!");
+}
+
+TEST_F(MaintenanceTest, AYearWithAFractionNamesNoSeasonAndDeletesNothing) {
+  Append({Season("A", "B", 1998, 27)});
+  store::TeamRecord t;
+  t.City = "Here", t.Season = 1998, t.Abbreviation = "AAA";
+  AppendTeams({t});
+  EXPECT_EQ(DeleteYearCaption("1998.5"), "Delete 1998.5?");
+  Answer({true, true});
+  DeleteEntireYear("1998.5");
+  EXPECT_FALSE(Deleted(PlayerSeasons()[0]));
+  EXPECT_EQ(TeamSeasons()[0].Season, 1998);
 }
 
 TEST_F(MaintenanceTest, DeleteFoundRecordsActsOnlyOnAPlayerSeasonList) {

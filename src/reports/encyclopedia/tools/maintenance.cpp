@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
+#include "store/basics/grid_table.h"
 #include "store/basics/numbers.h"
 #include "store/records/players/career_record.h"
 #include "store/records/record_file.h"
@@ -31,10 +32,11 @@ void SeasonsRemoved() {
   store::ForgetEncyclopediaCaches();
 }
 
-// Both questions of a tool, each with its own text as title.
-bool Confirmed(std::string_view first, std::string_view second) {
-  return platform::Ask(first) && platform::Ask(second);
-}
+// A tool's question that can cost data: the stop sign, its own text as title.
+bool Warned(std::string_view question) { return platform::Ask(question, question, platform::DialogIcon::Critical); }
+
+// Both questions of a tool.
+bool Confirmed(std::string_view first, std::string_view second) { return Warned(first) && Warned(second); }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return platform::UpperCase(platform::Trimmed(a)) == platform::UpperCase(platform::Trimmed(b));
@@ -164,12 +166,13 @@ bool DeleteFoundRecords(const std::vector<std::int32_t>& found, bool fromPlayerS
   return true;
 }
 
-int YearOfText(const std::string& text) { return static_cast<int>(store::Val(text)); }
+double YearOfText(const std::string& text) { return store::Val(text); }
 
-std::string DeleteYearCaption(const std::string& text) { return "Delete " + Number(YearOfText(text)) + "?"; }
+std::string DeleteYearCaption(const std::string& text) { return "Delete " + store::KeyText(YearOfText(text)) + "?"; }
 
-bool DeleteEntireYear(const std::string& yearText) {
-  const int year = YearOfText(yearText);
+bool DeleteEntireYear(const std::string& yearText, const platform::BusyPointer& busy) {
+  // Not cut to a whole number: "1998.5" names no season and must not delete 1998.
+  const double year = YearOfText(yearText);
   if (year < 1876 || year > 2050) {
     platform::Tell("Enter A Valid Year!", "Invalid Choice!");
     return false;
@@ -180,6 +183,7 @@ bool DeleteEntireYear(const std::string& yearText) {
   }
   const std::optional<store::EncyclopediaPaths> paths = store::CurrentEncyclopediaFiles();
   if (!paths) return false;
+  platform::SetBusy(busy, true);
   store::RecordFile players(paths->Players, store::kPlayerRecordLength);
   std::vector<long> numbers;
   std::vector<store::PlayerRecord> deleted;
@@ -208,11 +212,12 @@ bool DeleteEntireYear(const std::string& yearText) {
       });
   WriteAt(teams, teamNumbers, teamSeasons);
   SeasonsRemoved();
+  platform::SetBusy(busy, false);
   platform::Tell("Year Deleted!");
   return true;
 }
 
-bool DeletePartialSeasons(const EncyclopediaProgress& progress) {
+bool DeletePartialSeasons(const EncyclopediaProgress& progress, const platform::BusyPointer& busy) {
   constexpr char kTitle[] = "Delete Partial Seasons?";
   if (!platform::Ask("Delete partial season records for players who appeared with more than one team?", kTitle) ||
       !platform::Ask("Please confirm? Process may take several minutes.", kTitle)) {
@@ -220,6 +225,7 @@ bool DeletePartialSeasons(const EncyclopediaProgress& progress) {
   }
   const std::optional<store::EncyclopediaPaths> paths = store::CurrentEncyclopediaFiles();
   if (!paths) return false;
+  platform::SetBusy(busy, true);
   if (progress) progress("Please wait..");
   store::RecordFile file(paths->Players, store::kPlayerRecordLength);
 
@@ -266,14 +272,16 @@ bool DeletePartialSeasons(const EncyclopediaProgress& progress) {
   WriteAt(file, cut, records);
   if (!cut.empty()) SeasonsRemoved();
   if (progress) progress("");
+  platform::SetBusy(busy, false);
   platform::Tell("Deletion Complete!", "");
   return true;
 }
 
-bool CompressEncyclopedia() {
+bool CompressEncyclopedia(const platform::BusyPointer& busy) {
   store::ForgetEncyclopediaCaches();
   const std::optional<store::EncyclopediaPaths> paths = store::CurrentEncyclopediaFiles();
   if (!paths) return false;
+  platform::SetBusy(busy, true);
   RebuildPlayerSeasons(*paths, true, [](const std::vector<store::PlayerRecord>& records) {
     std::vector<bool> kept(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -283,15 +291,17 @@ bool CompressEncyclopedia() {
     }
     return kept;
   });
+  platform::SetBusy(busy, false);
   platform::Tell("Compression Complete!");
   return true;
 }
 
-bool CleanEncyclopedia(const EncyclopediaProgress& progress) {
+bool CleanEncyclopedia(const EncyclopediaProgress& progress, const platform::BusyPointer& busy) {
   if (!platform::Ask("Clean Encyclopdia And Remove Duplicate Listings?", "Clean Encyclopdia And Remove Duplicate Listings?")) {
     return false;
   }
   if (progress) progress(" Cleaning Please Wait..");
+  platform::SetBusy(busy, true);
   store::ForgetEncyclopediaCaches();
   const std::optional<store::EncyclopediaPaths> paths = store::CurrentEncyclopediaFiles();
   if (!paths) return false;
@@ -321,6 +331,7 @@ bool CleanEncyclopedia(const EncyclopediaProgress& progress) {
   });
   if (removed) SeasonsRemoved();
   if (progress) progress("");
+  platform::SetBusy(busy, false);
   platform::Tell("Clean Complete!");
   return true;
 }
@@ -341,7 +352,7 @@ bool EraseEncyclopedia() {
   return true;
 }
 
-bool RenamePlayer(const PlayerRename& r) {
+bool RenamePlayer(const PlayerRename& r, const platform::BusyPointer& busy) {
   const std::string first(platform::Trimmed(r.FirstName)), last(platform::Trimmed(r.LastName));
   const std::string newFirst(platform::Trimmed(r.NewFirstName)), newLast(platform::Trimmed(r.NewLastName));
   const std::pair<const std::string*, const char*> checks[] = {
@@ -356,12 +367,12 @@ bool RenamePlayer(const PlayerRename& r) {
       return false;
     }
   }
-  if (!platform::Ask("Confirm: Change All Players With '" + first + " " + last + "' to '" + newFirst + " " + newLast +
-                     "'")) {
+  if (!Warned("Confirm: Change All Players With '" + first + " " + last + "' to '" + newFirst + " " + newLast + "'")) {
     return false;
   }
   const std::optional<store::EncyclopediaPaths> paths = store::CurrentEncyclopediaFiles();
   if (!paths) return false;
+  platform::SetBusy(busy, true);
   store::RecordFile players(paths->Players, store::kPlayerRecordLength);
   std::vector<long> numbers;
   std::vector<store::PlayerRecord> renamed;
@@ -389,11 +400,12 @@ bool RenamePlayer(const PlayerRename& r) {
       });
   WriteAt(careers, careerNumbers, careerRecords);
   store::ForgetEncyclopediaCaches();
+  platform::SetBusy(busy, false);
   platform::Tell("Modification Complete!");
   return true;
 }
 
-bool ChangeAbbreviation(const AbbreviationChange& change) {
+bool ChangeAbbreviation(const AbbreviationChange& change, const platform::BusyPointer& busy) {
   const std::string current(platform::Trimmed(change.OldText));
   const std::string changeTo(platform::Trimmed(change.NewText));
   // A blank new abbreviation would blank every matching one.
@@ -401,9 +413,10 @@ bool ChangeAbbreviation(const AbbreviationChange& change) {
     platform::Tell("You Must Specify A New Abbreviation!");
     return false;
   }
-  if (!platform::Ask("Confirm: Change All Players And Teams With '" + current + "' to '" + changeTo + "?")) return false;
+  if (!Warned("Confirm: Change All Players And Teams With '" + current + "' to '" + changeTo + "?")) return false;
   const std::optional<store::EncyclopediaPaths> paths = store::CurrentEncyclopediaFiles();
   if (!paths) return false;
+  platform::SetBusy(busy, true);
   const double first = store::Val(change.FirstYearText), last = store::Val(change.LastYearText);
   const auto inRange = [&](int season) { return (first == 0 || first <= season) && (last == 0 || last >= season); };
 
@@ -431,6 +444,7 @@ bool ChangeAbbreviation(const AbbreviationChange& change) {
       });
   WriteAt(teams, teamNumbers, teamSeasons);
   store::ForgetEncyclopediaCaches();
+  platform::SetBusy(busy, false);
   if (numbers.empty() && teamNumbers.empty()) {
     platform::Tell("No matches found!");
   } else {

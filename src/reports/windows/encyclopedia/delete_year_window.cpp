@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "reports/encyclopedia/tools/maintenance.h"
@@ -54,9 +55,8 @@ BBEncyclopediaDeleteYear::BBEncyclopediaDeleteYear(QWidget* parent) : QDialog(pa
 }
 
 void BBEncyclopediaDeleteYear::DeleteCommand_Click() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool deleted = DeleteEntireYear(platform::FromQString(YearText->text()));
-  QApplication::restoreOverrideCursor();
+  platform::ShownBusyPointer pointer;
+  const bool deleted = DeleteEntireYear(platform::FromQString(YearText->text()), pointer.Switch());
   if (!deleted) return;
   yearDeleted = true;
   hide();

@@ -371,19 +371,19 @@ void BBENCYCLOPEDIA::BuildMenus() {
     FormActivate();
   });
   entry("Delete Partial Seasons", [this] {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    DeletePartialSeasons([this](const std::string& text) {
-      search_.Grid = store::GridTable(1, std::max(1, search_.Grid.Cols()), 1);
-      search_.Grid.Cell(0, 0) = text;
-      Grid->Show(Scale());
-      QApplication::processEvents();
-    });
-    QApplication::restoreOverrideCursor();
+    platform::ShownBusyPointer pointer;
+    DeletePartialSeasons(
+        [this](const std::string& text) {
+          search_.Grid = store::GridTable(1, std::max(1, search_.Grid.Cols()), 1);
+          search_.Grid.Cell(0, 0) = text;
+          Grid->Show(Scale());
+          QApplication::processEvents();
+        },
+        pointer.Switch());
   });
   entry("&Compress Encyclopedia", [] {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    CompressEncyclopedia();
-    QApplication::restoreOverrideCursor();
+    platform::ShownBusyPointer pointer;
+    CompressEncyclopedia(pointer.Switch());
   });
   RebuildCareerMenu = entry("Rebuild Career Encyclopedia", [this] {
     platform::ShownBusyPointer busy;
@@ -391,13 +391,14 @@ void BBENCYCLOPEDIA::BuildMenus() {
     PleaseWaitLabel->hide();
   });
   entry("Clean Encyclopedia", [this] {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    CleanEncyclopedia([this](const std::string& text) {
-      RecordsFoundLabel->setText(Q(text));
-      RecordsFoundLabel->show();
-      QApplication::processEvents();
-    });
-    QApplication::restoreOverrideCursor();
+    platform::ShownBusyPointer pointer;
+    CleanEncyclopedia(
+        [this](const std::string& text) {
+          RecordsFoundLabel->setText(Q(text));
+          RecordsFoundLabel->show();
+          QApplication::processEvents();
+        },
+        pointer.Switch());
   });
   QMenu* edit = bar->addMenu("Edit");
   connect(edit->addAction("Encyclopedia Names"), &QAction::triggered, this,

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "reports/encyclopedia/tools/maintenance.h"
@@ -45,9 +46,8 @@ void BBEditEncyclopediaPlayerNames::EditCommand_Click() {
   const auto text = [](const QLineEdit* box) { return platform::FromQString(box->text()); };
   const PlayerRename rename{text(FirstNameText[0]), text(LastNameText[0]), text(FirstNameText[1]),
                             text(LastNameText[1])};
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  RenamePlayer(rename);
-  QApplication::restoreOverrideCursor();
+  platform::ShownBusyPointer pointer;
+  RenamePlayer(rename, pointer.Switch());
 }
 
 void ShowBBEditEncyclopediaPlayerNames() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "reports/encyclopedia/tools/maintenance.h"
@@ -56,9 +57,8 @@ BBEditEncyclopediaTeamAbbreviations::BBEditEncyclopediaTeamAbbreviations(QWidget
 
 void BBEditEncyclopediaTeamAbbreviations::EditCommand_Click() {
   const auto text = [](const QLineEdit* box) { return platform::FromQString(box->text()); };
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  ChangeAbbreviation({text(OldText), text(NewText), text(FirstYearText), text(LastYearText)});
-  QApplication::restoreOverrideCursor();
+  platform::ShownBusyPointer pointer;
+  ChangeAbbreviation({text(OldText), text(NewText), text(FirstYearText), text(LastYearText)}, pointer.Switch());
 }
 
 void ShowBBEditEncyclopediaTeamAbbreviations() {

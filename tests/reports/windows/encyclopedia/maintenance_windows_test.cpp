@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
+#include <deque>
+#include <string>
+#include <vector>
+
 #include "encyclopedia_tools_test.h"
+#include "support/recording/pointer_noting_dialogs.h"
 
 namespace zephra::reports::tools_test {
 namespace {
@@ -132,6 +139,57 @@ TEST_F(MaintenanceWindowsTest, TheToolsEntriesWorkOnTheFiles) {
     QListWidget* list = Find<QListWidget>(window, "SeasonsIncludedList");
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), "None");
+  });
+}
+
+// The tools ask and report under the ordinary pointer; the busy one shows
+// only for their work in between.
+TEST_F(MaintenanceWindowsTest, TheToolsAskAndReportUnderTheOrdinaryPointer) {
+  test::PointerNotingDialogs dialogs;
+  const struct Case {
+    const char* entry;
+    std::deque<bool> answers;
+    std::function<void(QWidget*)> act;  // in the tool's window; none for a menu command
+    std::vector<std::string> shown;
+  } kCases[] = {
+      {"Delete Partial Seasons",
+       {true, true},
+       {},
+       {"Delete partial season records for players who appeared with more than one team?",
+        "Please confirm? Process may take several minutes.", "Deletion Complete!"}},
+      {"&Compress Encyclopedia", {}, {}, {"Compression Complete!"}},
+      {"Clean Encyclopedia", {true}, {}, {"Clean Encyclopdia And Remove Duplicate Listings?", "Clean Complete!"}},
+      {"Select A Year To Delete From 'Classic'",
+       {true, true},
+       [](QWidget* year) {
+         QTest::keyClicks(Find<QLineEdit>(year, "YearText"), "1927");
+         QTest::mouseClick(Find<QPushButton>(year, "DeleteCommand"), Qt::LeftButton);
+       },
+       {"Delete all found records for 1927?", "Please Confirm. Delete all found records?", "Year Deleted!"}},
+      {"Encyclopedia Player Names",
+       {true},
+       [](QWidget* names) {
+         QTest::keyClicks(Find<QLineEdit>(names, "FirstNameText(0)"), "Al");
+         QTest::keyClicks(Find<QLineEdit>(names, "LastNameText(0)"), "Adams");
+         QTest::mouseClick(Find<QPushButton>(names, "EditCommand"), Qt::LeftButton);
+       },
+       {"Confirm: Change All Players With 'Al Adams' to 'Al Adams'", "Modification Complete!"}},
+  };
+  WithEncyclopedia([&](QWidget* window) {
+    for (const Case& c : kCases) {
+      dialogs.busyOver.clear();
+      dialogs.yesNoAnswers = c.answers;
+      if (c.act) {
+        OpenFromMenu(window, c.entry, c.act);
+      } else {
+        MenuEntry(window, c.entry)->trigger();
+      }
+      for (const std::string& text : c.shown) {
+        ASSERT_TRUE(dialogs.busyOver.contains(text)) << c.entry << ": " << text;
+        EXPECT_FALSE(dialogs.busyOver[text]) << c.entry << ": " << text;
+      }
+      EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.entry;
+    }
   });
 }
 
