@@ -382,7 +382,11 @@ TEST_F(EncyclopediaWindowTest, ViewPrintShowsTheGridReportsUnderTheOrdinaryPoint
   const struct {
     const char* tab;
     const char* firstLine;
-  } kCases[] = {{"Player-Stats", "Replay Stats"}, {"Team-Stats", "    Batting"}, {"Career-Leaders", "Replay Stats"}};
+  } kCases[] = {{"Player-Stats", "Replay Stats"},
+                {"Team-Stats", "    Batting"},
+                {"Career-Leaders", "Replay Stats"},
+                {"Player-Records", "Replay Records"},
+                {"Team-Records", "       Team Batting"}};
   Open(main, [&](QWidget* window) {
     Find<QComboBox>(window, "Zlist")->setCurrentIndex(1);
     for (const auto& c : kCases) {

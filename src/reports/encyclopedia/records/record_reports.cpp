@@ -20,15 +20,16 @@ void WriteBlock(store::LineWriter& out, const store::GridTable& grid, int row, c
   }
 }
 
-void Show(const store::LineWriter& out) {
+void Show(const store::LineWriter& out, const platform::BusyPointer& busy) {
   WriteReportFile(out.Lines());
+  platform::SetBusy(busy, false);
   Report().ReportKind = "DATA";
   StatReportXXX();
 }
 
 }  // namespace
 
-void ViewPrintPlayerRecords(const RecordGrids& grids, int statistics) {
+void ViewPrintPlayerRecords(const RecordGrids& grids, int statistics, const platform::BusyPointer& busy) {
   static const char* const kTitles[] = {"Real Records", "Replay Records", "Playoff Records"};
   store::LineWriter out;
   out.Line(kTitles[std::clamp(statistics, 0, 2)]);
@@ -48,10 +49,10 @@ void ViewPrintPlayerRecords(const RecordGrids& grids, int statistics) {
     }
     out.EndLine();
   }
-  Show(out);
+  Show(out, busy);
 }
 
-void ViewPrintTeamRecords(const RecordGrids& grids) {
+void ViewPrintTeamRecords(const RecordGrids& grids, const platform::BusyPointer& busy) {
   store::LineWriter out;
   const int rows = std::max(grids[3].Rows(), grids[4].Rows());
   for (int r = 0; r < rows; ++r) {
@@ -64,7 +65,7 @@ void ViewPrintTeamRecords(const RecordGrids& grids) {
     }
     out.EndLine();
   }
-  Show(out);
+  Show(out, busy);
 }
 
 }  // namespace zephra::reports

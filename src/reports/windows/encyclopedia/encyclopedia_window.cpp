@@ -653,8 +653,8 @@ void BBENCYCLOPEDIA::Command3_Click() {
   pointer.Set(true);
   if (caption == "Player-Stats") ViewPrintPlayerStats(search_.Grid, choices, pointer.Switch());
   if (caption == "Team-Stats") ViewPrintTeamStats(teamGrid_, choices, pointer.Switch());
-  if (caption == "Player-Records") ViewPrintPlayerRecords(recordGrids_, Zlist->currentIndex());
-  if (caption == "Team-Records") ViewPrintTeamRecords(recordGrids_);
+  if (caption == "Player-Records") ViewPrintPlayerRecords(recordGrids_, Zlist->currentIndex(), pointer.Switch());
+  if (caption == "Team-Records") ViewPrintTeamRecords(recordGrids_, pointer.Switch());
   if (caption == "Career-Leaders") ViewPrintCareerRecords(careerLeaderGrids_, Zlist->currentIndex(), pointer.Switch());
 }
 
