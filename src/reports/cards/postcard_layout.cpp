@@ -22,6 +22,11 @@ using platform::Printer;
 constexpr int kRealSeason = 1;
 constexpr std::array<const char*, 4> kSplitLabels{"", "      vsL ", "      vsR ", "      Tot "};
 constexpr std::array<const char*, 4> kPitcherSplitLabels{"", "        vsL ", "        vsR ", "        Tot "};
+// The maker's logo is his name, as the main window shows it, in a box 400/103
+// as wide as it is high.
+constexpr char kMakerLogo[] = "Orvel Quastin Sports";
+constexpr double kLogoWidth = 4400;
+constexpr double kLogoHeight = kLogoWidth * 103 / 400;
 
 std::string N(long long value) { return std::to_string(value); }
 std::string F(std::string_view text, const char* pattern) { return store::FormatNumber(store::Val(text), pattern); }
@@ -180,6 +185,11 @@ void Card(Printer& printer, CardPen& pen, const CardPrintJob& job, int side, int
   pen.Font() = CardFont("ARIAL", 8, false, false);
   pen.At(at.X, at.Y + at.H - 1400);
   pen.Print(rule, true);
+  // 14: the logo at half its size, centred at the card's foot.
+  pen.Font() = CardFont("ARIAL", 8, true, true);
+  const double logoTop = at.Y + at.H - 475 - kLogoHeight / 2;
+  pen.At(at.X + at.W / 2 - pen.Width(kMakerLogo) / 2, logoTop + (kLogoHeight / 2 - pen.Height()) / 2);
+  pen.Print(kMakerLogo, true);
 }
 
 }  // namespace

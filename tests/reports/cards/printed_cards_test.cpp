@@ -102,6 +102,38 @@ TEST_F(PrintedCardsTest, FivePostcardsFillAPageAndStartASecondJob) {
   EXPECT_DOUBLE_EQ(ball.Width, 1.5 * 1245);
 }
 
+// Every postcard ends in the maker's logo, centred under the last rule; a
+// business card has none.
+TEST_F(PrintedCardsTest, EachPostcardEndsInTheMakersLogoABusinessCardHasNone) {
+  const std::string logo = "Orvel Quastin Sports";
+  PrintCardsPostcard(Job(5));
+  std::vector<test::RecordingPrinter::Drawn> logos;
+  for (const auto& d : printer_.drawn)
+    if (d.Text == logo) logos.push_back(d);
+  ASSERT_EQ(logos.size(), 5u);
+  const double w = 12240 / 2 * 0.95;
+  const double h = 15840 / 2;
+  const double width = printer_.TextWidth(logo, logos[0].Font);
+  struct Case {
+    int job;
+    double x0, y0;
+  };
+  const Case cases[] = {{1, 1, 1}, {1, w + 150, 1}, {1, 1, h + 1}, {1, w + 150, h + 1}, {2, 1, 1}};
+  for (std::size_t k = 0; k < logos.size(); ++k) {
+    const Case& c = cases[k];
+    const auto& d = logos[k];
+    EXPECT_EQ(d.Job, c.job) << k;
+    EXPECT_DOUBLE_EQ(d.X, c.x0 + w / 2 - width / 2) << k;
+    // Below the last rule, above the card's foot.
+    EXPECT_GT(d.Y, c.y0 + h - 1400 + printer_.TextHeight(CardFont("ARIAL", 8, false, false))) << k;
+    EXPECT_LT(d.Y + printer_.TextHeight(d.Font), c.y0 + h - 475) << k;
+    EXPECT_TRUE(d.Font.Bold && d.Font.Italic) << k;
+  }
+  printer_.drawn.clear();
+  PrintCardsBusinessCards(Job(11));
+  EXPECT_EQ(Find(logo), nullptr);
+}
+
 TEST_F(PrintedCardsTest, Card83Of100SitsLowerLeftOnPage21) {
   std::vector<int> pages;
   CardPrintJob job = Job(100);
