@@ -31,6 +31,9 @@ QString Q(std::string_view text) { return platform::ToQString(text); }
 BBDATAPREFERENCES::BBDATAPREFERENCES(QWidget* parent) : QDialog(parent) {
   setObjectName("BBDATAPREFERENCES");
   setWindowTitle("Zephra Baseball Report Layout");
+  // "&Ok" only hides the editor; its close box discards it, so the next
+  // opening starts afresh with no column chosen.
+  setAttribute(Qt::WA_DeleteOnClose);
   resize(760, 560);
   auto* top = new QHBoxLayout(this);
   auto* modify = new QGroupBox("Modify Report", this);

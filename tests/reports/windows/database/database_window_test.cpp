@@ -276,6 +276,30 @@ TEST_F(DatabaseWindowTest, LayoutOpensTheEditorWhichRefusesBuiltInLayouts) {
 }
 
 
+TEST_F(DatabaseWindowTest, TheEditorsCloseBoxForgetsTheChosenColumn) {
+  Open([&](QWidget* window) {
+    const int firstCode = store::Setup().StatColumnLayout(50, 1);
+    platform::ActOnNextModal([&](QWidget* editor) {
+      editor->findChild<QComboBox*>("ReportList")->setCurrentIndex(50);
+      auto* columns = editor->findChild<QListWidget*>("ColumnList");
+      emit columns->itemClicked(columns->item(0));
+      editor->close();
+    });
+    Click(window, "PreferencesCommand");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::ActOnNextModal([&](QWidget* editor) {
+      EXPECT_EQ(editor->findChild<QComboBox*>("ReportList")->currentIndex(), store::Setup().DatabaseReportChoice);
+      QComboBox* batting = List(editor, "BatList");
+      batting->setCurrentIndex(2);
+      emit batting->activated(2);
+      Click(editor, "Command1");
+    });
+    Click(window, "PreferencesCommand");
+    EXPECT_EQ(store::Setup().StatColumnLayout(50, 1), firstCode);
+  });
+}
+
+
 TEST_F(DatabaseWindowTest, ExportFoundPlayersCopiesTheListedPlayersAsFreeAgents) {
   const std::filesystem::path seasons = store::Folders().DataRoot / store::kSeasonsFolderName;
   const std::filesystem::path target = seasons / "BB2000";
