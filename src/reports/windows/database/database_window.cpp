@@ -25,6 +25,7 @@
 #include "narration/startup_tables.h"
 #include "narration/state.h"
 #include "platform/dialogs.h"
+#include "platform/qt/qt_field_color.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_background.h"
@@ -50,6 +51,7 @@
 #include "store/setup/background_picture.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/form_back_color.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/basics/numbers.h"
@@ -431,12 +433,13 @@ void BBVIEWDATABASE::LoadLeagueExtras() {
   view_.ParkRunRatios.clear();
   view_.ValuesByPlayer.clear();
   LoadDatabasePlayoffStats(view_);
-  CurrentLabel->setText(Q(MainWindowCaption()));
+  CurrentLabel->setText(Q(" " + MainWindowCaption() + " "));
 }
 
 void BBVIEWDATABASE::FormActivate() {
   store::SetupRecord& setup = store::Setup();
   filling_ = true;
+  for (QComboBox* list : {ReportList, RecentList}) platform::SetFieldBackColor(list, store::kFormBackColor);
   OpeningCheck->setChecked(setup.StartupScreenChoice == kStartupDatabase);
   RecentList->clear();
   const auto& recent = store::DataTree().RecentLeagues;

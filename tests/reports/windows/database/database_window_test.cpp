@@ -120,6 +120,19 @@ TEST_F(DatabaseWindowTest, OpensOnTheLeagueAndForgetsFreeAgentsOnly) {
   Open([](QWidget* window) { EXPECT_EQ(List(window, "TEAMlist")->currentText(), "All Teams"); });
 }
 
+// The league's lists stand on the program's pale cream; the league caption
+// is set off by a blank each side.
+TEST_F(DatabaseWindowTest, OpeningDressesTheLeagueListsAndCaption) {
+  const QString caption = main_.findChild<QLabel*>("CurrentLabel")->text();
+  Open([&](QWidget* window) {
+    for (const char* name : {"ReportList", "RecentList"}) {
+      const QColor field = List(window, name)->palette().color(QPalette::Button);
+      EXPECT_EQ(field, QColor(245, 246, 219)) << name << " " << field.name().toStdString();
+    }
+    EXPECT_EQ(window->findChild<QLabel*>("CurrentLabel")->text(), " " + caption + " ");
+  });
+}
+
 TEST_F(DatabaseWindowTest, MissingRecentLeagueIsRefused) {
   const std::string missing = (folder_.Path() / "Gone League").string();
   store::DataTree().RecentLeagues[2] = missing;
