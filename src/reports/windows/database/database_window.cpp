@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_background.h"
 #include "platform/text_helpers.h"
+#include "platform/twips.h"
 #include "reports/csv_save.h"
 #include "reports/database/database_layouts.h"
 #include "reports/database/database_report.h"
@@ -235,12 +237,29 @@ void BBVIEWDATABASE::BuildControls() {
   NotAllPlayersDisplayedLabel->hide();
   top->addWidget(NotAllPlayersDisplayedLabel);
 
-  KeyPicture = new QLabel(this);
+  // The stat key floats over the grid, one line a column.
+  KeyPicture = new QFrame(this);
   KeyPicture->setObjectName("KeyPicture");
   KeyPicture->setFrameShape(QFrame::Box);
-  KeyPicture->setWordWrap(true);
+  KeyPicture->setAutoFillBackground(true);
+  auto* key = new QVBoxLayout(KeyPicture);
+  auto* keyTitle = new QHBoxLayout;
+  auto* label15 = new QLabel("Stat Key", KeyPicture);
+  label15->setObjectName("Label15");
+  Label16 = new QLabel("X", KeyPicture);
+  Label16->setObjectName("Label16");
+  Label16->setCursor(Qt::PointingHandCursor);
+  Label16->installEventFilter(this);
+  keyTitle->addWidget(label15);
+  keyTitle->addStretch(1);
+  keyTitle->addWidget(Label16);
+  key->addLayout(keyTitle);
+  KeyLines = new QLabel(KeyPicture);
+  KeyLines->setObjectName("KeyLines");
+  KeyLines->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  KeyLines->setTextFormat(Qt::PlainText);
+  key->addWidget(KeyLines);
   KeyPicture->hide();
-  top->addWidget(KeyPicture);
 
   auto* bottom = new QHBoxLayout;
   auto* print = new QGroupBox("Print/Disk", this);
@@ -521,7 +540,8 @@ void BBVIEWDATABASE::ShowGrids() {
   NotAllPlayersDisplayedLabel->setVisible(view_.NotAllPlayersDisplayed);
   QStringList key;
   for (const std::string& line : view_.KeyLines) key << Q(line);
-  KeyPicture->setText(key.join("   "));
+  KeyLines->setText(key.join("\n"));
+  KeyPicture->adjustSize();
 }
 
 void BBVIEWDATABASE::ChooseTeams(int index) {
@@ -640,10 +660,18 @@ void BBVIEWDATABASE::resizeEvent(QResizeEvent* event) {
 }
 
 bool BBVIEWDATABASE::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Label17 && event->type() == QEvent::MouseButtonPress) {
-    KeyPicture->setVisible(!KeyPicture->isVisible());
+  if (event->type() != QEvent::MouseButtonPress || (watched != Label17 && watched != Label16))
+    return QDialog::eventFilter(watched, event);
+  if (watched == Label16 || KeyPicture->isVisible()) {
+    KeyPicture->hide();
     return true;
   }
+  KeyPicture->adjustSize();
+  const QRect grid = DATAgrid->geometry();
+  KeyPicture->move(grid.center().x() - KeyPicture->width() / 2, grid.top() + 100 / platform::kTwipsPerPixel);
+  KeyPicture->show();
+  KeyPicture->raise();
+  return true;
   return QDialog::eventFilter(watched, event);
 }
 

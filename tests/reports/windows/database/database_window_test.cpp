@@ -133,6 +133,36 @@ TEST_F(DatabaseWindowTest, OpeningDressesTheLeagueListsAndCaption) {
   });
 }
 
+// " View Stat Key " floats the key over the grid's top, a line a column;
+// its "X" puts it away.
+TEST_F(DatabaseWindowTest, TheStatKeyFloatsOverTheGridALineAColumn) {
+  Open([&](QWidget* window) {
+    auto* key = window->findChild<QFrame*>("KeyPicture");
+    auto* show = window->findChild<QLabel*>("Label17");
+    ASSERT_NE(key, nullptr);
+    ASSERT_NE(show, nullptr);
+    QTest::mouseClick(show, Qt::LeftButton);
+    ASSERT_TRUE(key->isVisible());
+    const QRect grid = Grid(window)->geometry();
+    EXPECT_EQ(key->y(), grid.top() + 6);
+    EXPECT_NEAR(key->geometry().center().x(), grid.center().x(), 1);
+    auto* lines = key->findChild<QLabel*>("KeyLines");
+    ASSERT_NE(lines, nullptr);
+    const QStringList text = lines->text().split('\n');
+    ASSERT_GT(text.size(), 3);
+    EXPECT_EQ(text[0], "");
+    EXPECT_EQ(text[1], "              G  Games Played");
+    EXPECT_TRUE(text.contains("               Rp Replay Stat"));
+    EXPECT_EQ(text.back(), "     *Not used in game results. Reference only.");
+    EXPECT_EQ(key->findChild<QLabel*>("Label15")->text(), "Stat Key");
+    QTest::mouseClick(key->findChild<QLabel*>("Label16"), Qt::LeftButton);
+    EXPECT_FALSE(key->isVisible());
+    QTest::mouseClick(show, Qt::LeftButton);
+    QTest::mouseClick(show, Qt::LeftButton);
+    EXPECT_FALSE(key->isVisible());
+  });
+}
+
 TEST_F(DatabaseWindowTest, MissingRecentLeagueIsRefused) {
   const std::string missing = (folder_.Path() / "Gone League").string();
   store::DataTree().RecentLeagues[2] = missing;
