@@ -92,6 +92,11 @@ BBDATAPREFERENCES::BBDATAPREFERENCES(QWidget* parent) : QDialog(parent) {
   connect(ReportList, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!filling_ && i >= 0) ChooseLayout(i);
   });
+  // After "&Ok" the list keeps its old entry while the columns show the
+  // database window's layout; picking that entry again must show it.
+  connect(ReportList, &QComboBox::activated, this, [this](int i) {
+    if (i >= 0 && i != currentLayout_) ChooseLayout(i);
+  });
   connect(ReportText, &QLineEdit::editingFinished, this, [this] { Rename(); });
   connect(ColumnList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     editColumn_ = ChooseEditColumn(currentLayout_, ColumnList->row(item), editColumn_);

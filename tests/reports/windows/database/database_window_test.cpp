@@ -343,6 +343,32 @@ TEST_F(DatabaseWindowTest, TheEditorsCloseBoxForgetsTheChosenColumn) {
 }
 
 
+// After "&Ok" the editor reopens on the database window's layout while its
+// list still names the layout picked before; picking that entry shows it.
+TEST_F(DatabaseWindowTest, TheEditorShowsAnEntryPickedAgainAfterOk) {
+  Open([&](QWidget* window) {
+    platform::ActOnNextModal([&](QWidget* editor) {
+      editor->findChild<QComboBox*>("ReportList")->setCurrentIndex(50);
+      Click(editor, "Command1");
+    });
+    Click(window, "PreferencesCommand");
+    platform::ActOnNextModal([&](QWidget* editor) {
+      QComboBox* layouts = editor->findChild<QComboBox*>("ReportList");
+      auto* columns = editor->findChild<QListWidget*>("ColumnList");
+      EXPECT_EQ(layouts->currentIndex(), 50);
+      EXPECT_EQ(columns->item(0)->text(), "  1-Games Played");
+      emit layouts->activated(50);
+      EXPECT_EQ(columns->item(0)->text(), "  1-");
+      dialogs_.shown.clear();
+      emit columns->itemClicked(columns->item(0));
+      EXPECT_TRUE(dialogs_.shown.empty());
+      Click(editor, "Command1");
+    });
+    Click(window, "PreferencesCommand");
+  });
+}
+
+
 TEST_F(DatabaseWindowTest, ExportFoundPlayersCopiesTheListedPlayersAsFreeAgents) {
   const std::filesystem::path seasons = store::Folders().DataRoot / store::kSeasonsFolderName;
   const std::filesystem::path target = seasons / "BB2000";
