@@ -111,6 +111,10 @@ BBDATAPREFERENCES::BBDATAPREFERENCES(QWidget* parent) : QDialog(parent) {
     hide();
   });
 
+  // Enter in the name box renames only: it must not press "Delete Column"
+  // or "&Ok".
+  for (QPushButton* button : {DELETECommand2, Command1}) button->setAutoDefault(false);
+
   FillReportList();
   ReportList->setCurrentIndex(-1);
   ReportList->setCurrentIndex(std::clamp<int>(store::Setup().DatabaseReportChoice, 0, kDatabaseLayouts - 1));

@@ -369,6 +369,31 @@ TEST_F(DatabaseWindowTest, TheEditorShowsAnEntryPickedAgainAfterOk) {
 }
 
 
+// Enter after a new name renames the layout and presses no button: the
+// chosen column stays and the editor stays open.
+TEST_F(DatabaseWindowTest, EnterInTheEditorsNameBoxOnlyRenames) {
+  Open([&](QWidget* window) {
+    store::Setup().StatColumnLayout(50, 1) = 1;
+    bool open = false;
+    platform::ActOnNextModal([&](QWidget* editor) {
+      editor->findChild<QComboBox*>("ReportList")->setCurrentIndex(50);
+      auto* columns = editor->findChild<QListWidget*>("ColumnList");
+      emit columns->itemClicked(columns->item(0));
+      auto* name = editor->findChild<QLineEdit*>("ReportText");
+      name->setFocus();
+      name->setText("Mine");
+      QTest::keyClick(name, Qt::Key_Return);
+      open = editor->isVisible();
+      if (open) Click(editor, "Command1");
+    });
+    Click(window, "PreferencesCommand");
+    EXPECT_TRUE(open);
+    EXPECT_EQ(store::Setup().StatColumnLayout(50, 1), 1);
+    EXPECT_EQ(store::Setup().ReportLayoutNames[50].Str(), "Mine");
+  });
+}
+
+
 TEST_F(DatabaseWindowTest, ExportFoundPlayersCopiesTheListedPlayersAsFreeAgents) {
   const std::filesystem::path seasons = store::Folders().DataRoot / store::kSeasonsFolderName;
   const std::filesystem::path target = seasons / "BB2000";
