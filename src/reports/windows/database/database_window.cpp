@@ -381,6 +381,8 @@ void BBVIEWDATABASE::BuildControls() {
   connect(PRINTCommand, &QPushButton::clicked, this, [this] { PrintReport(); });
   connect(CsvCommand, &QPushButton::clicked, this, [this] { CopyToCsv(); });
   connect(PreferencesCommand, &QPushButton::clicked, this, [this] { OpenLayoutEditor(); });
+  // Enter in a filter box only filters: the first button would be "Clear Filter".
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
 }
 
 void BBVIEWDATABASE::BuildMenus() {

@@ -163,6 +163,22 @@ TEST_F(DatabaseWindowTest, TheStatKeyFloatsOverTheGridALineAColumn) {
   });
 }
 
+// Enter in a filter box keeps the filter: it presses none of the buttons.
+TEST_F(DatabaseWindowTest, EnterInAFilterBoxKeepsTheFilter) {
+  Open([&](QWidget* window) {
+    for (const char* name : {"SearchText", "AbbrevText", "FirstYearText"}) {
+      SCOPED_TRACE(name);
+      auto* box = window->findChild<QLineEdit*>(name);
+      box->setFocus();
+      box->setText("A");
+      QTest::keyClick(box, Qt::Key_Return);
+      EXPECT_TRUE(window->isVisible());
+      EXPECT_EQ(box->text(), "A");
+      box->clear();
+    }
+  });
+}
+
 TEST_F(DatabaseWindowTest, MissingRecentLeagueIsRefused) {
   const std::string missing = (folder_.Path() / "Gone League").string();
   store::DataTree().RecentLeagues[2] = missing;
