@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,10 +25,12 @@
 #include "narration/startup_tables.h"
 #include "narration/state.h"
 #include "platform/dialogs.h"
+#include "platform/qt/qt_field_color.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_background.h"
 #include "platform/text_helpers.h"
+#include "platform/twips.h"
 #include "reports/csv_save.h"
 #include "reports/database/database_layouts.h"
 #include "reports/database/database_report.h"
@@ -49,6 +52,7 @@
 #include "store/setup/background_picture.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
+#include "store/setup/form_back_color.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/basics/numbers.h"
@@ -226,12 +230,29 @@ void BBVIEWDATABASE::BuildControls() {
   NotAllPlayersDisplayedLabel->hide();
   top->addWidget(NotAllPlayersDisplayedLabel);
 
-  KeyPicture = new QLabel(this);
+  // The stat key floats over the grid, one line a column.
+  KeyPicture = new QFrame(this);
   KeyPicture->setObjectName("KeyPicture");
   KeyPicture->setFrameShape(QFrame::Box);
-  KeyPicture->setWordWrap(true);
+  KeyPicture->setAutoFillBackground(true);
+  auto* key = new QVBoxLayout(KeyPicture);
+  auto* keyTitle = new QHBoxLayout;
+  auto* label15 = new QLabel("Stat Key", KeyPicture);
+  label15->setObjectName("Label15");
+  Label16 = new QLabel("X", KeyPicture);
+  Label16->setObjectName("Label16");
+  Label16->setCursor(Qt::PointingHandCursor);
+  Label16->installEventFilter(this);
+  keyTitle->addWidget(label15);
+  keyTitle->addStretch(1);
+  keyTitle->addWidget(Label16);
+  key->addLayout(keyTitle);
+  KeyLines = new QLabel(KeyPicture);
+  KeyLines->setObjectName("KeyLines");
+  KeyLines->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  KeyLines->setTextFormat(Qt::PlainText);
+  key->addWidget(KeyLines);
   KeyPicture->hide();
-  top->addWidget(KeyPicture);
 
   auto* bottom = new QHBoxLayout;
   auto* print = new QGroupBox("Print/Disk", this);
@@ -353,6 +374,8 @@ void BBVIEWDATABASE::BuildControls() {
   connect(PRINTCommand, &QPushButton::clicked, this, [this] { PrintReport(); });
   connect(CsvCommand, &QPushButton::clicked, this, [this] { CopyToCsv(); });
   connect(PreferencesCommand, &QPushButton::clicked, this, [this] { OpenLayoutEditor(); });
+  // Enter in a filter box only filters: the first button would be "Clear Filter".
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
 }
 
 void BBVIEWDATABASE::BuildMenus() {
@@ -424,12 +447,13 @@ void BBVIEWDATABASE::LoadLeagueExtras() {
   view_.ParkRunRatios.clear();
   view_.ValuesByPlayer.clear();
   LoadDatabasePlayoffStats(view_);
-  CurrentLabel->setText(Q(MainWindowCaption()));
+  CurrentLabel->setText(Q(" " + MainWindowCaption() + " "));
 }
 
 void BBVIEWDATABASE::FormActivate() {
   store::SetupRecord& setup = store::Setup();
   filling_ = true;
+  for (QComboBox* list : {ReportList, RecentList}) platform::SetFieldBackColor(list, store::kFormBackColor);
   OpeningCheck->setChecked(setup.StartupScreenChoice == kStartupDatabase);
   RecentList->clear();
   const auto& recent = store::DataTree().RecentLeagues;
@@ -511,7 +535,8 @@ void BBVIEWDATABASE::ShowGrids() {
   NotAllPlayersDisplayedLabel->setVisible(view_.NotAllPlayersDisplayed);
   QStringList key;
   for (const std::string& line : view_.KeyLines) key << Q(line);
-  KeyPicture->setText(key.join("   "));
+  KeyLines->setText(key.join("\n"));
+  KeyPicture->adjustSize();
 }
 
 void BBVIEWDATABASE::ChooseTeams(int index) {
@@ -630,10 +655,18 @@ void BBVIEWDATABASE::resizeEvent(QResizeEvent* event) {
 }
 
 bool BBVIEWDATABASE::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Label17 && event->type() == QEvent::MouseButtonPress) {
-    KeyPicture->setVisible(!KeyPicture->isVisible());
+  if (event->type() != QEvent::MouseButtonPress || (watched != Label17 && watched != Label16))
+    return QDialog::eventFilter(watched, event);
+  if (watched == Label16 || KeyPicture->isVisible()) {
+    KeyPicture->hide();
     return true;
   }
+  KeyPicture->adjustSize();
+  const QRect grid = DATAgrid->geometry();
+  KeyPicture->move(grid.center().x() - KeyPicture->width() / 2, grid.top() + 100 / platform::kTwipsPerPixel);
+  KeyPicture->show();
+  KeyPicture->raise();
+  return true;
   return QDialog::eventFilter(watched, event);
 }
 

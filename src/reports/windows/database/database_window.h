@@ -10,6 +10,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -65,7 +66,9 @@ class BBVIEWDATABASE : public QDialog {
   QPushButton* Command1;
   QPushButton* PreferencesCommand;
   QPushButton* EXITCommand;
-  QLabel* KeyPicture;
+  QFrame* KeyPicture;
+  QLabel* KeyLines;
+  QLabel* Label16;
   QLabel* Label17;
 
  protected:

@@ -31,6 +31,9 @@ QString Q(std::string_view text) { return platform::ToQString(text); }
 BBDATAPREFERENCES::BBDATAPREFERENCES(QWidget* parent) : QDialog(parent) {
   setObjectName("BBDATAPREFERENCES");
   setWindowTitle("Zephra Baseball Report Layout");
+  // "&Ok" only hides the editor; its close box discards it, so the next
+  // opening starts afresh with no column chosen.
+  setAttribute(Qt::WA_DeleteOnClose);
   resize(760, 560);
   auto* top = new QHBoxLayout(this);
   auto* modify = new QGroupBox("Modify Report", this);
@@ -89,6 +92,11 @@ BBDATAPREFERENCES::BBDATAPREFERENCES(QWidget* parent) : QDialog(parent) {
   connect(ReportList, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!filling_ && i >= 0) ChooseLayout(i);
   });
+  // After "&Ok" the list keeps its old entry while the columns show the
+  // database window's layout; picking that entry again must show it.
+  connect(ReportList, &QComboBox::activated, this, [this](int i) {
+    if (i >= 0 && i != currentLayout_) ChooseLayout(i);
+  });
   connect(ReportText, &QLineEdit::editingFinished, this, [this] { Rename(); });
   connect(ColumnList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     editColumn_ = ChooseEditColumn(currentLayout_, ColumnList->row(item), editColumn_);
@@ -102,6 +110,10 @@ BBDATAPREFERENCES::BBDATAPREFERENCES(QWidget* parent) : QDialog(parent) {
     store::SaveSetupFile();
     hide();
   });
+
+  // Enter in the name box renames only: it must not press "Delete Column"
+  // or "&Ok".
+  for (QPushButton* button : {DELETECommand2, Command1}) button->setAutoDefault(false);
 
   FillReportList();
   ReportList->setCurrentIndex(-1);

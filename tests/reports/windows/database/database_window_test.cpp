@@ -120,6 +120,65 @@ TEST_F(DatabaseWindowTest, OpensOnTheLeagueAndForgetsFreeAgentsOnly) {
   Open([](QWidget* window) { EXPECT_EQ(List(window, "TEAMlist")->currentText(), "All Teams"); });
 }
 
+// The league's lists stand on the program's pale cream; the league caption
+// is set off by a blank each side.
+TEST_F(DatabaseWindowTest, OpeningDressesTheLeagueListsAndCaption) {
+  const QString caption = main_.findChild<QLabel*>("CurrentLabel")->text();
+  Open([&](QWidget* window) {
+    for (const char* name : {"ReportList", "RecentList"}) {
+      const QColor field = List(window, name)->palette().color(QPalette::Button);
+      EXPECT_EQ(field, QColor(245, 246, 219)) << name << " " << field.name().toStdString();
+    }
+    EXPECT_EQ(window->findChild<QLabel*>("CurrentLabel")->text(), " " + caption + " ");
+  });
+}
+
+// " View Stat Key " floats the key over the grid's top, a line a column;
+// its "X" puts it away.
+TEST_F(DatabaseWindowTest, TheStatKeyFloatsOverTheGridALineAColumn) {
+  Open([&](QWidget* window) {
+    auto* key = window->findChild<QFrame*>("KeyPicture");
+    auto* show = window->findChild<QLabel*>("Label17");
+    ASSERT_NE(key, nullptr);
+    ASSERT_NE(show, nullptr);
+    QTest::mouseClick(show, Qt::LeftButton);
+    ASSERT_TRUE(key->isVisible());
+    const QRect grid = Grid(window)->geometry();
+    EXPECT_EQ(key->y(), grid.top() + 6);
+    EXPECT_NEAR(key->geometry().center().x(), grid.center().x(), 1);
+    auto* lines = key->findChild<QLabel*>("KeyLines");
+    ASSERT_NE(lines, nullptr);
+    const QStringList text = lines->text().split('\n');
+    ASSERT_GT(text.size(), 3);
+    EXPECT_EQ(text[0], "");
+    EXPECT_EQ(text[1], "              G  Games Played");
+    EXPECT_TRUE(text.contains("               Rp Replay Stat"));
+    EXPECT_EQ(text.back(), "     *Not used in game results. Reference only.");
+    EXPECT_EQ(key->findChild<QLabel*>("Label15")->text(), "Stat Key");
+    QTest::mouseClick(key->findChild<QLabel*>("Label16"), Qt::LeftButton);
+    EXPECT_FALSE(key->isVisible());
+    QTest::mouseClick(show, Qt::LeftButton);
+    QTest::mouseClick(show, Qt::LeftButton);
+    EXPECT_FALSE(key->isVisible());
+  });
+}
+
+// Enter in a filter box keeps the filter: it presses none of the buttons.
+TEST_F(DatabaseWindowTest, EnterInAFilterBoxKeepsTheFilter) {
+  Open([&](QWidget* window) {
+    for (const char* name : {"SearchText", "AbbrevText", "FirstYearText"}) {
+      SCOPED_TRACE(name);
+      auto* box = window->findChild<QLineEdit*>(name);
+      box->setFocus();
+      box->setText("A");
+      QTest::keyClick(box, Qt::Key_Return);
+      EXPECT_TRUE(window->isVisible());
+      EXPECT_EQ(box->text(), "A");
+      box->clear();
+    }
+  });
+}
+
 TEST_F(DatabaseWindowTest, MissingRecentLeagueIsRefused) {
   const std::string missing = (folder_.Path() / "Gone League").string();
   store::DataTree().RecentLeagues[2] = missing;
@@ -272,6 +331,81 @@ TEST_F(DatabaseWindowTest, LayoutOpensTheEditorWhichRefusesBuiltInLayouts) {
     Click(window, "PreferencesCommand");
     EXPECT_TRUE(shown);
     EXPECT_EQ(List(window, "ReportList")->count(), 90);
+  });
+}
+
+
+TEST_F(DatabaseWindowTest, TheEditorsCloseBoxForgetsTheChosenColumn) {
+  Open([&](QWidget* window) {
+    const int firstCode = store::Setup().StatColumnLayout(50, 1);
+    platform::ActOnNextModal([&](QWidget* editor) {
+      editor->findChild<QComboBox*>("ReportList")->setCurrentIndex(50);
+      auto* columns = editor->findChild<QListWidget*>("ColumnList");
+      emit columns->itemClicked(columns->item(0));
+      editor->close();
+    });
+    Click(window, "PreferencesCommand");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::ActOnNextModal([&](QWidget* editor) {
+      EXPECT_EQ(editor->findChild<QComboBox*>("ReportList")->currentIndex(), store::Setup().DatabaseReportChoice);
+      QComboBox* batting = List(editor, "BatList");
+      batting->setCurrentIndex(2);
+      emit batting->activated(2);
+      Click(editor, "Command1");
+    });
+    Click(window, "PreferencesCommand");
+    EXPECT_EQ(store::Setup().StatColumnLayout(50, 1), firstCode);
+  });
+}
+
+
+// After "&Ok" the editor reopens on the database window's layout while its
+// list still names the layout picked before; picking that entry shows it.
+TEST_F(DatabaseWindowTest, TheEditorShowsAnEntryPickedAgainAfterOk) {
+  Open([&](QWidget* window) {
+    platform::ActOnNextModal([&](QWidget* editor) {
+      editor->findChild<QComboBox*>("ReportList")->setCurrentIndex(50);
+      Click(editor, "Command1");
+    });
+    Click(window, "PreferencesCommand");
+    platform::ActOnNextModal([&](QWidget* editor) {
+      QComboBox* layouts = editor->findChild<QComboBox*>("ReportList");
+      auto* columns = editor->findChild<QListWidget*>("ColumnList");
+      EXPECT_EQ(layouts->currentIndex(), 50);
+      EXPECT_EQ(columns->item(0)->text(), "  1-Games Played");
+      emit layouts->activated(50);
+      EXPECT_EQ(columns->item(0)->text(), "  1-");
+      dialogs_.shown.clear();
+      emit columns->itemClicked(columns->item(0));
+      EXPECT_TRUE(dialogs_.shown.empty());
+      Click(editor, "Command1");
+    });
+    Click(window, "PreferencesCommand");
+  });
+}
+
+
+// Enter after a new name renames the layout and presses no button: the
+// chosen column stays and the editor stays open.
+TEST_F(DatabaseWindowTest, EnterInTheEditorsNameBoxOnlyRenames) {
+  Open([&](QWidget* window) {
+    store::Setup().StatColumnLayout(50, 1) = 1;
+    bool open = false;
+    platform::ActOnNextModal([&](QWidget* editor) {
+      editor->findChild<QComboBox*>("ReportList")->setCurrentIndex(50);
+      auto* columns = editor->findChild<QListWidget*>("ColumnList");
+      emit columns->itemClicked(columns->item(0));
+      auto* name = editor->findChild<QLineEdit*>("ReportText");
+      name->setFocus();
+      name->setText("Mine");
+      QTest::keyClick(name, Qt::Key_Return);
+      open = editor->isVisible();
+      if (open) Click(editor, "Command1");
+    });
+    Click(window, "PreferencesCommand");
+    EXPECT_TRUE(open);
+    EXPECT_EQ(store::Setup().StatColumnLayout(50, 1), 1);
+    EXPECT_EQ(store::Setup().ReportLayoutNames[50].Str(), "Mine");
   });
 }
 
