@@ -14,12 +14,14 @@
 
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_background.h"
 #include "platform/twips.h"
 #include "reports/database/database_view_state.h"
 #include "reports/database/what_if/what_if_rows.h"
 #include "reports/windows/grid_table_view.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/eras_parks/park_tables.h"
+#include "store/setup/background_picture.h"
 #include "store/league/league_players.h"
 #include "store/setup/edition.h"
 
@@ -61,6 +63,7 @@ int DesignWidth(const store::GridTable& grid) {
 BBWHATIF::BBWHATIF(QWidget* parent) : QDialog(parent), grid_(WhatIfGrid(WhatIfReport::Batting)) {
   setObjectName("BBWHATIF");
   setWindowTitle("Zephra Baseball What If Reports");
+  platform::SetBackgroundPicture(this, store::BackgroundPicture());
   auto* root = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
 
