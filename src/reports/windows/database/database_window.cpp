@@ -52,7 +52,7 @@
 #include "store/setup/background_picture.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
-#include "store/setup/form_back_color.h"
+#include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/basics/numbers.h"
