@@ -112,6 +112,31 @@ TEST_F(DatabaseCommandsTest, QuestionsAskTwiceAndStopOnNo) {
   EXPECT_EQ(dialogs.shown[0].text, kNoPlayersFound);
 }
 
+TEST_F(DatabaseCommandsTest, BothQuestionsCarryTheErrorIconAndTheirTextAsTitle) {
+  struct Case {
+    FoundPlayersTool tool;
+    int count;
+    const char* question;
+  };
+  const Case cases[] = {
+      {FoundPlayersTool::Delete, 2, "Delete 2 players?"},
+      {FoundPlayersTool::Release, 1, "Release 1 player to the free agent pool?"},
+  };
+  for (const Case& c : cases) {
+    test::RecordingDialogs dialogs;
+    dialogs.yesNoAnswers = {true, true};
+    EXPECT_TRUE(ConfirmFoundPlayersTool(c.tool, c.count));
+    ASSERT_EQ(dialogs.shown.size(), 2u) << c.question;
+    const std::string texts[] = {c.question, std::string("Confirm. ") + c.question};
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(dialogs.shown[i].kind, "yesno") << texts[i];
+      EXPECT_EQ(dialogs.shown[i].text, texts[i]);
+      EXPECT_EQ(dialogs.shown[i].title, texts[i]);
+      EXPECT_EQ(dialogs.shown[i].icon, platform::DialogIcon::Critical) << texts[i];
+    }
+  }
+}
+
 class ReleaseTest : public DatabaseCommandsTest {
  protected:
   void SetUp() override {
