@@ -40,6 +40,12 @@ std::string PadTo(std::string line, std::size_t position) {
   return line;
 }
 
+// Right-aligned in `width`; a longer text stays whole.
+std::string PadLeft(std::string_view text, int width) {
+  const auto w = static_cast<std::size_t>(width);
+  return std::string(text.size() < w ? w - text.size() : 0, ' ') + std::string(text);
+}
+
 // Right-aligned in `width`; a longer text keeps its last characters.
 std::string RightIn(std::string_view text, int width) {
   const auto w = static_cast<std::size_t>(width);
@@ -72,7 +78,8 @@ std::vector<std::string> DatabaseReportLines(const store::GridTable& grid, const
   for (int r = 0; r <= printed; ++r) {
     const std::string name = r == 0 ? layoutName : grid.Cell(r, 1);
     const std::string team = r == 0 ? std::string("Team") : grid.Cell(r, 2);
-    std::string line = RightIn(grid.Cell(r, 0), 3) + " ";
+    // A row number past 999 prints whole: cut to three digits it would name another row.
+    std::string line = PadLeft(grid.Cell(r, 0), 3) + " ";
     line = PadTo(line, 5) + name.substr(0, 17);
     line = PadTo(line, 24) + team.substr(0, 7);
     line = PadTo(line, 31);

@@ -51,9 +51,11 @@ bool ConfirmFoundPlayersTool(FoundPlayersTool tool, int count) {
     platform::Tell(kNoPlayersFound);
     return false;
   }
+  // Both questions carry the error icon: there is no undo.
   const std::string question = FoundPlayersQuestion(tool, count);
-  if (!platform::Ask(question)) return false;
-  return platform::Ask("Confirm. " + question);
+  if (!platform::Ask(question, question, platform::DialogIcon::Critical)) return false;
+  const std::string confirm = "Confirm. " + question;
+  return platform::Ask(confirm, confirm, platform::DialogIcon::Critical);
 }
 
 void ApplyFoundPlayersTool(FoundPlayersTool tool, const std::vector<int>& players) {

@@ -92,6 +92,24 @@ TEST_F(DatabaseCommandsTest, ReportPrintsTheHeadingAndUpToTheMaximum) {
   EXPECT_EQ(DatabaseReportLines(view_.DataGrid, "My Layout", 0).size(), 5u);
 }
 
+TEST_F(DatabaseCommandsTest, ReportRowNumbersPrintWholeAndTheColumnsKeepTheirPlaces) {
+  struct Case {
+    const char* number;
+    const char* start;
+  };
+  const Case cases[] = {{"7", "  7 B"}, {"999", "999 B"}, {"1000", "1000 B"}, {"12345", "12345 B"}};
+  for (const Case& c : cases) {
+    Grid({{c.number, "B", "T", "3", "5", "8"}});
+    const std::vector<std::string> lines = DatabaseReportLines(view_.DataGrid, "My Layout", 0);
+    ASSERT_EQ(lines.size(), 2u) << c.number;
+    const std::string& line = lines[1];
+    EXPECT_EQ(line.substr(0, std::string(c.start).size()), c.start) << line;
+    // The team still prints at position 24 and the statistics from 31.
+    EXPECT_EQ(line.substr(23, 1), "T") << line;
+    EXPECT_EQ(line.substr(30), "  3      5") << line;
+  }
+}
+
 TEST_F(DatabaseCommandsTest, QuestionsAskTwiceAndStopOnNo) {
   EXPECT_EQ(FoundPlayersQuestion(FoundPlayersTool::Release, 1), "Release 1 player to the free agent pool?");
   EXPECT_EQ(FoundPlayersQuestion(FoundPlayersTool::Release, 3), "Release 3 players to the free agent pool?");
@@ -110,6 +128,31 @@ TEST_F(DatabaseCommandsTest, QuestionsAskTwiceAndStopOnNo) {
   EXPECT_FALSE(ConfirmFoundPlayersTool(FoundPlayersTool::Delete, 0));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, kNoPlayersFound);
+}
+
+TEST_F(DatabaseCommandsTest, BothQuestionsCarryTheErrorIconAndTheirTextAsTitle) {
+  struct Case {
+    FoundPlayersTool tool;
+    int count;
+    const char* question;
+  };
+  const Case cases[] = {
+      {FoundPlayersTool::Delete, 2, "Delete 2 players?"},
+      {FoundPlayersTool::Release, 1, "Release 1 player to the free agent pool?"},
+  };
+  for (const Case& c : cases) {
+    test::RecordingDialogs dialogs;
+    dialogs.yesNoAnswers = {true, true};
+    EXPECT_TRUE(ConfirmFoundPlayersTool(c.tool, c.count));
+    ASSERT_EQ(dialogs.shown.size(), 2u) << c.question;
+    const std::string texts[] = {c.question, std::string("Confirm. ") + c.question};
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(dialogs.shown[i].kind, "yesno") << texts[i];
+      EXPECT_EQ(dialogs.shown[i].text, texts[i]);
+      EXPECT_EQ(dialogs.shown[i].title, texts[i]);
+      EXPECT_EQ(dialogs.shown[i].icon, platform::DialogIcon::Critical) << texts[i];
+    }
+  }
 }
 
 class ReleaseTest : public DatabaseCommandsTest {
