@@ -19,6 +19,18 @@ struct CardTables {
   std::array<std::string, 2> Extra;  // split rows, or a fielder's fielding heading and row
 };
 
+// Where the cards window's tables part from the pop-up card's.
+struct CardTableRules {
+  // Today's G and GS stand only for the starter or once he has thrown a pitch.
+  bool GameCountsNeedAPitch = false;
+  // With career statistics on, a pitcher's career row replaces today's even after his first pitch.
+  bool PitcherCareerAfterPitching = false;
+  // Closes the batter's " R", " C" and " P" rate-row prefixes, so the rates stand under their headings.
+  std::string_view HitterRatePrefixEnd;
+};
+inline constexpr CardTableRules kPopUpCardRules{};
+inline constexpr CardTableRules kCardsWindowRules{true, true, " "};
+
 // The value's trimmed text right-aligned in `width` characters.
 std::string Column(std::string_view text, int width);
 std::string Column(long long value, int width);
@@ -29,7 +41,8 @@ std::string CareerLine(const store::PlayerRecord& p, bool pitcher);
 // The tables of the player at (side, slot). A pitcher's come from his
 // pitching; a batter gets his splits, a fielder at 1..9 his fielding row.
 // Moves the cursors StatSet, CurrentSide and PlayerSlot.
-CardTables PitcherTables(int side, int slot);
-CardTables HitterTables(int side, int slot, bool batter, int position);
+CardTables PitcherTables(int side, int slot, const CardTableRules& rules = kPopUpCardRules);
+CardTables HitterTables(int side, int slot, bool batter, int position,
+                        const CardTableRules& rules = kPopUpCardRules);
 
 }  // namespace zephra::gamescreen
