@@ -285,12 +285,14 @@ std::string Column(std::string_view text, int width) {
 
 std::string Column(long long value, int width) { return Column(std::to_string(value), width); }
 
-std::string CareerLine(const store::PlayerRecord& p, bool pitcher) {
+std::string CareerLine(const store::PlayerRecord& p, bool pitcher, const CardTableRules& rules) {
   const store::CareerRecord& c = store::CareerOf(p.PlayerId);
   const int m = store::CareerSeasonMissing(c, p.Season) ? 1 : 0;
   if (pitcher) {
     const store::PitchingStatLine& r = p.Pitching[2];
-    if (c.PitchingGames + m * r.G <= 0) return {};
+    const bool pitched = rules.PitcherCareerOnRecordOrReplayGames ? c.PitchingGames > 0 || r.G > 1
+                                                                  : c.PitchingGames + m * r.G > 0;
+    if (!pitched) return {};
     const int saves = c.Saves + m * r.Sv;
     std::string line = "  Career  " + std::to_string(c.Wins + m * r.W) + "-" + std::to_string(c.Losses + m * r.L) +
                        "  " + store::EarnedRunAverageText(c.EarnedRuns + m * r.ER, c.Outs + m * r.Outs) + " ERA";
@@ -313,7 +315,7 @@ CardTables PitcherTables(int side, int slot, const CardTableRules& rules) {
   t.Heading1 = "     G GS    IP   H HR  ER  BB   K";
   for (int statSet = 1; statSet <= 3; ++statSet) t.Rows1[statSet - 1] = PitcherRow(side, slot, statSet, rules);
   if (CareerShown() && (rules.PitcherCareerAfterPitching || game::Game().PitchesThrown(side, slot) == 0)) {
-    if (std::string career = CareerLine(p, true); !career.empty()) t.Rows1[2] = career;
+    if (std::string career = CareerLine(p, true, rules); !career.empty()) t.Rows1[2] = career;
   }
   t.Heading2 = "      ERA  W  L Sv   Avg  W/9  K/9";
   t.Rows2 = {PitcherRateRow(side, slot, false), PitcherRateRow(side, slot, true)};

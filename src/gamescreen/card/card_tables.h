@@ -25,18 +25,21 @@ struct CardTableRules {
   bool GameCountsNeedAPitch = false;
   // With career statistics on, a pitcher's career row replaces today's even after his first pitch.
   bool PitcherCareerAfterPitching = false;
+  // A pitcher's career row stands when his career record counts pitching games
+  // or he has pitched more than one replay game, not on their sum.
+  bool PitcherCareerOnRecordOrReplayGames = false;
   // Closes the batter's " R", " C" and " P" rate-row prefixes, so the rates stand under their headings.
   std::string_view HitterRatePrefixEnd;
 };
 inline constexpr CardTableRules kPopUpCardRules{};
-inline constexpr CardTableRules kCardsWindowRules{true, true, " "};
+inline constexpr CardTableRules kCardsWindowRules{true, true, true, " "};
 
 // The value's trimmed text right-aligned in `width` characters.
 std::string Column(std::string_view text, int width);
 std::string Column(long long value, int width);
 
 // The career line that replaces today's row; empty without a career.
-std::string CareerLine(const store::PlayerRecord& p, bool pitcher);
+std::string CareerLine(const store::PlayerRecord& p, bool pitcher, const CardTableRules& rules = kPopUpCardRules);
 
 // The tables of the player at (side, slot). A pitcher's come from his
 // pitching; a batter gets his splits, a fielder at 1..9 his fielding row.
