@@ -122,9 +122,12 @@ std::string InningsText(int side, int slot, int statSet, const Counts& c) {
   return store::StatLines().ScratchNumberText2;
 }
 
-std::string PitcherRow(int side, int slot, int statSet) {
+std::string PitcherRow(int side, int slot, int statSet, const CardTableRules& rules) {
   const Counts c = PitcherCounts(side, slot, statSet);
-  return SetLabel(statSet) + Column(c.G, 3) + Column(c.GS, 3) + Column(InningsText(side, slot, statSet, c), 6) +
+  const bool counted = statSet != 3 || !rules.GameCountsNeedAPitch || c.GS == 1 ||
+                       game::Game().PitchesThrown(side, slot) > 0;
+  return SetLabel(statSet) + (counted ? Column(c.G, 3) + Column(c.GS, 3) : std::string()) +
+         Column(InningsText(side, slot, statSet, c), 6) +
          Column(c.H, 4) + Column(c.HR, 3) + Column(c.ER, 4) + Column(c.BB, 4) + Column(c.K, 4);
 }
 
@@ -203,14 +206,14 @@ std::string Ops(const std::string& onBase, const std::string& slugging) {
   return F(store::Val(onBase) + store::Val(slugging), "#.000");
 }
 
-std::string HitterRateRow(int side, int slot, bool replay) {
+std::string HitterRateRow(int side, int slot, bool replay, std::string_view prefixEnd) {
   const bool playoffRow = replay && Playoff();
   Point(side, slot, !replay ? 1 : playoffRow ? 3 : 2);
   store::StatModes().PlayoffLineMode = playoffRow;
   store::CalcBattingLine();
   const store::StatLineResults& out = store::StatLines();
-  return std::string(!replay ? " R" : playoffRow ? " P" : " C") + Column(out.AverageTexts[3], 7) +
-         Column(out.OnBaseTexts[3], 6) + Column(out.SluggingTexts[3], 6) +
+  return std::string(!replay ? " R" : playoffRow ? " P" : " C") + std::string(prefixEnd) +
+         Column(out.AverageTexts[3], 7) + Column(out.OnBaseTexts[3], 6) + Column(out.SluggingTexts[3], 6) +
          Column(Ops(out.OnBaseTexts[3], out.SluggingTexts[3]), 6) + Column(Capped(out.RunRateTexts[3]), 6);
 }
 
@@ -282,12 +285,14 @@ std::string Column(std::string_view text, int width) {
 
 std::string Column(long long value, int width) { return Column(std::to_string(value), width); }
 
-std::string CareerLine(const store::PlayerRecord& p, bool pitcher) {
+std::string CareerLine(const store::PlayerRecord& p, bool pitcher, const CardTableRules& rules) {
   const store::CareerRecord& c = store::CareerOf(p.PlayerId);
   const int m = store::CareerSeasonMissing(c, p.Season) ? 1 : 0;
   if (pitcher) {
     const store::PitchingStatLine& r = p.Pitching[2];
-    if (c.PitchingGames + m * r.G <= 0) return {};
+    const bool pitched = rules.PitcherCareerOnRecordOrReplayGames ? c.PitchingGames > 0 || r.G > 1
+                                                                  : c.PitchingGames + m * r.G > 0;
+    if (!pitched) return {};
     const int saves = c.Saves + m * r.Sv;
     std::string line = "  Career  " + std::to_string(c.Wins + m * r.W) + "-" + std::to_string(c.Losses + m * r.L) +
                        "  " + store::EarnedRunAverageText(c.EarnedRuns + m * r.ER, c.Outs + m * r.Outs) + " ERA";
@@ -304,13 +309,13 @@ std::string CareerLine(const store::PlayerRecord& p, bool pitcher) {
          std::to_string(c.RunsBattedIn + m * (a.RBI + b.RBI)) + " Rbi";
 }
 
-CardTables PitcherTables(int side, int slot) {
+CardTables PitcherTables(int side, int slot, const CardTableRules& rules) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   CardTables t;
   t.Heading1 = "     G GS    IP   H HR  ER  BB   K";
-  for (int statSet = 1; statSet <= 3; ++statSet) t.Rows1[statSet - 1] = PitcherRow(side, slot, statSet);
-  if (CareerShown() && game::Game().PitchesThrown(side, slot) == 0) {
-    if (std::string career = CareerLine(p, true); !career.empty()) t.Rows1[2] = career;
+  for (int statSet = 1; statSet <= 3; ++statSet) t.Rows1[statSet - 1] = PitcherRow(side, slot, statSet, rules);
+  if (CareerShown() && (rules.PitcherCareerAfterPitching || game::Game().PitchesThrown(side, slot) == 0)) {
+    if (std::string career = CareerLine(p, true, rules); !career.empty()) t.Rows1[2] = career;
   }
   t.Heading2 = "      ERA  W  L Sv   Avg  W/9  K/9";
   t.Rows2 = {PitcherRateRow(side, slot, false), PitcherRateRow(side, slot, true)};
@@ -320,7 +325,7 @@ CardTables PitcherTables(int side, int slot) {
   return t;
 }
 
-CardTables HitterTables(int side, int slot, bool batter, int position) {
+CardTables HitterTables(int side, int slot, bool batter, int position, const CardTableRules& rules) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   const store::PlayoffStatsRecord& po = store::Sides().SidePlayoffStats(side, slot);
   const int replaySteals = Playoff() ? po.PlayoffBattingExtra.SB : p.BattingExtra[2].SB;
@@ -332,7 +337,8 @@ CardTables HitterTables(int side, int slot, bool batter, int position) {
     if (std::string career = CareerLine(p, false); !career.empty()) t.Rows1[2] = career;
   }
   t.Heading2 = "       Avg    Ob  Slug   OPS  RC27";
-  t.Rows2 = {HitterRateRow(side, slot, false), HitterRateRow(side, slot, true)};
+  t.Rows2 = {HitterRateRow(side, slot, false, rules.HitterRatePrefixEnd),
+             HitterRateRow(side, slot, true, rules.HitterRatePrefixEnd)};
   if (batter) {
     Point(side, slot, 1);
     store::CalcBattingLine();

@@ -19,17 +19,33 @@ struct CardTables {
   std::array<std::string, 2> Extra;  // split rows, or a fielder's fielding heading and row
 };
 
+// Where the cards window's tables part from the pop-up card's.
+struct CardTableRules {
+  // Today's G and GS stand only for the starter or once he has thrown a pitch.
+  bool GameCountsNeedAPitch = false;
+  // With career statistics on, a pitcher's career row replaces today's even after his first pitch.
+  bool PitcherCareerAfterPitching = false;
+  // A pitcher's career row stands when his career record counts pitching games
+  // or he has pitched more than one replay game, not on their sum.
+  bool PitcherCareerOnRecordOrReplayGames = false;
+  // Closes the batter's " R", " C" and " P" rate-row prefixes, so the rates stand under their headings.
+  std::string_view HitterRatePrefixEnd;
+};
+inline constexpr CardTableRules kPopUpCardRules{};
+inline constexpr CardTableRules kCardsWindowRules{true, true, true, " "};
+
 // The value's trimmed text right-aligned in `width` characters.
 std::string Column(std::string_view text, int width);
 std::string Column(long long value, int width);
 
 // The career line that replaces today's row; empty without a career.
-std::string CareerLine(const store::PlayerRecord& p, bool pitcher);
+std::string CareerLine(const store::PlayerRecord& p, bool pitcher, const CardTableRules& rules = kPopUpCardRules);
 
 // The tables of the player at (side, slot). A pitcher's come from his
 // pitching; a batter gets his splits, a fielder at 1..9 his fielding row.
 // Moves the cursors StatSet, CurrentSide and PlayerSlot.
-CardTables PitcherTables(int side, int slot);
-CardTables HitterTables(int side, int slot, bool batter, int position);
+CardTables PitcherTables(int side, int slot, const CardTableRules& rules = kPopUpCardRules);
+CardTables HitterTables(int side, int slot, bool batter, int position,
+                        const CardTableRules& rules = kPopUpCardRules);
 
 }  // namespace zephra::gamescreen

@@ -167,7 +167,8 @@ double Below(const PlayerCardFace& f, int n, double share) {
 
 void Tables(PlayerCardFace& f) {
   const bool pitcher = f.Kind == "PITCHER";
-  CardTables t = pitcher ? PitcherTables(f.Side, f.Slot) : HitterTables(f.Side, f.Slot, f.Kind == "BATTER", f.Position);
+  CardTables t = pitcher ? PitcherTables(f.Side, f.Slot, kCardsWindowRules)
+                         : HitterTables(f.Side, f.Slot, f.Kind == "BATTER", f.Position, kCardsWindowRules);
   // Today's row is empty with no game in progress, unless it is a career row.
   if (!game::Game().GameInProgress && !t.Rows1[2].starts_with("  Career")) t.Rows1[2].clear();
   const double rows1 = pitcher ? 0.915 : 0.901;

@@ -10,6 +10,7 @@
 #include "gamescreen/card/player_cards.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/setup/folders_state.h"
+#include "store/stats/careers/career_records.h"
 
 namespace zephra::gamescreen {
 namespace {
@@ -207,6 +208,49 @@ TEST_F(PlayerCardsTest, TheTeamLogoNeedsALongEnoughNameAndFile) {
     store::Teams(4).LogoFile = c.name;
     const std::array<PlayerCardFace, kPlayerCardCount> faces = Paint("ROSTER", kHome, rows);
     EXPECT_EQ(!faces[0].LogoFile.empty(), c.shown) << c.name;
+  }
+}
+
+// The cards' own table rules in a game: today's G and GS only for the
+// starter or a pitcher who has thrown, the career row over today's row
+// even after his first pitch and for a man of two replay games with none in
+// his career record, and the batting rates under their headings.
+TEST_F(PlayerCardsTest, TheTablesFollowTheCardsOwnRules) {
+  store::PlayerRecord& pitcher = Player(kVisitors, kPitcher);
+  pitcher.PlayerId = 3;
+  store::CareerTotals().resize(4);
+  store::CareerRecord& career = store::CareerTotals()[3];
+  career.Seasons[1987] = 1;
+  career.Wins = 12;
+  career.Losses = 8;
+  career.EarnedRuns = 35;
+  career.Outs = 270;
+  struct Case {
+    const char* what;
+    int pitches, starter, careerShown, careerGames, replayGames;
+    std::size_t card, label;
+    std::string start;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"a reliever yet to pitch", 0, 0, 0, 40, 0, 0, 8, " G ", 28},
+      {"a reliever who has pitched", 4, 0, 0, 40, 0, 0, 8, " G   1  0", 34},
+      {"the starter", 0, kPitcher, 0, 40, 0, 0, 8, " G   1  1", 34},
+      {"a career after his first pitch", 30, kPitcher, 1, 40, 0, 0, 8, "  Career  12-8  3.5 ERA", 23},
+      {"no career pitching but two replay games", 0, 0, 1, 0, 2, 0, 8, "  Career  12-8  3.5 ERA", 23},
+      {"a catcher's real rates", 0, 0, 0, 40, 0, 5, 15, " R ", 34},
+      {"a catcher's replay rates", 0, 0, 0, 40, 0, 5, 16, " C ", 34},
+  };
+  for (const Case& k : cases) {
+    game::Game().PitchesThrown(kVisitors, kPitcher) = k.pitches;
+    game::Game().PitchersUsed(kVisitors, 1) = k.starter;
+    store::League().LeagueRules.DisplayCareerStats = k.careerShown;
+    career.PitchingGames = k.careerGames;
+    pitcher.Pitching[2].G = k.replayGames;
+    const std::array<PlayerCardFace, kPlayerCardCount> faces = Paint("DEFENSE", kVisitors);
+    const std::string& text = faces[k.card].Labels[k.label].Text;
+    EXPECT_TRUE(text.starts_with(k.start)) << k.what << ": " << text;
+    EXPECT_EQ(text.size(), k.length) << k.what << ": " << text;
   }
 }
 
