@@ -200,6 +200,7 @@ TEST_F(BoxSearchWindowTest, TeamsOfOneCityKeepTheCitySortsOrder) {
       withoutFirst = withoutFirst || (game.VisitorTeam != first && game.HomeTeam != first);
     }
     EXPECT_TRUE(withoutFirst) << "the rows are the second team's";
+    zephra::test::SaveWindowShots(*w, "BBBOXSEARCH_one_city");
     Find<QLineEdit>(w, "ABText")->clear();
     QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
   });
