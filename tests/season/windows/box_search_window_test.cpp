@@ -14,6 +14,8 @@
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_files.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/basics/numbers.h"
 #include "store/setup/setup_file.h"
 #include "support/windows/window_shot.h"
@@ -159,6 +161,53 @@ TEST_F(BoxSearchWindowTest, PitchingLinesOfOnePlayerWithTheirTotal) {
     Find<QComboBox>(w, "ViewList")->setCurrentIndex(0);
     QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
   });
+}
+
+// Two teams of one city: "Team" lists them in the order the city sort's
+// exchanges leave them, so its second entry of that city searches the
+// higher-numbered team.
+TEST_F(BoxSearchWindowTest, TeamsOfOneCityKeepTheCitySortsOrder) {
+  std::vector<int> teams;
+  for (const int t : store::kTeamNumbers) {
+    if (store::Teams(t).InLeague == 1) teams.push_back(t);
+  }
+  ASSERT_GE(teams.size(), 3u);
+  std::vector<std::string> cities;
+  for (const int t : teams) cities.push_back(std::string(store::Teams(t).City.Raw()));
+  // In number order: "B", "B", "A", then cities after them all.
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    store::Teams(teams[i]).City.Set(i < 2 ? "B" : i == 2 ? "A" : "C" + std::to_string(100 + i));
+    store::WriteTeamRecord(teams[i]);
+  }
+  const int first = teams[0], second = teams[1];
+  OpenFromMenu("BOXSEARCHMENU", "Box Search", [&](QWidget* w) {
+    auto* list = Find<QComboBox>(w, "TeamList");
+    ASSERT_GT(list->count(), 5);
+    EXPECT_EQ(list->itemText(3).trimmed(), "A");
+    EXPECT_EQ(list->itemText(4).trimmed(), "B");
+    EXPECT_EQ(list->itemText(5).trimmed(), "B");
+    list->setCurrentIndex(4);
+    Find<QLineEdit>(w, "ABText")->setText("1");
+    QTest::mouseClick(Find<QPushButton>(w, "OKCommand"), Qt::LeftButton);
+    auto* grid = Find<QTableView>(w, "Grid");
+    const int rows = grid->model()->rowCount();
+    ASSERT_GT(rows, 0);
+    bool withoutFirst = false;
+    for (int row = 0; row < rows; ++row) {
+      const store::ScheduleRecord& game =
+          store::League().GameScores[static_cast<std::size_t>(store::Val(At(grid, row, 0)) - 1)].Game;
+      EXPECT_TRUE(game.VisitorTeam == second || game.HomeTeam == second) << row;
+      withoutFirst = withoutFirst || (game.VisitorTeam != first && game.HomeTeam != first);
+    }
+    EXPECT_TRUE(withoutFirst) << "the rows are the second team's";
+    zephra::test::SaveWindowShots(*w, "BBBOXSEARCH_one_city");
+    Find<QLineEdit>(w, "ABText")->clear();
+    QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
+  });
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    store::Teams(teams[i]).City.Set(cities[i]);
+    store::WriteTeamRecord(teams[i]);
+  }
 }
 
 }  // namespace

@@ -26,8 +26,8 @@
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "reports/windows/grid_table_view.h"
-#include "season/archive/game_log_lists.h"
 #include "season/archive/played_game_box.h"
+#include "season/rules/rules_team_lists.h"
 #include "season/windows/openers.h"
 #include "store/files/file_error.h"
 #include "store/state/game_facts.h"
@@ -288,7 +288,9 @@ void BBBOXSEARCH::Form_Activate() {
   }
   const int qualifier = store::Setup().BoxSearchQualifierOne == 1 ? 1 : 0;
   QualifierOption[static_cast<std::size_t>(qualifier)]->setChecked(true);
-  searchTeams_ = GameLogTeams();
+  // The exchange sort by city: two teams of one city stand in the order it
+  // leaves them, the same order the rules window lists.
+  searchTeams_ = BuildRulesTeamOrder();
   const store::LeagueRulesRecord& rules = store::League().LeagueRules;
   for (QComboBox* list : {TeamList, OpponentList}) {
     list->clear();
