@@ -1,7 +1,6 @@
 #include "gamescreen/windows/game_over/game_over_windows.h"
 
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -33,6 +32,7 @@
 #include "support/demo_league.h"
 #include "support/files/raw_file.h"
 #include "support/recording/recording_mailer.h"
+#include "support/windows/background_texture.h"
 
 namespace zephra::gamescreen {
 namespace {
@@ -283,9 +283,7 @@ TEST_F(GameOverWindowsTest, SendBoxscoreReachesEveryNamedMemberWhoTakesGameRepor
 // The window wears the program's texture behind its scores, as the other
 // windows of the program do.
 TEST_F(GameOverWindowsTest, TheGameDoneWindowWearsTheBackgroundPicture) {
-  QImage texture(8, 8, QImage::Format_RGB32);
-  texture.fill(QColor(120, 80, 40));
-  ASSERT_TRUE(texture.save(QString::fromStdString((store::Folders().ProgramFolder / store::kBackgroundPicture).string())));
+  test::PlaceBackgroundTexture();
   bool filled = false;
   QSize textureSize;
   int red = 0;

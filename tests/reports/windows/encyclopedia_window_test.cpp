@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -263,8 +264,9 @@ void ChooseTab(QWidget* window, const QString& caption) {
   ASSERT_EQ(tabs->tabText(tabs->currentIndex()), caption);
 }
 
-TEST_F(EncyclopediaWindowTest, RecordBookTabsFillTheirGridsAndViewPrintShowsTheirReports) {
-  Add({Batter("Cole", 1925), Batter("Dunn", 1925), Batter("Ellis", 1927)});
+// One club season and one career in the encyclopedia's files, and reports
+// shown in the program's own window; `realHits` the club's real hits.
+void WriteClubAndCareer(std::int16_t realHits) {
   store::TeamRecord club;
   club.City = "Riverton";
   club.Abbreviation = "RIV";
@@ -273,7 +275,7 @@ TEST_F(EncyclopediaWindowTest, RecordBookTabsFillTheirGridsAndViewPrintShowsThei
   club.Wins = 90;
   club.Losses = 64;
   store::TeamBatting(club, 2, 2) = {.AB = 5000, .H = 1400};
-  store::TeamBatting(club, 2, 1).H = 1600;  // real figures are not the book's
+  store::TeamBatting(club, 2, 1).H = realHits;
   store::RecordFile(store::CurrentEncyclopediaFiles()->Teams, store::kTeamRecordLength).Write(1, club);
   store::CareerRecord career;
   career.FirstName = "Tom";
@@ -283,6 +285,11 @@ TEST_F(EncyclopediaWindowTest, RecordBookTabsFillTheirGridsAndViewPrintShowsThei
   store::RecordFile(store::CurrentEncyclopediaFiles()->Career, store::kCareerRecordLength).Write(1, career);
   store::Setup().ReportStyleChoice = 0;  // reports in the report window
   store::SaveSetupFile();
+}
+
+TEST_F(EncyclopediaWindowTest, RecordBookTabsFillTheirGridsAndViewPrintShowsTheirReports) {
+  Add({Batter("Cole", 1925), Batter("Dunn", 1925), Batter("Ellis", 1927)});
+  WriteClubAndCareer(1600);  // real figures are not the book's
   shell::BBMAIN main;
   RecordingReports reports;  // after the main window's own display
   main.show();
@@ -357,23 +364,7 @@ TEST_F(EncyclopediaWindowTest, RecordBookTabsFillTheirGridsAndViewPrintShowsThei
 // View/Print writes the grid's report under the busy pointer and shows it
 // under the ordinary one.
 TEST_F(EncyclopediaWindowTest, ViewPrintShowsTheGridReportsUnderTheOrdinaryPointer) {
-  store::TeamRecord club;
-  club.City = "Riverton";
-  club.Abbreviation = "RIV";
-  club.Season = 1927;
-  club.InLeague = 1;
-  club.Wins = 90;
-  club.Losses = 64;
-  store::TeamBatting(club, 2, 2) = {.AB = 5000, .H = 1400};
-  store::RecordFile(store::CurrentEncyclopediaFiles()->Teams, store::kTeamRecordLength).Write(1, club);
-  store::CareerRecord career;
-  career.FirstName = "Tom";
-  career.LastName = "Adams";
-  career.AtBats = 1200;
-  career.Hits = 400;
-  store::RecordFile(store::CurrentEncyclopediaFiles()->Career, store::kCareerRecordLength).Write(1, career);
-  store::Setup().ReportStyleChoice = 0;  // reports in the report window
-  store::SaveSetupFile();
+  WriteClubAndCareer(0);
   shell::BBMAIN main;
   RecordingReports reports;  // after the main window's own display
   main.show();

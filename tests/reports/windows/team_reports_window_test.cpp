@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +38,7 @@
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/files/raw_file.h"
+#include "support/windows/background_texture.h"
 
 namespace zephra::reports {
 namespace {
@@ -194,9 +194,7 @@ TEST_F(TeamReportsWindowTest, AllTeamsCsvHasOneHeadingThenEveryTeamInNumberOrder
 
 // The window loads the program's texture behind it when it is first built.
 TEST_F(TeamReportsWindowTest, TheWindowWearsTheBackgroundPicture) {
-  QImage texture(8, 8, QImage::Format_RGB32);
-  texture.fill(QColor(120, 80, 40));
-  ASSERT_TRUE(texture.save(QString::fromStdString((store::Folders().ProgramFolder / store::kBackgroundPicture).string())));
+  test::PlaceBackgroundTexture();
   // The window lives for the run once built: build it afresh here.
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (top->objectName() == "BBTEAMREPORTS") delete top;
@@ -206,11 +204,7 @@ TEST_F(TeamReportsWindowTest, TheWindowWearsTheBackgroundPicture) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   shell::ActivateBBMAIN();
   Open(main, [](QWidget* window) {
-    EXPECT_TRUE(window->autoFillBackground());
-    const QBrush brush = window->palette().brush(QPalette::Window);
-    ASSERT_FALSE(brush.texture().isNull());
-    EXPECT_EQ(brush.texture().size(), QSize(8, 8));
-    EXPECT_NEAR(brush.texture().toImage().pixelColor(0, 0).red(), 120, 4);
+    test::ExpectBackgroundTexture(window);
   });
 }
 

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QImage>
 #include <QTableView>
 
 #include "analysis_window_test.h"
@@ -13,6 +12,7 @@
 #include "store/setup/background_picture.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
+#include "support/windows/background_texture.h"
 #include "support/windows/window_shot.h"
 
 namespace zephra::reports {
@@ -120,9 +120,7 @@ TEST_F(WhatIfWindowTest, FromThePlayersMenu) {
 
 // The window wears the program's texture behind its frames and grid.
 TEST_F(WhatIfWindowTest, TheWindowWearsTheBackgroundPicture) {
-  QImage texture(8, 8, QImage::Format_RGB32);
-  texture.fill(QColor(120, 80, 40));
-  ASSERT_TRUE(texture.save(QString::fromStdString((store::Folders().ProgramFolder / store::kBackgroundPicture).string())));
+  test::PlaceBackgroundTexture();
   // The window lives for the run once built: build it afresh here.
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (top->objectName() == "BBWHATIF") delete top;
@@ -134,11 +132,7 @@ TEST_F(WhatIfWindowTest, TheWindowWearsTheBackgroundPicture) {
   bool opened = false;
   platform::ActOnNextModal([&](QWidget* w) {
     opened = true;
-    EXPECT_TRUE(w->autoFillBackground());
-    const QBrush brush = w->palette().brush(QPalette::Window);
-    ASSERT_FALSE(brush.texture().isNull());
-    EXPECT_EQ(brush.texture().size(), QSize(8, 8));
-    EXPECT_NEAR(brush.texture().toImage().pixelColor(0, 0).red(), 120, 4);
+    test::ExpectBackgroundTexture(w);
     QTest::mouseClick(w->findChild<QAbstractButton*>("EXITCommand"), Qt::LeftButton);
   });
   main.findChild<QAction*>("ReportsSubPlayers(15)")->trigger();

@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QImage>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -17,6 +16,7 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "support/recording/recording_dialogs.h"
+#include "support/windows/background_texture.h"
 
 namespace zephra::reports {
 namespace {
@@ -109,9 +109,7 @@ TEST_F(LeaderBoardWindowTest, LeadersByDateFromTheReportsMenu) {
 
 // The window wears the program's texture behind its controls.
 TEST_F(LeaderBoardWindowTest, LeadersByDateWearsTheBackgroundPicture) {
-  QImage texture(8, 8, QImage::Format_RGB32);
-  texture.fill(QColor(120, 80, 40));
-  ASSERT_TRUE(texture.save(QString::fromStdString((store::Folders().ProgramFolder / store::kBackgroundPicture).string())));
+  test::PlaceBackgroundTexture();
   shell::BBMAIN main;
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
@@ -119,10 +117,7 @@ TEST_F(LeaderBoardWindowTest, LeadersByDateWearsTheBackgroundPicture) {
   bool opened = false;
   platform::ActOnNextModal([&](QWidget* w) {
     opened = true;
-    EXPECT_TRUE(w->autoFillBackground());
-    const QBrush brush = w->palette().brush(QPalette::Window);
-    EXPECT_EQ(brush.texture().size(), QSize(8, 8));
-    EXPECT_NEAR(brush.texture().toImage().pixelColor(0, 0).red(), 120, 4);
+    test::ExpectBackgroundTexture(w);
     QTest::mouseClick(w->findChild<QAbstractButton*>("ExitCommand"), Qt::LeftButton);
   });
   main.findChild<QAction*>("ReportsSubPlayers(8)")->trigger();

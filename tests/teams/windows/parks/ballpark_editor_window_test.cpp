@@ -1,5 +1,4 @@
 #include <QComboBox>
-#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +11,7 @@
 #include "store/setup/background_picture.h"
 #include "store/setup/shipped_files.h"
 #include "support/source_folders.h"
+#include "support/windows/background_texture.h"
 
 // "Edit Ballparks", from "Park Data".
 namespace zephra::teams::test {
@@ -215,17 +215,11 @@ TEST_F(BallparkEditorTest, TheCloseBoxClosesWithoutAQuestionAndTheNextOpeningSta
 
 // The window takes the program's texture behind it when it is built.
 TEST_F(BallparkEditorTest, TheWindowWearsTheBackgroundPicture) {
-  QImage texture(8, 8, QImage::Format_RGB32);
-  texture.fill(QColor(120, 80, 40));
-  ASSERT_TRUE(texture.save(QString::fromStdString((store::Folders().ProgramFolder / store::kBackgroundPicture).string())));
+  zephra::test::PlaceBackgroundTexture();
   // Closed by its close box, the window is built afresh at the next opening.
   FromTheMenu("ParkDataMenu", "BBPARKS", [&](QWidget* window) { window->close(); });
   FromTheMenu("ParkDataMenu", "BBPARKS", [&](QWidget* window) {
-    EXPECT_TRUE(window->autoFillBackground());
-    const QBrush brush = window->palette().brush(QPalette::Window);
-    ASSERT_FALSE(brush.texture().isNull());
-    EXPECT_EQ(brush.texture().size(), QSize(8, 8));
-    EXPECT_NEAR(brush.texture().toImage().pixelColor(0, 0).red(), 120, 4);
+    zephra::test::ExpectBackgroundTexture(window);
   });
 }
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -25,6 +24,7 @@
 #include "store/setup/recent_leagues.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/windows/background_texture.h"
 #include "support/windows/roster_hints_seen.h"
 #include "support/windows/window_shot.h"
 #include "teams/card/card_state.h"
@@ -150,15 +150,9 @@ TEST_F(PlayerCardActivationTest, TheEncyclopediaListShowsTheNamesWithTheCurrentO
 
 // The card loads the program's texture behind it.
 TEST_F(PlayerCardActivationTest, TheCardWearsTheBackgroundPicture) {
-  QImage texture(8, 8, QImage::Format_RGB32);
-  texture.fill(QColor(120, 80, 40));
-  ASSERT_TRUE(texture.save(QString::fromStdString((store::Folders().ProgramFolder / store::kBackgroundPicture).string())));
+  test::PlaceBackgroundTexture();
   OnFirstBattersCard([](QWidget* card) {
-    EXPECT_TRUE(card->autoFillBackground());
-    const QBrush brush = card->palette().brush(QPalette::Window);
-    EXPECT_FALSE(brush.texture().isNull());
-    EXPECT_EQ(brush.texture().size(), QSize(8, 8));
-    EXPECT_NEAR(brush.texture().toImage().pixelColor(0, 0).red(), 120, 4) << "the texture's colour, as the file keeps it";
+    test::ExpectBackgroundTexture(card);
   });
 }
 
