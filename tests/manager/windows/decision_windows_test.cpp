@@ -73,6 +73,15 @@ void Click(QWidget* window, const char* name) {
   button->click();
 }
 
+// The first of the bench's three hand lists that holds a candidate.
+QTableWidget* FirstFilledBenchList(QWidget* bench) {
+  for (int hand = 1; hand <= 3; ++hand) {
+    auto* candidates = bench->findChild<QTableWidget*>(QString("PinchList(%1)").arg(hand));
+    if (candidates != nullptr && candidates->rowCount() > 0) return candidates;
+  }
+  return nullptr;
+}
+
 void DoubleClick(QTableWidget* grid, int row, int column) {
   const QRect rect = grid->visualItemRect(grid->item(row, column));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
@@ -139,12 +148,7 @@ TEST_F(DecisionWindowsTest, AClickOnTheBatterOpensTheBenchAndADoubleClickSendsUp
     bullpen->setCurrentRow(1);
     EXPECT_TRUE(Text(bench, "VsPitcherLabel").startsWith("    Vs  ")) << Text(bench, "VsPitcherLabel").toStdString();
     bullpen->setCurrentRow(0);
-    QTableWidget* grid = nullptr;
-    for (int hand = 1; hand <= 3 && grid == nullptr; ++hand) {
-      auto* candidates = bench->findChild<QTableWidget*>(QString("PinchList(%1)").arg(hand));
-      ASSERT_NE(candidates, nullptr);
-      if (candidates->rowCount() > 0) grid = candidates;
-    }
+    QTableWidget* grid = FirstFilledBenchList(bench);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->columnCount(), 25);
     // Sorted on the average, a row still stands for the man in its hidden column.
@@ -305,12 +309,7 @@ TEST_F(DecisionWindowsTest, ABenchManCutForOveruseIsMarkedAndHisEntryQuestionWar
   dialogs::ForgetMatchups();
   std::string question;
   platform::ActOnNextModal([&](QWidget* bench) {
-    QTableWidget* grid = nullptr;
-    for (int hand = 1; hand <= 3 && grid == nullptr; ++hand) {
-      auto* candidates = bench->findChild<QTableWidget*>(QString("PinchList(%1)").arg(hand));
-      ASSERT_NE(candidates, nullptr);
-      if (candidates->rowCount() > 0) grid = candidates;
-    }
+    QTableWidget* grid = FirstFilledBenchList(bench);
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->item(0, 1)->text().startsWith("U!-")) << grid->item(0, 1)->text().toStdString();
     dialogs_.yesNoAnswers = {false};

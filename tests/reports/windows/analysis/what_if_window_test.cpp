@@ -13,6 +13,7 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "support/windows/background_texture.h"
+#include "support/windows/modal_route.h"
 #include "support/windows/window_shot.h"
 
 namespace zephra::reports {
@@ -129,14 +130,12 @@ TEST_F(WhatIfWindowTest, TheWindowWearsTheBackgroundPicture) {
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   shell::ActivateBBMAIN();
-  bool opened = false;
-  platform::ActOnNextModal([&](QWidget* w) {
-    opened = true;
-    test::ExpectBackgroundTexture(w);
-    QTest::mouseClick(w->findChild<QAbstractButton*>("EXITCommand"), Qt::LeftButton);
-  });
-  main.findChild<QAction*>("ReportsSubPlayers(15)")->trigger();
-  EXPECT_TRUE(opened);
+  test::ExpectWindow(
+      "BBWHATIF", [&] { main.findChild<QAction*>("ReportsSubPlayers(15)")->trigger(); },
+      [](QWidget* w) {
+        test::ExpectBackgroundTexture(w);
+        QTest::mouseClick(w->findChild<QAbstractButton*>("EXITCommand"), Qt::LeftButton);
+      });
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "store/setup/setup_state.h"
 #include "support/recording/recording_dialogs.h"
 #include "support/windows/background_texture.h"
+#include "support/windows/modal_route.h"
 
 namespace zephra::reports {
 namespace {
@@ -114,14 +115,12 @@ TEST_F(LeaderBoardWindowTest, LeadersByDateWearsTheBackgroundPicture) {
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   shell::ActivateBBMAIN();
-  bool opened = false;
-  platform::ActOnNextModal([&](QWidget* w) {
-    opened = true;
-    test::ExpectBackgroundTexture(w);
-    QTest::mouseClick(w->findChild<QAbstractButton*>("ExitCommand"), Qt::LeftButton);
-  });
-  main.findChild<QAction*>("ReportsSubPlayers(8)")->trigger();
-  EXPECT_TRUE(opened);
+  test::ExpectWindow(
+      "BBLeadersByDate", [&] { main.findChild<QAction*>("ReportsSubPlayers(8)")->trigger(); },
+      [](QWidget* w) {
+        test::ExpectBackgroundTexture(w);
+        QTest::mouseClick(w->findChild<QAbstractButton*>("ExitCommand"), Qt::LeftButton);
+      });
 }
 
 }  // namespace
