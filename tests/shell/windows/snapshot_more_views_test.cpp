@@ -119,5 +119,37 @@ TEST_F(SnapshotMoreViewsTest, ATeamEntryPaintsTheTeamAndItsNameOpensItsRoster) {
   EXPECT_EQ(store::Sides().SideTeam[1], team);
 }
 
+// The team's tables stand row under row, each overlapping the one above
+// by a few twips: no strip of the panel may show between two rows.
+TEST_F(SnapshotMoreViewsTest, ATeamsTableRowsMeetWithNoStripOfPanelBetweenThem) {
+  emit Named<QComboBox>("LeaderPictureList")->activated(13);
+  ASSERT_TRUE(Named<QLabel>("TeamLabel")->isVisible());
+  // The first label of each row of the batting, pitching and recent-games
+  // tables: the player's name or the game's date.
+  std::vector<int> starts;
+  for (int i = 2; i <= kPanelLabelCount; ++i) {
+    const LinkKind kind = Label(i).Kind;
+    const bool row = kind == LinkKind::PlayerCard || kind == LinkKind::BoxScore;
+    if (Label(i).Visible && row && Label(i - 1).Top != Label(i).Top) starts.push_back(i);
+  }
+  const QImage image = view_->grab().toImage();
+  const auto px = [](double twips) { return static_cast<int>(twips / platform::kTwipsPerPixel + 0.5); };
+  int pairs = 0;
+  for (std::size_t k = 1; k < starts.size(); ++k) {
+    const PanelLabel& above = Label(starts[k - 1]);
+    const PanelLabel& below = Label(starts[k]);
+    if (below.Left != above.Left || below.Top >= above.Top + above.Height) continue;
+    ++pairs;
+    // Every caption here begins with a blank, so the column just inside
+    // the row's left edge shows only the labels' white.
+    const int x = px(above.Left) + 1;
+    for (int y = px(above.Top); y <= px(below.Top); ++y) {
+      ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255))
+          << "between \"" << above.Caption << "\" and \"" << below.Caption << "\" at y " << y;
+    }
+  }
+  EXPECT_GE(pairs, 15) << "ten days played: the team has batters, pitchers and recent games";
+}
+
 }  // namespace
 }  // namespace zephra::shell

@@ -27,6 +27,14 @@ QRect PixelRect(double left, double top, double width, double height) {
   return {Px(left), Px(top), Px(width), Px(height)};
 }
 
+// A label's back, its edges rounded on their own: rows placed to overlap by
+// less than a pixel then always meet, where a rounded height could leave a
+// strip of the panel between them.
+QRect BackRect(const PanelLabel& label) {
+  return {QPoint(Px(label.Left), Px(label.Top)),
+          QPoint(Px(label.Left + label.Width) - 1, Px(label.Top + label.Height) - 1)};
+}
+
 QColor Bgr(std::int32_t bgr) { return {bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF}; }
 
 int AlignmentOf(LabelAlignment align) {
@@ -136,7 +144,7 @@ void SnapshotPanelView::paintEvent(QPaintEvent*) {
   for (int i = 1; i <= last; ++i) {
     const PanelLabel& label = panel.Labels[static_cast<std::size_t>(i)];
     if (!label.Visible) continue;
-    const QRect back = PixelRect(label.Left, label.Top, label.Width, label.Height);
+    const QRect back = BackRect(label);
     const QRect rect = TextRect(i);
     const QString text = platform::ToQString(label.Caption);
     painter.setFont(FittedFont(label.Bold ? bold : plain, rect, text, MeetsFigureBefore(panel, i)));
