@@ -89,6 +89,12 @@ QComboBox* NewList(QWidget* parent, const char* name) {
   return list;
 }
 
+// The chosen club's text and background colours.
+QString TeamColours(int team) {
+  const store::TeamRecord& t = store::Teams(team);
+  return QString("color: %1; background-color: %2;").arg(BgrColor(t.HomeForeColor).name(), BgrColor(t.HomeBackColor).name());
+}
+
 // A log onto its strip and its grid: the strip carries the headings, the
 // grid the rows below them; rows of height 0 stay hidden.
 void ShowLog(QTableWidget* strip, QTableWidget* table, const store::GridTable& grid, int team) {
@@ -98,9 +104,6 @@ void ShowLog(QTableWidget* strip, QTableWidget* table, const store::GridTable& g
   strip->setColumnCount(grid.Cols());
   table->setColumnCount(grid.Cols());
   table->setRowCount(std::max(0, grid.Rows() - 1));
-  const store::TeamRecord& t = store::Teams(team);
-  const QString colours =
-      QString("color: %1; background-color: %2;").arg(BgrColor(t.HomeForeColor).name(), BgrColor(t.HomeBackColor).name());
   int width = 2;
   for (int col = 0; col < grid.Cols(); ++col) {
     const int pixels = grid.ColWidth(col) / platform::kTwipsPerPixel;
@@ -118,7 +121,7 @@ void ShowLog(QTableWidget* strip, QTableWidget* table, const store::GridTable& g
     }
   }
   for (int row = 1; row < grid.Rows(); ++row) table->setRowHidden(row - 1, grid.RowHidden(row));
-  strip->setStyleSheet(colours);
+  strip->setStyleSheet(TeamColours(team));
   strip->setMinimumWidth(std::min(width, 900));
 }
 
@@ -260,8 +263,12 @@ void BBplayerGAMELOGS::TEAMList_Click(int index) {
   selectedSlot_ = 0;
   PLAYERlist->clear();
   PlayerListSlots.clear();
-  logs_ = {};
-  ShowLogs();
+  // The logs lose their rows; the strips keep the last headings.
+  for (store::GridTable* grid : {&logs_.BatGrid, &logs_.PitchGrid}) {
+    if (grid->Rows() > 1) grid->SetRows(1);
+  }
+  BatGrid->setRowCount(0);
+  PitchGrid->setRowCount(0);
   if (index < 0 || index >= static_cast<int>(TeamListNumbers.size())) return;
   const int team = TeamListNumbers[static_cast<std::size_t>(index)];
   loading::LoadTeam(team, 1);
@@ -290,9 +297,8 @@ void BBplayerGAMELOGS::DisplayPlayer() {
   const store::PlayerRecord& player = store::Sides().SidePlayers(1, selectedSlot_);
   NameLabel->setText(platform::ToQString(store::Teams(team).City.Str() + " - " + player.FirstName.Str() + " " +
                                          player.LastName.Str()));
-  const store::TeamRecord& t = store::Teams(team);
-  NameLabel->setStyleSheet(
-      QString("color: %1; background-color: %2;").arg(BgrColor(t.HomeForeColor).name(), BgrColor(t.HomeBackColor).name()));
+  // The club's colours come first, so they show even when he has no game.
+  for (QWidget* w : std::initializer_list<QWidget*>{NameLabel, BatHeaderGrid, PitchHeaderGrid}) w->setStyleSheet(TeamColours(team));
   GameLogRequest request;
   request.Team = team;
   request.PlayerNumber = player.PlayerId;
