@@ -106,6 +106,17 @@ TEST_F(PlayerGameLogsWindowTest, GameLogsOfAPlayerFromThePlayersMenu) {
     EXPECT_FALSE(w->findChild<QCheckBox*>("GameLogPlayoffCheck")->isChecked());
     EXPECT_EQ(w->findChild<QComboBox*>("LastMonthList")->currentText(), "Dec");
     EXPECT_EQ(w->findChild<QComboBox*>("LastDayList")->currentText(), "31");
+    // Before a player is shown each strip is one empty cell across, in
+    // the main window's colour.
+    const QString mainBack = main.palette().color(QPalette::Window).name();
+    for (const char* name : {"BatHeaderGrid", "PitchHeaderGrid"}) {
+      auto* strip = w->findChild<QTableWidget*>(name);
+      ASSERT_NE(strip, nullptr) << name;
+      ASSERT_EQ(strip->rowCount(), 1) << name;
+      ASSERT_EQ(strip->columnCount(), 1) << name;
+      EXPECT_GE(strip->columnWidth(0), strip->viewport()->width()) << name;
+      EXPECT_TRUE(strip->styleSheet().contains(mainBack)) << name << " " << strip->styleSheet().toStdString();
+    }
 
     Choose(teams, platform::ToQString(store::Teams(team).City.Raw()));
     int slot = 0;

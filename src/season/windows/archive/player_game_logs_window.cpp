@@ -100,6 +100,7 @@ QString TeamColours(int team) {
 void ShowLog(QTableWidget* strip, QTableWidget* table, const store::GridTable& grid, int team) {
   strip->clear();
   table->clear();
+  strip->horizontalHeader()->setStretchLastSection(false);
   strip->setRowCount(grid.Rows() > 0 ? 1 : 0);
   strip->setColumnCount(grid.Cols());
   table->setColumnCount(grid.Cols());
@@ -200,6 +201,11 @@ BBplayerGAMELOGS::BBplayerGAMELOGS(QWidget* parent) : QDialog(parent) {
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip->setFixedHeight(strip->verticalHeader()->defaultSectionSize() + 2);
+    // Until a player is shown: one empty cell across, in the main window's colour.
+    strip->setRowCount(1);
+    strip->setColumnCount(1);
+    strip->horizontalHeader()->setStretchLastSection(true);
+    strip->setStyleSheet(QString("background-color: %1;").arg(QApplication::palette().color(QPalette::Window).name()));
     QTableWidget* grid = NewGrid(page, bat ? "BatGrid" : "PitchGrid");
     column->addWidget(strip);
     column->addWidget(grid, 1);
