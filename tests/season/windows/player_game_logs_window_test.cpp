@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/qt/qt_text.h"
@@ -20,6 +21,7 @@
 #include "reports/state.h"
 #include "reports/windows/leader_board_window_test.h"
 #include "season/archive/game_log_lists.h"
+#include "season/windows/league_colour.h"
 #include "shell/windows/main_window.h"
 #include "store/state/cursors.h"
 #include "store/league/teams/league_teams.h"
@@ -104,6 +106,17 @@ TEST_F(PlayerGameLogsWindowTest, GameLogsOfAPlayerFromThePlayersMenu) {
     EXPECT_FALSE(w->findChild<QCheckBox*>("GameLogPlayoffCheck")->isChecked());
     EXPECT_EQ(w->findChild<QComboBox*>("LastMonthList")->currentText(), "Dec");
     EXPECT_EQ(w->findChild<QComboBox*>("LastDayList")->currentText(), "31");
+    // Before a player is shown each strip is one empty cell across, in
+    // the main window's colour.
+    const QString mainBack = main.palette().color(QPalette::Window).name();
+    for (const char* name : {"BatHeaderGrid", "PitchHeaderGrid"}) {
+      auto* strip = w->findChild<QTableWidget*>(name);
+      ASSERT_NE(strip, nullptr) << name;
+      ASSERT_EQ(strip->rowCount(), 1) << name;
+      ASSERT_EQ(strip->columnCount(), 1) << name;
+      EXPECT_GE(strip->columnWidth(0), strip->viewport()->width()) << name;
+      EXPECT_TRUE(strip->styleSheet().contains(mainBack)) << name << " " << strip->styleSheet().toStdString();
+    }
 
     Choose(teams, platform::ToQString(store::Teams(team).City.Raw()));
     int slot = 0;
@@ -175,6 +188,78 @@ TEST_F(PlayerGameLogsWindowTest, GameLogsOfAPlayerFromThePlayersMenu) {
   QAction* entry = main.findChild<QAction*>("ReportsSubPlayers(14)");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->text(), "Game Logs");
+  entry->trigger();
+  EXPECT_TRUE(opened);
+}
+
+// Another club chosen: its players listed, the logs emptied under the
+// last headings, which the report still writes; a player of it without a
+// game gives the strips his club's colours over those headings.
+TEST_F(PlayerGameLogsWindowTest, ChoosingAnotherClubEmptiesTheLogsUnderTheirHeadings) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  test::RecordingDialogs dialogs;
+  ReportCatcher reports;
+  const store::ScheduleRecord& first = store::League().GameScores.at(0).Game;
+  const int home = first.HomeTeam;
+  const int visitors = first.VisitorTeam;
+  const QString visitorsBack = BgrColor(store::Teams(visitors).HomeBackColor).name();
+  ASSERT_NE(BgrColor(store::Teams(home).HomeBackColor).name(), visitorsBack);
+  const postgame::BoxScoreRecord* box = postgame::PlayedGameBox(1);
+  ASSERT_NE(box, nullptr);
+  const int leadOff = box->Game.PlayerNumbers[postgame::BoxEntry(2, 1)];
+  bool opened = false;
+  platform::ActOnNextModal([&](QWidget* w) {
+    opened = true;
+    struct Closer {
+      QWidget* window;
+      ~Closer() { window->hide(); }
+    } closer{w};
+    auto* teams = w->findChild<QComboBox*>("TEAMlist");
+    auto* players = w->findChild<QComboBox*>("PLAYERlist");
+    auto* bat = w->findChild<QTableWidget*>("BatGrid");
+    auto* pitch = w->findChild<QTableWidget*>("PitchGrid");
+    auto* batStrip = w->findChild<QTableWidget*>("BatHeaderGrid");
+    auto* pitchStrip = w->findChild<QTableWidget*>("PitchHeaderGrid");
+    ASSERT_TRUE(teams && players && bat && pitch && batStrip && pitchStrip);
+    Choose(teams, platform::ToQString(store::Teams(home).City.Raw()));
+    int slot = 0;
+    for (int s = 1; s <= store::kRosterSlots && slot == 0; ++s) {
+      if (store::Sides().SidePlayers(1, s).PlayerId == leadOff) slot = s;
+    }
+    ASSERT_NE(slot, 0);
+    Choose(players, platform::ToQString(GameLogPlayerEntry(slot)));
+    ASSERT_GE(bat->rowCount(), 1);
+    const QString title = w->findChild<QLabel*>("NameLabel")->text();
+
+    Choose(teams, platform::ToQString(store::Teams(visitors).City.Raw()));
+    EXPECT_EQ(store::Cursor().CurrentTeam, visitors);
+    EXPECT_GT(players->count(), 0);
+    EXPECT_EQ(bat->rowCount(), 0);
+    EXPECT_EQ(pitch->rowCount(), 0);
+    for (const auto& [strip, column, heading] : {std::tuple{batStrip, 4, " Ab"}, std::tuple{batStrip, 26, "  Avg"},
+                                                 std::tuple{pitchStrip, 18, "  ERA"}}) {
+      ASSERT_EQ(strip->rowCount(), 1) << heading;
+      ASSERT_NE(strip->item(0, column), nullptr) << heading;
+      EXPECT_EQ(strip->item(0, column)->text(), heading);
+    }
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    ASSERT_EQ(reports.lines.size(), 3u) << "the title, an empty line and the headings";
+    EXPECT_EQ(reports.lines[0], "        Game Logs: " + title.toStdString());
+    EXPECT_EQ(reports.lines[2].size(), 129u);
+
+    w->findChild<QCheckBox*>("GameLogRegularCheck")->click();
+    Choose(players, players->itemText(0));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "No Games Played!");
+    EXPECT_EQ(batStrip->item(0, 4)->text(), " Ab");
+    EXPECT_TRUE(batStrip->styleSheet().contains(visitorsBack)) << batStrip->styleSheet().toStdString();
+    EXPECT_TRUE(pitchStrip->styleSheet().contains(visitorsBack)) << pitchStrip->styleSheet().toStdString();
+  });
+  QAction* entry = main.findChild<QAction*>("ReportsSubPlayers(14)");
+  ASSERT_NE(entry, nullptr);
   entry->trigger();
   EXPECT_TRUE(opened);
 }

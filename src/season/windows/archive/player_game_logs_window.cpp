@@ -89,18 +89,22 @@ QComboBox* NewList(QWidget* parent, const char* name) {
   return list;
 }
 
+// The chosen club's text and background colours.
+QString TeamColours(int team) {
+  const store::TeamRecord& t = store::Teams(team);
+  return QString("color: %1; background-color: %2;").arg(BgrColor(t.HomeForeColor).name(), BgrColor(t.HomeBackColor).name());
+}
+
 // A log onto its strip and its grid: the strip carries the headings, the
 // grid the rows below them; rows of height 0 stay hidden.
 void ShowLog(QTableWidget* strip, QTableWidget* table, const store::GridTable& grid, int team) {
   strip->clear();
   table->clear();
+  strip->horizontalHeader()->setStretchLastSection(false);
   strip->setRowCount(grid.Rows() > 0 ? 1 : 0);
   strip->setColumnCount(grid.Cols());
   table->setColumnCount(grid.Cols());
   table->setRowCount(std::max(0, grid.Rows() - 1));
-  const store::TeamRecord& t = store::Teams(team);
-  const QString colours =
-      QString("color: %1; background-color: %2;").arg(BgrColor(t.HomeForeColor).name(), BgrColor(t.HomeBackColor).name());
   int width = 2;
   for (int col = 0; col < grid.Cols(); ++col) {
     const int pixels = grid.ColWidth(col) / platform::kTwipsPerPixel;
@@ -118,7 +122,7 @@ void ShowLog(QTableWidget* strip, QTableWidget* table, const store::GridTable& g
     }
   }
   for (int row = 1; row < grid.Rows(); ++row) table->setRowHidden(row - 1, grid.RowHidden(row));
-  strip->setStyleSheet(colours);
+  strip->setStyleSheet(TeamColours(team));
   strip->setMinimumWidth(std::min(width, 900));
 }
 
@@ -197,6 +201,11 @@ BBplayerGAMELOGS::BBplayerGAMELOGS(QWidget* parent) : QDialog(parent) {
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip->setFixedHeight(strip->verticalHeader()->defaultSectionSize() + 2);
+    // Until a player is shown: one empty cell across, in the main window's colour.
+    strip->setRowCount(1);
+    strip->setColumnCount(1);
+    strip->horizontalHeader()->setStretchLastSection(true);
+    strip->setStyleSheet(QString("background-color: %1;").arg(QApplication::palette().color(QPalette::Window).name()));
     QTableWidget* grid = NewGrid(page, bat ? "BatGrid" : "PitchGrid");
     column->addWidget(strip);
     column->addWidget(grid, 1);
@@ -260,8 +269,12 @@ void BBplayerGAMELOGS::TEAMList_Click(int index) {
   selectedSlot_ = 0;
   PLAYERlist->clear();
   PlayerListSlots.clear();
-  logs_ = {};
-  ShowLogs();
+  // The logs lose their rows; the strips keep the last headings.
+  for (store::GridTable* grid : {&logs_.BatGrid, &logs_.PitchGrid}) {
+    if (grid->Rows() > 1) grid->SetRows(1);
+  }
+  BatGrid->setRowCount(0);
+  PitchGrid->setRowCount(0);
   if (index < 0 || index >= static_cast<int>(TeamListNumbers.size())) return;
   const int team = TeamListNumbers[static_cast<std::size_t>(index)];
   loading::LoadTeam(team, 1);
@@ -290,9 +303,8 @@ void BBplayerGAMELOGS::DisplayPlayer() {
   const store::PlayerRecord& player = store::Sides().SidePlayers(1, selectedSlot_);
   NameLabel->setText(platform::ToQString(store::Teams(team).City.Str() + " - " + player.FirstName.Str() + " " +
                                          player.LastName.Str()));
-  const store::TeamRecord& t = store::Teams(team);
-  NameLabel->setStyleSheet(
-      QString("color: %1; background-color: %2;").arg(BgrColor(t.HomeForeColor).name(), BgrColor(t.HomeBackColor).name()));
+  // The club's colours come first, so they show even when he has no game.
+  for (QWidget* w : std::initializer_list<QWidget*>{NameLabel, BatHeaderGrid, PitchHeaderGrid}) w->setStyleSheet(TeamColours(team));
   GameLogRequest request;
   request.Team = team;
   request.PlayerNumber = player.PlayerId;
