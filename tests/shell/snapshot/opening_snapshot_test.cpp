@@ -42,6 +42,7 @@ class OpeningSnapshotTest : public test::StoreTest {
       t.PitchingTotals[2].Outs = 480;
       t.PitchingTotals[2].ER = 60;
     }
+    store::Teams(3).InLeague = 1;  // Cole's: the tables leave out players of teams outside the league
     store::PlayerTables().Players.resize(4);
     store::PlayerTables().Players2.resize(4);
     store::PlayerTables().LeaguePlayerCount = 4;
@@ -52,6 +53,7 @@ class OpeningSnapshotTest : public test::StoreTest {
       p.FirstName = "Al";
       p.Team = n == 4 ? 45 : n;
       p.Season = 2023;
+      p.Batting(2, 1).AB = 30;  // the batter tables take only players who batted
     }
     panel_.NewsWidth = 6000;
     panel_.Width = 6000;
@@ -63,10 +65,11 @@ class OpeningSnapshotTest : public test::StoreTest {
     news.BatterGrid = EmptyBatterGrid();
     news.PitcherGrid = EmptyPitcherGrid();
     for (int n = 1; n <= 4; ++n) {
-      const PlayerRowInput in{n, 18, 1, 2};
+      const PlayerRowInput in{n, 18, 1, newsStatSet_};
       AddBatterRow(news.BatterGrid, Player(n), in);
       AddPitcherRow(news.PitcherGrid, Player(n), store::PlayerTables().LeaguePlayers2(n), in);
     }
+    ++news.PlayerTablesBuild;
     news.TeamGrid = BuildTeamGrid(2, false);
     BuildTeamViewKeys();
   }
@@ -91,6 +94,9 @@ class OpeningSnapshotTest : public test::StoreTest {
     return false;
   }
   SnapshotPanel panel_;
+  // The stat set of the news tables: the real season while the left half
+  // shows the real standings.
+  int newsStatSet_ = 2;
 };
 
 TEST_F(OpeningSnapshotTest, EqualCountsListTheHigherPlayerNumberFirstAndEqualTeamRatesTheLowerTeam) {
@@ -110,6 +116,36 @@ TEST_F(OpeningSnapshotTest, EqualCountsListTheHigherPlayerNumberFirstAndEqualTea
   EXPECT_EQ(panel_.Label(era + 3).Caption, "3.38 ");
   EXPECT_EQ(panel_.Label(era + 2).Kind, LinkKind::TeamRoster);
   EXPECT_EQ(panel_.Label(era + 5).Caption, "   Bay            ");
+}
+
+TEST_F(OpeningSnapshotTest, TheRealStandingsOnTheLeftLeaveTheListsRankedByTheReplay) {
+  store::PlayerRecord& adams = Player(1);  // the real season's slugger
+  adams.Batting(1, 1).AB = 600;
+  adams.Batting(1, 1).H = 200;
+  adams.Batting(1, 1).HR = 30;
+  adams.Batting(2, 1).AB = 10;
+  adams.Batting(2, 1).H = 5;
+  adams.Batting(2, 1).HR = 2;
+  store::PlayerRecord& baker = Player(2);  // the replay's
+  baker.Batting(1, 1).AB = 10;
+  baker.Batting(1, 1).HR = 1;
+  baker.Batting(2, 1).AB = 60;
+  baker.Batting(2, 1).H = 20;
+  baker.Batting(2, 1).HR = 9;
+  newsStatSet_ = 1;
+  Paint(2);
+  struct Case {
+    const char* header;
+    int label;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"Home Runs", 2, "   Baker"}, {"Home Runs", 4, "9 "},       {"Home Runs", 6, "   Adams"},
+      {"Home Runs", 8, "2 "},       {"Batting Leaders", 2, "   Baker"}, {"Batting Leaders", 4, ".333 "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(panel_.Label(HeaderAt(c.header) + c.label).Caption, c.caption) << c.header << " " << c.label;
+  }
 }
 
 TEST_F(OpeningSnapshotTest, OneLeagueChosenListsNoPlayerOrTeamOfTheOther) {

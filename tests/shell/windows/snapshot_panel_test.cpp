@@ -214,6 +214,32 @@ TEST_F(SnapshotPanelTest, TheCaptionSwapsRealAndReplayLeaders) {
   EXPECT_EQ(caption->text(), before);
 }
 
+// The leader lists keep the replay's order while the left half shows the
+// real standings (the drawn lists change at every paint and are left out).
+TEST_F(SnapshotPanelTest, TheRealStandingsLeaveTheSnapshotsLeadersAsTheyWere) {
+  auto shown = [] {
+    std::vector<int> players;
+    for (const char* header :
+         {"Batting Leaders", "Home Runs", "Runs Batted In", "Stolen Bases", "ERA", "Wins", "Saves", "Strikeouts"}) {
+      const int at = CaptionAt(header);
+      EXPECT_GT(at, 0) << header;
+      for (int i = at + 1; at > 0 && i <= kPanelLabelCount && !Label(i).Bold; ++i) {
+        if (Label(i).Visible && Label(i).Kind == LinkKind::PlayerCard) players.push_back(Label(i).Number);
+      }
+      players.push_back(0);
+    }
+    return players;
+  };
+  const std::vector<int> replay = shown();
+  ASSERT_GT(replay.size(), 100u);
+  auto* standings = Named<QLabel>("RealLifeStandingsLabel");
+  QTest::mouseClick(standings, Qt::LeftButton);
+  ASSERT_EQ(standings->text(), " Real Standings ");
+  EXPECT_EQ(shown(), replay);
+  test::SaveWindowShots(window_, "real standings");
+  QTest::mouseClick(standings, Qt::LeftButton);
+}
+
 TEST_F(SnapshotPanelTest, AClickOnALeaderOpensHisCard) {
   const std::vector<int> players = PlayerLabels();
   ASSERT_FALSE(players.empty());

@@ -8,6 +8,7 @@
 #include "reports/league/all_star_voting.h"
 #include "shell/news/news_tables.h"
 #include "shell/snapshot/players/panel_ballot.h"
+#include "shell/snapshot/players/player_view_keys.h"
 #include "shell/snapshot/slot_helpers.h"
 #include "shell/snapshot/teams/team_view_keys.h"
 #include "store/basics/display_random.h"
@@ -171,19 +172,19 @@ struct Layout {
   }
 };
 
-bool Qualified(const store::GridTable& grid, int row) { return grid.Cell(row, kBatterQualified) == "1"; }
-
 // One player list; `countsEndAtZero` ends it at its first value of 0.
-void PlayerBlock(Layout& at, store::GridTable& grid, const PlayerList& list, double left, double top, int max,
+// It ranks by the tables of the stat set it shows, not by the news tables,
+// which follow the left half's real standings.
+void PlayerBlock(Layout& at, PlayerKeyTable& keys, const PlayerList& list, double left, double top, int max,
                  int statSet, bool countsEndAtZero) {
   SnapshotPanel& panel = at.Panel;
   at.Header(list.Header, left, top, 0.315 * at.W() - 14);
   SetLeaderBorderSTART(panel);
-  grid.SortDescending(list.Column);
   panel.RowCount = 0;
   store::LeaguePlayerTables& players = store::PlayerTables();
-  for (int row = grid.FixedRows(); row < grid.Rows() && panel.RowCount < max; ++row) {
-    const int number = static_cast<int>(store::Val(grid.Cell(row, 0)));
+  for (const int row : keys.Ranked(list.Column)) {
+    if (panel.RowCount >= max) break;
+    const int number = keys.Player(row);
     if (number < 1 || number > static_cast<int>(players.Players.size())) continue;
     PlayerRecord& p = players.LeaguePlayers(number);
     if (!PanelKeeps(panel, p.Team)) continue;
@@ -192,7 +193,7 @@ void PlayerBlock(Layout& at, store::GridTable& grid, const PlayerList& list, dou
         number <= static_cast<int>(players.Players2.size()) ? players.LeaguePlayers2(number) : kNoRecord2;
     const Entry e{p, p2, statSet};
     const double value = list.Value(e);
-    if (list.Passes == Test::Qualified && !Qualified(grid, row)) continue;
+    if (list.Passes == Test::Qualified && !keys.Qualified(row)) continue;
     if (list.Passes == Test::Positive && !(value > 0)) continue;
     ++panel.RowCount;
     panel.PlayerSlot = number;
@@ -449,16 +450,17 @@ void DisplayOpeningSnapshot(SnapshotPanel& panel, int panelStatSet, int leagueCh
   };
   const Block batting[] = {{6, 10}, {9, 5}, {10, 3}, {12, 3}, {DrawBattingCategory(), 3}};
   const Block pitching[] = {{6, 10}, {7, 5}, {8, 3}, {9, 3}, {DrawPitchingCategory(), 3}};
+  PlayerViewKeys& keys = PlayerKeysFor(panel.PlayerKeys, statSet);
   double top = panel.Top;
   for (const Block& b : batting) {
     if (&b != batting) ++panel.ImageIndex;
-    PlayerBlock(at, news.BatterGrid, ListOf(kBattingLists, b.Column), at.Left(), top, b.Max, statSet, false);
+    PlayerBlock(at, keys.Batters, ListOf(kBattingLists, b.Column), at.Left(), top, b.Max, statSet, false);
     top = at.Below(2.25);
   }
   top = panel.Top;
   for (const Block& b : pitching) {
     ++panel.ImageIndex;
-    PlayerBlock(at, news.PitcherGrid, ListOf(kPitchingLists, b.Column), at.Middle(), top, b.Max, statSet,
+    PlayerBlock(at, keys.Pitchers, ListOf(kPitchingLists, b.Column), at.Middle(), top, b.Max, statSet,
                 &b == &pitching[4]);
     top = at.Below(2.25);
   }
