@@ -12,6 +12,7 @@
 #include "store/setup/setup_state.h"
 #include "store/stats/careers/career_file.h"
 #include "store/stats/careers/career_records.h"
+#include "store/stats/teams/combo_tables.h"
 #include "support/files/raw_file.h"
 #include "support/fixtures/store_test.h"
 
@@ -135,6 +136,26 @@ TEST_F(CareerTotalsLoadTest, TheListsFollowTheCareerFileAndTheirSize) {
   EXPECT_EQ(lists[3].Entries[0].Name, "Alan Smith");
   EXPECT_FALSE(lists[3].Entries[0].InLeague);
   EXPECT_EQ(store::CareerOf(1).HomeRuns, 0);
+}
+
+TEST_F(CareerTotalsLoadTest, ATradedPlayersSeasonJoinsOnceThroughHisClubsRecords) {
+  store::League().LeagueRules.DisplayCareerStats = 1;
+  // Al's season for two clubs, and the combined line the scan appended
+  // after the file's two records.
+  store::PlayerRecord first = store::PlayerTables().Players[0];
+  first.Team = 1;
+  store::PlayerRecord second = first;
+  second.Team = 2;
+  second.Batting(2, 2).HR = 5;
+  store::PlayerRecord combined = first;
+  combined.Team = store::kComboBothLeaguesTeam;
+  combined.Batting(2, 2).HR = 15;
+  store::PlayerTables().Players = {first, second, combined};
+  store::PlayerTables().LeaguePlayerCount = 3;
+  store::Combos().FilePlayerCount = 2;
+  LoadCareerTot();
+  EXPECT_EQ(AllTimeLeaders(kAllTimeViewListSize)[3].Entries[0].Value, 321 + 10 + 5);
+  EXPECT_EQ(store::CareerOf(3).HomeRuns, 321) << "the combined line still has his career";
 }
 
 TEST_F(CareerTotalsLoadTest, AMissingCareerFileLeavesTheListsEmpty) {
