@@ -140,22 +140,38 @@ TEST_F(CareerTotalsLoadTest, TheListsFollowTheCareerFileAndTheirSize) {
 
 TEST_F(CareerTotalsLoadTest, ATradedPlayersSeasonJoinsOnceThroughHisClubsRecords) {
   store::League().LeagueRules.DisplayCareerStats = 1;
-  // Al's season for two clubs, and the combined line the scan appended
-  // after the file's two records.
-  store::PlayerRecord first = store::PlayerTables().Players[0];
-  first.Team = 1;
-  store::PlayerRecord second = first;
-  second.Team = 2;
-  second.Batting(2, 2).HR = 5;
-  store::PlayerRecord combined = first;
-  combined.Team = store::kComboBothLeaguesTeam;
-  combined.Batting(2, 2).HR = 15;
-  store::PlayerTables().Players = {first, second, combined};
-  store::PlayerTables().LeaguePlayerCount = 3;
-  store::Combos().FilePlayerCount = 2;
-  LoadCareerTot();
-  EXPECT_EQ(AllTimeLeaders(kAllTimeViewListSize)[3].Entries[0].Value, 321 + 10 + 5);
-  EXPECT_EQ(store::CareerOf(3).HomeRuns, 321) << "the combined line still has his career";
+  store::Folders().LeagueFolder = folder_.Path();
+  // Al's season for two clubs, and a third record: the combined line the
+  // scan appended past the file's two records, or one the file itself
+  // holds after a scan of a shorter file.
+  const struct {
+    int FileRecords;
+    double HomeRuns;
+  } cases[] = {
+      {2, 321 + 10 + 5},       // the combined line counts nothing more
+      {3, 321 + 10 + 5 + 15},  // a record of the file always joins
+  };
+  const store::PlayerRecord al = store::PlayerTables().Players[0];
+  for (const auto& c : cases) {
+    store::PlayerRecord first = al;
+    first.Team = 1;
+    first.Batting(2, 2).HR = 10;
+    store::PlayerRecord second = first;
+    second.Team = 2;
+    second.Batting(2, 2).HR = 5;
+    store::PlayerRecord third = first;
+    third.Team = store::kComboBothLeaguesTeam;
+    third.Batting(2, 2).HR = 15;
+    store::PlayerTables().Players = {first, second, third};
+    store::PlayerTables().LeaguePlayerCount = 3;
+    store::Combos().FilePlayerCount = 2;
+    test::WriteRaw(folder_ / store::kPlayerFile,
+                   std::string(static_cast<std::size_t>(c.FileRecords) * store::kPlayerRecordLength, ' '));
+    store::CareerTotalsLoaded() = false;
+    LoadCareerTot();
+    EXPECT_EQ(AllTimeLeaders(kAllTimeViewListSize)[3].Entries[0].Value, c.HomeRuns) << c.FileRecords;
+    EXPECT_EQ(store::CareerOf(3).HomeRuns, 321) << "the third record still has his career";
+  }
 }
 
 TEST_F(CareerTotalsLoadTest, AMissingCareerFileLeavesTheListsEmpty) {
