@@ -16,6 +16,7 @@
 #include "store/stats/careers/career_file.h"
 #include "store/stats/careers/career_records.h"
 #include "store/stats/careers/encyclopedia_files.h"
+#include "store/stats/teams/combo_tables.h"
 
 namespace zephra::shell {
 
@@ -63,8 +64,14 @@ void ReadIfChanged(CareerCache& cache, const std::filesystem::path& file) {
 void AddReplaySeasons(CareerCache& cache, std::span<const store::PlayerRecord> players,
                       const std::vector<int>& matched) {
   cache.Table.DropChanges();
+  // A traded player's combined line, appended past the file's records by
+  // the last scan, sums his clubs' records, which join on their own: it
+  // would count him twice.
+  const int scanned = store::Combos().FilePlayerCount;
+  const int combinedFrom = scanned > 0 ? std::max(scanned, store::CountLeaguePlayers()) : -1;
   for (std::size_t p = 0; p < players.size(); ++p) {
     if (matched[p] < 0) continue;
+    if (combinedFrom >= 0 && static_cast<int>(p) >= combinedFrom) continue;
     if (!store::CareerSeasonMissing(store::CareerOf(static_cast<int>(p) + 1), players[p].Season)) continue;
     AddReplaySeason(cache.Table.Change(matched[p]), players[p]);
   }

@@ -12,6 +12,7 @@
 #include "store/setup/setup_state.h"
 #include "store/stats/careers/career_file.h"
 #include "store/stats/careers/career_records.h"
+#include "store/stats/teams/combo_tables.h"
 #include "support/files/raw_file.h"
 #include "support/fixtures/store_test.h"
 
@@ -135,6 +136,42 @@ TEST_F(CareerTotalsLoadTest, TheListsFollowTheCareerFileAndTheirSize) {
   EXPECT_EQ(lists[3].Entries[0].Name, "Alan Smith");
   EXPECT_FALSE(lists[3].Entries[0].InLeague);
   EXPECT_EQ(store::CareerOf(1).HomeRuns, 0);
+}
+
+TEST_F(CareerTotalsLoadTest, ATradedPlayersSeasonJoinsOnceThroughHisClubsRecords) {
+  store::League().LeagueRules.DisplayCareerStats = 1;
+  store::Folders().LeagueFolder = folder_.Path();
+  // Al's season for two clubs, and a third record: the combined line the
+  // scan appended past the file's two records, or one the file itself
+  // holds after a scan of a shorter file.
+  const struct {
+    int FileRecords;
+    double HomeRuns;
+  } cases[] = {
+      {2, 321 + 10 + 5},       // the combined line counts nothing more
+      {3, 321 + 10 + 5 + 15},  // a record of the file always joins
+  };
+  const store::PlayerRecord al = store::PlayerTables().Players[0];
+  for (const auto& c : cases) {
+    store::PlayerRecord first = al;
+    first.Team = 1;
+    first.Batting(2, 2).HR = 10;
+    store::PlayerRecord second = first;
+    second.Team = 2;
+    second.Batting(2, 2).HR = 5;
+    store::PlayerRecord third = first;
+    third.Team = store::kComboBothLeaguesTeam;
+    third.Batting(2, 2).HR = 15;
+    store::PlayerTables().Players = {first, second, third};
+    store::PlayerTables().LeaguePlayerCount = 3;
+    store::Combos().FilePlayerCount = 2;
+    test::WriteRaw(folder_ / store::kPlayerFile,
+                   std::string(static_cast<std::size_t>(c.FileRecords) * store::kPlayerRecordLength, ' '));
+    store::CareerTotalsLoaded() = false;
+    LoadCareerTot();
+    EXPECT_EQ(AllTimeLeaders(kAllTimeViewListSize)[3].Entries[0].Value, c.HomeRuns) << c.FileRecords;
+    EXPECT_EQ(store::CareerOf(3).HomeRuns, 321) << "the third record still has his career";
+  }
 }
 
 TEST_F(CareerTotalsLoadTest, AMissingCareerFileLeavesTheListsEmpty) {

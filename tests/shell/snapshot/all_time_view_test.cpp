@@ -115,6 +115,15 @@ TEST_F(AllTimeViewTest, EveryListedEntryOfTheReportSizeShowsWithItsRank) {
   EXPECT_NE(Find("  H20"), 0);
 }
 
+TEST_F(AllTimeViewTest, AHoldersNameIsShownTrimmedAfterTwoBlanks) {
+  // A career with no first name, or none last, is named as the list holds it.
+  Hold(2, 1, " Nap", 3000);
+  Hold(2, 2, "Cy ", 2900);
+  DisplayAllTime(panel_, lists_);
+  EXPECT_NE(Find("  Nap"), 0);
+  EXPECT_NE(Find("  Cy"), 0);
+}
+
 TEST(AllTimeValueTextTest, EachCategoryWritesItsValueInItsFormat) {
   const struct {
     int List;

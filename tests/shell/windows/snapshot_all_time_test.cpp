@@ -174,6 +174,27 @@ TEST_F(SnapshotAllTimeTest, TheAllTimeViewListsTheEncyclopediasLeadersAndARowOpe
   EXPECT_TRUE(reports.kinds.empty());
 }
 
+TEST_F(SnapshotAllTimeTest, AHolderWithoutAFirstNameIsShownByHisLastNameTwoBlanksIn) {
+  WriteCareers();
+  std::vector<store::CareerRecord> careers = store::ReadCareerFile(DataRoot() / "Career-Fixture");
+  store::CareerRecord nameless;
+  nameless.LastName = "Nameless";
+  nameless.BirthYear = 1890;
+  nameless.Bats = "L";
+  nameless.Throws = "R";
+  nameless.AtBats = 12000;
+  nameless.Hits = 4000;
+  careers.push_back(nameless);
+  store::WriteCareerFile(DataRoot() / "Career-Fixture", careers);
+  emit window_.findChild<QComboBox*>("LeaderPictureList")->activated(kAllTimeIndex);
+  const int hits = Find("Hits");
+  ASSERT_NE(hits, 0);
+  const PanelLabel& leader = Panel().Labels[static_cast<std::size_t>(hits + 2)];
+  EXPECT_EQ(leader.Caption, "  Nameless");
+  EXPECT_TRUE(leader.Visible);
+  test::SaveWindowShots(window_);
+}
+
 TEST_F(SnapshotAllTimeTest, WithoutCareerStatisticsTheViewShowsOnlyItsHeadings) {
   WriteCareers();
   store::League().LeagueRules.DisplayCareerStats = 0;

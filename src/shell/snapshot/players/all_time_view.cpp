@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/text_helpers.h"
 #include "shell/news/career_totals_load.h"
 #include "shell/snapshot/slot_helpers.h"
 #include "store/basics/numbers.h"
@@ -67,7 +68,8 @@ void Entries(SnapshotPanel& panel, int list, const AllTimeLeaderList& leaders, d
     const double top = number.Top;
     const double nameLeft = number.Left + number.Width;
     PanelLabel& name = RowLabel(panel, nameLeft, top, w * 0.2, LabelAlignment::Left);
-    name.Caption = "  " + entry.Name + (entry.InLeague ? "*" : "");
+    // A career without a first name still shows its last name two blanks in.
+    name.Caption = "  " + std::string(platform::TrimmedText(entry.Name)) + (entry.InLeague ? "*" : "");
     PanelLabel& value = RowLabel(panel, nameLeft + name.Width, top, w * 0.09, LabelAlignment::Right);
     value.Caption = AllTimeValueText(list, entry.Value);
   }
