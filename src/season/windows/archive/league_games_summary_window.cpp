@@ -74,6 +74,8 @@ void BbLeagueGamesSummary::BuildBoxList() {
   list_ = season::BuildBoxList(store::League().GameScores, store::Setup().GameLogSortChoice == 1);
   BoxList_->clear();
   for (const std::string& line : list_.Lines) BoxList_->addItem(platform::ToQString(line));
+  // A list built afresh shows its top, not where the old one was scrolled.
+  BoxList_->scrollToTop();
   QApplication::restoreOverrideCursor();
 }
 
@@ -86,6 +88,8 @@ void BbLeagueGamesSummary::BuildCommand_Click() {
   }
   if (BoxList_->count() > 0) BoxList_->setCurrentRow(BoxList_->count() - 1);
   reports::StatReportXXX();
+  // Back from the report, as from a box score, the list is shown afresh.
+  BuildBoxList();
 }
 
 void BbLeagueGamesSummary::BoxList_DblClick() {
