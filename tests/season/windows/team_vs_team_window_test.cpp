@@ -4,11 +4,13 @@
 #include <QTableView>
 
 #include <set>
+#include <utility>
 
 #include "platform/qt/qt_text.h"
 #include "postgame/state.h"
 #include "season/archive/month_records.h"
 #include "season/windows/archive_window_test.h"
+#include "season/windows/league_colour.h"
 #include "store/state/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
@@ -195,6 +197,29 @@ TEST_F(TeamVsTeamWindowTest, HomeAndRoadRecordsByMonthOpensOnTheCurrentTeamWithN
     EXPECT_EQ(At(grid, 12, 1), std::to_string(games));
     EXPECT_EQ(store::Cursor().CurrentTeam, team);
     zephra::test::SaveWindowShots(*w, "BBHomeAndRoadRecordsByMonth_opened");
+  });
+}
+
+// The month names and "Total" are fixed cells like the heading row: white
+// on black with no team shown, in the shown team's two colours after.
+TEST_F(TeamVsTeamWindowTest, HomeAndRoadRecordsByMonthPaintsTheMonthColumnAsTheHeading) {
+  store::Cursor().CurrentTeam = 0;
+  OpenFromMenu("HomeAndRoadRecordsByMonthMenu", "Home And Road Records By Month", [&](QWidget* w) {
+    auto* teams = Find<QListWidget>(w, "TeamList");
+    auto* grid = Find<QTableView>(w, "Grid");
+    ASSERT_TRUE(teams && grid);
+    ASSERT_GT(teams->count(), 1);
+    const auto colours = [&](int row) {
+      const QModelIndex cell = grid->model()->index(row, 0);
+      return std::pair{cell.data(Qt::BackgroundRole).value<QColor>(), cell.data(Qt::ForegroundRole).value<QColor>()};
+    };
+    for (int row : {0, 12}) EXPECT_EQ(colours(row), std::pair(QColor(Qt::black), QColor(Qt::white))) << row;
+    EXPECT_FALSE(grid->model()->index(0, 1).data(Qt::BackgroundRole).isValid()) << "the counts stay on white";
+
+    QTest::mouseClick(teams->viewport(), Qt::LeftButton, {}, teams->visualItemRect(teams->item(1)).center());
+    const store::TeamRecord& t = store::Teams(store::Cursor().CurrentTeam);
+    ASSERT_NE(BgrColor(t.HomeBackColor), BgrColor(t.HomeForeColor));
+    for (int row : {0, 12}) EXPECT_EQ(colours(row), std::pair(BgrColor(t.HomeBackColor), BgrColor(t.HomeForeColor))) << row;
   });
 }
 

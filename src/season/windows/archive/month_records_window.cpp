@@ -96,12 +96,14 @@ void BBHomeAndRoadRecordsByMonth::DisplayTeam() {
   const int team = store::Cursor().CurrentTeam;
   const int width = std::max(Grid->viewport()->width(), 1) * platform::kTwipsPerPixel;
   grid_ = MonthRecordsGrid(team, width);
-  QString colours = "background-color: black; color: white;";
+  // The heading row and the month column are the fixed cells.
+  QColor back(Qt::black), fore(Qt::white);
   if (store::IsTeamNumber(team)) {
     const store::TeamRecord& t = store::Teams(team);
-    colours = QString("background-color: %1; color: %2;").arg(BgrColor(t.HomeBackColor).name(), BgrColor(t.HomeForeColor).name());
+    back = BgrColor(t.HomeBackColor), fore = BgrColor(t.HomeForeColor);
   }
-  Grid->horizontalHeader()->setStyleSheet("QHeaderView::section { " + colours + " }");
+  Grid->horizontalHeader()->setStyleSheet(QString("QHeaderView::section { background-color: %1; color: %2; }").arg(back.name(), fore.name()));
+  Grid->Model()->PaintFixedColumn(back, fore);
   Grid->Show(1.0);
 }
 
