@@ -223,6 +223,27 @@ TEST_F(TeamVsTeamWindowTest, HomeAndRoadRecordsByMonthPaintsTheMonthColumnAsTheH
   });
 }
 
+// A line chosen with the arrow keys shows its team, as a clicked one does.
+TEST_F(TeamVsTeamWindowTest, HomeAndRoadRecordsByMonthShowsTheTeamTheKeysChoose) {
+  store::Cursor().CurrentTeam = 0;
+  OpenFromMenu("HomeAndRoadRecordsByMonthMenu", "Home And Road Records By Month", [&](QWidget* w) {
+    auto* teams = Find<QListWidget>(w, "TeamList");
+    auto* grid = Find<QTableView>(w, "Grid");
+    ASSERT_TRUE(teams && grid);
+    const std::vector<int> listed = MonthRecordTeams();
+    ASSERT_GT(listed.size(), 2u);
+    QTest::mouseClick(teams->viewport(), Qt::LeftButton, {}, teams->visualItemRect(teams->item(1)).center());
+    ASSERT_EQ(store::Cursor().CurrentTeam, listed[1]);
+    for (const auto& [key, line] : {std::pair(Qt::Key_Down, 2), std::pair(Qt::Key_Up, 1), std::pair(Qt::Key_Up, 0)}) {
+      QTest::keyClick(teams, key);
+      EXPECT_EQ(teams->currentRow(), line);
+      EXPECT_EQ(store::Cursor().CurrentTeam, listed[static_cast<std::size_t>(line)]) << line;
+      EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString().toStdString(),
+                std::string(store::Teams(listed[static_cast<std::size_t>(line)]).City.Raw()));
+    }
+  });
+}
+
 // Reports > League > "Home And Road Records By Month": a team picked from
 // the list shows its record; "View/Print All" writes a block per team.
 TEST_F(TeamVsTeamWindowTest, HomeAndRoadRecordsByMonth) {

@@ -60,7 +60,9 @@ BBHomeAndRoadRecordsByMonth::BBHomeAndRoadRecordsByMonth(QWidget* parent) : QDia
   layout->addWidget(TeamList);
   layout->addLayout(right, 1);
   resize(kDesignWidth, kDesignHeight);
+  // A line chosen by a click or by the arrow keys shows its team.
   connect(TeamList, &QListWidget::itemClicked, this, [this] { TEAMList_Click(TeamList->currentRow()); });
+  connect(TeamList, &QListWidget::currentRowChanged, this, [this](int line) { TEAMList_Click(line); });
   connect(report, &QPushButton::clicked, this, [this] { ViewPrintCommand_Click(); });
   connect(all, &QPushButton::clicked, this, [this] { ViewPrintAllCommand_Click(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
