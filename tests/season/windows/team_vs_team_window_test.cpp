@@ -285,6 +285,12 @@ TEST_F(TeamVsTeamWindowTest, HomeAndRoadRecordsByMonth) {
     for (const std::string& line : reports_.lines) blocks += line.starts_with("Total ") ? 1 : 0;
     EXPECT_EQ(blocks, teams->count());
     EXPECT_EQ(platform::FromQString(teams->item(teams->count() - 1)->text()), store::Teams(store::Cursor().CurrentTeam).City.Str());
+    // Back from the report the list is filled again with no line chosen, so
+    // the line clicked before does not stand beside the last team's grid.
+    EXPECT_TRUE(teams->selectedItems().isEmpty());
+    EXPECT_EQ(teams->currentRow(), -1);
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString().toStdString(),
+              std::string(store::Teams(store::Cursor().CurrentTeam).City.Raw()));
     Click(w, "CancelCommand");
   });
 }

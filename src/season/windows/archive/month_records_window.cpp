@@ -111,6 +111,13 @@ void BBHomeAndRoadRecordsByMonth::DisplayTeam() {
 
 void BBHomeAndRoadRecordsByMonth::ViewPrintRoutine() { reports::AppendReportFile(MonthRecordsReport(grid_)); }
 
+void BBHomeAndRoadRecordsByMonth::ShowReport() {
+  reports::Report().ReportKind = "DATABASE";
+  reports::StatReportXXX();
+  // The list filled afresh with no line chosen, beside `CurrentTeam`'s grid.
+  Form_Activate();
+}
+
 void BBHomeAndRoadRecordsByMonth::ViewPrintCommand_Click() {
   if (store::Cursor().CurrentTeam == 0) {
     QApplication::beep();
@@ -123,8 +130,7 @@ void BBHomeAndRoadRecordsByMonth::ViewPrintCommand_Click() {
     platform::CurrentDialogs().ShowMessage(failure.what(), kTitle);
     return;
   }
-  reports::Report().ReportKind = "DATABASE";
-  reports::StatReportXXX();
+  ShowReport();
 }
 
 void BBHomeAndRoadRecordsByMonth::ViewPrintAllCommand_Click() {
@@ -139,8 +145,7 @@ void BBHomeAndRoadRecordsByMonth::ViewPrintAllCommand_Click() {
     platform::CurrentDialogs().ShowMessage(failure.what(), kTitle);
     return;
   }
-  reports::Report().ReportKind = "DATABASE";
-  reports::StatReportXXX();
+  ShowReport();
 }
 
 void OpenBBHomeAndRoadRecordsByMonth() {
