@@ -91,6 +91,7 @@ TEST_F(GamesSummaryWindowTest, LeagueGamesPlayedListsAndOpensTheGames) {
     }
     EXPECT_EQ(games, static_cast<int>(scores.size()));
     EXPECT_EQ(separators, reports::kDays - 1) << "one before each further day";
+    EXPECT_EQ(list->textElideMode(), Qt::ElideNone) << "a separator wider than the list is cut, with no ellipsis";
     zephra::test::SaveWindowShots(*w, "BbLeagueGamesSummary");
 
     // The first line is the season's first game; its box score opens.

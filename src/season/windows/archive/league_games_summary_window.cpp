@@ -42,6 +42,8 @@ BbLeagueGamesSummary::BbLeagueGamesSummary(QWidget* parent) : QDialog(parent) {
   BoxList_->setObjectName("BoxList");
   BoxList_->setFont(fixed);
   BoxList_->setUniformItemSizes(true);
+  // The separators are wider than a game line: cut at the edge, no ellipsis.
+  BoxList_->setTextElideMode(Qt::ElideNone);
   BuildCommand = new QPushButton("View/Print", this);
   BuildCommand->setObjectName("BuildCommand");
   Command1 = new QPushButton("E&xit", this);
