@@ -219,7 +219,8 @@ TEST_F(TeamVsTeamWindowTest, HomeAndRoadRecordsByMonthPaintsTheMonthColumnAsTheH
     QTest::mouseClick(teams->viewport(), Qt::LeftButton, {}, teams->visualItemRect(teams->item(1)).center());
     const store::TeamRecord& t = store::Teams(store::Cursor().CurrentTeam);
     ASSERT_NE(BgrColor(t.HomeBackColor), BgrColor(t.HomeForeColor));
-    for (int row : {0, 12}) EXPECT_EQ(colours(row), std::pair(BgrColor(t.HomeBackColor), BgrColor(t.HomeForeColor))) << row;
+    const std::pair teamColours(BgrColor(t.HomeBackColor), BgrColor(t.HomeForeColor));
+    for (int row : {0, 12}) EXPECT_EQ(colours(row), teamColours) << row;
   });
 }
 

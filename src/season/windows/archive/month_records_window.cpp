@@ -104,7 +104,8 @@ void BBHomeAndRoadRecordsByMonth::DisplayTeam() {
     const store::TeamRecord& t = store::Teams(team);
     back = BgrColor(t.HomeBackColor), fore = BgrColor(t.HomeForeColor);
   }
-  Grid->horizontalHeader()->setStyleSheet(QString("QHeaderView::section { background-color: %1; color: %2; }").arg(back.name(), fore.name()));
+  const QString section = QString("QHeaderView::section { background-color: %1; color: %2; }").arg(back.name(), fore.name());
+  Grid->horizontalHeader()->setStyleSheet(section);
   Grid->Model()->PaintFixedColumn(back, fore);
   Grid->Show(1.0);
 }
