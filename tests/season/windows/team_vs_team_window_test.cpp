@@ -161,6 +161,11 @@ TEST_F(TeamVsTeamWindowTest, WinMatrixOfTheLeague) {
       }
     }
     EXPECT_EQ(wins, static_cast<int>(store::League().GameScores.size())) << "every game won once";
+    // The row headers are fixed cells, white on black as the column headers.
+    const QModelIndex header = grid->model()->index(0, 0);
+    EXPECT_EQ(header.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(header.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_FALSE(grid->model()->index(0, 1).data(Qt::BackgroundRole).isValid());
     zephra::test::SaveWindowShots(*w, "BbTeamVsTeamGrid");
     Click(w, "ViewPrintCommand");
     ASSERT_EQ(reports_.kinds.size(), 1u);
