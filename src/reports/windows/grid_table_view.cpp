@@ -31,6 +31,10 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
       case store::ColumnAlignment::General: return {};
     }
   }
+  if (fixedColumn_ && index.column() == 0) {
+    if (role == Qt::BackgroundRole) return fixedColumn_->first;
+    if (role == Qt::ForegroundRole) return fixedColumn_->second;
+  }
   if (role != Qt::DisplayRole) return {};
   return platform::ToQString(table_.Cell(index.row() + table_.FixedRows(), index.column()));
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QTableView>
+
+#include <optional>
+#include <utility>
 
 #include "store/basics/grid_table.h"
 
@@ -20,9 +24,12 @@ class GridTableModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  // Column 0 drawn as a fixed column: `back` behind `fore` text.
+  void PaintFixedColumn(const QColor& back, const QColor& fore) { fixedColumn_ = std::pair(back, fore); }
 
  private:
   const store::GridTable& table_;
+  std::optional<std::pair<QColor, QColor>> fixedColumn_;
 };
 
 class GridTableView : public QTableView {

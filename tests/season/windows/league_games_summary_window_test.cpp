@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -90,6 +91,7 @@ TEST_F(GamesSummaryWindowTest, LeagueGamesPlayedListsAndOpensTheGames) {
     }
     EXPECT_EQ(games, static_cast<int>(scores.size()));
     EXPECT_EQ(separators, reports::kDays - 1) << "one before each further day";
+    EXPECT_EQ(list->textElideMode(), Qt::ElideNone) << "a separator wider than the list is cut, with no ellipsis";
     zephra::test::SaveWindowShots(*w, "BbLeagueGamesSummary");
 
     // The first line is the season's first game; its box score opens.
@@ -116,6 +118,21 @@ TEST_F(GamesSummaryWindowTest, LeagueGamesPlayedListsAndOpensTheGames) {
     ASSERT_EQ(reports.lines.size(), static_cast<std::size_t>(list->count()) + 1);
     EXPECT_EQ(reports.lines[0], BoxListHeading());
     EXPECT_EQ(reports.lines[1], platform::FromQString(list->item(0)->text()));
+    // Back from the report, the list is built again and shows its top with
+    // no line chosen, as after a box score.
+    EXPECT_EQ(list->count(), games + separators);
+    EXPECT_EQ(list->currentRow(), -1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+
+    // The last game, far down the list, opens; back from its box score the
+    // list shows its top again.
+    DoubleClickLine(list, list->count() - 1);
+    ASSERT_EQ(reports.kinds.size(), 3u);
+    EXPECT_EQ(reports.kinds[2], "BOX");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
   });
   QAction* entry = main.findChild<QAction*>("LeagueGameReportsMenu");

@@ -4,11 +4,13 @@
 #include <QTableView>
 
 #include <set>
+#include <utility>
 
 #include "platform/qt/qt_text.h"
 #include "postgame/state.h"
 #include "season/archive/month_records.h"
 #include "season/windows/archive_window_test.h"
+#include "season/windows/league_colour.h"
 #include "store/state/cursors.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
@@ -159,6 +161,11 @@ TEST_F(TeamVsTeamWindowTest, WinMatrixOfTheLeague) {
       }
     }
     EXPECT_EQ(wins, static_cast<int>(store::League().GameScores.size())) << "every game won once";
+    // The row headers are fixed cells, white on black as the column headers.
+    const QModelIndex header = grid->model()->index(0, 0);
+    EXPECT_EQ(header.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(header.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_FALSE(grid->model()->index(0, 1).data(Qt::BackgroundRole).isValid());
     zephra::test::SaveWindowShots(*w, "BbTeamVsTeamGrid");
     Click(w, "ViewPrintCommand");
     ASSERT_EQ(reports_.kinds.size(), 1u);
@@ -195,6 +202,51 @@ TEST_F(TeamVsTeamWindowTest, HomeAndRoadRecordsByMonthOpensOnTheCurrentTeamWithN
     EXPECT_EQ(At(grid, 12, 1), std::to_string(games));
     EXPECT_EQ(store::Cursor().CurrentTeam, team);
     zephra::test::SaveWindowShots(*w, "BBHomeAndRoadRecordsByMonth_opened");
+  });
+}
+
+// The month names and "Total" are fixed cells like the heading row: white
+// on black with no team shown, in the shown team's two colours after.
+TEST_F(TeamVsTeamWindowTest, HomeAndRoadRecordsByMonthPaintsTheMonthColumnAsTheHeading) {
+  store::Cursor().CurrentTeam = 0;
+  OpenFromMenu("HomeAndRoadRecordsByMonthMenu", "Home And Road Records By Month", [&](QWidget* w) {
+    auto* teams = Find<QListWidget>(w, "TeamList");
+    auto* grid = Find<QTableView>(w, "Grid");
+    ASSERT_TRUE(teams && grid);
+    ASSERT_GT(teams->count(), 1);
+    const auto colours = [&](int row) {
+      const QModelIndex cell = grid->model()->index(row, 0);
+      return std::pair{cell.data(Qt::BackgroundRole).value<QColor>(), cell.data(Qt::ForegroundRole).value<QColor>()};
+    };
+    for (int row : {0, 12}) EXPECT_EQ(colours(row), std::pair(QColor(Qt::black), QColor(Qt::white))) << row;
+    EXPECT_FALSE(grid->model()->index(0, 1).data(Qt::BackgroundRole).isValid()) << "the counts stay on white";
+
+    QTest::mouseClick(teams->viewport(), Qt::LeftButton, {}, teams->visualItemRect(teams->item(1)).center());
+    const store::TeamRecord& t = store::Teams(store::Cursor().CurrentTeam);
+    ASSERT_NE(BgrColor(t.HomeBackColor), BgrColor(t.HomeForeColor));
+    const std::pair teamColours(BgrColor(t.HomeBackColor), BgrColor(t.HomeForeColor));
+    for (int row : {0, 12}) EXPECT_EQ(colours(row), teamColours) << row;
+  });
+}
+
+// A line chosen with the arrow keys shows its team, as a clicked one does.
+TEST_F(TeamVsTeamWindowTest, HomeAndRoadRecordsByMonthShowsTheTeamTheKeysChoose) {
+  store::Cursor().CurrentTeam = 0;
+  OpenFromMenu("HomeAndRoadRecordsByMonthMenu", "Home And Road Records By Month", [&](QWidget* w) {
+    auto* teams = Find<QListWidget>(w, "TeamList");
+    auto* grid = Find<QTableView>(w, "Grid");
+    ASSERT_TRUE(teams && grid);
+    const std::vector<int> listed = MonthRecordTeams();
+    ASSERT_GT(listed.size(), 2u);
+    QTest::mouseClick(teams->viewport(), Qt::LeftButton, {}, teams->visualItemRect(teams->item(1)).center());
+    ASSERT_EQ(store::Cursor().CurrentTeam, listed[1]);
+    for (const auto& [key, line] : {std::pair(Qt::Key_Down, 2), std::pair(Qt::Key_Up, 1), std::pair(Qt::Key_Up, 0)}) {
+      QTest::keyClick(teams, key);
+      EXPECT_EQ(teams->currentRow(), line);
+      EXPECT_EQ(store::Cursor().CurrentTeam, listed[static_cast<std::size_t>(line)]) << line;
+      EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString().toStdString(),
+                std::string(store::Teams(listed[static_cast<std::size_t>(line)]).City.Raw()));
+    }
   });
 }
 
@@ -239,6 +291,12 @@ TEST_F(TeamVsTeamWindowTest, HomeAndRoadRecordsByMonth) {
     for (const std::string& line : reports_.lines) blocks += line.starts_with("Total ") ? 1 : 0;
     EXPECT_EQ(blocks, teams->count());
     EXPECT_EQ(platform::FromQString(teams->item(teams->count() - 1)->text()), store::Teams(store::Cursor().CurrentTeam).City.Str());
+    // Back from the report the list is filled again with no line chosen, so
+    // the line clicked before does not stand beside the last team's grid.
+    EXPECT_TRUE(teams->selectedItems().isEmpty());
+    EXPECT_EQ(teams->currentRow(), -1);
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString().toStdString(),
+              std::string(store::Teams(store::Cursor().CurrentTeam).City.Raw()));
     Click(w, "CancelCommand");
   });
 }

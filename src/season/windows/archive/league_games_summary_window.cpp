@@ -42,6 +42,8 @@ BbLeagueGamesSummary::BbLeagueGamesSummary(QWidget* parent) : QDialog(parent) {
   BoxList_->setObjectName("BoxList");
   BoxList_->setFont(fixed);
   BoxList_->setUniformItemSizes(true);
+  // The separators are wider than a game line: cut at the edge, no ellipsis.
+  BoxList_->setTextElideMode(Qt::ElideNone);
   BuildCommand = new QPushButton("View/Print", this);
   BuildCommand->setObjectName("BuildCommand");
   Command1 = new QPushButton("E&xit", this);
@@ -74,6 +76,8 @@ void BbLeagueGamesSummary::BuildBoxList() {
   list_ = season::BuildBoxList(store::League().GameScores, store::Setup().GameLogSortChoice == 1);
   BoxList_->clear();
   for (const std::string& line : list_.Lines) BoxList_->addItem(platform::ToQString(line));
+  // A list built afresh shows its top, not where the old one was scrolled.
+  BoxList_->scrollToTop();
   QApplication::restoreOverrideCursor();
 }
 
@@ -86,6 +90,8 @@ void BbLeagueGamesSummary::BuildCommand_Click() {
   }
   if (BoxList_->count() > 0) BoxList_->setCurrentRow(BoxList_->count() - 1);
   reports::StatReportXXX();
+  // Back from the report, as from a box score, the list is shown afresh.
+  BuildBoxList();
 }
 
 void BbLeagueGamesSummary::BoxList_DblClick() {

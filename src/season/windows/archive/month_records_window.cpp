@@ -60,7 +60,9 @@ BBHomeAndRoadRecordsByMonth::BBHomeAndRoadRecordsByMonth(QWidget* parent) : QDia
   layout->addWidget(TeamList);
   layout->addLayout(right, 1);
   resize(kDesignWidth, kDesignHeight);
+  // A line chosen by a click or by the arrow keys shows its team.
   connect(TeamList, &QListWidget::itemClicked, this, [this] { TEAMList_Click(TeamList->currentRow()); });
+  connect(TeamList, &QListWidget::currentRowChanged, this, [this](int line) { TEAMList_Click(line); });
   connect(report, &QPushButton::clicked, this, [this] { ViewPrintCommand_Click(); });
   connect(all, &QPushButton::clicked, this, [this] { ViewPrintAllCommand_Click(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
@@ -96,16 +98,26 @@ void BBHomeAndRoadRecordsByMonth::DisplayTeam() {
   const int team = store::Cursor().CurrentTeam;
   const int width = std::max(Grid->viewport()->width(), 1) * platform::kTwipsPerPixel;
   grid_ = MonthRecordsGrid(team, width);
-  QString colours = "background-color: black; color: white;";
+  // The heading row and the month column are the fixed cells.
+  QColor back(Qt::black), fore(Qt::white);
   if (store::IsTeamNumber(team)) {
     const store::TeamRecord& t = store::Teams(team);
-    colours = QString("background-color: %1; color: %2;").arg(BgrColor(t.HomeBackColor).name(), BgrColor(t.HomeForeColor).name());
+    back = BgrColor(t.HomeBackColor), fore = BgrColor(t.HomeForeColor);
   }
-  Grid->horizontalHeader()->setStyleSheet("QHeaderView::section { " + colours + " }");
+  const QString section = QString("QHeaderView::section { background-color: %1; color: %2; }").arg(back.name(), fore.name());
+  Grid->horizontalHeader()->setStyleSheet(section);
+  Grid->Model()->PaintFixedColumn(back, fore);
   Grid->Show(1.0);
 }
 
 void BBHomeAndRoadRecordsByMonth::ViewPrintRoutine() { reports::AppendReportFile(MonthRecordsReport(grid_)); }
+
+void BBHomeAndRoadRecordsByMonth::ShowReport() {
+  reports::Report().ReportKind = "DATABASE";
+  reports::StatReportXXX();
+  // The list filled afresh with no line chosen, beside `CurrentTeam`'s grid.
+  Form_Activate();
+}
 
 void BBHomeAndRoadRecordsByMonth::ViewPrintCommand_Click() {
   if (store::Cursor().CurrentTeam == 0) {
@@ -119,8 +131,7 @@ void BBHomeAndRoadRecordsByMonth::ViewPrintCommand_Click() {
     platform::CurrentDialogs().ShowMessage(failure.what(), kTitle);
     return;
   }
-  reports::Report().ReportKind = "DATABASE";
-  reports::StatReportXXX();
+  ShowReport();
 }
 
 void BBHomeAndRoadRecordsByMonth::ViewPrintAllCommand_Click() {
@@ -135,8 +146,7 @@ void BBHomeAndRoadRecordsByMonth::ViewPrintAllCommand_Click() {
     platform::CurrentDialogs().ShowMessage(failure.what(), kTitle);
     return;
   }
-  reports::Report().ReportKind = "DATABASE";
-  reports::StatReportXXX();
+  ShowReport();
 }
 
 void OpenBBHomeAndRoadRecordsByMonth() {

@@ -32,6 +32,10 @@ class BBHomeAndRoadRecordsByMonth : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Shows "ZVQ.txt" as a "DATABASE" report; back from it, the window is
+  // activated again.
+  void ShowReport();
+
   QListWidget* TeamList;
   reports::GridTableView* Grid;
   std::vector<int> ListedTeams;

@@ -30,6 +30,8 @@ BbTeamVsTeamGrid::BbTeamVsTeamGrid(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Team Vs Team Report");
   if (QApplication::activeWindow() != nullptr) setWindowIcon(QApplication::activeWindow()->windowIcon());
   Grid = new reports::GridTableView(matrix_.Grid, "Grid", this);
+  // The row headers are fixed cells, as the column headers are.
+  Grid->Model()->PaintFixedColumn(Qt::black, Qt::white);
   auto* report = new QPushButton("View/Print", this);
   report->setObjectName("ViewPrintCommand");
   auto* exit = new QPushButton("Exit", this);
