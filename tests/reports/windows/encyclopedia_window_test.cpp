@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "narration/startup_tables.h"
@@ -42,6 +44,7 @@
 #include "store/stats/careers/encyclopedia_files.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/recording/recording_dialogs.h"
 #include "support/season_folder.h"
 #include "support/windows/window_shot.h"
 
@@ -504,6 +507,67 @@ TEST_F(EncyclopediaWindowTest, AnAddThatEmptiesTheEncyclopediaFirstForgetsTheFou
   const store::RecordFile players(store::CurrentEncyclopediaFiles()->Players, store::kPlayerRecordLength);
   ASSERT_EQ(store::EncyclopediaRecordCount(players), 3);
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(players.Read<store::PlayerRecord>(n).Team, 1) << "record " << n << " is not marked deleted";
+}
+
+// An add run's career rebuild draws its percentages on the encyclopedia
+// window's label while the add window's own keeps "Rebuilding Career...".
+TEST_F(EncyclopediaWindowTest, AnAddsCareerRebuildShowsItsProgressOnTheEncyclopediaWindow) {
+  // The texts a label showed with.
+  class ShownTexts : public QObject {
+   public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Show) texts.push_back(static_cast<QLabel*>(watched)->text().toStdString());
+      return false;
+    }
+    std::vector<std::string> texts;
+  };
+  // What the add window's label says when the rebuild reports its end.
+  class EndWatch : public test::RecordingDialogs {
+   public:
+    void ShowMessageWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override {
+      if (text == "Career Encyclopedia Updated!" && addLabel != nullptr) {
+        addLine = addLabel->isVisible() ? addLabel->text().toStdString() : "(hidden)";
+      }
+      RecordingDialogs::ShowMessageWith(icon, text, title);
+    }
+    QLabel* addLabel = nullptr;
+    std::string addLine;
+  };
+  test::SeasonFolder season(DataRoot() / "Seasons" / "League 1998", 1998);
+  season.Club(1, "NEW", 90, 72);
+  season.Player("Star", "Sam", 1);
+  season.Write();
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  EndWatch watch;
+  ShownTexts shown;
+  Open(main, [&](QWidget* window) {
+    QLabel* label = Find<QLabel>(window, "PleaseWaitLabel");
+    label->installEventFilter(&shown);
+    platform::ActOnNextModal([&](QWidget* add) {
+      QLineEdit* drive = Find<QLineEdit>(add, "Drive1");
+      drive->setText(QString::fromStdString(drive_.string()));
+      emit drive->editingFinished();
+      const QList<QListWidgetItem*> found =
+          Find<QListWidget>(add, "FolderList")->findItems("League 1998", Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1);
+      found.front()->setSelected(true);
+      Find<QCheckBox>(add, "PlayerDataCheck")->setChecked(true);
+      Find<QCheckBox>(add, "RebuildCareerEncCheck")->setChecked(true);
+      watch.addLabel = Find<QLabel>(add, "PleaseWaitLabel");
+      watch.yesNoAnswers = {true, true};
+      QTest::mouseClick(Find<QPushButton>(add, "Command1"), Qt::LeftButton);
+      EXPECT_FALSE(add->isVisible());
+    });
+    MenuEntry(window, "Add League Folders To Encyclopedia")->trigger();
+    EXPECT_FALSE(label->isVisible());
+    label->removeEventFilter(&shown);
+  });
+  EXPECT_EQ(watch.addLine, "Rebuilding Career...");
+  ASSERT_FALSE(shown.texts.empty());
+  EXPECT_EQ(shown.texts.front(), "Building career database, please wait..");
 }
 
 TEST_F(EncyclopediaWindowTest, TheEditionsNoteComesWithTheStopSign) {

@@ -38,8 +38,10 @@ bool AddTeamData(const SeasonAddChoices& choices, const EncyclopediaProgress& pr
 // the encyclopedia, adds the data kinds, recounts the seasons and offers the
 // career rebuild. True when the run went through (the window then hides).
 // The busy pointer shows from the first question's Yes to the rebuild
-// question, and again for the rebuild.
+// question, and again for the rebuild. The add's own texts go to progress,
+// the rebuild's percentages to careerProgress (the encyclopedia window's
+// label) while progress keeps "Rebuilding Career...".
 bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& progress,
-                  const platform::BusyPointer& busy = {});
+                  const platform::BusyPointer& busy = {}, const EncyclopediaProgress& careerProgress = {});
 
 }  // namespace zephra::reports

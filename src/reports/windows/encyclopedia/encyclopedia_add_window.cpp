@@ -205,7 +205,8 @@ void BBENCYCLOPEDIAADD::Command1_Click() {
   choices.DeleteCurrentFirst = DeleteCurrentEncyCheck->isChecked();
   choices.RebuildCareer = RebuildCareerEncCheck->isChecked();
   platform::ShownBusyPointer busy;
-  const bool done = RunSeasonAdd(choices, [this](const std::string& text) { ShowProgress(text); }, busy.Switch());
+  const bool done =
+      RunSeasonAdd(choices, [this](const std::string& text) { ShowProgress(text); }, busy.Switch(), careerProgress_);
   busy.Set(false);
   PleaseWaitLabel->hide();
   if (!done) return;
@@ -216,9 +217,10 @@ void BBENCYCLOPEDIAADD::Command1_Click() {
   hide();
 }
 
-bool ShowBBENCYCLOPEDIAADD() {
+bool ShowBBENCYCLOPEDIAADD(const EncyclopediaProgress& careerProgress) {
   static QPointer<BBENCYCLOPEDIAADD> loaded;
   if (loaded == nullptr) loaded = new BBENCYCLOPEDIAADD(QApplication::activeWindow());
+  loaded->SetCareerProgress(careerProgress);
   platform::RunModal(loaded);
   return loaded != nullptr && loaded->Emptied();
 }
