@@ -329,9 +329,10 @@ TEST_F(SeasonAddTest, TheRebuildDrawsItsProgressApartFromTheAddsOwnLine) {
   dialogs_.yesNoAnswers = {true};
   std::vector<std::string> own;
   std::vector<std::string> career;
-  ASSERT_TRUE(RunSeasonAdd(
-      choices, [&](const std::string& text) { own.push_back(text); }, {},
-      [&](const std::string& text) { career.push_back(text); }));
+  SeasonAddViews views;
+  views.Progress = [&](const std::string& text) { own.push_back(text); };
+  views.CareerProgress = [&](const std::string& text) { career.push_back(text); };
+  ASSERT_TRUE(RunSeasonAdd(choices, views));
   EXPECT_EQ(own, (std::vector<std::string>{"Loading players...", "Loading teams.....", "", "Rebuilding Career...", ""}));
   ASSERT_FALSE(career.empty());
   EXPECT_EQ(career.front(), "Building career database, please wait..");

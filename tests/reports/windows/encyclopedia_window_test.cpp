@@ -509,9 +509,11 @@ TEST_F(EncyclopediaWindowTest, AnAddThatEmptiesTheEncyclopediaFirstForgetsTheFou
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(players.Read<store::PlayerRecord>(n).Team, 1) << "record " << n << " is not marked deleted";
 }
 
-// An add run's career rebuild draws its percentages on the encyclopedia
-// window's label while the add window's own keeps "Rebuilding Career...".
-TEST_F(EncyclopediaWindowTest, AnAddsCareerRebuildShowsItsProgressOnTheEncyclopediaWindow) {
+// An add run recounts its seasons and lets go of the chosen folders before
+// it asks about the rebuild; the rebuild draws its percentages on the
+// encyclopedia window's label while the add window's keeps "Rebuilding
+// Career...".
+TEST_F(EncyclopediaWindowTest, AnAddRecountsBeforeItsRebuildQuestionAndDrawsTheRebuildOnTheEncyclopediaWindow) {
   // The texts a label showed with.
   class ShownTexts : public QObject {
    public:
@@ -521,17 +523,27 @@ TEST_F(EncyclopediaWindowTest, AnAddsCareerRebuildShowsItsProgressOnTheEncyclope
     }
     std::vector<std::string> texts;
   };
-  // What the add window's label says when the rebuild reports its end.
-  class EndWatch : public test::RecordingDialogs {
+  // What the add window shows at the rebuild question and at its end.
+  class AddWatch : public test::RecordingDialogs {
    public:
+    bool AskYesNoWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override {
+      if (title == "Rebuild Career Encyclopedia?" && add != nullptr) {
+        seasons = Items(add->findChild<QListWidget*>("SeasonsIncludedList"));
+        chosen = add->findChild<QListWidget*>("FolderList")->selectedItems().size();
+      }
+      return RecordingDialogs::AskYesNoWith(icon, text, title);
+    }
     void ShowMessageWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override {
-      if (text == "Career Encyclopedia Updated!" && addLabel != nullptr) {
-        addLine = addLabel->isVisible() ? addLabel->text().toStdString() : "(hidden)";
+      if (text == "Career Encyclopedia Updated!" && add != nullptr) {
+        auto* label = add->findChild<QLabel*>("PleaseWaitLabel");
+        line = label->isVisible() ? label->text().toStdString() : "(hidden)";
       }
       RecordingDialogs::ShowMessageWith(icon, text, title);
     }
-    QLabel* addLabel = nullptr;
-    std::string addLine;
+    QWidget* add = nullptr;
+    std::vector<std::string> seasons;
+    qsizetype chosen = -1;
+    std::string line;
   };
   test::SeasonFolder season(DataRoot() / "Seasons" / "League 1998", 1998);
   season.Club(1, "NEW", 90, 72);
@@ -541,7 +553,7 @@ TEST_F(EncyclopediaWindowTest, AnAddsCareerRebuildShowsItsProgressOnTheEncyclope
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   shell::ActivateBBMAIN();
-  EndWatch watch;
+  AddWatch watch;
   ShownTexts shown;
   Open(main, [&](QWidget* window) {
     QLabel* label = Find<QLabel>(window, "PleaseWaitLabel");
@@ -555,9 +567,10 @@ TEST_F(EncyclopediaWindowTest, AnAddsCareerRebuildShowsItsProgressOnTheEncyclope
       ASSERT_EQ(found.size(), 1);
       found.front()->setSelected(true);
       Find<QCheckBox>(add, "PlayerDataCheck")->setChecked(true);
-      Find<QCheckBox>(add, "RebuildCareerEncCheck")->setChecked(true);
-      watch.addLabel = Find<QLabel>(add, "PleaseWaitLabel");
-      watch.yesNoAnswers = {true, true};
+      Find<QCheckBox>(add, "DeleteCurrentEncyCheck")->setChecked(true);
+      Find<QCheckBox>(add, "RebuildCareerEncCheck")->setChecked(false);
+      watch.add = add;
+      watch.yesNoAnswers = {true, true, true};
       QTest::mouseClick(Find<QPushButton>(add, "Command1"), Qt::LeftButton);
       EXPECT_FALSE(add->isVisible());
     });
@@ -565,7 +578,9 @@ TEST_F(EncyclopediaWindowTest, AnAddsCareerRebuildShowsItsProgressOnTheEncyclope
     EXPECT_FALSE(label->isVisible());
     label->removeEventFilter(&shown);
   });
-  EXPECT_EQ(watch.addLine, "Rebuilding Career...");
+  EXPECT_EQ(watch.seasons, (std::vector<std::string>{"1998 (Players-1)", "Seasons: All 1"}));
+  EXPECT_EQ(watch.chosen, 0);
+  EXPECT_EQ(watch.line, "Rebuilding Career...");
   ASSERT_FALSE(shown.texts.empty());
   EXPECT_EQ(shown.texts.front(), "Building career database, please wait..");
 }

@@ -344,8 +344,8 @@ bool AddTeamData(const SeasonAddChoices& choices, const EncyclopediaProgress& pr
   return true;
 }
 
-bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& progress,
-                  const platform::BusyPointer& busy, const EncyclopediaProgress& careerProgress) {
+bool RunSeasonAdd(const SeasonAddChoices& choices, const SeasonAddViews& views, const platform::BusyPointer& busy) {
+  const EncyclopediaProgress& progress = views.Progress;
   if (choices.Folders.empty()) {
     platform::Tell("You must select at least one season folder.");
     return false;
@@ -382,6 +382,7 @@ bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& p
   // encyclopedia afresh.
   store::ForgetEncyclopediaCaches();
   BuildSeasonsIncludedList(false);
+  if (views.Recounted) views.Recounted();
   platform::SetBusy(busy, false);
   const bool rebuild = choices.RebuildCareer ||
                        platform::Ask("Encyclopedia Update Complete!\n\nWould you like to rebuild your Career "
@@ -389,7 +390,7 @@ bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& p
                                      "Rebuild Career Encyclopedia?", platform::DialogIcon::Critical);
   if (rebuild) {
     Show(progress, "Rebuilding Career...");
-    BuildCareerEnc(careerProgress, busy);
+    BuildCareerEnc(views.CareerProgress, busy);
     Show(progress, "");
     store::League().LeagueRules.DisplayCareerStats = 1;
     store::SaveLeagueRules();
