@@ -284,5 +284,61 @@ TEST_F(SeasonAddTest, TheBusyPointerShowsOnlyForTheAddingAndTheRebuild) {
   }
 }
 
+// Every question of the run, the duplicate checks' included, carries the
+// stop sign.
+TEST_F(SeasonAddTest, EveryQuestionOfTheRunShowsTheStopSign) {
+  struct Case {
+    const char* name;
+    bool emptyFirst;
+    std::deque<bool> answers;
+    std::vector<std::string> titles;
+  };
+  const Case cases[] = {
+      {"emptied first", true, {true, true, false},
+       {"Confirm Data Addition.", "Please Confirm!", "Rebuild Career Encyclopedia?"}},
+      {"season already held", false, {true, true, true, false},
+       {"Confirm Data Addition.", "Verify Selection.", "Verify Selection.", "Rebuild Career Encyclopedia?"}},
+  };
+  test::SeasonFolder season = Season1998();
+  season.Player("Star", "Sam", 1);
+  season.Write();
+  for (const Case& c : cases) {
+    dialogs_.shown.clear();
+    dialogs_.yesNoAnswers = c.answers;
+    SeasonAddChoices choices = Choices({"League 1998"}, true, true);
+    choices.DeleteCurrentFirst = c.emptyFirst;
+    ASSERT_TRUE(RunSeasonAdd(choices, {})) << c.name;
+    std::vector<std::string> titles;
+    for (const auto& shown : dialogs_.shown) {
+      if (shown.kind != "yesno") continue;
+      titles.push_back(shown.title);
+      EXPECT_EQ(shown.icon, platform::DialogIcon::Critical) << c.name << ": " << shown.title;
+    }
+    EXPECT_EQ(titles, c.titles) << c.name;
+  }
+}
+
+// The add's own label keeps "Rebuilding Career..." while the rebuild draws
+// its progress on the label it is given.
+TEST_F(SeasonAddTest, TheRebuildDrawsItsProgressApartFromTheAddsOwnLine) {
+  test::SeasonFolder season = Season1998();
+  season.Player("Star", "Sam", 1);
+  season.Write();
+  SeasonAddChoices choices = Choices({"League 1998"}, true, true);
+  choices.RebuildCareer = true;
+  dialogs_.yesNoAnswers = {true};
+  std::vector<std::string> own;
+  std::vector<std::string> career;
+  SeasonAddViews views;
+  views.Progress = [&](const std::string& text) { own.push_back(text); };
+  views.CareerProgress = [&](const std::string& text) { career.push_back(text); };
+  ASSERT_TRUE(RunSeasonAdd(choices, views));
+  EXPECT_EQ(own, (std::vector<std::string>{"Loading players...", "Loading teams.....", "", "Rebuilding Career...", ""}));
+  ASSERT_FALSE(career.empty());
+  EXPECT_EQ(career.front(), "Building career database, please wait..");
+  EXPECT_EQ(career.back(), "");
+  EXPECT_EQ(Encyclopedia().CareerTable.size(), 1u);
+}
+
 }  // namespace
 }  // namespace zephra::reports

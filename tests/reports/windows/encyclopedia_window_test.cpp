@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "narration/startup_tables.h"
@@ -42,6 +44,7 @@
 #include "store/stats/careers/encyclopedia_files.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
+#include "support/recording/recording_dialogs.h"
 #include "support/season_folder.h"
 #include "support/windows/window_shot.h"
 
@@ -504,6 +507,82 @@ TEST_F(EncyclopediaWindowTest, AnAddThatEmptiesTheEncyclopediaFirstForgetsTheFou
   const store::RecordFile players(store::CurrentEncyclopediaFiles()->Players, store::kPlayerRecordLength);
   ASSERT_EQ(store::EncyclopediaRecordCount(players), 3);
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(players.Read<store::PlayerRecord>(n).Team, 1) << "record " << n << " is not marked deleted";
+}
+
+// An add run recounts its seasons and lets go of the chosen folders before
+// it asks about the rebuild; the rebuild draws its percentages on the
+// encyclopedia window's label while the add window's keeps "Rebuilding
+// Career...".
+TEST_F(EncyclopediaWindowTest, AnAddRecountsBeforeItsRebuildQuestionAndDrawsTheRebuildOnTheEncyclopediaWindow) {
+  // The texts a label showed with.
+  class ShownTexts : public QObject {
+   public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Show) texts.push_back(static_cast<QLabel*>(watched)->text().toStdString());
+      return false;
+    }
+    std::vector<std::string> texts;
+  };
+  // What the add window shows at the rebuild question and at its end.
+  class AddWatch : public test::RecordingDialogs {
+   public:
+    bool AskYesNoWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override {
+      if (title == "Rebuild Career Encyclopedia?" && add != nullptr) {
+        seasons = Items(add->findChild<QListWidget*>("SeasonsIncludedList"));
+        chosen = add->findChild<QListWidget*>("FolderList")->selectedItems().size();
+      }
+      return RecordingDialogs::AskYesNoWith(icon, text, title);
+    }
+    void ShowMessageWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override {
+      if (text == "Career Encyclopedia Updated!" && add != nullptr) {
+        auto* label = add->findChild<QLabel*>("PleaseWaitLabel");
+        line = label->isVisible() ? label->text().toStdString() : "(hidden)";
+      }
+      RecordingDialogs::ShowMessageWith(icon, text, title);
+    }
+    QWidget* add = nullptr;
+    std::vector<std::string> seasons;
+    qsizetype chosen = -1;
+    std::string line;
+  };
+  test::SeasonFolder season(DataRoot() / "Seasons" / "League 1998", 1998);
+  season.Club(1, "NEW", 90, 72);
+  season.Player("Star", "Sam", 1);
+  season.Write();
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  AddWatch watch;
+  ShownTexts shown;
+  Open(main, [&](QWidget* window) {
+    QLabel* label = Find<QLabel>(window, "PleaseWaitLabel");
+    label->installEventFilter(&shown);
+    platform::ActOnNextModal([&](QWidget* add) {
+      QLineEdit* drive = Find<QLineEdit>(add, "Drive1");
+      drive->setText(QString::fromStdString(drive_.string()));
+      emit drive->editingFinished();
+      const QList<QListWidgetItem*> found =
+          Find<QListWidget>(add, "FolderList")->findItems("League 1998", Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1);
+      found.front()->setSelected(true);
+      Find<QCheckBox>(add, "PlayerDataCheck")->setChecked(true);
+      Find<QCheckBox>(add, "DeleteCurrentEncyCheck")->setChecked(true);
+      Find<QCheckBox>(add, "RebuildCareerEncCheck")->setChecked(false);
+      watch.add = add;
+      watch.yesNoAnswers = {true, true, true};
+      QTest::mouseClick(Find<QPushButton>(add, "Command1"), Qt::LeftButton);
+      EXPECT_FALSE(add->isVisible());
+    });
+    MenuEntry(window, "Add League Folders To Encyclopedia")->trigger();
+    EXPECT_FALSE(label->isVisible());
+    label->removeEventFilter(&shown);
+  });
+  EXPECT_EQ(watch.seasons, (std::vector<std::string>{"1998 (Players-1)", "Seasons: All 1"}));
+  EXPECT_EQ(watch.chosen, 0);
+  EXPECT_EQ(watch.line, "Rebuilding Career...");
+  ASSERT_FALSE(shown.texts.empty());
+  EXPECT_EQ(shown.texts.front(), "Building career database, please wait..");
 }
 
 TEST_F(EncyclopediaWindowTest, TheEditionsNoteComesWithTheStopSign) {

@@ -30,6 +30,7 @@
 #include "store/setup/recent_leagues.h"
 #include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
+#include "support/files/failing_disk.h"
 #include "support/import_club.h"
 #include "support/recording/pointer_noting_dialogs.h"
 #include "support/demo_league.h"
@@ -181,6 +182,41 @@ TEST_F(RostersBoardWindowTest, AMoveFromATilesMenuClosesTheMoveWindowAndTheTileF
     ASSERT_NE(TileOf(board, 5), nullptr);
     EXPECT_TRUE(TileOf(board, 5)->text().startsWith("Northgate"));
   });
+}
+
+// A move the disk refuses tells so under the ordinary pointer and leaves
+// the team where it was.
+TEST_F(RostersBoardWindowTest, AMoveTheDiskRefusesIsToldUnderTheOrdinaryPointer) {
+  test::PointerNotingDialogs dialogs;
+  OnTheBoard([&](QWidget* board) {
+    bool dropped = false;
+    platform::ActOnNextModal([&](QWidget* move) {
+      auto* list = move->findChild<QListWidget*>("TeamList");
+      int from = -1;
+      int to = -1;
+      for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text().contains("Northgate")) from = row;
+        if (from >= 0 && to < 0 && list->item(row)->text().contains("Available")) to = row;
+      }
+      ASSERT_GE(to, 0);
+      {
+        test::FailingDisk disk(1, test::FailingDisk::Mode::Killed);
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(from)).center());
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(to)).center());
+        dropped = disk.Failed();
+      }
+      EXPECT_TRUE(list->item(from)->text().contains("Northgate")) << "the list shows the team in its old slot";
+      move->hide();
+    });
+    board->findChild<QAction*>("MoveTeamsMenu")->trigger();
+    EXPECT_TRUE(dropped);
+  });
+  const auto told = std::ranges::find_if(dialogs.shown, [](const auto& shown) { return shown.title == "File error!"; });
+  ASSERT_NE(told, dialogs.shown.end());
+  EXPECT_FALSE(dialogs.busyOver[told->text]) << told->text;
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(store::Teams(2).InLeague, 1);
+  platform::InstallDialogs(&dialogs_);
 }
 
 // The board's tools ask and report under the ordinary pointer; the busy one

@@ -129,7 +129,7 @@ bool AcceptDuplicate(int season, const char* kind, const SeasonAddChoices& choic
   if (season == 0 || choices.DeleteCurrentFirst) return true;
   return platform::Ask(std::string("Are you sure? This encyclopedia already includes ") + kind + " data for" +
                            Str(season) + ".",
-                       "Verify Selection.");
+                       "Verify Selection.", platform::DialogIcon::Critical);
 }
 
 fs::path SeasonFolder(const SeasonAddChoices& choices, const std::string& name) { return choices.SeasonsFolder / name; }
@@ -344,8 +344,8 @@ bool AddTeamData(const SeasonAddChoices& choices, const EncyclopediaProgress& pr
   return true;
 }
 
-bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& progress,
-                  const platform::BusyPointer& busy) {
+bool RunSeasonAdd(const SeasonAddChoices& choices, const SeasonAddViews& views, const platform::BusyPointer& busy) {
+  const EncyclopediaProgress& progress = views.Progress;
   if (choices.Folders.empty()) {
     platform::Tell("You must select at least one season folder.");
     return false;
@@ -357,7 +357,7 @@ bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& p
   const std::string name = store::EncyclopediaName(store::CurrentEncyclopediaNumber());
   const char* word = choices.PlayerData && choices.TeamData ? "PLAYER and TEAM" : choices.PlayerData ? "PLAYER" : "TEAM";
   if (!platform::Ask(std::string("Add ") + word + " data to the encyclopedia " + name + "?\n\n Note: Select ONLY completed seasons!",
-                     "Confirm Data Addition.")) {
+                     "Confirm Data Addition.", platform::DialogIcon::Critical)) {
     return false;
   }
   const std::optional<store::EncyclopediaPaths> paths = store::CurrentEncyclopediaFiles();
@@ -366,7 +366,7 @@ bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& p
   store::ForgetEncyclopediaCaches();
   store::CountEncyclopediaSeasons();
   if (choices.DeleteCurrentFirst) {
-    if (!platform::Ask("Delete Current Encyclopedia?", "Please Confirm!")) {
+    if (!platform::Ask("Delete Current Encyclopedia?", "Please Confirm!", platform::DialogIcon::Critical)) {
       platform::SetBusy(busy, false);
       return false;
     }
@@ -382,14 +382,15 @@ bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& p
   // encyclopedia afresh.
   store::ForgetEncyclopediaCaches();
   BuildSeasonsIncludedList(false);
+  if (views.Recounted) views.Recounted();
   platform::SetBusy(busy, false);
   const bool rebuild = choices.RebuildCareer ||
                        platform::Ask("Encyclopedia Update Complete!\n\nWould you like to rebuild your Career "
                                      "Encyclopedia(Recommended)?",
-                                     "Rebuild Career Encyclopedia?");
+                                     "Rebuild Career Encyclopedia?", platform::DialogIcon::Critical);
   if (rebuild) {
     Show(progress, "Rebuilding Career...");
-    BuildCareerEnc(progress, busy);
+    BuildCareerEnc(views.CareerProgress, busy);
     Show(progress, "");
     store::League().LeagueRules.DisplayCareerStats = 1;
     store::SaveLeagueRules();

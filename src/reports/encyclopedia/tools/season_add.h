@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,22 @@ bool AddPlayerData(const SeasonAddChoices& choices, const EncyclopediaProgress& 
 // when a duplicate question was refused.
 bool AddTeamData(const SeasonAddChoices& choices, const EncyclopediaProgress& progress);
 
+// What the add run shows as it goes: its own progress line, the career
+// rebuild's percentages (the encyclopedia window's label, while the own
+// line keeps "Rebuilding Career...") and the recounted seasons before the
+// rebuild question.
+struct SeasonAddViews {
+  EncyclopediaProgress Progress;
+  EncyclopediaProgress CareerProgress;
+  std::function<void()> Recounted;
+};
+
 // The add window's "Add Data": checks the choices, asks, optionally empties
 // the encyclopedia, adds the data kinds, recounts the seasons and offers the
 // career rebuild. True when the run went through (the window then hides).
 // The busy pointer shows from the first question's Yes to the rebuild
 // question, and again for the rebuild.
-bool RunSeasonAdd(const SeasonAddChoices& choices, const EncyclopediaProgress& progress,
+bool RunSeasonAdd(const SeasonAddChoices& choices, const SeasonAddViews& views = {},
                   const platform::BusyPointer& busy = {});
 
 }  // namespace zephra::reports

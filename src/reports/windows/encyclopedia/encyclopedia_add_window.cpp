@@ -205,20 +205,26 @@ void BBENCYCLOPEDIAADD::Command1_Click() {
   choices.DeleteCurrentFirst = DeleteCurrentEncyCheck->isChecked();
   choices.RebuildCareer = RebuildCareerEncCheck->isChecked();
   platform::ShownBusyPointer busy;
-  const bool done = RunSeasonAdd(choices, [this](const std::string& text) { ShowProgress(text); }, busy.Switch());
+  SeasonAddViews views;
+  views.Progress = [this](const std::string& text) { ShowProgress(text); };
+  views.CareerProgress = careerProgress_;
+  views.Recounted = [this] {
+    FolderList->clearSelection();
+    FillSeasonsIncludedList();
+  };
+  const bool done = RunSeasonAdd(choices, views, busy.Switch());
   busy.Set(false);
   PleaseWaitLabel->hide();
   if (!done) return;
   // A run that went through has answered Yes to the emptying.
   emptied_ = emptied_ || choices.DeleteCurrentFirst;
-  FolderList->clearSelection();
-  FillSeasonsIncludedList();
   hide();
 }
 
-bool ShowBBENCYCLOPEDIAADD() {
+bool ShowBBENCYCLOPEDIAADD(const EncyclopediaProgress& careerProgress) {
   static QPointer<BBENCYCLOPEDIAADD> loaded;
   if (loaded == nullptr) loaded = new BBENCYCLOPEDIAADD(QApplication::activeWindow());
+  loaded->SetCareerProgress(careerProgress);
   platform::RunModal(loaded);
   return loaded != nullptr && loaded->Emptied();
 }

@@ -3,7 +3,10 @@
 #include <QDialog>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "reports/encyclopedia/encyclopedia_state.h"
 
 class QCheckBox;
 class QLabel;
@@ -40,6 +43,9 @@ class BBENCYCLOPEDIAADD : public QDialog {
   // `SetFolderList`: the seasons folder of the drive typed in Drive1.
   void SetFolderList();
 
+  // Where a run's career rebuild shows its progress: the opener's label.
+  void SetCareerProgress(EncyclopediaProgress progress) { careerProgress_ = std::move(progress); }
+
   // Whether a run of this showing emptied the encyclopedia before adding.
   bool Emptied() const { return emptied_; }
 
@@ -56,10 +62,12 @@ class BBENCYCLOPEDIAADD : public QDialog {
   std::filesystem::path folder_;
   std::vector<std::string> folderNames_;
   bool emptied_ = false;
+  EncyclopediaProgress careerProgress_;
 };
 
 // Shows the add window modally; it stays loaded with its folder list for
 // the next opening. True when it emptied the encyclopedia before adding.
-bool ShowBBENCYCLOPEDIAADD();
+// A career rebuild of its run shows its progress through careerProgress.
+bool ShowBBENCYCLOPEDIAADD(const EncyclopediaProgress& careerProgress = {});
 
 }  // namespace zephra::reports

@@ -357,7 +357,7 @@ void BBENCYCLOPEDIA::BuildMenus() {
   };
   entry("Add League Folders To Encyclopedia", [this] {
     // The found seasons name records of the emptied file.
-    if (ShowBBENCYCLOPEDIAADD()) SeasonsRemoved();
+    if (ShowBBENCYCLOPEDIAADD([this](const std::string& text) { ShowProgress(text); })) SeasonsRemoved();
     FormActivate();
   });
   entry("Delete Current Encyclopedia", [this] {

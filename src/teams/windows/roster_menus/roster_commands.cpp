@@ -178,22 +178,23 @@ void AddEditMenu(BBROSTER& window) {
       opener();
     });
   };
-  open(Entry(menu, "Edit General", "EDITGENERAL"), OpenGeneralSheet);
-  open(Entry(menu, "Edit Batting", "EDITBATTING"), OpenBattingSheet);
-  open(Entry(menu, "Edit Pitching", "EDITPITCHING"), OpenPitchingSheet);
-  open(Entry(menu, "Edit Fielding", "EDITFIELDING"), OpenFieldingSheet);
   const auto split = [&window](QAction* action, SplitKind kind, int hand) {
     QObject::connect(action, &QAction::triggered, &window, [&window, kind, hand] {
       ListInGridOrder(window);
       OpenSplitSheet(kind, hand);
     });
   };
+  // Each sheet's split entries follow it.
+  open(Entry(menu, "Edit General", "EDITGENERAL"), OpenGeneralSheet);
+  open(Entry(menu, "Edit Batting", "EDITBATTING"), OpenBattingSheet);
   QMenu* batting = menu->addMenu("Edit Batting Versus");
   split(Entry(batting, "Left Handed Pitchers", "BATTINGVERSUSLEFTY"), SplitKind::Batting, 1);
   split(Entry(batting, "Right Handed Pitchers", "BATTINGVERSUSRIGHTY"), SplitKind::Batting, 2);
+  open(Entry(menu, "Edit Pitching", "EDITPITCHING"), OpenPitchingSheet);
   QMenu* pitching = menu->addMenu("Edit Pitching Versus");
   split(Entry(pitching, "Left Handed Batters", "PITCHINGVERSUSLEFTY"), SplitKind::Pitching, 1);
   split(Entry(pitching, "Right Handed Batters", "PITCHINGVERSUSRIGHTY"), SplitKind::Pitching, 2);
+  open(Entry(menu, "Edit Fielding", "EDITFIELDING"), OpenFieldingSheet);
   QObject::connect(Entry(menu, "Edit Batter/Pitcher &Display", "EDITBATTERPITCHERDISPLAY"), &QAction::triggered,
                    &window, [&window] {
                      ListInGridOrder(window);

@@ -6,9 +6,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
+#include <string>
 
 #include "platform/dialogs.h"
 #include "platform/qt/controls/qt_fixed_font.h"
+#include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "store/files/file_error.h"
@@ -90,15 +93,19 @@ void BbMoveTeams2021::TeamList_MouseUp(int row) {
     return;
   }
   if (moveFromTeam_ <= 0) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The busy pointer shows for the move only, not over a failure's message.
+  platform::ShownBusyPointer busy;
+  busy.Set(true);
   bool moved = false;
+  std::optional<std::string> failure;
   try {
     moved = MoveTeam(moveFromTeam_, target.Slot);
   } catch (const store::FileError& error) {
-    platform::Tell(error.what(), "File error!");
+    failure = error.what();
   }
   BuildTeamList();
-  QApplication::restoreOverrideCursor();
+  busy.Set(false);
+  if (failure) platform::Tell(*failure, "File error!");
   // A move started from a tile's menu is done with that one team.
   if (moved && SlotTools().TeamToolSlot > 0) hide();
 }

@@ -19,6 +19,7 @@
 #include "platform/playback/media_players.h"
 #include "platform/qt/controls/qt_control_array.h"
 #include "platform/qt/controls/qt_folder_file_list.h"
+#include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_picture_box.h"
 #include "platform/qt/qt_text.h"
 #include "platform/text_helpers.h"
@@ -333,12 +334,16 @@ void BBMODIFYTEAMINFO::DeleteLogo() {
 
 void BBMODIFYTEAMINFO::ViewAvailablePhotos() {
   setWindowTitle("Loading images..");
+  // A photo folder may hold thousands of pictures.
+  platform::ShownBusyPointer busy;
+  busy.Set(true);
   loadingLabel_->show();
   coachFiles_->setEnabled(true);
   coachFiles_->SetFolder(store::Folders().PhotoFolder);
   viewPhotos_->hide();
   loadingLabel_->hide();
   setWindowTitle("Modify Team Information");
+  busy.Set(false);
 }
 
 void BBMODIFYTEAMINFO::AssignCoachPhoto() {

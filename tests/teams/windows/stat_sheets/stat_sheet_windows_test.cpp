@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -140,6 +141,27 @@ TEST_F(StatSheetWindowsTest, BattingHidingRealStatsEditsTheReplayLinesThroughThe
     EXPECT_EQ(p.Batting(2, 2).AB, split.Right);
     EXPECT_EQ(p.Batting(1, 1), before.Batting(1, 1));
     EXPECT_EQ(p.SeasonBatting, before.SeasonBatting);
+  });
+}
+
+// The "Edit" menu lists each sheet with its split entries after it.
+TEST_F(StatSheetWindowsTest, TheEditMenuListsEachSheetBeforeItsSplits) {
+  OnRoster([](QWidget& roster) {
+    QAction* edit = roster.findChild<QAction*>("EDITROSTER");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(edit->menu(), nullptr);
+    std::vector<std::string> entries;
+    for (QAction* action : edit->menu()->actions()) {
+      entries.push_back(action->text().toStdString());
+      if (action->menu() == nullptr) continue;
+      for (QAction* sub : action->menu()->actions()) entries.push_back("> " + sub->text().toStdString());
+    }
+    EXPECT_EQ(entries, (std::vector<std::string>{"Edit General", "Edit Batting", "Edit Batting Versus",
+                                                 "> Left Handed Pitchers", "> Right Handed Pitchers", "Edit Pitching",
+                                                 "Edit Pitching Versus", "> Left Handed Batters",
+                                                 "> Right Handed Batters", "Edit Fielding",
+                                                 "Edit Batter/Pitcher &Display", "Modify Team",
+                                                 "Player Photos, Nicknames, Uniforms"}));
   });
 }
 

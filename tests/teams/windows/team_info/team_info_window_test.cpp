@@ -1,3 +1,4 @@
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -214,6 +215,37 @@ TEST_F(TeamInfoWindowTest, TheLogoTabRefusesALongNameAndShowsOnlyWholePictures) 
     EXPECT_TRUE(window->findChild<platform::PictureBox*>("Image1")->PictureFile().empty()) << "19 bytes are no picture";
     window->findChild<QPushButton*>("USELOGOCommand")->click();
     EXPECT_EQ(Stored<store::TeamRecord>(store::kTeamFile, store::kTeamRecordLength, team).LogoFile.Str(), "Short.jpg");
+  });
+}
+
+// "View Available Photos" lists the photo folder under the busy pointer,
+// with the loading caption and label, and gives the ordinary one back.
+TEST_F(TeamInfoWindowTest, ThePhotoFolderIsListedUnderTheBusyPointer) {
+  FromTheMainWindow([](QWidget* window) {
+    std::filesystem::create_directories(store::Folders().PhotoFolder);
+    std::ofstream(store::Folders().PhotoFolder / "Skipper.jpg", std::ios::binary) << std::string(40, 'x');
+    auto* files = window->findChild<QListWidget*>("File2");
+    auto* label = window->findChild<QLabel*>("LoadingImagesLabel");
+    ASSERT_NE(files, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(files->count(), 0) << "the folder is read only on request";
+    // Busy pointer, label and caption as each listed photo arrives.
+    std::vector<std::string> seen;
+    QObject::connect(files->model(), &QAbstractItemModel::rowsInserted, window, [&] {
+      seen.push_back(std::string(QApplication::overrideCursor() != nullptr ? "busy" : "ordinary") +
+                     (label->isVisible() ? ", label, " : ", no label, ") + window->windowTitle().toStdString());
+    });
+    auto* button = window->findChild<QPushButton*>("ViewAvailablePhotosCommand");
+    ASSERT_NE(button, nullptr);
+    window->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_FALSE(seen.empty());
+    for (const std::string& s : seen) EXPECT_EQ(s, "busy, label, Loading images..");
+    EXPECT_FALSE(files->findItems("Skipper.jpg", Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Modify Team Information");
   });
 }
 
