@@ -82,7 +82,9 @@ std::string EntryTeamText(int player, int team, std::string_view other) {
 }
 
 bool TakesTeamColours(int team, bool leader) {
-  if (team < 1 || team > 240) return false;
+  // A former team's number (101..180) has an empty slot in the team table:
+  // its colours would write black on black.
+  if (!IsLeagueOrExtraTeam(team)) return false;
   return (store::Setup().HighlightLeagueLeaders != 0 && leader) ||
          store::League().LeagueRules.FavoriteTeamFlags[team] != 0;
 }

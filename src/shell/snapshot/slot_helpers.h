@@ -29,8 +29,8 @@ bool IsLeaderViewPhotoName(std::string_view stored);
 // team, `other` for any other number; a combined line's team text wins.
 std::string EntryTeamText(int player, int team, std::string_view other);
 
-// Whether a row of `team` takes the team's colours: a favourite team, or
-// the block's leader with leader highlighting on.
+// Whether a row of `team` takes the team's colours: a league or extra team
+// that is a favourite, or the block's leader with leader highlighting on.
 bool TakesTeamColours(int team, bool leader);
 
 void SetLeaderBorderSTART(SnapshotPanel& panel);

@@ -290,6 +290,36 @@ TEST_F(PlayerViewsTest, CombinedLinesShowTheirTeamTextWithoutColoursAnd701OnlyWi
   EXPECT_EQ(At(CaptionAt("Home Runs") + 9).BackColor, kPanelWhite) << "not the leader, not a favourite";
 }
 
+TEST_F(PlayerViewsTest, AFormerTeamsPlayerLeadingAListIsBlackOnWhiteThoughLeadersAreHighlighted) {
+  // 101 keeps a former Harbor player's statistics: it is no team, and its
+  // slot in the team table has no colours (black on black).
+  store::Setup().HighlightLeagueLeaders = 1;
+  const int former = AddPlayer("Fox", 101);
+  Bat(former, 60, 40, 12);
+  Player(former).Batting(2, 1).RBI = 30;
+  Bat(kAdams, 60, 10, 1);
+  Player(kAdams).Batting(2, 1).RBI = 2;
+  struct Case {
+    View view;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {DisplayOpeningLeaders, "Home Runs"},
+      {DisplayOpeningLeaders, "Runs Batted In"},
+      {DisplaySnapShotBatting, "Home Runs"},
+  };
+  for (const Case& c : cases) {
+    Paint(c.view);
+    const int first = CaptionAt(c.caption) + 1;
+    ASSERT_EQ(At(first).Number, former) << c.caption;
+    EXPECT_EQ(At(first + 2).Caption, " FA ") << c.caption;
+    for (int i = first; i < first + 4; ++i) {
+      EXPECT_EQ(At(i).BackColor, kPanelWhite) << c.caption << " " << i;
+      EXPECT_EQ(At(i).ForeColor, kPanelBlack) << c.caption << " " << i;
+    }
+  }
+}
+
 TEST_F(PlayerViewsTest, ATopTableRowShowsFifteenStatisticsLinkedToThePlayerInFavouriteColours) {
   store::League().LeagueRules.FavoriteTeamFlags[205] = 1;
   store::PlayerRecord& p = Player(kCole);
