@@ -11,6 +11,7 @@
 #include "store/league/league_players.h"
 #include "store/records/players/player_record.h"
 #include "store/records/players/player_record2.h"
+#include "store/records/players/player_record3.h"
 #include "store/records/players/playoff_stats_record.h"
 #include "store/records/record_file.h"
 #include "store/setup/folders_state.h"
@@ -63,9 +64,12 @@ bool ShowLeaguePlayerCard(int player, gamescreen::PlayerWindowRequest options, c
     store::RecordFile(folder / store::kPlayerFile2, store::kPlayerRecord2Length).Read(player, sides.SidePlayers2(1, 1));
     store::RecordFile(folder / store::kPlayoffStatsFile, store::kPlayoffStatsRecordLength)
         .Read(player, sides.SidePlayoffStats(1, 1));
+    // His lines against each opponent, which the card's "vs Team" tab shows.
+    store::RecordFile(folder / store::kPlayerFile3, store::kPlayerRecord3Length).Read(player, sides.SidePlayers3(1, 1));
   } else {
     sides.SidePlayers2(1, 1) = all.LeaguePlayers2(player);
     sides.SidePlayoffStats(1, 1) = {};
+    sides.SidePlayers3(1, 1) = {};
   }
   store::Cursors& cursor = store::Cursor();
   cursor.CurrentTeam = record.Team;

@@ -9,10 +9,10 @@
 // leader board, search and draft open it.
 namespace zephra::teams {
 
-// Copies player `player`'s three records from the league's files into side
+// Copies player `player`'s four records from the league's files into side
 // 1, slot 1 with his rating, salary and value (in memory only); a number
 // past the files' records (a traded player's combined line) keeps the
-// records in memory, with no playoff line. `prepare`, when given, mends
+// records in memory, with no playoff line and no lines against opponents. `prepare`, when given, mends
 // the league copy once read, before the side copy and his value are taken
 // from it. Sets the card's options to `options` for that slot, runs `show`
 // and clears the options afterwards. False, with nothing shown, for a

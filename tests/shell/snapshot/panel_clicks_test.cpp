@@ -20,6 +20,8 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/league/teams/team_numbers.h"
+#include "store/records/players/player_record3.h"
+#include "store/records/record_file.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
@@ -40,11 +42,13 @@ int cardsOpened = 0;
 int rostersOpened = 0;
 bool pitchingPage = false;
 std::string playerShown;
+int opponentAtBatsShown = 0;  // the shown slot's at-bats against opponent entry 3
 
 void RecordCard() {
   ++cardsOpened;
   pitchingPage = gamescreen::Substitutions().PlayerWindow.PitchingPage;
   playerShown = store::Sides().SidePlayers(1, 1).LastName.Str();
+  opponentAtBatsShown = store::Sides().SidePlayers3(1, 1).OppAB[3];
 }
 void RecordRoster() { ++rostersOpened; }
 
@@ -104,6 +108,28 @@ TEST_F(PanelClicksTest, ThePlayerBehindALabelOpensHisCardCopiedInMemory) {
   EXPECT_FALSE(store::Screen().RefreshBlocked);
   EXPECT_FALSE(std::filesystem::exists(store::Folders().LeagueFolder / "TempPlayer"));
   EXPECT_FALSE(std::filesystem::exists("TempPlayer"));
+}
+
+// The card's "vs Team" tab reads the shown slot's lines against each
+// opponent: they are the clicked player's, never what the slot held before.
+TEST_F(PanelClicksTest, ThePlayersCardShowsHisOwnLinesAgainstEachOpponent) {
+  const struct {
+    int player;
+    int written;  // his at-bats against opponent entry 3 in the file
+  } cases[] = {{2, 17}, {3, 0}};
+  store::RecordFile opponents(store::Folders().LeagueFolder / store::kPlayerFile3, store::kPlayerRecord3Length);
+  for (const auto& c : cases) {
+    store::PlayerRecord3 record;
+    record.OppAB[3] = static_cast<std::int16_t>(c.written);
+    opponents.Write(c.player, record);
+  }
+  for (const auto& c : cases) {
+    store::Sides().SidePlayers3(1, 1).OppAB[3] = 99;
+    Link(3, LinkKind::PlayerCard, c.player);
+    Llab_Click(panel_, 3, RecordRoster, RecordCard);
+    EXPECT_EQ(playerShown, store::PlayerTables().LeaguePlayers(c.player).LastName.Str()) << c.player;
+    EXPECT_EQ(opponentAtBatsShown, c.written) << c.player;
+  }
 }
 
 TEST_F(PanelClicksTest, ACombinedLineOnlyBeepsAndAnUnlinkedLabelDoesNothing) {
