@@ -1,5 +1,6 @@
 #include "reports/windows/grid_table_view.h"
 
+#include <QBrush>
 #include <QHeaderView>
 
 #include <cmath>
@@ -30,6 +31,10 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
       case store::ColumnAlignment::Right: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
       case store::ColumnAlignment::General: return {};
     }
+  }
+  if (index.column() < fixedColumns_) {
+    if (role == Qt::BackgroundRole) return QBrush(Qt::black);
+    if (role == Qt::ForegroundRole) return QBrush(Qt::white);
   }
   if (role != Qt::DisplayRole) return {};
   return platform::ToQString(table_.Cell(index.row() + table_.FixedRows(), index.column()));

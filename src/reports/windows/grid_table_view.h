@@ -15,6 +15,8 @@ class GridTableModel : public QAbstractTableModel {
   GridTableModel(const store::GridTable& table, QObject* parent) : QAbstractTableModel(parent), table_(table) {}
   // The table changed as a whole.
   void Reset();
+  // The first `count` columns are fixed cells, drawn like the heading.
+  void SetFixedColumns(int count) { fixedColumns_ = count; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -23,6 +25,7 @@ class GridTableModel : public QAbstractTableModel {
 
  private:
   const store::GridTable& table_;
+  int fixedColumns_ = 0;
 };
 
 class GridTableView : public QTableView {

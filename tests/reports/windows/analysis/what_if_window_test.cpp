@@ -2,7 +2,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QBrush>
 #include <QHeaderView>
+#include <QImage>
 #include <QTableView>
 
 #include "analysis_window_test.h"
@@ -134,6 +136,37 @@ TEST_F(WhatIfWindowTest, TheWindowWearsTheBackgroundPicture) {
       "BBWHATIF", [&] { main.findChild<QAction*>("ReportsSubPlayers(15)")->trigger(); },
       [](QWidget* w) {
         test::ExpectBackgroundTexture(w);
+        QTest::mouseClick(w->findChild<QAbstractButton*>("EXITCommand"), Qt::LeftButton);
+      });
+}
+
+// After "&Refresh" the row numbers stand white on black like the titles;
+// the players' cells keep the grid's own colours.
+TEST_F(WhatIfWindowTest, TheRowNumbersAreFixedCellsLikeTheTitles) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  test::ExpectWindow(
+      "BBWHATIF", [&] { main.findChild<QAction*>("ReportsSubPlayers(15)")->trigger(); },
+      [](QWidget* w) {
+        QTest::mouseClick(w->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
+        auto* grid = w->findChild<QTableView*>("DATAgrid");
+        ASSERT_GT(grid->model()->rowCount(), 1);
+        grid->clearSelection();
+        const QImage shown = grid->viewport()->grab().toImage();
+        struct Case {
+          int column;
+          bool fixed;
+        };
+        for (const Case c : {Case{0, true}, Case{1, false}, Case{13, false}}) {
+          const QRect cell = grid->visualRect(grid->model()->index(1, c.column));
+          // The cell's top right corner, clear of its text.
+          const QColor paper = shown.pixelColor(cell.right() - 2, cell.top() + 1);
+          EXPECT_EQ(paper == QColor(Qt::black), c.fixed) << c.column << ": " << paper.name().toStdString();
+          const QVariant ink = grid->model()->index(1, c.column).data(Qt::ForegroundRole);
+          EXPECT_EQ(ink.isValid() && ink.value<QBrush>().color() == Qt::white, c.fixed) << c.column;
+        }
         QTest::mouseClick(w->findChild<QAbstractButton*>("EXITCommand"), Qt::LeftButton);
       });
 }
