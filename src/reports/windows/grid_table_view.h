@@ -15,12 +15,14 @@ class GridTableModel : public QAbstractTableModel {
   GridTableModel(const store::GridTable& table, QObject* parent) : QAbstractTableModel(parent), table_(table) {}
   // The table changed as a whole.
   void Reset();
-  // The first `count` columns are fixed cells, drawn like the heading.
+  // The first `count` columns are fixed cells, drawn like the heading and
+  // never selected with their row.
   void SetFixedColumns(int count) { fixedColumns_ = count; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:

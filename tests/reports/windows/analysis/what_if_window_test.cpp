@@ -140,8 +140,8 @@ TEST_F(WhatIfWindowTest, TheWindowWearsTheBackgroundPicture) {
       });
 }
 
-// After "&Refresh" the row numbers stand white on black like the titles;
-// the players' cells keep the grid's own colours.
+// After "&Refresh" the row numbers stand white on black like the titles,
+// a chosen row's too; the players' cells keep the grid's own colours.
 TEST_F(WhatIfWindowTest, TheRowNumbersAreFixedCellsLikeTheTitles) {
   shell::BBMAIN main;
   main.show();
@@ -153,19 +153,23 @@ TEST_F(WhatIfWindowTest, TheRowNumbersAreFixedCellsLikeTheTitles) {
         QTest::mouseClick(w->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
         auto* grid = w->findChild<QTableView*>("DATAgrid");
         ASSERT_GT(grid->model()->rowCount(), 1);
-        grid->clearSelection();
+        // A player's row chosen: his number stays a fixed cell.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(1, 1)).center());
+        ASSERT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(1, 3)));
         const QImage shown = grid->viewport()->grab().toImage();
         struct Case {
-          int column;
+          int row, column;
           bool fixed;
         };
-        for (const Case c : {Case{0, true}, Case{1, false}, Case{13, false}}) {
-          const QRect cell = grid->visualRect(grid->model()->index(1, c.column));
+        for (const Case c : {Case{0, 0, true}, Case{1, 0, true}, Case{0, 1, false}, Case{1, 13, false}}) {
+          const QModelIndex at = grid->model()->index(c.row, c.column);
+          const QRect cell = grid->visualRect(at);
           // The cell's top right corner, clear of its text.
           const QColor paper = shown.pixelColor(cell.right() - 2, cell.top() + 1);
-          EXPECT_EQ(paper == QColor(Qt::black), c.fixed) << c.column << ": " << paper.name().toStdString();
-          const QVariant ink = grid->model()->index(1, c.column).data(Qt::ForegroundRole);
-          EXPECT_EQ(ink.isValid() && ink.value<QBrush>().color() == Qt::white, c.fixed) << c.column;
+          EXPECT_EQ(paper == QColor(Qt::black), c.fixed) << c.row << "," << c.column << ": " << paper.name().toStdString();
+          const QVariant ink = at.data(Qt::ForegroundRole);
+          EXPECT_EQ(ink.isValid() && ink.value<QBrush>().color() == Qt::white, c.fixed) << c.row << "," << c.column;
         }
         QTest::mouseClick(w->findChild<QAbstractButton*>("EXITCommand"), Qt::LeftButton);
       });
