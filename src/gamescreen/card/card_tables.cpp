@@ -328,11 +328,15 @@ CardTables PitcherTables(int side, int slot, const CardTableRules& rules) {
 CardTables HitterTables(int side, int slot, bool batter, int position, const CardTableRules& rules) {
   const store::PlayerRecord& p = store::Sides().SidePlayers(side, slot);
   const store::PlayoffStatsRecord& po = store::Sides().SidePlayoffStats(side, slot);
-  const int replaySteals = Playoff() ? po.PlayoffBattingExtra.SB : p.BattingExtra[2].SB;
+  const bool ownRow = Playoff() && rules.PlayoffStealsWidenOnlyTheirRow;
+  const int replaySteals = Playoff() && !ownRow ? po.PlayoffBattingExtra.SB : p.BattingExtra[2].SB;
   const bool wide = p.BattingExtra[1].SB > 99 || replaySteals > 99;
   CardTables t;
   t.Heading1 = wide ? "     G  AB   H 2B 3B HR Rbi  BB   SB" : "     G  AB   H 2B 3B HR Rbi  BB SB";
-  for (int statSet = 1; statSet <= 3; ++statSet) t.Rows1[statSet - 1] = HitterRow(side, slot, statSet, wide);
+  for (int statSet = 1; statSet <= 3; ++statSet) {
+    const bool rowWide = ownRow && statSet == 2 ? po.PlayoffBattingExtra.SB > 99 : wide;
+    t.Rows1[statSet - 1] = HitterRow(side, slot, statSet, rowWide);
+  }
   if (CareerShown() && NoPlateAppearanceToday(p)) {
     if (std::string career = CareerLine(p, false); !career.empty()) t.Rows1[2] = career;
   }

@@ -28,11 +28,14 @@ struct CardTableRules {
   // A pitcher's career row stands when his career record counts pitching games
   // or he has pitched more than one replay game, not on their sum.
   bool PitcherCareerOnRecordOrReplayGames = false;
+  // The wide steals heading and the rows' blank follow the real and replay
+  // seasons; in a playoff game only the playoff row's blank follows its own count.
+  bool PlayoffStealsWidenOnlyTheirRow = false;
   // Closes the batter's " R", " C" and " P" rate-row prefixes, so the rates stand under their headings.
   std::string_view HitterRatePrefixEnd;
 };
 inline constexpr CardTableRules kPopUpCardRules{};
-inline constexpr CardTableRules kCardsWindowRules{true, true, true, " "};
+inline constexpr CardTableRules kCardsWindowRules{true, true, true, true, " "};
 
 // The value's trimmed text right-aligned in `width` characters.
 std::string Column(std::string_view text, int width);

@@ -39,6 +39,11 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
   return platform::ToQString(table_.Cell(index.row() + table_.FixedRows(), index.column()));
 }
 
+Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
+  if (index.isValid() && fixedColumn_ && index.column() == 0) return Qt::ItemIsEnabled;
+  return QAbstractTableModel::flags(index);
+}
+
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal || table_.FixedRows() < 1) return {};
   if (section < 0 || section >= table_.Cols()) return {};

@@ -19,12 +19,13 @@ class GridTableModel : public QAbstractTableModel {
   GridTableModel(const store::GridTable& table, QObject* parent) : QAbstractTableModel(parent), table_(table) {}
   // The table changed as a whole.
   void Reset();
-
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-  // Column 0 drawn as a fixed column: `back` behind `fore` text.
+  // Column 0 as a fixed column: `back` behind `fore` text, never selected
+  // with its row.
   void PaintFixedColumn(const QColor& back, const QColor& fore) { fixedColumn_ = std::pair(back, fore); }
 
  private:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "card_fixture.h"
+#include "gamescreen/card/card_tables.h"
 #include "gamescreen/card/player_card_face.h"
 #include "gamescreen/card/player_cards.h"
 #include "store/formulas/side_fielding_tables.h"
@@ -189,6 +190,39 @@ TEST_F(PlayerCardsTest, AHundredStolenBasesWidensTheStolenBaseColumn) {
   EXPECT_EQ(faces[0].Labels[5].Text, "     G  AB   H 2B 3B HR Rbi  BB   SB");
   EXPECT_EQ(faces[0].Labels[6].Text.substr(faces[0].Labels[6].Text.size() - 4), " 100");
   EXPECT_EQ(faces[0].Labels[7].Text.substr(faces[0].Labels[7].Text.size() - 4), "   7");
+}
+
+// In a playoff game the wide steals heading and the real and today's rows'
+// blank follow the real and replay seasons; the playoff row's blank its own count.
+TEST_F(PlayerCardsTest, InAPlayoffGameTheSeasonsWidenTheStealsAndThePlayoffRowItsOwn) {
+  game::Game().PlayoffGame = true;
+  const std::vector<int> rows = Rows(1);
+  store::PlayerRecord& p = store::Sides().SidePlayers(kHome, 1);
+  store::PlayoffStatsRecord& po = store::Sides().SidePlayoffStats(kHome, 1);
+  struct Case {
+    int real, replay, playoff;
+    bool wide;
+    std::array<std::size_t, 3> lengths;  // the real, playoff and today's rows
+  };
+  const Case cases[] = {
+      {5, 120, 3, true, {35, 34, 35}},
+      {5, 7, 100, false, {34, 35, 34}},
+      {120, 0, 0, true, {35, 34, 35}},
+  };
+  for (const Case& c : cases) {
+    p.BattingExtra[1].SB = c.real;
+    p.BattingExtra[2].SB = c.replay;
+    po.PlayoffBattingExtra.SB = c.playoff;
+    const std::array<PlayerCardFace, kPlayerCardCount> faces = Paint("ROSTER", kHome, rows);
+    const std::string at = std::to_string(c.real) + "/" + std::to_string(c.replay) + "/" + std::to_string(c.playoff);
+    EXPECT_EQ(faces[0].Labels[5].Text, c.wide ? "     G  AB   H 2B 3B HR Rbi  BB   SB" : "     G  AB   H 2B 3B HR Rbi  BB SB")
+        << at;
+    for (std::size_t row = 0; row < 3; ++row) {
+      EXPECT_EQ(faces[0].Labels[6 + row].Text.size(), c.lengths[row]) << at << " row " << row + 1 << ": "
+                                                                      << faces[0].Labels[6 + row].Text;
+    }
+    EXPECT_TRUE(faces[0].Labels[7].Text.ends_with(Column(c.playoff, 3))) << at;
+  }
 }
 
 TEST_F(PlayerCardsTest, TheTeamLogoNeedsALongEnoughNameAndFile) {

@@ -25,6 +25,7 @@
 #include "platform/qt/qt_modal.h"
 #include "platform/text_helpers.h"
 #include "reports/league/team_compare.h"
+#include "reports/windows/league/league_reports_window.h"
 #include "season/autoplay/autoplay_run.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
@@ -109,6 +110,24 @@ class LeagueReportsWindowTest : public test::DataTreeTest {
   test::RecordingDialogs dialogs_;
   shell::BBMAIN main_;
 };
+
+// The window opens at 0.94 of the screen's height in its design's
+// proportion, below the design size too, and at the design size where that
+// would be wider than the screen.
+TEST(LeagueReportsStartSizeTest, TheScreensShareInTheDesignsProportion) {
+  struct Case {
+    QSize screen, size;
+  };
+  const Case cases[] = {
+      {{1000, 680}, {939, 639}},
+      {{1920, 1080}, {1492, 1015}},
+      {{1024, 768}, {1000, 680}},
+      {{800, 600}, {1000, 680}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LeagueReportsStartSize(c.screen), c.size) << c.screen.width() << "x" << c.screen.height();
+  }
+}
 
 // "Team Compare": one row per team; real pitching hides the starter and
 // reliever columns; a heading click sorts; "Exit" hides the window.

@@ -111,6 +111,8 @@ BBWHATIF::BBWHATIF(QWidget* parent) : QDialog(parent), grid_(WhatIfGrid(WhatIfRe
   root->addLayout(top);
 
   DATAgrid = new GridTableView(grid_, "DATAgrid", this);
+  // The row numbers are fixed cells, white on black like the titles.
+  DATAgrid->Model()->PaintFixedColumn(Qt::black, Qt::white);
   DATAgrid->horizontalHeader()->setSectionsClickable(true);
   root->addWidget(DATAgrid, 1);
 

@@ -57,16 +57,15 @@ BBLEAGUEreports::BBLEAGUEreports(QWidget* parent) : QDialog(parent) {
   if (parent != nullptr) setWindowIcon(parent->windowIcon());
   platform::SetBackgroundPicture(this, store::BackgroundPicture());
   BuildControls();
-  // 0.94 of the screen's height in the design's proportion, or the design
-  // size when that would not fit.
-  QSize size(kDesignWidth, kDesignHeight);
-  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
-    const QRect available = screen->availableGeometry();
-    const int height = static_cast<int>(0.94 * available.height());
-    const QSize scaled(height * kDesignWidth / kDesignHeight, height);
-    if (scaled.width() <= available.width() && scaled.width() >= kDesignWidth) size = scaled;
-  }
-  resize(size);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  resize(LeagueReportsStartSize(screen != nullptr ? screen->availableSize() : QSize()));
+}
+
+QSize LeagueReportsStartSize(QSize screen) {
+  const int height = static_cast<int>(0.94 * screen.height());
+  const QSize scaled(height * kDesignWidth / kDesignHeight, height);
+  if (screen.isEmpty() || scaled.width() > screen.width()) return {kDesignWidth, kDesignHeight};
+  return scaled;
 }
 
 void BBLEAGUEreports::BuildControls() {

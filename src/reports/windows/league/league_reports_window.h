@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 
 class QComboBox;
 class QTableWidget;
@@ -34,5 +35,10 @@ class BBLEAGUEreports : public QDialog {
   QTableWidget* footer_;
   bool filling_ = false;
 };
+
+// The window's opening size on a screen with `screen` room: 0.94 of its
+// height in the design's proportion, smaller or larger than the design, or
+// the design size when that would be wider than the screen.
+QSize LeagueReportsStartSize(QSize screen);
 
 }  // namespace zephra::reports

@@ -2,7 +2,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QBrush>
 #include <QHeaderView>
+#include <QImage>
 #include <QTableView>
 
 #include "analysis_window_test.h"
@@ -134,6 +136,41 @@ TEST_F(WhatIfWindowTest, TheWindowWearsTheBackgroundPicture) {
       "BBWHATIF", [&] { main.findChild<QAction*>("ReportsSubPlayers(15)")->trigger(); },
       [](QWidget* w) {
         test::ExpectBackgroundTexture(w);
+        QTest::mouseClick(w->findChild<QAbstractButton*>("EXITCommand"), Qt::LeftButton);
+      });
+}
+
+// After "&Refresh" the row numbers stand white on black like the titles,
+// a chosen row's too; the players' cells keep the grid's own colours.
+TEST_F(WhatIfWindowTest, TheRowNumbersAreFixedCellsLikeTheTitles) {
+  shell::BBMAIN main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  shell::ActivateBBMAIN();
+  test::ExpectWindow(
+      "BBWHATIF", [&] { main.findChild<QAction*>("ReportsSubPlayers(15)")->trigger(); },
+      [](QWidget* w) {
+        QTest::mouseClick(w->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
+        auto* grid = w->findChild<QTableView*>("DATAgrid");
+        ASSERT_GT(grid->model()->rowCount(), 1);
+        // A player's row chosen: his number stays a fixed cell.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(1, 1)).center());
+        ASSERT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(1, 3)));
+        const QImage shown = grid->viewport()->grab().toImage();
+        struct Case {
+          int row, column;
+          bool fixed;
+        };
+        for (const Case c : {Case{0, 0, true}, Case{1, 0, true}, Case{0, 1, false}, Case{1, 13, false}}) {
+          const QModelIndex at = grid->model()->index(c.row, c.column);
+          const QRect cell = grid->visualRect(at);
+          // The cell's top right corner, clear of its text.
+          const QColor paper = shown.pixelColor(cell.right() - 2, cell.top() + 1);
+          EXPECT_EQ(paper == QColor(Qt::black), c.fixed) << c.row << "," << c.column << ": " << paper.name().toStdString();
+          const QVariant ink = at.data(Qt::ForegroundRole);
+          EXPECT_EQ(ink.isValid() && ink.value<QBrush>().color() == Qt::white, c.fixed) << c.row << "," << c.column;
+        }
         QTest::mouseClick(w->findChild<QAbstractButton*>("EXITCommand"), Qt::LeftButton);
       });
 }
