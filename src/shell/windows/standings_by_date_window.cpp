@@ -1,5 +1,7 @@
 #include "shell/windows/standings_by_date_window.h"
 
+#include <algorithm>
+
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QLabel>
@@ -45,12 +47,21 @@ BBStandingsByDate::BBStandingsByDate(QWidget* parent) : QDialog(parent) {
 void BBStandingsByDate::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (parentWidget() != nullptr) setWindowIcon(parentWidget()->windowIcon());
+  ShowSeasonYear();
+}
+
+// Every activation, the return from a day's report included, brings the
+// calendar back to the season's year on the same month and day.
+void BBStandingsByDate::ShowSeasonYear() {
   const QDate shown = calendar_->selectedDate();
   const int year = StandingsCalendarYear();
-  if (shown.year() != year) calendar_->setSelectedDate(QDate(year, shown.month(), std::min(shown.day(), 28)));
+  if (shown.year() == year) return;
+  const int lastDay = QDate(year, shown.month(), 1).daysInMonth();
+  calendar_->setSelectedDate(QDate(year, shown.month(), std::min(shown.day(), lastDay)));
 }
 
 bool BBStandingsByDate::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == this && event->type() == QEvent::WindowActivate) ShowSeasonYear();
   if (event->type() == QEvent::MouseMove && dateClicked_) {
     dateClicked_ = false;
     cancel_->setFocus();

@@ -25,6 +25,7 @@ class BBStandingsByDate : public QDialog {
 
  private:
   void DateDoubleClicked();
+  void ShowSeasonYear();
 
   QCalendarWidget* calendar_;
   QPushButton* cancel_;

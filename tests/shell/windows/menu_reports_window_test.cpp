@@ -18,6 +18,7 @@
 #include "reports/standings_report.h"
 #include "reports/state.h"
 #include "reports/windows/stat_report_window.h"
+#include "shell/menu_reports/standings_by_date.h"
 #include "shell/opening/next_game_date.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
@@ -218,6 +219,43 @@ TEST_F(MenuReportsWindowTest, StandingsByDateShowsADoubleClickedDay) {
   Trigger("StandingsByDateReport");
   EXPECT_TRUE(opened);
   EXPECT_TRUE(reportShown);
+}
+
+// Back from a day's report the calendar shows the season's year again, on
+// the month and day picked (the last day of a shorter February).
+TEST_F(MenuReportsWindowTest, StandingsByDateComesBackToTheSeasonYearAfterADaysReport) {
+  const int season = StandingsCalendarYear();
+  int leap = season + 1;
+  while (!QDate::isLeapYear(leap)) ++leap;
+  struct Case {
+    QDate picked;
+    QDate shown;
+  };
+  const Case cases[] = {
+      {QDate(season + 1, 1, 3), QDate(season, 1, 3)},
+      {QDate(season + 1, 3, 31), QDate(season, 3, 31)},
+      {QDate(leap, 2, 29), QDate(season, 2, QDate(season, 2, 1).daysInMonth())},
+  };
+  bool opened = false;
+  platform::ActOnNextModal([&](QWidget* window) {
+    opened = true;
+    auto* calendar = window->findChild<QCalendarWidget*>("MonthView");
+    ASSERT_NE(calendar, nullptr);
+    for (const Case& c : cases) {
+      calendar->setSelectedDate(c.picked);
+      platform::ActOnNextModal([](QWidget* report) { report->hide(); });
+      emit calendar->activated(calendar->selectedDate());
+      // The desktop hands the keyboard back to the window once the report closes.
+      QEvent activate(QEvent::WindowActivate);
+      QApplication::sendEvent(window, &activate);
+      EXPECT_EQ(calendar->selectedDate(), c.shown)
+          << c.picked.toString(Qt::ISODate).toStdString() << " shows "
+          << calendar->selectedDate().toString(Qt::ISODate).toStdString();
+    }
+    window->findChild<QPushButton*>("Command2")->click();
+  });
+  Trigger("StandingsByDateReport");
+  EXPECT_TRUE(opened);
 }
 
 }  // namespace
