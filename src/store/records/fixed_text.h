@@ -22,6 +22,16 @@ struct FixedText {
 
   std::string_view Raw() const { return std::string_view(bytes.data(), N); }
 
+  // The text at its full width, the zero bytes of a never-written field
+  // shown as blanks.
+  std::string Padded() const {
+    std::string text(Raw());
+    for (char& c : text) {
+      if (c == '\0') c = ' ';
+    }
+    return text;
+  }
+
   // Whether the field could have been written by this program: no control
   // bytes (zero bytes stand for a field never written). Random bytes almost
   // always hold some.

@@ -41,7 +41,7 @@ std::vector<std::string> BaseLeagueRows(int season) {
   const bool named = season >= store::kFirstEraSeason && season <= store::kLastEraSeason;
   for (int k = 3; k <= store::kEraLeagues; ++k) {
     rows.push_back(std::to_string(k) + "-" +
-                   (named ? std::string(store::EraTable(k, season).EraName.Raw()) : std::string("NoName")));
+                   (named ? store::EraTable(k, season).EraName.Padded() : std::string("NoName")));
   }
   return rows;
 }

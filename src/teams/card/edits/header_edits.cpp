@@ -55,9 +55,7 @@ std::vector<std::string> RealLeagueNames(int season) {
   std::vector<std::string> names{"1-National", "2-American"};
   for (int league = kFirstNamedEraLeague; league <= store::kEraLeagues; ++league) {
     // Unused rows hold zero bytes: they show as blanks.
-    std::string name(store::EraRowClamped(league, season).EraName.Raw());
-    std::replace(name.begin(), name.end(), '\0', ' ');
-    names.push_back(std::move(name));
+    names.push_back(store::EraRowClamped(league, season).EraName.Padded());
   }
   return names;
 }

@@ -163,9 +163,7 @@ void BBERAFORM::ChooseSeason(int row) {
     leagueList_->clear();
     for (int league = 1; league <= store::kEraLeagues; ++league) {
       // Untrimmed, but an unnamed league's zero bytes shown as blanks.
-      std::string name(Row(league, EraFormSeason).EraName.Raw());
-      std::replace(name.begin(), name.end(), '\0', ' ');
-      leagueList_->addItem(platform::ToQString(name));
+      leagueList_->addItem(platform::ToQString(Row(league, EraFormSeason).EraName.Padded()));
     }
   }
   leagueList_->setCurrentRow(kept);
