@@ -9,6 +9,7 @@
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/setup/picture_names.h"
 #include "store/setup/setup_state.h"
 #include "store/setup/folders_state.h"
@@ -33,8 +34,6 @@ bool EndsWithUpper(std::string_view text, std::string_view ending) {
   }
   return true;
 }
-
-bool IsLeagueOrExtraTeam(int team) { return (team >= 1 && team <= 80) || (team >= 201 && team <= 240); }
 
 void Paint(PanelLabel& label, int team, bool colours) {
   const store::TeamRecord& t = store::Teams(team);
@@ -77,14 +76,14 @@ bool IsLeaderViewPhotoName(std::string_view stored) {
 std::string EntryTeamText(int player, int team, std::string_view other) {
   const std::string& combo = store::Combos().ComboTeamText(player);
   if (!combo.empty()) return combo + " ";
-  if (IsLeagueOrExtraTeam(team)) return store::Teams(team).Abbreviation.Str() + " ";
+  if (store::IsTeamNumber(team)) return store::Teams(team).Abbreviation.Str() + " ";
   return std::string(other);
 }
 
 bool TakesTeamColours(int team, bool leader) {
   // A former team's number (101..180) has an empty slot in the team table:
   // its colours would write black on black.
-  if (!IsLeagueOrExtraTeam(team)) return false;
+  if (!store::IsTeamNumber(team)) return false;
   return (store::Setup().HighlightLeagueLeaders != 0 && leader) ||
          store::League().LeagueRules.FavoriteTeamFlags[team] != 0;
 }
