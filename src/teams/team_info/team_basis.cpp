@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/eras_parks/era_tables.h"
 #include "store/eras_parks/park_tables.h"
@@ -41,7 +42,8 @@ std::vector<std::string> BaseLeagueRows(int season) {
   const bool named = season >= store::kFirstEraSeason && season <= store::kLastEraSeason;
   for (int k = 3; k <= store::kEraLeagues; ++k) {
     rows.push_back(std::to_string(k) + "-" +
-                   (named ? store::EraTable(k, season).EraName.Padded() : std::string("NoName")));
+                   (named ? std::string(platform::RightTrimmedText(store::EraTable(k, season).EraName.Raw()))
+                           : std::string("NoName")));
   }
   return rows;
 }

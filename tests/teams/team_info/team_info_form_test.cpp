@@ -144,10 +144,10 @@ TEST_F(TeamInfoFormTest, BaseYearAndLeagueRows) {
   EXPECT_EQ(named[1], "2-American");
   EXPECT_TRUE(named[4].starts_with("5-Pacific Coast"));
   EXPECT_EQ(BaseLeagueRows(0)[19], "20-NoName");
-  // A league the era table never named shows blanks after its number, not
-  // the record's zero bytes.
+  // A league the era table never named shows its number alone, not the
+  // record's zero bytes.
   store::EraTable(6, 1957).EraName = store::FixedText<30>{};
-  EXPECT_EQ(BaseLeagueRows(1957)[5], "6-" + std::string(30, ' '));
+  EXPECT_EQ(BaseLeagueRows(1957)[5], "6-");
 }
 
 TEST_F(TeamInfoFormTest, TheParkSearchCoversTheWholeList) {
