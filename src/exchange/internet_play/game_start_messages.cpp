@@ -183,6 +183,19 @@ void DeriveFieldingValues() {
   store::Cursor() = kept;
 }
 
+// The sides' designated-hitter marks are not among the game data's bytes,
+// and the game start here worked them out from the last game's teams: a
+// side bats a designated hitter in a DH game until its pitcher holds one
+// of the nine batting spots, the rule the lineup message keeps.
+void KeepDesignatedHitters() {
+  game::GameState& g = game::Game();
+  for (int side = 1; side <= 2; ++side) {
+    bool pitcherBats = false;
+    for (int spot = 1; spot <= 9; ++spot) pitcherBats = pitcherBats || g.Counts.BattingOrderPosition(side, spot) == 1;
+    g.Rules.SideUsesDH[side] = g.Lineup.UseDHThisGame && !pitcherBats;
+  }
+}
+
 // Each game of a session starts with neither lineup ready: the marks the
 // last game left would start this one at one side's "Ok".
 void ForgetLineupsReady() {
@@ -239,6 +252,7 @@ void ReceiveGameData(std::span<const char> message) {
   g.GameInProgress = true;
   ForgetLineupsReady();
   TakeGameData(r);
+  KeepDesignatedHitters();
   link.CallTurnSide = g.Counts.FieldingSide;
   g.Turns.SideToCall = g.Counts.FieldingSide;
   link.HostSide = link.RemoteSide == 1 ? 2 : 1;

@@ -104,6 +104,43 @@ TEST_F(GameStartMessagesTest, ATeamNumberOutsideTheLeagueIsDropped) {
   EXPECT_EQ(store::Sides().SideTeam[2], 7);
 }
 
+// The sides' designated-hitter marks do not travel: the remote takes each
+// from the game's rule and its lineup, so its roster shows the DH row and
+// asks for a tenth man exactly when the host does.
+TEST_F(GameStartMessagesTest, EachSideBatsADesignatedHitterAtTheRemoteAsAtTheHost) {
+  struct Case {
+    const char* name;
+    bool useDH;
+    int pitcherSpotSide1;  // a batting spot of 1..9 side 1's pitcher holds, 0 none
+    bool side1;
+    bool side2;
+  };
+  for (const Case c : {Case{"a new DH game", true, 0, true, true},
+                       Case{"side 1's pitcher bats", true, 9, false, true},
+                       Case{"no DH", false, 0, false, false}}) {
+    SCOPED_TRACE(c.name);
+    BeHost();
+    game::GameState& g = game::Game();
+    store::Sides().SideTeam[1] = 12;
+    store::Sides().SideTeam[2] = 230;
+    g.Counts = {};
+    g.Counts.Inning = c.pitcherSpotSide1 > 0 ? 4 : 1;
+    if (c.pitcherSpotSide1 > 0) g.Counts.BattingOrderPosition(1, c.pitcherSpotSide1) = 1;
+    g.Lineup.UseDHThisGame = c.useDH;
+    g.Rules.SideUsesDH[1] = c.side1;
+    g.Rules.SideUsesDH[2] = c.side2;
+    SendGameData();
+    // The remote's own last game (or none) left other marks.
+    store::Sides().SideTeam = {};
+    g.Rules.SideUsesDH[1] = !c.side1;
+    g.Rules.SideUsesDH[2] = !c.side2;
+    ToRemote();
+    EXPECT_EQ(g.Lineup.UseDHThisGame, c.useDH);
+    EXPECT_EQ(g.Rules.SideUsesDH[1], c.side1);
+    EXPECT_EQ(g.Rules.SideUsesDH[2], c.side2);
+  }
+}
+
 // Every slot sends one message, an empty one too, with the side and slot
 // as left-aligned digits at its end.
 TEST_F(GameStartMessagesTest, EachPlayerTravelsWithHisSideAndSlot) {
