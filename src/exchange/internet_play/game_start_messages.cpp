@@ -16,6 +16,7 @@
 #include "gamescreen/screen_services.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/eras_parks/park_tables.h"
+#include "store/eras_parks/park_walls.h"
 #include "store/files/file_names.h"
 #include "store/formulas/fielding_values.h"
 #include "store/formulas/usage/side_usage_tables.h"
@@ -122,6 +123,9 @@ void TakeGameData(const FieldReader<GameDataField>& r) {
   store::SelectParkConfiguration(IsTeamNumber(home) ? store::Teams(home).Season : 0);
   parks.ParkImageFile = store::EraPhoto(store::Parks(parks.CurrentPark), parks.ParkImageEra, parks.ParkImageKind).Str();
   gamescreen::LoadParkImage();
+  // The game start here laid out the labels of the park it knew; the
+  // host's park takes those of the picture it now shows.
+  store::SetDefaultParkWalls();
   g.GameType = r.Text(Data::GameType) == "E" ? store::GameKind::Exhibition : store::GameKind::League;
   for (int b = 1; b <= 3; ++b) {
     const int slot = r.Value(Data::RunnerOnBase, b - 1);

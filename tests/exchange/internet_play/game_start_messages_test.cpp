@@ -16,6 +16,8 @@
 #include "store/formulas/fielding_values.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
+#include "store/records/league/park_layout_record.h"
+#include "store/records/record_file.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/state/cursors.h"
@@ -92,6 +94,48 @@ TEST_F(GameStartMessagesTest, TheRemoteTakesThePictureOfTheHostsParkForTheHomeSe
   EXPECT_EQ(store::Ballparks().ParkImageEra, 2);
   EXPECT_EQ(store::Ballparks().ParkImageFile, "Lights 1960.jpg");
   EXPECT_EQ(gamescreen::GameScreen().Get("ParkImage").Picture, (pictures / "Lights 1960.jpg").string());
+}
+
+// The labels over the host's park stand where its picture's layout puts
+// them (fielders, runners, batters), not where the park file left them;
+// a picture with no layout takes the default spots.
+TEST_F(GameStartMessagesTest, TheRemoteLaysItsLabelsOutOnTheHostsParkPicture) {
+  test::TempFolder pictures;
+  test::TempFolder program;
+  store::Folders().BallparkFolder = pictures.Path();
+  store::Folders().ProgramFolder = program.Path();
+  std::ofstream(pictures / "Lights 1960.jpg") << std::string(60, 'x');
+  std::ofstream(pictures / "Plain 1960.jpg") << std::string(60, 'x');
+  store::ParkLayoutRecord layout;
+  layout.PictureName.Set("Lights 1960.jpg");
+  for (int i = 1; i <= 9; ++i) layout.FielderLabelLeft[i] = static_cast<std::uint8_t>(11 * i);
+  store::RecordFile(program / store::kParkLayoutsFile, store::kParkLayoutRecordLength).Write(1, layout);
+  struct Case {
+    const char* picture;
+    int fielderOneLeft;
+  };
+  for (const Case c : {Case{"Lights 1960.jpg", 11}, Case{"Plain 1960.jpg", 10}}) {
+    SCOPED_TRACE(c.picture);
+    store::ParkRecord& park = store::Parks(500);
+    park = store::ParkRecord{};
+    park.EraFirstYears[2] = 1950;
+    park.EraLastYears[2] = 1969;
+    store::EraPhoto(park, 2, store::ParkPhotoKind::Night).Set(c.picture);
+    store::Teams(230).Season = 1961;
+    BeHost();
+    store::Sides().SideTeam[1] = 12;
+    store::Sides().SideTeam[2] = 230;
+    store::Ballparks().CurrentPark = 500;
+    store::Ballparks().ParkImageKind = store::ParkPhotoKind::Night;
+    SendGameData();
+    // The remote's last game was in another park.
+    store::Ballparks().CurrentPark = 77;
+    store::Ballparks().ParkImageFile.clear();
+    ToRemote();
+    EXPECT_EQ(store::Ballparks().ParkImageFile, c.picture);
+    EXPECT_EQ(store::Parks(500).FielderLabelLeft[1], c.fielderOneLeft);
+    EXPECT_EQ(store::Parks(500).FielderLabelLeft[9], c.fielderOneLeft * 9);
+  }
 }
 
 TEST_F(GameStartMessagesTest, ATeamNumberOutsideTheLeagueIsDropped) {
