@@ -16,6 +16,7 @@
 #include "gamescreen/screen_services.h"
 #include "store/eras_parks/park_loader.h"
 #include "store/eras_parks/park_tables.h"
+#include "store/eras_parks/park_walls.h"
 #include "store/files/file_names.h"
 #include "store/formulas/fielding_values.h"
 #include "store/formulas/usage/side_usage_tables.h"
@@ -122,6 +123,9 @@ void TakeGameData(const FieldReader<GameDataField>& r) {
   store::SelectParkConfiguration(IsTeamNumber(home) ? store::Teams(home).Season : 0);
   parks.ParkImageFile = store::EraPhoto(store::Parks(parks.CurrentPark), parks.ParkImageEra, parks.ParkImageKind).Str();
   gamescreen::LoadParkImage();
+  // The game start here laid out the labels of the park it knew; the
+  // host's park takes those of the picture it now shows.
+  store::SetDefaultParkWalls();
   g.GameType = r.Text(Data::GameType) == "E" ? store::GameKind::Exhibition : store::GameKind::League;
   for (int b = 1; b <= 3; ++b) {
     const int slot = r.Value(Data::RunnerOnBase, b - 1);
@@ -183,6 +187,19 @@ void DeriveFieldingValues() {
   store::Cursor() = kept;
 }
 
+// The sides' designated-hitter marks are not among the game data's bytes,
+// and the game start here worked them out from the last game's teams: a
+// side bats a designated hitter in a DH game until its pitcher holds one
+// of the nine batting spots, the rule the lineup message keeps.
+void KeepDesignatedHitters() {
+  game::GameState& g = game::Game();
+  for (int side = 1; side <= 2; ++side) {
+    bool pitcherBats = false;
+    for (int spot = 1; spot <= 9; ++spot) pitcherBats = pitcherBats || g.Counts.BattingOrderPosition(side, spot) == 1;
+    g.Rules.SideUsesDH[side] = g.Lineup.UseDHThisGame && !pitcherBats;
+  }
+}
+
 // Each game of a session starts with neither lineup ready: the marks the
 // last game left would start this one at one side's "Ok".
 void ForgetLineupsReady() {
@@ -239,6 +256,7 @@ void ReceiveGameData(std::span<const char> message) {
   g.GameInProgress = true;
   ForgetLineupsReady();
   TakeGameData(r);
+  KeepDesignatedHitters();
   link.CallTurnSide = g.Counts.FieldingSide;
   g.Turns.SideToCall = g.Counts.FieldingSide;
   link.HostSide = link.RemoteSide == 1 ? 2 : 1;

@@ -16,6 +16,8 @@
 #include "store/formulas/fielding_values.h"
 #include "store/formulas/side_fielding_tables.h"
 #include "store/league/league_tables.h"
+#include "store/records/league/park_layout_record.h"
+#include "store/records/record_file.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
 #include "store/state/cursors.h"
@@ -94,6 +96,48 @@ TEST_F(GameStartMessagesTest, TheRemoteTakesThePictureOfTheHostsParkForTheHomeSe
   EXPECT_EQ(gamescreen::GameScreen().Get("ParkImage").Picture, (pictures / "Lights 1960.jpg").string());
 }
 
+// The labels over the host's park stand where its picture's layout puts
+// them (fielders, runners, batters), not where the park file left them;
+// a picture with no layout takes the default spots.
+TEST_F(GameStartMessagesTest, TheRemoteLaysItsLabelsOutOnTheHostsParkPicture) {
+  test::TempFolder pictures;
+  test::TempFolder program;
+  store::Folders().BallparkFolder = pictures.Path();
+  store::Folders().ProgramFolder = program.Path();
+  std::ofstream(pictures / "Lights 1960.jpg") << std::string(60, 'x');
+  std::ofstream(pictures / "Plain 1960.jpg") << std::string(60, 'x');
+  store::ParkLayoutRecord layout;
+  layout.PictureName.Set("Lights 1960.jpg");
+  for (int i = 1; i <= 9; ++i) layout.FielderLabelLeft[i] = static_cast<std::uint8_t>(11 * i);
+  store::RecordFile(program / store::kParkLayoutsFile, store::kParkLayoutRecordLength).Write(1, layout);
+  struct Case {
+    const char* picture;
+    int fielderOneLeft;
+  };
+  for (const Case c : {Case{"Lights 1960.jpg", 11}, Case{"Plain 1960.jpg", 10}}) {
+    SCOPED_TRACE(c.picture);
+    store::ParkRecord& park = store::Parks(500);
+    park = store::ParkRecord{};
+    park.EraFirstYears[2] = 1950;
+    park.EraLastYears[2] = 1969;
+    store::EraPhoto(park, 2, store::ParkPhotoKind::Night).Set(c.picture);
+    store::Teams(230).Season = 1961;
+    BeHost();
+    store::Sides().SideTeam[1] = 12;
+    store::Sides().SideTeam[2] = 230;
+    store::Ballparks().CurrentPark = 500;
+    store::Ballparks().ParkImageKind = store::ParkPhotoKind::Night;
+    SendGameData();
+    // The remote's last game was in another park.
+    store::Ballparks().CurrentPark = 77;
+    store::Ballparks().ParkImageFile.clear();
+    ToRemote();
+    EXPECT_EQ(store::Ballparks().ParkImageFile, c.picture);
+    EXPECT_EQ(store::Parks(500).FielderLabelLeft[1], c.fielderOneLeft);
+    EXPECT_EQ(store::Parks(500).FielderLabelLeft[9], c.fielderOneLeft * 9);
+  }
+}
+
 TEST_F(GameStartMessagesTest, ATeamNumberOutsideTheLeagueIsDropped) {
   std::string m = test::WireMessage("GAMEDATA", "", 1020);
   m[20] = static_cast<char>(250);
@@ -102,6 +146,43 @@ TEST_F(GameStartMessagesTest, ATeamNumberOutsideTheLeagueIsDropped) {
   remote_->Deliver(m);
   EXPECT_NE(store::Sides().SideTeam[1], 250);
   EXPECT_EQ(store::Sides().SideTeam[2], 7);
+}
+
+// The sides' designated-hitter marks do not travel: the remote takes each
+// from the game's rule and its lineup, so its roster shows the DH row and
+// asks for a tenth man exactly when the host does.
+TEST_F(GameStartMessagesTest, EachSideBatsADesignatedHitterAtTheRemoteAsAtTheHost) {
+  struct Case {
+    const char* name;
+    bool useDH;
+    int pitcherSpotSide1;  // a batting spot of 1..9 side 1's pitcher holds, 0 none
+    bool side1;
+    bool side2;
+  };
+  for (const Case c : {Case{"a new DH game", true, 0, true, true},
+                       Case{"side 1's pitcher bats", true, 9, false, true},
+                       Case{"no DH", false, 0, false, false}}) {
+    SCOPED_TRACE(c.name);
+    BeHost();
+    game::GameState& g = game::Game();
+    store::Sides().SideTeam[1] = 12;
+    store::Sides().SideTeam[2] = 230;
+    g.Counts = {};
+    g.Counts.Inning = c.pitcherSpotSide1 > 0 ? 4 : 1;
+    if (c.pitcherSpotSide1 > 0) g.Counts.BattingOrderPosition(1, c.pitcherSpotSide1) = 1;
+    g.Lineup.UseDHThisGame = c.useDH;
+    g.Rules.SideUsesDH[1] = c.side1;
+    g.Rules.SideUsesDH[2] = c.side2;
+    SendGameData();
+    // The remote's own last game (or none) left other marks.
+    store::Sides().SideTeam = {};
+    g.Rules.SideUsesDH[1] = !c.side1;
+    g.Rules.SideUsesDH[2] = !c.side2;
+    ToRemote();
+    EXPECT_EQ(g.Lineup.UseDHThisGame, c.useDH);
+    EXPECT_EQ(g.Rules.SideUsesDH[1], c.side1);
+    EXPECT_EQ(g.Rules.SideUsesDH[2], c.side2);
+  }
 }
 
 // Every slot sends one message, an empty one too, with the side and slot
