@@ -161,7 +161,10 @@ void BBWHATIF::Lay() {
 void BBWHATIF::FormActivate() {
   store::LoadParks();
   std::vector<std::string> parks;
-  for (int i = 1; i <= store::kParkCount; ++i) parks.push_back(store::Ballparks().ParkPickNames[i]);
+  // Listed by name in the pick order (whose keys put park 1 first).
+  for (int i = 1; i <= store::kParkCount; ++i) {
+    parks.push_back(store::Parks(store::Ballparks().ParkPickNumbers[i]).ParkName.Str());
+  }
   Fill(ParkList, parks, 0);
   Fill(TEAMlist, WhatIfTeamEntries(), 0);
   filters_.TeamList = 0;

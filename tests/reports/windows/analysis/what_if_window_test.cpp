@@ -11,6 +11,7 @@
 #include "reports/report_router.h"
 #include "reports/state.h"
 #include "store/basics/report_file.h"
+#include "store/eras_parks/park_tables.h"
 #include "store/setup/background_picture.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
@@ -68,6 +69,8 @@ TEST_F(WhatIfWindowTest, FromThePlayersMenu) {
     EXPECT_EQ(w->findChild<QComboBox*>("TEAMlist")->itemText(0), "All Teams");
     EXPECT_EQ(w->findChild<QComboBox*>("TEAMlist")->itemText(15), "Free Agents Only");
     EXPECT_EQ(w->findChild<QComboBox*>("ParkList")->count(), 1000);
+    // Park 1 leads the pick order and is listed by its name, not its sort key.
+    EXPECT_EQ(w->findChild<QComboBox*>("ParkList")->itemText(0).toStdString(), store::Parks(1).ParkName.Str());
     EXPECT_EQ(w->findChild<QComboBox*>("FieldingMinList")->count(), 37);
 
     auto* parks = w->findChild<QComboBox*>("ParkList");
