@@ -16,7 +16,6 @@
 #include "tools/data/history/history_folders.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/kit/tool_progress.h"
-#include "tools/data/kit/tool_run.h"
 #include "tools/data/slices/slice_catalog_fixes.h"
 #include "tools/data/slices/slice_completion.h"
 #include "tools/data/slices/slice_ratings.h"
@@ -76,9 +75,11 @@ void CreateBBPLAYERSLiceCommandClick(platform::Talk& talk) {
   if (!talk.YesNo(kAsk, kAsk)) return;
   const SliceSetCounts counts =
       CreateCareerSlices(InputFolder(InputSet::HistoricalDatabase), CatalogFile(), store::EditionYear);
-  TellDone(talk, " All Players:" + store::Str(counts.Master) + "  Pitchers:" + store::Str(counts.MasterPitchers) +
-           "\r5000PA:" + store::Str(counts.Long) + "\r500PA:" + store::Str(counts.Short) +
-           "\r\rBe sure to run next button to sort by year!");
+  const std::string counted = " All Players:" + store::Str(counts.Master) + "  Pitchers:" +
+                              store::Str(counts.MasterPitchers) + "\r5000PA:" + store::Str(counts.Long) +
+                              "\r500PA:" + store::Str(counts.Short) +
+                              "\r\rBe sure to run next button to sort by year!";
+  talk.MessageWith(platform::DialogIcon::Critical, counted, counted);
 }
 
 }  // namespace zephra::tools::data
