@@ -36,14 +36,17 @@ void EmptyFile(const fs::path& file, std::size_t length) {
 
 void ShowProgress(std::size_t p, std::size_t count, const PersonLine& person) {
   if (store::RandomInt(kProgressDraw) != 1) return;
-  const double share = static_cast<double>(p) / static_cast<double>(count) * 100;
-  Progress().Show(kButton, store::Str(static_cast<std::int64_t>(p)) + "/" + std::to_string(count) + " " +
-                               std::to_string(store::RoundHalfEven(share)) + "%  " + person.First + " " +
-                               person.Last);
+  Progress().Show(kButton, SliceProgressText(p, count, person));
   Progress().Yield();
 }
 
 }  // namespace
+
+std::string SliceProgressText(std::size_t p, std::size_t count, const PersonLine& person) {
+  const double share = static_cast<double>(p) / static_cast<double>(count) * 100;
+  return store::Str(static_cast<std::int64_t>(p)) + "/" + std::to_string(count) + " " +
+         store::FormatNumber(share, "##0") + "%  " + person.First + " " + person.Last;
+}
 
 SliceSetCounts CreateCareerSlices(const fs::path& input, const fs::path& catalogFile, int editionYear) {
   const int last = editionYear - 1;
