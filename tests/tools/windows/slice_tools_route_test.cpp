@@ -54,7 +54,9 @@ TEST_F(SliceToolsRouteTest, TheSliceButtonsAskFirstAndTheReSortSortsTheSets) {
   EXPECT_TRUE(fs::exists(master / "BBPlayer2"));
 }
 
-TEST_F(SliceToolsRouteTest, TheSliceCountsAndTheStateTeamQuestionCarryTheErrorIcon) {
+// A historical database of headers only and an empty catalog: a run that
+// reads everything and writes no slice.
+void WriteEmptyHistory() {
   const fs::path input = data::InputFolder(data::InputSet::HistoricalDatabase);
   fs::create_directories(input);
   for (const char* file : {"people.csv", "batting.csv", "pitching.csv", "fielding.csv", "FieldingOfSplit.csv",
@@ -63,11 +65,18 @@ TEST_F(SliceToolsRouteTest, TheSliceCountsAndTheStateTeamQuestionCarryTheErrorIc
   }
   fs::create_directories(data::CatalogFile().parent_path());
   std::ofstream(data::CatalogFile(), std::ios::binary).flush();
+}
+
+TEST_F(SliceToolsRouteTest, TheSliceCountsAndTheStateTeamQuestionCarryTheErrorIcon) {
+  WriteEmptyHistory();
   ASSERT_TRUE(AltD([this](QWidget& form) {
+    const QString caption = form.windowTitle();
     dialogs_.yesNoAnswers = {true};
     Click(form, "CreateBBPLAYERSLiceCommand");
     dialogs_.yesNoAnswers = {false};
     Click(form, "CreateStateTeamsCommand");
+    // The form lives on for the other tests.
+    form.setWindowTitle(caption);
   }));
   struct Case {
     std::string Text;
@@ -83,6 +92,23 @@ TEST_F(SliceToolsRouteTest, TheSliceCountsAndTheStateTeamQuestionCarryTheErrorIc
     EXPECT_EQ(dialogs_.shown[i].text, cases[i].Text);
     EXPECT_EQ(dialogs_.shown[i].icon, cases[i].Icon) << cases[i].Text;
   }
+}
+
+TEST_F(SliceToolsRouteTest, TheSliceRunLeavesTheToolsFormWithoutACaption) {
+  WriteEmptyHistory();
+  QString before;
+  QString after;
+  ASSERT_TRUE(AltD([this, &before, &after](QWidget& form) {
+    before = form.windowTitle();
+    dialogs_.yesNoAnswers = {true};
+    Click(form, "CreateBBPLAYERSLiceCommand");
+    after = form.windowTitle();
+    form.setWindowTitle(before);
+  }));
+  EXPECT_EQ(before, "Orvel's Tools");
+  EXPECT_EQ(after, "");
+  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  EXPECT_EQ(dialogs_.shown[1].text.substr(0, 14), " All Players: ");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kButton[] = "CreateBBPLAYERSLiceCommand";
+constexpr char kForm[] = "BbOrvelsToolForm";
 constexpr char kAsk[] = "Create Career Slices?";
 constexpr int kProgressDraw = 50;
 
@@ -57,6 +58,7 @@ SliceSetCounts CreateCareerSlices(const fs::path& input, const fs::path& catalog
   FixSliceCatalogNames(inputs.Catalog, catalogFile);
   AddLastSeason(inputs, last);
   IndexCatalog(inputs);
+  Progress().Show(kForm, "");
 
   CareerSeasons career;
   SlicePeak peak;
