@@ -216,6 +216,10 @@ void BbOrvelsToolForm::Busy(bool busy) {
 }
 
 void BbOrvelsToolForm::Show(std::string_view control, std::string_view text) {
+  if (Text(control) == objectName()) {
+    setWindowTitle(Text(text));
+    return;
+  }
   QWidget* widget = findChild<QWidget*>(Text(control));
   if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(Text(text));
   if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(Text(text));

@@ -13,7 +13,8 @@ class ToolProgress {
   virtual ~ToolProgress() = default;
   virtual void Busy(bool busy) = 0;
   // Writes text into the form's control named `control` ("ClassicLabel",
-  // "BaseballHistorProgressLabel" or a button's name).
+  // "BaseballHistorProgressLabel" or a button's name), or into the form's
+  // caption when `control` is the form's own name.
   virtual void Show(std::string_view control, std::string_view text) = 0;
   virtual void Yield() = 0;
   // The text of the form's text box named `control` ("ClassicYearText");

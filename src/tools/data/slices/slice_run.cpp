@@ -16,7 +16,6 @@
 #include "tools/data/history/history_folders.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/kit/tool_progress.h"
-#include "tools/data/kit/tool_run.h"
 #include "tools/data/slices/slice_catalog_fixes.h"
 #include "tools/data/slices/slice_completion.h"
 #include "tools/data/slices/slice_ratings.h"
@@ -27,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kButton[] = "CreateBBPLAYERSLiceCommand";
+constexpr char kForm[] = "BbOrvelsToolForm";
 constexpr char kAsk[] = "Create Career Slices?";
 constexpr int kProgressDraw = 50;
 
@@ -37,14 +37,17 @@ void EmptyFile(const fs::path& file, std::size_t length) {
 
 void ShowProgress(std::size_t p, std::size_t count, const PersonLine& person) {
   if (store::RandomInt(kProgressDraw) != 1) return;
-  const double share = static_cast<double>(p) / static_cast<double>(count) * 100;
-  Progress().Show(kButton, store::Str(static_cast<std::int64_t>(p)) + "/" + std::to_string(count) + " " +
-                               std::to_string(store::RoundHalfEven(share)) + "%  " + person.First + " " +
-                               person.Last);
+  Progress().Show(kButton, SliceProgressText(p, count, person));
   Progress().Yield();
 }
 
 }  // namespace
+
+std::string SliceProgressText(std::size_t p, std::size_t count, const PersonLine& person) {
+  const double share = static_cast<double>(p) / static_cast<double>(count) * 100;
+  return store::Str(static_cast<std::int64_t>(p)) + "/" + std::to_string(count) + " " +
+         store::FormatNumber(share, "##0") + "%  " + person.First + " " + person.Last;
+}
 
 SliceSetCounts CreateCareerSlices(const fs::path& input, const fs::path& catalogFile, int editionYear) {
   const int last = editionYear - 1;
@@ -55,6 +58,7 @@ SliceSetCounts CreateCareerSlices(const fs::path& input, const fs::path& catalog
   FixSliceCatalogNames(inputs.Catalog, catalogFile);
   AddLastSeason(inputs, last);
   IndexCatalog(inputs);
+  Progress().Show(kForm, "");
 
   CareerSeasons career;
   SlicePeak peak;
@@ -76,9 +80,11 @@ void CreateBBPLAYERSLiceCommandClick(platform::Talk& talk) {
   if (!talk.YesNo(kAsk, kAsk)) return;
   const SliceSetCounts counts =
       CreateCareerSlices(InputFolder(InputSet::HistoricalDatabase), CatalogFile(), store::EditionYear);
-  TellDone(talk, " All Players:" + store::Str(counts.Master) + "  Pitchers:" + store::Str(counts.MasterPitchers) +
-           "\r5000PA:" + store::Str(counts.Long) + "\r500PA:" + store::Str(counts.Short) +
-           "\r\rBe sure to run next button to sort by year!");
+  const std::string counted = " All Players:" + store::Str(counts.Master) + "  Pitchers:" +
+                              store::Str(counts.MasterPitchers) + "\r5000PA:" + store::Str(counts.Long) +
+                              "\r500PA:" + store::Str(counts.Short) +
+                              "\r\rBe sure to run next button to sort by year!";
+  talk.MessageWith(platform::DialogIcon::Critical, counted, counted);
 }
 
 }  // namespace zephra::tools::data

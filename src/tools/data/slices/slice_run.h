@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
 
 #include "platform/talk.h"
+#include "tools/data/kit/people_file.h"
 #include "tools/data/slices/slice_sets.h"
 
 // The career slice run: every person whose career has ended made one slice
@@ -13,6 +16,9 @@ namespace zephra::tools::data {
 // sets of `editionYear`; the last completed season is the year before.
 SliceSetCounts CreateCareerSlices(const std::filesystem::path& input, const std::filesystem::path& catalogFile,
                                   int editionYear);
+
+// The progress caption of person `p` of `count`: " 3/8 38%  " and his names.
+std::string SliceProgressText(std::size_t p, std::size_t count, const PersonLine& person);
 
 // The slice tool's button: asked first, the run, its counts.
 void CreateBBPLAYERSLiceCommandClick(platform::Talk& talk);

@@ -161,7 +161,8 @@ void CreateStateTeams(const fs::path& leagueFolder, int editionYear) {
 }
 
 void CreateStateTeamsCommandClick(const std::filesystem::path& league, platform::Talk& talk) {
-  if (!talk.YesNo("Create STATE teams?")) return;
+  constexpr std::string_view kAsk = "Create STATE teams?";
+  if (!talk.YesNoWith(platform::DialogIcon::Critical, kAsk, kAsk)) return;
   CreateStateTeams(league, store::EditionYear);
   TellDone(talk);
 }

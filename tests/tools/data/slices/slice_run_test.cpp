@@ -123,5 +123,21 @@ TEST_F(SliceRunTest, TheButtonAsksFirstAndClosesWithTheCounts) {
             " All Players: 1  Pitchers: 0\r5000PA: 0\r500PA: 1\r\rBe sure to run next button to sort by year!");
 }
 
+TEST(SliceProgressTest, ThePercentIsAWholeNumberWithAHalfRoundedUp) {
+  struct Case {
+    std::size_t P;
+    std::size_t Count;
+    const char* Shown;
+  };
+  PersonLine person;
+  person.First = "Sam";
+  person.Last = "Slugger";
+  for (const Case& c : {Case{1, 8, " 1/8 13%  Sam Slugger"}, Case{5, 8, " 5/8 63%  Sam Slugger"},
+                        Case{2, 3, " 2/3 67%  Sam Slugger"}, Case{1, 400, " 1/400 0%  Sam Slugger"},
+                        Case{8, 8, " 8/8 100%  Sam Slugger"}}) {
+    EXPECT_EQ(SliceProgressText(c.P, c.Count, person), c.Shown) << c.P << " of " << c.Count;
+  }
+}
+
 }  // namespace
 }  // namespace zephra::tools::data
