@@ -128,7 +128,7 @@ void TakeIdentity(SpreadsheetRow& row, int column, const std::string& cell) {
   } else if (column == kThrowsColumn) {
     row.Throws = platform::UpperCase(cell);
   } else if (column == kYearColumn) {
-    row.Year = static_cast<int>(store::RoundHalfEven(store::Val(cell)));
+    row.Year = static_cast<int>(store::RoundHalfEven(SpreadsheetCellNumber(cell)));
   }
 }
 
