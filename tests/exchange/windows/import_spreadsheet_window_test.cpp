@@ -91,6 +91,11 @@ TEST_F(ImportSpreadsheetWindowTest, MarksMakeTheBlankSheetAndADoubleClickImports
     dialogs_.yesNoAnswers = {true};
     DoubleClick(window, "Bad.csv");
     EXPECT_EQ(dialogs_.shown.back().text, "Invalid data for Quen Varrow: Bats-X");
+    // The question and the bad cell both show the error icon.
+    ASSERT_EQ(dialogs_.shown.size(), 2u);
+    EXPECT_EQ(dialogs_.shown[0].text, "Import data from Bad.csv?");
+    EXPECT_EQ(dialogs_.shown[0].icon, platform::DialogIcon::Critical);
+    EXPECT_EQ(dialogs_.shown[1].icon, platform::DialogIcon::Critical);
     EXPECT_EQ(store::CountLeaguePlayers(), before);
 
     // The title bar holds one line; the message lists the headers.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "narration/startup_tables.h"
 #include "platform/qt/qt_modal.h"
@@ -68,6 +69,17 @@ TEST_F(ProjectionUpdateWindowTest, UpdatesFromTheChosenFileAndAsksAboutTheDefaul
     dialogs_.yesNoAnswers = {true, false};
     window->findChild<QPushButton*>("UpdateCommand")->click();
     EXPECT_EQ(dialogs_.shown.back().text, "Update Complete!");
+    // Both questions carry the error icon; the second is its own title.
+    std::vector<test::RecordingDialogs::Shown> questions;
+    for (const auto& shown : dialogs_.shown) {
+      if (shown.kind == "yesno") questions.push_back(shown);
+    }
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0].title, "Please Confirm!");
+    EXPECT_EQ(questions[0].icon, platform::DialogIcon::Critical);
+    EXPECT_EQ(questions[1].text, "Reset Depth Charts, Bullpens, and Rotations?");
+    EXPECT_EQ(questions[1].title, questions[1].text);
+    EXPECT_EQ(questions[1].icon, platform::DialogIcon::Critical);
     // Before the main window's activation repairs the early season's lines.
     EXPECT_EQ(store::ReadPlayer(number).Batting(1, 2).AB, 355);
     EXPECT_FALSE(window->isVisible());

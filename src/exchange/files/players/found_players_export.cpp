@@ -42,7 +42,7 @@ std::string ExportTargetRefusal(const fs::path& target) {
 
 std::string ExportPlayersQuestion(int count, const fs::path& target) {
   return "Export " + std::to_string(count) + (count == 1 ? " player to " : " players to ") +
-         store::WithTrailingSeparator(target).string() + "?";
+         target.string() + "?";
 }
 
 int ExportPlayers(const std::vector<store::PlayerRecord>& players, const fs::path& target) {

@@ -14,7 +14,8 @@ namespace zephra::exchange::files {
 // data tree's Seasons folder itself, or the active league's own folder.
 std::string ExportTargetRefusal(const std::filesystem::path& target);
 
-// "Export 3 players to <folder>?" ("player to" for one).
+// "Export 3 players to <folder>?" ("player to" for one), the folder as its
+// list shows it.
 std::string ExportPlayersQuestion(int count, const std::filesystem::path& target);
 
 // Appends a free-agent copy of each player to the target's "BBPLAYER"

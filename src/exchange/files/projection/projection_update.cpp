@@ -68,14 +68,10 @@ void CopyProjectedValues(const store::PlayerRecord& k, store::PlayerRecord& j) {
     j.Batting(1, hand) = k.Batting(1, hand);
     j.Against(1, hand) = k.Against(1, hand);
   }
-  const store::PitchingStatLine& pitched = k.Pitching[1];
-  store::PitchingStatLine& line = j.Pitching[1];
-  // The line's last counters stay the league's.
-  const store::PitchingStatLine kept = line;
-  line = pitched;
-  line.GIDPInduced = kept.GIDPInduced;
-  line.Pickoffs = kept.Pickoffs;
-  line.Field23 = kept.Field23;
+  // Every counter of the real pitching line; its closing field stays the league's.
+  const auto closing = j.Pitching[1].Field23;
+  j.Pitching[1] = k.Pitching[1];
+  j.Pitching[1].Field23 = closing;
   for (int position = 1; position <= 9; ++position) {
     const store::FieldingStatLine& f = k.Fielding(position, 1);
     store::FieldingStatLine& g = j.Fielding(position, 1);

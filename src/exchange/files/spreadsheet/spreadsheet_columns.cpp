@@ -249,18 +249,20 @@ int FindSpreadsheetColumn(std::string_view header) {
   return 0;
 }
 
+double SpreadsheetCellNumber(std::string_view cell) { return store::Val(cell.substr(0, cell.find_first_of("eE"))); }
+
 bool SpreadsheetCellPasses(int column, std::string_view cell) {
   if (column == kBatsColumn) return platform::OneOf(platform::UpperCase(cell), {"L", "R", "S", "B"});
   if (column == kThrowsColumn) return platform::OneOf(platform::UpperCase(cell), {"L", "R"});
   const Limit& limit = RowOf(column).Check;
   if (!limit.Checked) return true;
-  const double v = store::Val(cell);
+  const double v = SpreadsheetCellNumber(cell);
   return v >= limit.Low && v <= limit.High;
 }
 
 void PostSpreadsheetCell(SpreadsheetPlayer& target, int column, std::string_view cell) {
   const ColumnRow& row = RowOf(column);
-  const double value = store::Val(cell);
+  const double value = SpreadsheetCellNumber(cell);
   const int position = column >= 54 && column <= 134 ? (column - 54) / 9 + 1 : 0;
   row.Store(Cell{target.Player, target.Extended, target.StatSet, value, cell, position, row.Split});
   if (row.PlayingTime && value > 0) {

@@ -33,6 +33,10 @@ const SpreadsheetColumn& SpreadsheetColumnAt(int column);
 // The column whose header is `header` without regard to case; 0 for none.
 int FindSpreadsheetColumn(std::string_view header);
 
+// A cell's leading number: a sign, digits and one decimal point, read up to
+// the first other character (an exponent is no part of it); 0 for none.
+double SpreadsheetCellNumber(std::string_view cell);
+
 // Whether a non-empty cell of the column passes its check. A cell's number
 // is its leading numeric part, 0 when it has none.
 bool SpreadsheetCellPasses(int column, std::string_view cell);

@@ -77,8 +77,10 @@ std::vector<std::string> HeaderCells(std::string_view text) {
 
 // The title is the text's first line, so a title bar never shows the
 // line breaks of a list that follows it.
-ReadSpreadsheet Refused(std::string text, std::string title = {}) {
+ReadSpreadsheet Refused(std::string text, std::string title = {},
+                        platform::DialogIcon icon = platform::DialogIcon::Information) {
   ReadSpreadsheet sheet;
+  sheet.RefusalIcon = icon;
   if (title.empty()) {
     title = text.substr(0, text.find('\n'));
     while (!title.empty() && (title.back() == ' ' || title.back() == ':')) title.pop_back();
@@ -126,7 +128,7 @@ void TakeIdentity(SpreadsheetRow& row, int column, const std::string& cell) {
   } else if (column == kThrowsColumn) {
     row.Throws = platform::UpperCase(cell);
   } else if (column == kYearColumn) {
-    row.Year = static_cast<int>(store::Val(cell));
+    row.Year = static_cast<int>(store::RoundHalfEven(SpreadsheetCellNumber(cell)));
   }
 }
 
@@ -222,7 +224,8 @@ ReadSpreadsheet ReadPlayerSpreadsheet(std::string_view text) {
       if (cell.empty()) continue;
       if (!SpreadsheetCellPasses(column, cell)) {
         return Refused("Invalid data for " + row.Cells[0] + " " + row.Cells[1] + ": " +
-                       SpreadsheetColumnAt(column).Header + "-" + cell);
+                       SpreadsheetColumnAt(column).Header + "-" + cell,
+                       {}, platform::DialogIcon::Critical);
       }
       TakeIdentity(row, column, cell);
     }

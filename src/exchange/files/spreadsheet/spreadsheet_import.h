@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dialogs.h"
+
 // Player spreadsheets: a header line naming columns of the closed list, then
 // one player a row. Every cell is checked before anything is written; each
 // row then updates the league player it matches or makes a new one.
@@ -28,6 +30,8 @@ struct ReadSpreadsheet {
   // empty when it may be imported.
   std::string Refusal;
   std::string RefusalTitle;
+  // A cell that fails its column's check is shown as an error.
+  platform::DialogIcon RefusalIcon = platform::DialogIcon::Information;
   std::vector<int> Columns;  // the column (1..145) of each header cell
   std::vector<SpreadsheetRow> Rows;
   // The data rows the sheet's cell count makes, not always whole; the

@@ -207,7 +207,7 @@ void BbImportPlayerSpreadsheet::CreateBlank() {
 
 void BbImportPlayerSpreadsheet::Import(const QString& item) {
   const std::string name = platform::FromQString(item);
-  if (!platform::Ask("Import data from " + name + "?", "Import Spreadsheet?")) return;
+  if (!platform::Ask("Import data from " + name + "?", "Import Spreadsheet?", platform::DialogIcon::Critical)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     store::LoadLeagueTeams();
@@ -222,7 +222,7 @@ void BbImportPlayerSpreadsheet::Import(const QString& item) {
     const files::ReadSpreadsheet sheet = files::ReadPlayerSpreadsheet(*text);
     if (!sheet.Refusal.empty()) {
       QApplication::restoreOverrideCursor();
-      platform::Tell(sheet.Refusal, sheet.RefusalTitle);
+      platform::Tell(sheet.Refusal, sheet.RefusalTitle, sheet.RefusalIcon);
       return;
     }
     const files::SpreadsheetImportCounts counts = files::ImportPlayerSpreadsheet(store::Folders().LeagueFolder, sheet, replay_->isChecked() ? 2 : 1);

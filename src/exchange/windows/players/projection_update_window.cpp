@@ -102,12 +102,15 @@ void BBProjectionUpdate::Update() {
     return;
   }
   const int count = static_cast<int>(projection.Records.size());
-  if (!platform::Ask(files::ProjectionQuestion(store::Folders().LeagueFolder, name, count), kConfirmTitle)) return;
+  if (!platform::Ask(files::ProjectionQuestion(store::Folders().LeagueFolder, name, count), kConfirmTitle,
+                     platform::DialogIcon::Critical)) {
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     store::LoadLeagueTeams();
     files::UpdateFromProjection(store::Folders().LeagueFolder, projection.Records);
-    if (platform::Ask(kResetQuestion)) files::ResetManagerDefaults(store::Folders().LeagueFolder);
+    if (platform::Ask(kResetQuestion, kResetQuestion, platform::DialogIcon::Critical)) files::ResetManagerDefaults(store::Folders().LeagueFolder);
   } catch (const store::FileError& failure) {
     QApplication::restoreOverrideCursor();
     store::ShowFileError(failure, kConfirmTitle);

@@ -103,9 +103,11 @@ TEST_F(FoundPlayersExportTest, ASecondExportCopiesNobodyAgain) {
   EXPECT_EQ(Target().CountRecordsWhole(), 2);
 }
 
-TEST_F(FoundPlayersExportTest, TheQuestionCountsThePlayers) {
-  EXPECT_EQ(ExportPlayersQuestion(1, target_), "Export 1 player to " + store::WithTrailingSeparator(target_).string() + "?");
-  EXPECT_EQ(ExportPlayersQuestion(3, target_), "Export 3 players to " + store::WithTrailingSeparator(target_).string() + "?");
+TEST_F(FoundPlayersExportTest, TheQuestionCountsThePlayersAndNamesTheFolderAsListed) {
+  const std::string folder = target_.string();
+  ASSERT_TRUE(folder.ends_with("BB1931"));
+  EXPECT_EQ(ExportPlayersQuestion(1, target_), "Export 1 player to " + folder + "?");
+  EXPECT_EQ(ExportPlayersQuestion(3, target_), "Export 3 players to " + folder + "?");
 }
 
 TEST_F(FoundPlayersExportTest, TheSeasonsFolderAndTheActiveLeagueAreRefused) {

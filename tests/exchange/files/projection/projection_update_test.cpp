@@ -80,6 +80,29 @@ TEST_F(ProjectionUpdateTest, TheSamePersonTakesTheValuesAYearOnNotTwo) {
   EXPECT_EQ(Player(count_ + 1).PlayerId, count_ + 1);
 }
 
+TEST_F(ProjectionUpdateTest, TheRealPitchingLineTakesEveryCounterButItsClosingField) {
+  const int j = RosteredOf(first_);
+  store::PitchingStatLine before = Player(j).Pitching[1];
+  before.Field23 = "abc";
+  store::PlayerRecord held = Player(j);
+  held.Pitching[1] = before;
+  store::WritePlayer(LeagueFolder(), j, held);
+  store::PlayerRecord next = held;
+  store::PitchingStatLine& line = next.Pitching[1];
+  line.G = 31;
+  line.Outs = 612;
+  line.GIDPInduced = static_cast<std::uint8_t>(before.GIDPInduced + 7);
+  line.Pickoffs = static_cast<std::uint8_t>(before.Pickoffs + 3);
+  line.Field23 = "xyz";
+  Update({next});
+  const store::PitchingStatLine after = Player(j).Pitching[1];
+  EXPECT_EQ(after.G, 31);
+  EXPECT_EQ(after.Outs, 612);
+  EXPECT_EQ(after.GIDPInduced, before.GIDPInduced + 7);
+  EXPECT_EQ(after.Pickoffs, before.Pickoffs + 3);
+  EXPECT_EQ(after.Field23.Str(), "abc");
+}
+
 TEST_F(ProjectionUpdateTest, AFormerTeamRecordIsTakenWithoutAMove) {
   const int j = RosteredOf(first_);
   store::PlayerRecord former = Player(j);

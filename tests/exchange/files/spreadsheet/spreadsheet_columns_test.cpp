@@ -57,6 +57,8 @@ TEST(SpreadsheetColumnsTest, CellsPassTheirColumnsChecks) {
       // Counters the window lists by range alone are held to it as well.
       {"Pitch-H", "1999", true},    {"Pitch-H", "2000", false},     {"Pitch-BF", "3000", false},
       {"Field-Inn-SS", "32001", false}, {"Field-PO-1B", "1500", true}, {"Rate-Fastball", "121", false},
+      // A cell's number ends before an exponent.
+      {"Age", "1e3", true},         {"Bat-AB", "2E5", true},        {"Year", "2e3", false},
   };
   for (const Case& c : cases) EXPECT_EQ(SpreadsheetCellPasses(FindSpreadsheetColumn(c.header), c.cell), c.passes) << c.header << " " << c.cell;
 }
@@ -87,6 +89,7 @@ TEST(SpreadsheetColumnsTest, ValuesLandInTheirFields) {
     EXPECT_EQ(Post("Pitch-IP", c.cell).p.Pitching[1].Outs, c.outs) << c.cell;
   }
   EXPECT_EQ(Post("Rate-Bunt-Sac", "7").p.BuntSac, 107);
+  EXPECT_EQ(Post("Age", "3e1").p.Age, 3);
   EXPECT_EQ(Post("Height-Ft", "6.5").x.HeightFeet, 6);
   EXPECT_EQ(Post("Height-Ft", "7.5").x.HeightFeet, 8);
   EXPECT_EQ(Post("Field-PO-1B", "1500").p.Fielding(3, 1).PO, 1500);

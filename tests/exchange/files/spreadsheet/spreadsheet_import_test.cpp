@@ -118,6 +118,20 @@ TEST_F(SpreadsheetImportTest, NewPlayersJoinTheirTeamsFirstEmptySlotOrBecomeFree
   EXPECT_EQ(store::ReadPlayer(players_ + 2).Team, store::kFreeAgentTeam);
 }
 
+TEST_F(SpreadsheetImportTest, AYearCellIsRoundedToAWholeSeasonHalvesToEven) {
+  struct Case {
+    const char* cell;
+    int season;
+  };
+  const Case cases[] = {{"1927", 1927}, {"1927.6", 1928}, {"1926.5", 1926}, {"1927.5", 1928}, {"1927.4", 1927}};
+  std::string text = "Name-First,Name-Last,Year\n";
+  for (const Case& c : cases) text += std::string("Quen,Varrow") + c.cell + "," + c.cell + "\n";
+  Import(text);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(store::ReadPlayer(players_ + 1 + static_cast<int>(i)).Season, cases[i].season) << cases[i].cell;
+  }
+}
+
 TEST_F(SpreadsheetImportTest, ARowUpdatesTheLastPlayerItMatches) {
   store::PlayerTables().LeaguePlayers(1).FirstName = "Quen";
   store::PlayerTables().LeaguePlayers(1).LastName = "Varrow";
