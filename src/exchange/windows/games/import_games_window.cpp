@@ -20,8 +20,10 @@
 #include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_background.h"
 #include "platform/talk.h"
 #include "store/league/record_book.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::exchange {
@@ -102,6 +104,9 @@ void BBIMPORTGAMES::showEvent(QShowEvent* event) {
 }
 
 void BBIMPORTGAMES::Activate() {
+  // Taken at each opening, as a newly opened window takes it; a missing or
+  // unreadable picture leaves the plain window.
+  platform::SetBackgroundPicture(this, store::BackgroundPicture());
   pleaseWait_->hide();
   if (QWidget* opener = QApplication::activeWindow(); opener != nullptr && opener != this) {
     setWindowIcon(opener->windowIcon());
