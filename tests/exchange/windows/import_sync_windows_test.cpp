@@ -19,6 +19,7 @@
 #include "exchange/files/export/game_export.h"
 #include "exchange/files/import/game_import.h"
 #include "narration/startup_tables.h"
+#include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"
 #include "postgame/box_file/box_file_io.h"
 #include "shell/state.h"
@@ -54,6 +55,37 @@ class PaintedTexts : public QObject {
 
  private:
   QLabel* label_;
+};
+
+// Whether the wait line shows behind each message, the messages passed on
+// to the dialogs installed before.
+class WaitLineAtMessages : public platform::Dialogs {
+ public:
+  explicit WaitLineAtMessages(const QLabel* label) : label_(label), previous_(&platform::CurrentDialogs()) {
+    platform::InstallDialogs(this);
+  }
+  ~WaitLineAtMessages() override { platform::InstallDialogs(previous_); }
+  WaitLineAtMessages(const WaitLineAtMessages&) = delete;
+  WaitLineAtMessages& operator=(const WaitLineAtMessages&) = delete;
+
+  void ShowMessage(std::string_view text, std::string_view title) override {
+    ShowMessageWith(platform::DialogIcon::Information, text, title);
+  }
+  void ShowMessageWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override {
+    shownBehind.push_back(label_->isVisible());
+    previous_->ShowMessageWith(icon, text, title);
+  }
+  bool AskYesNo(std::string_view text, std::string_view title) override { return previous_->AskYesNo(text, title); }
+  std::optional<std::string> AskText(std::string_view prompt, std::string_view title,
+                                     std::string_view initial) override {
+    return previous_->AskText(prompt, title, initial);
+  }
+
+  std::vector<bool> shownBehind;
+
+ private:
+  const QLabel* label_;
+  platform::Dialogs* previous_;
 };
 
 class ImportSyncWindowsTest : public test::DataTreeTest {
@@ -274,7 +306,9 @@ TEST_F(ImportSyncWindowsTest, BeginImportWithNothingMarkedSaysSo) {
   const fs::path file = WriteExport("From Sam.BBX", 1);
   FromTheMenu("ImportMenu(1)", "BBIMPORTGAMES", [&](QWidget* window) {
     dialogs_.shown.clear();
+    const WaitLineAtMessages watch(window->findChild<QLabel*>("PleaseWaitLabel"));
     window->findChild<QPushButton*>("Command2")->click();
+    EXPECT_EQ(watch.shownBehind, std::vector<bool>{false});
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_EQ(dialogs_.shown[0].text, "There are no games marked for import!");
     EXPECT_EQ(dialogs_.shown[0].title, "There are no games marked for import!");

@@ -138,16 +138,20 @@ void BBIMPORTGAMES::ImportGridClick(const QModelIndex& index) {
 }
 
 void BBIMPORTGAMES::BeginImport() {
+  const std::vector<std::filesystem::path> marked = model_->MarkedFiles(folders_->Path());
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  pleaseWait_->show();
-  pleaseWait_->repaint();
+  // With nothing marked the wait line stays hidden behind the refusal.
+  if (!marked.empty()) {
+    pleaseWait_->show();
+    pleaseWait_->repaint();
+  }
   files::ImportOptions options;
   options.Progress = [this](const std::string& text) {
     pleaseWait_->setText(platform::ToQString(text));
     pleaseWait_->repaint();
   };
   platform::DialogTalk talk;
-  const files::ImportOutcome outcome = files::ImportGames(store::Folders().LeagueFolder, talk, model_->MarkedFiles(folders_->Path()), options);
+  const files::ImportOutcome outcome = files::ImportGames(store::Folders().LeagueFolder, talk, marked, options);
   QApplication::restoreOverrideCursor();
   pleaseWait_->hide();
   pleaseWait_->setText(" Importing games, please wait.. ");
