@@ -19,7 +19,6 @@
 #include "exchange/files/export/game_export.h"
 #include "exchange/files/import/game_import.h"
 #include "narration/startup_tables.h"
-#include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"
 #include "postgame/box_file/box_file_io.h"
 #include "shell/state.h"
@@ -33,6 +32,7 @@
 #include "support/demo_league.h"
 #include "support/files/raw_file.h"
 #include "support/windows/shown_boxes.h"
+#include "support/windows/wait_line_at_messages.h"
 #include "support/windows/window_shot.h"
 
 namespace zephra::exchange {
@@ -55,37 +55,6 @@ class PaintedTexts : public QObject {
 
  private:
   QLabel* label_;
-};
-
-// Whether the wait line shows behind each message, the messages passed on
-// to the dialogs installed before.
-class WaitLineAtMessages : public platform::Dialogs {
- public:
-  explicit WaitLineAtMessages(const QLabel* label) : label_(label), previous_(&platform::CurrentDialogs()) {
-    platform::InstallDialogs(this);
-  }
-  ~WaitLineAtMessages() override { platform::InstallDialogs(previous_); }
-  WaitLineAtMessages(const WaitLineAtMessages&) = delete;
-  WaitLineAtMessages& operator=(const WaitLineAtMessages&) = delete;
-
-  void ShowMessage(std::string_view text, std::string_view title) override {
-    ShowMessageWith(platform::DialogIcon::Information, text, title);
-  }
-  void ShowMessageWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override {
-    shownBehind.push_back(label_->isVisible());
-    previous_->ShowMessageWith(icon, text, title);
-  }
-  bool AskYesNo(std::string_view text, std::string_view title) override { return previous_->AskYesNo(text, title); }
-  std::optional<std::string> AskText(std::string_view prompt, std::string_view title,
-                                     std::string_view initial) override {
-    return previous_->AskText(prompt, title, initial);
-  }
-
-  std::vector<bool> shownBehind;
-
- private:
-  const QLabel* label_;
-  platform::Dialogs* previous_;
 };
 
 class ImportSyncWindowsTest : public test::DataTreeTest {
@@ -306,7 +275,7 @@ TEST_F(ImportSyncWindowsTest, BeginImportWithNothingMarkedSaysSo) {
   const fs::path file = WriteExport("From Sam.BBX", 1);
   FromTheMenu("ImportMenu(1)", "BBIMPORTGAMES", [&](QWidget* window) {
     dialogs_.shown.clear();
-    const WaitLineAtMessages watch(window->findChild<QLabel*>("PleaseWaitLabel"));
+    const test::WaitLineAtMessages watch(window->findChild<QLabel*>("PleaseWaitLabel"));
     window->findChild<QPushButton*>("Command2")->click();
     EXPECT_EQ(watch.shownBehind, std::vector<bool>{false});
     ASSERT_EQ(dialogs_.shown.size(), 1u);
