@@ -32,6 +32,7 @@
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
 #include "support/files/raw_file.h"
+#include "support/windows/wait_line_at_messages.h"
 #include "support/windows/window_shot.h"
 
 namespace zephra::exchange {
@@ -184,6 +185,7 @@ TEST_F(ExportGamesWindowTest, ChosenGamesAreExportedIntoTheNamedFileAndShowDone)
 
 TEST_F(ExportGamesWindowTest, AnEmptyNameOrNoChoiceKeepsTheWindowOpen) {
   FromTheMenu([&](QWidget* window) {
+    // Neither refusal shows the wait line behind it.
     struct Case {
       const char* name;
       bool choose;
@@ -195,7 +197,9 @@ TEST_F(ExportGamesWindowTest, AnEmptyNameOrNoChoiceKeepsTheWindowOpen) {
       if (c.choose) Click(window, "Command1");
       window->findChild<QLineEdit*>("ExportText")->setText(c.name);
       dialogs_.shown.clear();
+      const test::WaitLineAtMessages watch(window->findChild<QLabel*>("PleaseWaitLabel"));
       Click(window, "Command3");
+      EXPECT_EQ(watch.shownBehind, std::vector<bool>{false}) << c.told;
       ASSERT_EQ(dialogs_.shown.size(), 1u) << c.told;
       EXPECT_EQ(dialogs_.shown[0].text, c.told);
       EXPECT_EQ(dialogs_.shown[0].title, c.told);

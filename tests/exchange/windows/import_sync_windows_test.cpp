@@ -2,7 +2,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -23,11 +26,13 @@
 #include "store/league/league_tables.h"
 #include "store/league/schedule/game_scores.h"
 #include "store/league/schedule/schedule.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/folders_state.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/files/raw_file.h"
 #include "support/windows/shown_boxes.h"
+#include "support/windows/wait_line_at_messages.h"
 #include "support/windows/window_shot.h"
 
 namespace zephra::exchange {
@@ -144,6 +149,37 @@ TEST_F(ImportSyncWindowsTest, AMarkedFileIsImportedByBeginImport) {
   EXPECT_FALSE(fs::exists(file));
 }
 
+// The window wears the program's background picture, and a game the league
+// has already played is refused under the error icon.
+TEST_F(ImportSyncWindowsTest, TheWindowWearsTheBackgroundPictureAndARefusalShowsTheErrorIcon) {
+  QImage texture(8, 8, QImage::Format_RGB32);
+  texture.fill(QColor(120, 80, 40));
+  fs::create_directories(store::BackgroundPicture().parent_path());
+  ASSERT_TRUE(texture.save(QString::fromStdString(store::BackgroundPicture().string()), "JPG"));
+  const fs::path file = WriteExport("From Sam.BBX", 1);
+  const std::string bytes = test::ReadRaw(file);
+  for (int offer = 1; offer <= 2; ++offer) {
+    test::WriteRaw(file, bytes);
+    FromTheMenu("ImportMenu(1)", "BBIMPORTGAMES", [&](QWidget* window) {
+      EXPECT_TRUE(window->autoFillBackground());
+      EXPECT_FALSE(window->palette().brush(QPalette::Window).texture().isNull());
+      ClickCell(window, 0, 0);
+      dialogs_.shown.clear();
+      window->findChild<QPushButton*>("Command2")->click();
+    });
+    ASSERT_FALSE(dialogs_.shown.empty());
+    if (offer == 1) {
+      EXPECT_EQ(dialogs_.shown.size(), 1u);
+      continue;
+    }
+    ASSERT_EQ(dialogs_.shown.size(), 2u);
+    EXPECT_EQ(dialogs_.shown[0].title, "Game Will Not Be Imported!");
+    EXPECT_EQ(dialogs_.shown[0].text.rfind("Game Already Played: ", 0), 0u) << dialogs_.shown[0].text;
+    EXPECT_EQ(dialogs_.shown[0].icon, platform::DialogIcon::Critical);
+    EXPECT_EQ(dialogs_.shown[1].text, "Import Complete!\r0 games imported, 1 not imported.");
+  }
+}
+
 // A file cut in the middle of its fifth game, as a copy stopped part way
 // leaves it: the grid lists the five games the length counts, Begin Import
 // refuses the fifth by name and counts it among those not imported.
@@ -223,6 +259,7 @@ TEST_F(ImportSyncWindowsTest, GamesTheLeagueHoldsAreRefusedInOneBoxThatListsThem
     importFromMenu();
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].title.toStdString(), "Game Will Not Be Imported!");
+    EXPECT_EQ(boxes.shown[0].icon, QMessageBox::Critical);
     const std::string listed = boxes.shown[0].text.toStdString();
     EXPECT_EQ(listed.rfind("Not imported (4):\r\rGame Already Played: ", 0), 0u) << listed;
     EXPECT_NE(listed.find("\r\rGame Already Played: October 5, "), std::string::npos) << listed;
@@ -238,7 +275,9 @@ TEST_F(ImportSyncWindowsTest, BeginImportWithNothingMarkedSaysSo) {
   const fs::path file = WriteExport("From Sam.BBX", 1);
   FromTheMenu("ImportMenu(1)", "BBIMPORTGAMES", [&](QWidget* window) {
     dialogs_.shown.clear();
+    const test::WaitLineAtMessages watch(window->findChild<QLabel*>("PleaseWaitLabel"));
     window->findChild<QPushButton*>("Command2")->click();
+    EXPECT_EQ(watch.shownBehind, std::vector<bool>{false});
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_EQ(dialogs_.shown[0].text, "There are no games marked for import!");
     EXPECT_EQ(dialogs_.shown[0].title, "There are no games marked for import!");

@@ -80,6 +80,11 @@ std::string DefaultExportName(std::string_view leagueFolderName, std::string_vie
   return std::string(leagueFolderName) + " " + std::string(platform::Trimmed(screenName)) + " " + date;
 }
 
+std::string ExportFileNameOf(std::string_view nameText) {
+  // The typed name is one file name in the chosen folder, never a path out of it.
+  return std::string(platform::Trimmed(store::CleanFileName(platform::Trimmed(nameText))));
+}
+
 ExportPlan PlanExport(const fs::path& folder) {
   ExportPlan plan;
   std::vector<PlannedGame>& games = plan.Games;
@@ -112,8 +117,7 @@ ExportPlan PlanExport(const fs::path& folder) {
 
 ExportResult ExportGames(const fs::path& league, platform::Talk& talk, const fs::path& folder, std::string_view nameText) {
   ExportResult result;
-  // The typed name is one file name in the chosen folder, never a path out of it.
-  const std::string name(platform::Trimmed(store::CleanFileName(platform::Trimmed(nameText))));
+  const std::string name = ExportFileNameOf(nameText);
   if (name.empty()) {
     talk.Message("You must specify an export file name!");
     return result;

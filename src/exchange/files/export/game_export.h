@@ -25,6 +25,10 @@ int ExportFileGameCount(std::uint64_t length);
 std::string DefaultExportName(std::string_view leagueFolderName, std::string_view screenName, int year, int month,
                               int day);
 
+// The export file's name without ".BBX": the typed text trimmed and made
+// one plain file name; empty when nothing is left.
+std::string ExportFileNameOf(std::string_view nameText);
+
 struct ExportResult {
   bool NameGiven = false;   // false: "You must specify an export file name!" was shown
   bool GameChosen = false;  // the chosen-game flag: some game had mark 1

@@ -110,12 +110,12 @@ struct Refusals {
   void Tell(platform::Talk& talk) const {
     if (Texts.empty()) return;
     if (Texts.size() == 1) {
-      talk.Message(Texts.front(), kRefusedTitle);
+      talk.MessageWith(platform::DialogIcon::Critical, Texts.front(), kRefusedTitle);
       return;
     }
     std::string text = "Not imported (" + std::to_string(Texts.size()) + "):";
     for (const std::string& one : Texts) text += "\r\r" + one;
-    talk.Message(text, kRefusedTitle);
+    talk.MessageWith(platform::DialogIcon::Critical, text, kRefusedTitle);
   }
 };
 

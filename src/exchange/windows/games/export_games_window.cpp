@@ -267,14 +267,20 @@ void BBEXPORTGAMES::SelectRange(bool select) {
 }
 
 void BBEXPORTGAMES::BeginExport() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  pleaseWait_->show();
-  pleaseWait_->repaint();
+  const std::string typed = platform::FromQString(name_->text());
+  // An empty name is refused before the export begins to wait.
+  const bool named = !files::ExportFileNameOf(typed).empty();
+  if (named) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    pleaseWait_->show();
+    pleaseWait_->repaint();
+  }
   platform::DialogTalk talk;
-  const files::ExportResult result =
-      files::ExportGames(store::Folders().LeagueFolder, talk, folders_->Path(), platform::FromQString(name_->text()));
-  QApplication::restoreOverrideCursor();
-  pleaseWait_->hide();
+  const files::ExportResult result = files::ExportGames(store::Folders().LeagueFolder, talk, folders_->Path(), typed);
+  if (named) {
+    QApplication::restoreOverrideCursor();
+    pleaseWait_->hide();
+  }
   DisplayGames();
   if (files::TellExportOutcome(talk, result)) hide();
 }

@@ -20,8 +20,10 @@
 #include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_background.h"
 #include "platform/talk.h"
 #include "store/league/record_book.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/folders_state.h"
 
 namespace zephra::exchange {
@@ -102,6 +104,9 @@ void BBIMPORTGAMES::showEvent(QShowEvent* event) {
 }
 
 void BBIMPORTGAMES::Activate() {
+  // Taken at each opening, as a newly opened window takes it; a missing or
+  // unreadable picture leaves the plain window.
+  platform::SetBackgroundPicture(this, store::BackgroundPicture());
   pleaseWait_->hide();
   if (QWidget* opener = QApplication::activeWindow(); opener != nullptr && opener != this) {
     setWindowIcon(opener->windowIcon());
@@ -133,16 +138,20 @@ void BBIMPORTGAMES::ImportGridClick(const QModelIndex& index) {
 }
 
 void BBIMPORTGAMES::BeginImport() {
+  const std::vector<std::filesystem::path> marked = model_->MarkedFiles(folders_->Path());
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  pleaseWait_->show();
-  pleaseWait_->repaint();
+  // With nothing marked the wait line stays hidden behind the refusal.
+  if (!marked.empty()) {
+    pleaseWait_->show();
+    pleaseWait_->repaint();
+  }
   files::ImportOptions options;
   options.Progress = [this](const std::string& text) {
     pleaseWait_->setText(platform::ToQString(text));
     pleaseWait_->repaint();
   };
   platform::DialogTalk talk;
-  const files::ImportOutcome outcome = files::ImportGames(store::Folders().LeagueFolder, talk, model_->MarkedFiles(folders_->Path()), options);
+  const files::ImportOutcome outcome = files::ImportGames(store::Folders().LeagueFolder, talk, marked, options);
   QApplication::restoreOverrideCursor();
   pleaseWait_->hide();
   pleaseWait_->setText(" Importing games, please wait.. ");
