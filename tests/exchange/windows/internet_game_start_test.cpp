@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include "platform/qt/network/qt_tcp_peer.h"
 #include "platform/qt/qt_modal.h"
 #include "shell/windows/main_window.h"
+#include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/internet/fake_tcp_peer.h"
 #include "support/internet/raw_caller.h"
@@ -345,6 +347,40 @@ TEST_F(InternetGameStartTest, TypingAChatLineKeepsThePlayListFromTakingTheFocus)
   chat->findChild<QLineEdit*>("ChatText")->clear();
   chat->hide();
   RemoteLink().UsePeer(platform::MakeTcpPeer());
+}
+
+// The host names a new starter while the remote sets its own lineup: the
+// remote's roster names him at once beside its own card.
+TEST_F(InternetGameStartTest, TheHostsNewStarterIsNamedOnTheRemotesRoster) {
+  InstallInternetWindows();
+  test::FakeTcpPeer& peer = test::UseFakePeer(RemoteLink());
+  game::GameState& g = game::Game();
+  g.IsInternetClient = true;
+  Connection().RemoteSide = 2;
+  Connection().HostSide = 1;
+  int starter = 1;
+  while (starter < 100 && store::Sides().SidePlayers(1, starter).ShortName.Str().empty()) ++starter;
+  ASSERT_LT(starter, 100);
+  const store::PlayerRecord& p = store::Sides().SidePlayers(1, starter);
+  // "LINEUP" from the host: its mound (payload byte 20) names the starter.
+  std::string lineup = "LINEUP              " + std::string(650, '\0');
+  lineup[20 + 20] = static_cast<char>(starter);
+  g.Counts.Fielders(1, 1) = 0;
+  QString caption;
+  QString tip;
+  platform::ActOnNextModal([&](QWidget* roster) {
+    peer.Deliver(lineup);
+    if (auto* opp = roster->findChild<QLabel*>("OppPitcherLabel")) {
+      caption = opp->text();
+      tip = opp->toolTip();
+    }
+    roster->hide();
+  });
+  StartRemotePlay();
+  RemoteLink().UsePeer(platform::MakeTcpPeer());
+  EXPECT_EQ(caption.toStdString(), " Opp:" + p.ShortName.Str() + " " + p.Throws.Str());
+  EXPECT_EQ(tip.toStdString(), " Click to view " + p.FirstName.Str() + " " + p.LastName.Str() + " Stats ");
+  EXPECT_EQ(g.Counts.Fielders(1, 1), starter);
 }
 
 }  // namespace
