@@ -120,8 +120,7 @@ bool TakePinchRunners(const FieldReader<LineupField>& r, int side) {
   return taken;
 }
 
-// The peer's pitcher as the roster's opposing-pitcher label names him,
-// whichever side's card the roster shows.
+// The peer's pitcher as the roster's opposing-pitcher label names him.
 void ShowOpponentPitcher(int side) {
   const int slot = game::Game().Counts.Fielders(side, 1);
   if (!IsSlot(slot)) {
@@ -296,7 +295,8 @@ void ReceiveLineup(std::span<const char> message) {
       }
     }
   }
-  ShowOpponentPitcher(o);
+  // A roster showing the peer's own card names this machine's pitcher there.
+  if (kept.CurrentSide != o) ShowOpponentPitcher(o);
   game::GameView& view = game::CurrentGameView();
   if (!g.GameUnderWay && kept.CurrentSide == o) PeerWindowTable().DisplayLineupCard();
   if (g.GameUnderWay) view.RefreshGameScreen();

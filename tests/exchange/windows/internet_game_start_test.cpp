@@ -28,6 +28,7 @@
 #include "platform/qt/network/qt_tcp_peer.h"
 #include "platform/qt/qt_modal.h"
 #include "shell/windows/main_window.h"
+#include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/internet/fake_tcp_peer.h"
@@ -349,11 +350,16 @@ TEST_F(InternetGameStartTest, TypingAChatLineKeepsThePlayListFromTakingTheFocus)
   RemoteLink().UsePeer(platform::MakeTcpPeer());
 }
 
-// The host names a new starter while the remote sets its own lineup: the
-// remote's roster names him at once beside its own card.
+// The host names a new starter while the remote's roster is open: beside
+// the remote's own card the opposing-pitcher label names him at once; on
+// the host's card, shown in a game, the label keeps naming the remote's man.
 TEST_F(InternetGameStartTest, TheHostsNewStarterIsNamedOnTheRemotesRoster) {
+  struct Case {
+    int shownSide;
+    bool underWay;
+    bool named;
+  };
   InstallInternetWindows();
-  test::FakeTcpPeer& peer = test::UseFakePeer(RemoteLink());
   game::GameState& g = game::Game();
   g.IsInternetClient = true;
   Connection().RemoteSide = 2;
@@ -365,22 +371,36 @@ TEST_F(InternetGameStartTest, TheHostsNewStarterIsNamedOnTheRemotesRoster) {
   // "LINEUP" from the host: its mound (payload byte 20) names the starter.
   std::string lineup = "LINEUP              " + std::string(650, '\0');
   lineup[20 + 20] = static_cast<char>(starter);
-  g.Counts.Fielders(1, 1) = 0;
-  QString caption;
-  QString tip;
-  platform::ActOnNextModal([&](QWidget* roster) {
-    peer.Deliver(lineup);
-    if (auto* opp = roster->findChild<QLabel*>("OppPitcherLabel")) {
+  for (const Case c : {Case{2, false, true}, Case{1, true, false}}) {
+    SCOPED_TRACE(c.shownSide);
+    test::FakeTcpPeer& peer = test::UseFakePeer(RemoteLink());
+    g.GameUnderWay = false;
+    g.Counts.Fielders(1, 1) = 0;
+    QString before;
+    QString caption;
+    QString tip;
+    platform::ActOnNextModal([&](QWidget* roster) {
+      auto* opp = roster->findChild<QLabel*>("OppPitcherLabel");
+      if (opp == nullptr) return;
+      g.GameUnderWay = c.underWay;
+      store::Cursor().CurrentSide = c.shownSide;
+      before = opp->text();
+      peer.Deliver(lineup);
       caption = opp->text();
       tip = opp->toolTip();
+      roster->hide();
+    });
+    StartRemotePlay();
+    RemoteLink().UsePeer(platform::MakeTcpPeer());
+    EXPECT_EQ(g.Counts.Fielders(1, 1), starter);
+    if (!c.named) {
+      EXPECT_EQ(caption.toStdString(), before.toStdString());
+      continue;
     }
-    roster->hide();
-  });
-  StartRemotePlay();
-  RemoteLink().UsePeer(platform::MakeTcpPeer());
-  EXPECT_EQ(caption.toStdString(), " Opp:" + p.ShortName.Str() + " " + p.Throws.Str());
-  EXPECT_EQ(tip.toStdString(), " Click to view " + p.FirstName.Str() + " " + p.LastName.Str() + " Stats ");
-  EXPECT_EQ(g.Counts.Fielders(1, 1), starter);
+    EXPECT_EQ(caption.toStdString(), " Opp:" + p.ShortName.Str() + " " + p.Throws.Str());
+    EXPECT_EQ(tip.toStdString(), " Click to view " + p.FirstName.Str() + " " + p.LastName.Str() + " Stats ");
+  }
+  g.GameUnderWay = false;
 }
 
 }  // namespace
