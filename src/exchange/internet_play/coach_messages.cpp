@@ -105,6 +105,9 @@ void SendChanceGrid() {
 void ReceiveChanceGrid(std::span<const char> message) {
   const FieldReader r(message, kNetChanceGridRecord);
   ChanceFields(r);
+  // The remote's outcome box shows the analysed chances: the host sent
+  // them from its analysis.
+  game::Game().Outcome.AnalysisChances = game::Game().Outcome.Chances;
   const store::Cursors kept = store::Cursor();
   OwnSide();
   gamescreen::DisplayOutcomeAnalysis();

@@ -120,6 +120,18 @@ bool TakePinchRunners(const FieldReader<LineupField>& r, int side) {
   return taken;
 }
 
+// The peer's pitcher as the roster's opposing-pitcher label names him.
+void ShowOpponentPitcher(int side) {
+  const int slot = game::Game().Counts.Fielders(side, 1);
+  if (!IsSlot(slot)) {
+    PeerWindowTable().ShowOpponentPitcher(" Opp:", {});
+    return;
+  }
+  const store::PlayerRecord& p = Sides().SidePlayers(side, slot);
+  PeerWindowTable().ShowOpponentPitcher(" Opp:" + p.ShortName.Str() + " " + p.Throws.Str(),
+                                        " Click to view " + FirstAndLast(side, slot) + " Stats ");
+}
+
 std::string Announcement(int code, int side) {
   const game::GameState& g = game::Game();
   const game::GameCounts& c = g.Counts;
@@ -283,6 +295,8 @@ void ReceiveLineup(std::span<const char> message) {
       }
     }
   }
+  // A roster showing the peer's own card names this machine's pitcher there.
+  if (kept.CurrentSide != o) ShowOpponentPitcher(o);
   game::GameView& view = game::CurrentGameView();
   if (!g.GameUnderWay && kept.CurrentSide == o) PeerWindowTable().DisplayLineupCard();
   if (g.GameUnderWay) view.RefreshGameScreen();

@@ -11,9 +11,13 @@
 namespace zephra::exchange {
 
 struct PeerWindows {
-  // entries: 10
+  // entries: 11
   // The lineup card of the roster window, redrawn before the game.
   void (*DisplayLineupCard)() = [] {};
+  // The open roster window's opposing-pitcher label after the peer's
+  // "LINEUP": its caption, and its tool tip unless that is empty.
+  void (*ShowOpponentPitcher)(std::string_view caption, std::string_view tip) = [](std::string_view,
+                                                                                  std::string_view) {};
   // "OK": the open roster window shows "   Opponent Is Ready!   " at once.
   void (*ShowOpponentReady)() = [] {};
   // "GAMEREADY": the remote's roster, open since its lineup was sent, goes.

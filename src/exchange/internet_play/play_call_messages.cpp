@@ -12,6 +12,7 @@
 #include "exchange/internet_play/internet_sends.h"
 #include "game/game_view.h"
 #include "game/helpers/turn_lights.h"
+#include "game/helpers/weather.h"
 #include "game/state.h"
 #include "gamescreen/play_calling/play_call_box.h"
 #include "store/league/league_tables.h"
@@ -167,6 +168,9 @@ void ReceivePlayBox(std::span<const char> message) {
   r.Number(Box::PickoffThrowCount, c.PickoffThrowCount);
   r.Flag(Box::PlayoffGame, g.PlayoffGame);
   r.Number(Box::RainChance, g.Weather.RainChance);
+  // The host's weather level does not travel; it follows from the sky the
+  // last "UPDATE" named and this chance of rain, as it does at the host.
+  game::GetPrecipitationLevel();
   store::LeagueRulesRecord& rules = store::League().LeagueRules;
   r.Number(Box::BullpenWarmUp, rules.BullpenWarmUp);
   r.Number(Box::MoundTrips, rules.MoundTrips);

@@ -260,5 +260,36 @@ TEST_F(LineupPlayCallTest, ThePlayBoxOpensTheRemotesBoxWithTheHostsCount) {
   EXPECT_FALSE(gamescreen::PlayList().Items.empty());
 }
 
+// The remote's weather picture follows the host's sky once play is under way.
+TEST_F(LineupPlayCallTest, ThePlayBoxGivesTheRemoteTheHostsWeatherLevel) {
+  struct Case {
+    std::string_view sky;
+    int rainChance;
+    int levelBefore;
+    int level;
+  };
+  game::GameState& g = game::Game();
+  g.GameInProgress = true;
+  g.GameUnderWay = true;
+  g.Weather.Temperature = 70;
+  store::Sides().SideTeam[1] = 1;
+  store::Sides().SideTeam[2] = 41;
+  for (const Case c : {Case{"Rain", 0, 0, 6}, Case{"Threatening", 60, 0, 3}, Case{"Heavy Snow", 0, 0, 7},
+                       Case{"None", 0, 5, 0}}) {
+    SCOPED_TRACE(c.sky);
+    BeHost();
+    g.Weather.Precipitation = c.sky;
+    g.Weather.RainChance = c.rainChance;
+    host_->sent.clear();
+    SendPlayBox();
+    ASSERT_EQ(host_->sent.size(), 1u);
+    g.Weather.RainChance = 0;
+    g.Weather.WeatherLevel = c.levelBefore;
+    ToRemote();
+    EXPECT_EQ(g.Weather.RainChance, c.rainChance);
+    EXPECT_EQ(g.Weather.WeatherLevel, c.level);
+  }
+}
+
 }  // namespace
 }  // namespace zephra::exchange

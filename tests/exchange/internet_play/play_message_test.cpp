@@ -16,6 +16,8 @@
 #include "game/helpers/marker_spots.h"
 #include "game/parts/lines/play_lines.h"
 #include "game/state.h"
+#include "gamescreen/screen_table.h"
+#include "store/league/league_tables.h"
 #include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
@@ -460,6 +462,23 @@ TEST_F(PlayMessageTest, TheBaseCoachQuestionNamesItsRunnerAndTheAnswerComesBackI
 
 // Every play of an internet game goes through these two: neither takes
 // memory from the heap.
+// The remote's outcome box shows the chances the host worked out.
+TEST_F(PlayMessageTest, TheChanceGridFillsTheRemotesOutcomeBox) {
+  game::GameState& g = game::Game();
+  store::League().LeagueRules.ShowOutcomeBox = 1;
+  store::Setup().OutcomeBoxRunInningChoice = 6;
+  g.GameUnderWay = true;
+  g.Counts.BattingSide = 1;
+  g.Counts.FieldingSide = 2;
+  g.Counts.Fielders(2, 1) = 11;
+  g.Outcome.Chances = {245, 50, 5, 30, 80, 10, 180};
+  SendChanceGrid();
+  g.Outcome.Chances = {};
+  ToRemote();
+  EXPECT_EQ(gamescreen::GameScreen().Get("ChanceGrid").Caption,
+            "Hit\t24.5% \n2B\t5.0% \n3B\t.5% \nHR\t3.0% \nBB\t8.0% \nK\t18.0% ");
+}
+
 TEST_F(PlayMessageTest, APlayIsBuiltAndAppliedWithoutAllocating) {
   AddLines(12);
   game::Game().Play.Cues.PlayThrowTop(3, 2) = 300;

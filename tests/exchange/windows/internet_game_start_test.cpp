@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -27,6 +28,8 @@
 #include "platform/qt/network/qt_tcp_peer.h"
 #include "platform/qt/qt_modal.h"
 #include "shell/windows/main_window.h"
+#include "store/state/cursors.h"
+#include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
 #include "support/internet/fake_tcp_peer.h"
 #include "support/internet/raw_caller.h"
@@ -345,6 +348,59 @@ TEST_F(InternetGameStartTest, TypingAChatLineKeepsThePlayListFromTakingTheFocus)
   chat->findChild<QLineEdit*>("ChatText")->clear();
   chat->hide();
   RemoteLink().UsePeer(platform::MakeTcpPeer());
+}
+
+// The host names a new starter while the remote's roster is open: beside
+// the remote's own card the opposing-pitcher label names him at once; on
+// the host's card, shown in a game, the label keeps naming the remote's man.
+TEST_F(InternetGameStartTest, TheHostsNewStarterIsNamedOnTheRemotesRoster) {
+  struct Case {
+    int shownSide;
+    bool underWay;
+    bool named;
+  };
+  InstallInternetWindows();
+  game::GameState& g = game::Game();
+  g.IsInternetClient = true;
+  Connection().RemoteSide = 2;
+  Connection().HostSide = 1;
+  int starter = 1;
+  while (starter < 100 && store::Sides().SidePlayers(1, starter).ShortName.Str().empty()) ++starter;
+  ASSERT_LT(starter, 100);
+  const store::PlayerRecord& p = store::Sides().SidePlayers(1, starter);
+  // "LINEUP" from the host: its mound (payload byte 20) names the starter.
+  std::string lineup = "LINEUP              " + std::string(650, '\0');
+  lineup[20 + 20] = static_cast<char>(starter);
+  for (const Case c : {Case{2, false, true}, Case{1, true, false}}) {
+    SCOPED_TRACE(c.shownSide);
+    test::FakeTcpPeer& peer = test::UseFakePeer(RemoteLink());
+    g.GameUnderWay = false;
+    g.Counts.Fielders(1, 1) = 0;
+    QString before;
+    QString caption;
+    QString tip;
+    platform::ActOnNextModal([&](QWidget* roster) {
+      auto* opp = roster->findChild<QLabel*>("OppPitcherLabel");
+      if (opp == nullptr) return;
+      g.GameUnderWay = c.underWay;
+      store::Cursor().CurrentSide = c.shownSide;
+      before = opp->text();
+      peer.Deliver(lineup);
+      caption = opp->text();
+      tip = opp->toolTip();
+      roster->hide();
+    });
+    StartRemotePlay();
+    RemoteLink().UsePeer(platform::MakeTcpPeer());
+    EXPECT_EQ(g.Counts.Fielders(1, 1), starter);
+    if (!c.named) {
+      EXPECT_EQ(caption.toStdString(), before.toStdString());
+      continue;
+    }
+    EXPECT_EQ(caption.toStdString(), " Opp:" + p.ShortName.Str() + " " + p.Throws.Str());
+    EXPECT_EQ(tip.toStdString(), " Click to view " + p.FirstName.Str() + " " + p.LastName.Str() + " Stats ");
+  }
+  g.GameUnderWay = false;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "exchange/windows/internet/internet_windows_install.h"
 
+#include <QLabel>
+
 #include "exchange/internet/internet_services.h"
 #include "exchange/internet_play/peer_windows.h"
 #include "exchange/windows/internet/internet_chat_window.h"
@@ -8,6 +10,7 @@
 #include "gamescreen/windows/game_window/game_window.h"
 #include "manager/windows/dialog_decisions.h"
 #include "manager/windows/replay_peer.h"
+#include "platform/qt/qt_text.h"
 #include "teams/windows/roster_opponent.h"
 #include "teams/windows/roster_window.h"
 
@@ -29,6 +32,13 @@ void InstallInternetWindows() {
   PeerWindows& w = PeerWindowTable();
   w.DisplayLineupCard = [] {
     if (teams::BBROSTER* roster = teams::BBROSTER::Existing(); roster != nullptr && roster->isVisible()) roster->DisplayLineupCard();
+  };
+  w.ShowOpponentPitcher = [](std::string_view caption, std::string_view tip) {
+    teams::BBROSTER* roster = teams::BBROSTER::Existing();
+    QLabel* opp = roster != nullptr && roster->isVisible() ? roster->findChild<QLabel*>("OppPitcherLabel") : nullptr;
+    if (opp == nullptr) return;
+    opp->setText(platform::ToQString(caption));
+    if (!tip.empty()) opp->setToolTip(platform::ToQString(tip));
   };
   w.ShowOpponentReady = [] {
     if (teams::BBROSTER* roster = teams::BBROSTER::Existing(); roster != nullptr && roster->isVisible()) {
