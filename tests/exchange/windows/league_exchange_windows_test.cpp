@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/league/address_book.h"
+#include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
@@ -33,8 +36,10 @@
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
+#include "support/recording/pointer_noting_dialogs.h"
 #include "support/windows/window_shot.h"
 #include "exchange/files/team_mods/team_mods.h"
+#include "exchange/windows/games/export_games_model.h"
 #include "teams/manager_files/manager_file.h"
 
 namespace zephra::exchange {
@@ -117,6 +122,55 @@ TEST_F(LeagueExchangeWindowsTest, ZipLeagueFilesWritesTheNamedArchiveAndAsksBefo
   fs::create_directories(out);
   EXPECT_GT(zip_.ExtractFlat(archive, out).Extracted, 3);
   EXPECT_TRUE(fs::exists(out / "Teamdata"));
+}
+
+TEST_F(LeagueExchangeWindowsTest, ZipLeagueFilesHeadsItsListAsksUnderTheOrdinaryPointerAndKeepsTheName) {
+  test::FixedClock clock(2025, 4, 17);
+  const fs::path archive = league_ / "Pointer.zip";
+  std::ofstream(archive) << "an older archive";
+  test::PointerNotingDialogs dialogs;
+  dialogs.yesNoAnswers = {true};
+  FromTheMenu("ZIPLEAGUEFILES", "BBZIPLEAGUEFILES", [&](QWidget* window) {
+    QAbstractItemModel* games = Find<QTableView>(window, "GameGrid")->model();
+    const struct {
+      int column;
+      const char* header;
+    } headers[] = {{1, "Y/N"}, {2, "Game Score"}, {3, "Game Date"}, {4, "Played"}};
+    for (const auto& h : headers) {
+      EXPECT_EQ(games->headerData(h.column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(), h.header);
+    }
+    Find<QPushButton>(window, "LookInLeagueFolderFolderCommand")->click();
+    Find<QLineEdit>(window, "Text1")->setText(" ");
+    Find<QPushButton>(window, "Command4")->click();
+    Find<QLineEdit>(window, "Text1")->setText("Pointer");
+    Find<QCheckBox>(window, "RulesCheck")->setChecked(true);
+    Find<QPushButton>(window, "Command4")->click();
+    EXPECT_FALSE(window->isVisible());
+  });
+  const std::string saved = "The file 'Pointer.zip' has been saved in the folder " + league_.string();
+  const std::string overwrite = archive.string() + " already exists!\r\rOverwrite?";
+  EXPECT_EQ(dialogs.busyOver, (std::map<std::string, bool>{
+                                  {"You must specify a zip file!", false}, {overwrite, false}, {saved, false}}));
+  // The zip reopened the league: the rules hold the name as saved.
+  EXPECT_EQ(store::League().LeagueRules.LeagueZipName.Str(), "Pointer");
+  ASSERT_EQ(dialogs.shown.size(), 3u);
+  EXPECT_EQ(dialogs.shown[1].title, "Overwrite");
+  EXPECT_EQ(dialogs.shown[1].icon, platform::DialogIcon::Critical);
+}
+
+TEST(ZipGamesLookTest, TheZipListReadsItsDatesFromTheLeftAndTheExportListCentresThem) {
+  const struct {
+    const GameListLook* look;
+    int column;
+    bool left;
+  } cases[] = {{&kZipGamesLook, 2, true},     {&kZipGamesLook, 3, true},     {&kZipGamesLook, 4, true},
+               {&kExportGamesLook, 2, true}, {&kExportGamesLook, 3, false}, {&kExportGamesLook, 4, false}};
+  for (const auto& c : cases) {
+    ExportGamesModel model(nullptr, *c.look);
+    model.SetRows({files::ExportRow{}});
+    const auto alignment = model.data(model.index(0, c.column), Qt::TextAlignmentRole).toInt();
+    EXPECT_EQ((alignment & Qt::AlignLeft) != 0, c.left) << c.column;
+  }
 }
 
 TEST_F(LeagueExchangeWindowsTest, TheAddressBookListsTheMemberAddedPastFifty) {

@@ -48,6 +48,13 @@ fs::path ExportFolderForChoice(int choice, const fs::path& current) {
   return current;
 }
 
+fs::path ZipFolderForChoice(int choice, const fs::path& current) {
+  for (const ExportShortcut& shortcut : kExportShortcuts) {
+    if (shortcut.Choice == choice) return FollowShortcut(shortcut.Folders(), current);
+  }
+  return current;
+}
+
 void RememberExportChoice(const std::filesystem::path& league, int choice, bool quiet) {
   store::League().LeagueRules.ExportNameOption = static_cast<std::uint8_t>(choice);
   try {

@@ -66,6 +66,11 @@ inline constexpr std::array<ImportShortcut, 4> kImportShortcuts{{
 // other value keeps `current`.
 std::filesystem::path ExportFolderForChoice(int choice, const std::filesystem::path& current);
 
+// The folder the Zip League Files window opens on for its remembered choice
+// (the rules' `ZipNameOption`): the shortcut's own folders, so choice 4 falls
+// back on the seasons folder; any other value keeps `current`.
+std::filesystem::path ZipFolderForChoice(int choice, const std::filesystem::path& current);
+
 // Stores the choice in the league rules and saves them into the league
 // folder `league`; a failed save is reported unless `quiet` (the Downloads
 // shortcut ignores its errors).
