@@ -19,6 +19,7 @@
 #include "narration/startup_tables.h"
 #include "platform/fonts.h"
 #include "platform/libraries/libzip_zip.h"
+#include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/upper_case.h"
 #include "platform/qt/qt_modal.h"
 #include "reports/report_router.h"
@@ -479,6 +480,29 @@ TEST_F(LeagueExchangeWindowsTest, ModToolsCreateShowAssignAndImportWithMustMatch
     EXPECT_NE(text.find("BBM MOD Import Summary"), std::string::npos);
     EXPECT_NE(text.find(city + ": No files found"), std::string::npos);
   });
+}
+
+TEST_F(LeagueExchangeWindowsTest, TheModAndPackageWindowsDataShortcutShowsTheSeasonsFolder) {
+  const fs::path seasons = store::Folders().DataRoot / store::kSeasonsFolderName;
+  const struct {
+    const char* entry;
+    const char* window;
+    const char* button;
+  } cases[] = {{"BBmTeamReferenceModsMenu", "BBModTools", "LookInOqsportsDataCommand"},
+               {"CreateUserImageZipFilesMenu", "BBModToolCreateZips", "SaveToOqsportsDataCommand"},
+               {"InstallUserImageZipFilesMenu", "BBModToolInstallZips", "LookInOqsportsDataCommand"}};
+  // Last of the suite: the windows keep the folder a test leaves them on.
+  for (const auto& c : cases) {
+    FromTheMenu(c.entry, c.window, [&](QWidget* window) {
+      Find<QPushButton>(window, c.button)->click();
+      platform::DriveFolderList* folders = nullptr;
+      for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (folders == nullptr) folders = dynamic_cast<platform::DriveFolderList*>(child);
+      }
+      ASSERT_NE(folders, nullptr) << c.window;
+      EXPECT_EQ(folders->Path().string(), seasons.string()) << c.window;
+    });
+  }
 }
 
 }  // namespace

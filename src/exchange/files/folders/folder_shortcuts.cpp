@@ -39,6 +39,12 @@ fs::path FollowShortcut(std::span<const ShortcutFolder> steps, const fs::path& c
   return shown;
 }
 
+fs::path FollowPackageShortcut(ShortcutFolder folder, const fs::path& current) {
+  static constexpr std::array kDownloads{ShortcutFolder::SeasonsFolder, ShortcutFolder::Downloads};
+  if (folder == ShortcutFolder::Downloads) return FollowShortcut(kDownloads, current);
+  return FollowShortcut(std::span(&folder, 1), current);
+}
+
 fs::path ExportFolderForChoice(int choice, const fs::path& current) {
   static constexpr std::array kDownloadsOnOpening{ShortcutFolder::DataRoot, ShortcutFolder::Downloads};
   if (choice == kDownloadsChoice) return FollowShortcut(kDownloadsOnOpening, current);

@@ -18,6 +18,10 @@ std::filesystem::path FolderOf(ShortcutFolder folder);
 // before it. Gives the folder the list ends on (`current` when none exists).
 std::filesystem::path FollowShortcut(std::span<const ShortcutFolder> steps, const std::filesystem::path& current);
 
+// A shortcut of the mod and package windows to `folder`: the Downloads
+// folder is tried after the seasons folder, which stays when it is missing.
+std::filesystem::path FollowPackageShortcut(ShortcutFolder folder, const std::filesystem::path& current);
+
 // The remembered choice `ExportFolderChoice` (the rules' `ExportNameOption`).
 inline constexpr int kDataRootChoice = 1;
 inline constexpr int kLeagueFolderChoice = 2;

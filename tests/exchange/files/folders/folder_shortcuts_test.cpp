@@ -78,6 +78,25 @@ TEST_F(FolderShortcutsTest, EachShortcutAndRememberedChoiceLeadsToItsFolder) {
   }
 }
 
+TEST_F(FolderShortcutsTest, ThePackageWindowsDownloadsShortcutFallsBackOnTheSeasonsFolder) {
+  const fs::path seasons = store::Folders().DataRoot / "Seasons";
+  const fs::path elsewhere = Make("elsewhere");
+  const struct {
+    ShortcutFolder folder;
+    bool downloadsThere;
+    fs::path shown;
+  } cases[] = {
+      {ShortcutFolder::SeasonsFolder, false, seasons},
+      {ShortcutFolder::Downloads, false, seasons},
+      {ShortcutFolder::LeagueFolder, false, store::Folders().LeagueFolder},
+      {ShortcutFolder::Downloads, true, downloads_},
+  };
+  for (const auto& c : cases) {
+    if (c.downloadsThere) fs::create_directories(downloads_);
+    EXPECT_EQ(FollowPackageShortcut(c.folder, elsewhere), c.shown) << static_cast<int>(c.folder);
+  }
+}
+
 TEST_F(FolderShortcutsTest, AMissingSeasonsFolderLeavesTheFolderShown) {
   const fs::path shown = Make("shown");
   store::Folders().DataRoot = Make("root without seasons");
