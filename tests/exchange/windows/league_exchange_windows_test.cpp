@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -417,6 +418,28 @@ TEST_F(LeagueExchangeWindowsTest, TheManagerEditorExportsIntoTheFolderTheExportM
   });
   int files = 0;
   for (const auto& entry : fs::directory_iterator(league_)) files += entry.path().extension() == ".MAN" ? 1 : 0;
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(LeagueExchangeWindowsTest, ExportToDownloadsWithNoDownloadsFolderExportsIntoTheSeasonsFolder) {
+  const std::string old = std::getenv("XDG_DOWNLOAD_DIR") != nullptr ? std::getenv("XDG_DOWNLOAD_DIR") : "";
+  setenv("XDG_DOWNLOAD_DIR", (folder_.Path() / "no Downloads here").c_str(), 1);
+  FromTheMenu("MANAGERSMENU", "BBMANAGERform", [&](QWidget* editor) {
+    platform::ActOnNextModal(
+        [&](QWidget* window) { Find<QPushButton>(window, "ExportToDownloadsCommand")->click(); });
+    editor->findChild<QAction*>("ExportManagerMenu")->trigger();
+    editor->hide();
+  });
+  if (old.empty()) {
+    unsetenv("XDG_DOWNLOAD_DIR");
+  } else {
+    setenv("XDG_DOWNLOAD_DIR", old.c_str(), 1);
+  }
+  EXPECT_EQ(dialogs_.shown.back().title, "Saved!");
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(store::Folders().DataRoot / store::kSeasonsFolderName)) {
+    files += entry.path().extension() == ".MAN" ? 1 : 0;
+  }
   EXPECT_EQ(files, 1);
 }
 
