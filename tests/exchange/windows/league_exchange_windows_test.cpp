@@ -316,6 +316,40 @@ TEST_F(LeagueExchangeWindowsTest, ImportManagersTakesADoubleClickedFileAndStaysO
   EXPECT_FALSE(fs::exists(league_ / name));
 }
 
+TEST_F(LeagueExchangeWindowsTest, ImportManagersNamesTheFolderEachShortcutShows) {
+  const std::string old = std::getenv("XDG_DOWNLOAD_DIR") != nullptr ? std::getenv("XDG_DOWNLOAD_DIR") : "";
+  setenv("XDG_DOWNLOAD_DIR", (folder_.Path() / "no Downloads here").c_str(), 1);
+  const fs::path root = store::Folders().DataRoot;
+  const struct {
+    const char* button;
+    std::string label;
+    fs::path shown;
+  } cases[] = {
+      {"LookInOqsportsDataCommand", "Manager files: " + root.string(), root},
+      {"LookInGameCommand", "Manager files: Game Folder", store::Folders().ProgramFolder},
+      // No Downloads folder: the data root before it stays.
+      {"LookInDownloadsFolderCommand", "Manager files: Downloads", root},
+      {"LookInLeagueFolderFolderCommand", "Manager files: League Folder", store::Folders().LeagueFolder},
+  };
+  FromTheMenu("ImportMenu(2)", "BBIMPORTCOACHES", [&](QWidget* window) {
+    platform::DriveFolderList* folders = nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+      if (folders == nullptr) folders = dynamic_cast<platform::DriveFolderList*>(child);
+    }
+    ASSERT_NE(folders, nullptr);
+    for (const auto& c : cases) {
+      Find<QPushButton>(window, c.button)->click();
+      EXPECT_EQ(Find<QLabel>(window, "Label1")->text().toStdString(), c.label) << c.button;
+      EXPECT_EQ(store::WithTrailingSeparator(folders->Path()), store::WithTrailingSeparator(c.shown)) << c.button;
+    }
+  });
+  if (old.empty()) {
+    unsetenv("XDG_DOWNLOAD_DIR");
+  } else {
+    setenv("XDG_DOWNLOAD_DIR", old.c_str(), 1);
+  }
+}
+
 TEST_F(LeagueExchangeWindowsTest, UserZipsAreCreatedForTheChosenTeamsAndInstalledByTheirPrefix) {
   store::CreateDataFolders();
   const fs::path logos = store::Folders().LogoFolder;

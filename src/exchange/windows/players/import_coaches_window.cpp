@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "exchange/files/folders/folder_shortcuts.h"
 #include "exchange/windows/openers.h"
@@ -22,6 +24,29 @@
 namespace zephra::exchange {
 
 namespace {
+
+using files::ShortcutFolder;
+
+struct CoachShortcut {
+  const char* Control;
+  const char* Caption;
+  std::array<ShortcutFolder, 3> Steps;
+  int StepCount;
+  const char* Label;  // nullptr: the label names the folder
+  std::span<const ShortcutFolder> Folders() const { return std::span(Steps).first(StepCount); }
+};
+
+// Each sets the folder list to its folders in turn; a missing Downloads
+// folder leaves the data root.
+constexpr std::array<CoachShortcut, 4> kCoachShortcuts{{
+    {"LookInOqsportsDataCommand", "Look In Oqsports-Data\\Baseball Folder", {ShortcutFolder::DataRoot}, 1, nullptr},
+    {"LookInDownloadsFolderCommand", "Look In Downloads Folder",
+     {ShortcutFolder::ProgramFolder, ShortcutFolder::DataRoot, ShortcutFolder::Downloads}, 3,
+     "Manager files: Downloads"},
+    {"LookInGameCommand", "Look In Game Folder", {ShortcutFolder::ProgramFolder}, 1, "Manager files: Game Folder"},
+    {"LookInLeagueFolderFolderCommand", "Look In League Folder",
+     {ShortcutFolder::ProgramFolder, ShortcutFolder::LeagueFolder}, 2, "Manager files: League Folder"},
+}};
 
 // Import Managers: a double-clicked manager file becomes the manager
 // profile of its team (or of the team the opener restricts it to). The
@@ -51,7 +76,7 @@ class BBIMPORTCOACHES : public QDialog {
     auto* from = new QGroupBox("Import From:", this);
     auto* fromLayout = new QVBoxLayout(from);
     std::vector<platform::FolderShortcut> shortcuts;
-    for (const files::ImportShortcut& s : files::kImportShortcuts) shortcuts.push_back({s.Control, s.Caption});
+    for (const CoachShortcut& s : kCoachShortcuts) shortcuts.push_back({s.Control, s.Caption});
     folders_ = new platform::DriveFolderList(shortcuts, from);
     fromLayout->addWidget(folders_);
     layout->addWidget(from, 1);
@@ -65,10 +90,15 @@ class BBIMPORTCOACHES : public QDialog {
       hide();
     });
     folders_->OnShortcut = [this](int index) {
-      const files::ImportShortcut& shortcut = files::kImportShortcuts[static_cast<std::size_t>(index)];
+      const CoachShortcut& shortcut = kCoachShortcuts[static_cast<std::size_t>(index)];
       folders_->SetPath(files::FollowShortcut(shortcut.Folders(), folders_->Path()));
+      ShowFolder();
+      if (shortcut.Label != nullptr) label_->setText(shortcut.Label);
     };
-    folders_->OnFolderChange = [this] { ShowFiles(); };
+    folders_->OnFolderChange = [this] {
+      ShowFolder();
+      ShowFiles();
+    };
     resize(760, 460);
   }
 
@@ -78,12 +108,14 @@ class BBIMPORTCOACHES : public QDialog {
   void showEvent(QShowEvent* event) override {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    label_->setText("Manager files: League Folder");
     folders_->SetPath(store::Folders().LeagueFolder);
+    label_->setText("Manager files: League Folder");
     ShowFiles();
   }
 
  private:
+  void ShowFolder() { label_->setText(platform::ToQString("Manager files: " + folders_->Path().string())); }
+
   void ShowFiles() {
     files_->clear();
     std::vector<std::string> names = store::Files().FileNames(folders_->Path());
