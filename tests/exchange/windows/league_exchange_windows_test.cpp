@@ -539,26 +539,42 @@ TEST_F(LeagueExchangeWindowsTest, ModToolsCreateShowAssignAndImportWithMustMatch
   });
 }
 
-TEST_F(LeagueExchangeWindowsTest, TheModAndPackageWindowsDataShortcutShowsTheSeasonsFolder) {
+TEST_F(LeagueExchangeWindowsTest, TheModAndPackageWindowsShortcutsShowTheSeasonsFolder) {
+  const std::string old = std::getenv("XDG_DOWNLOAD_DIR") != nullptr ? std::getenv("XDG_DOWNLOAD_DIR") : "";
+  setenv("XDG_DOWNLOAD_DIR", (folder_.Path() / "no Downloads here").c_str(), 1);
   const fs::path seasons = store::Folders().DataRoot / store::kSeasonsFolderName;
   const struct {
     const char* entry;
     const char* window;
+    const char* away;  // a shortcut elsewhere first
     const char* button;
-  } cases[] = {{"BBmTeamReferenceModsMenu", "BBModTools", "LookInOqsportsDataCommand"},
-               {"CreateUserImageZipFilesMenu", "BBModToolCreateZips", "SaveToOqsportsDataCommand"},
-               {"InstallUserImageZipFilesMenu", "BBModToolInstallZips", "LookInOqsportsDataCommand"}};
+  } cases[] = {
+      {"BBmTeamReferenceModsMenu", "BBModTools", "LookInGameCommand", "LookInOqsportsDataCommand"},
+      {"CreateUserImageZipFilesMenu", "BBModToolCreateZips", "SaveToGameFolderCommand", "SaveToOqsportsDataCommand"},
+      {"InstallUserImageZipFilesMenu", "BBModToolInstallZips", "LookInGameCommand", "LookInOqsportsDataCommand"},
+      // No Downloads folder: the seasons folder before it stays.
+      {"BBmTeamReferenceModsMenu", "BBModTools", "LookInGameCommand", "LookInDownloadsFolderCommand"},
+      {"CreateUserImageZipFilesMenu", "BBModToolCreateZips", "SaveToGameFolderCommand",
+       "SaveToDownloadsFolderCommand"},
+      {"InstallUserImageZipFilesMenu", "BBModToolInstallZips", "LookInGameCommand", "LookInDownloadsFolderCommand"},
+      {"INSTALLSEASON", "BBINSTALLSEASON", "LookInGameCommand", "LookInDownloadsFolderCommand"}};
   // Last of the suite: the windows keep the folder a test leaves them on.
   for (const auto& c : cases) {
     FromTheMenu(c.entry, c.window, [&](QWidget* window) {
+      Find<QPushButton>(window, c.away)->click();
       Find<QPushButton>(window, c.button)->click();
       platform::DriveFolderList* folders = nullptr;
       for (QWidget* child : window->findChildren<QWidget*>()) {
         if (folders == nullptr) folders = dynamic_cast<platform::DriveFolderList*>(child);
       }
       ASSERT_NE(folders, nullptr) << c.window;
-      EXPECT_EQ(folders->Path().string(), seasons.string()) << c.window;
+      EXPECT_EQ(folders->Path().string(), seasons.string()) << c.window << " " << c.button;
     });
+  }
+  if (old.empty()) {
+    unsetenv("XDG_DOWNLOAD_DIR");
+  } else {
+    setenv("XDG_DOWNLOAD_DIR", old.c_str(), 1);
   }
 }
 

@@ -18,7 +18,8 @@ std::filesystem::path FolderOf(ShortcutFolder folder);
 // before it. Gives the folder the list ends on (`current` when none exists).
 std::filesystem::path FollowShortcut(std::span<const ShortcutFolder> steps, const std::filesystem::path& current);
 
-// A shortcut of the mod and package windows to `folder`: the Downloads
+// A shortcut of the mod, package and season installation windows to
+// `folder`: the Downloads
 // folder is tried after the seasons folder, which stays when it is missing.
 std::filesystem::path FollowPackageShortcut(ShortcutFolder folder, const std::filesystem::path& current);
 
