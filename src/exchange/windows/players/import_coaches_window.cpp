@@ -61,6 +61,9 @@ class BBIMPORTCOACHES : public QDialog {
     auto* availableLayout = new QVBoxLayout(available);
     label_ = new QLabel(available);
     label_->setObjectName("Label1");
+    // A long folder wraps in the list's width instead of widening the window.
+    label_->setWordWrap(true);
+    label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     availableLayout->addWidget(label_);
     files_ = new QListWidget(available);
     files_->setObjectName("File1");
