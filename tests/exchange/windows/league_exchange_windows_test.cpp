@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -337,6 +338,15 @@ TEST_F(LeagueExchangeWindowsTest, ImportManagersNamesTheFolderEachShortcutShows)
       if (folders == nullptr) folders = dynamic_cast<platform::DriveFolderList*>(child);
     }
     ASSERT_NE(folders, nullptr);
+    // A drive that cannot be read.
+    auto* drives = Find<QComboBox>(window, "Drive1");
+    ASSERT_GT(drives->count(), 0);
+    drives->setItemData(0, QString::fromStdString((folder_.Path() / "no such drive").string()));
+    dialogs_.shown.clear();
+    emit drives->activated(0);
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].text, "Device unavailable!");
+    EXPECT_EQ(dialogs_.shown[0].title, "Device unavailable!");
     for (const auto& c : cases) {
       Find<QPushButton>(window, c.button)->click();
       EXPECT_EQ(Find<QLabel>(window, "Label1")->text().toStdString(), c.label) << c.button;

@@ -13,6 +13,7 @@
 
 #include "exchange/files/folders/folder_shortcuts.h"
 #include "exchange/windows/openers.h"
+#include "platform/dialogs.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
@@ -97,6 +98,9 @@ class BBIMPORTCOACHES : public QDialog {
       folders_->SetPath(files::FollowShortcut(shortcut.Folders(), folders_->Path()));
       ShowFolder();
       if (shortcut.Label != nullptr) label_->setText(shortcut.Label);
+    };
+    folders_->OnDrive = [](bool moved) {
+      if (!moved) platform::Tell("Device unavailable!");
     };
     folders_->OnFolderChange = [this] {
       ShowFolder();
