@@ -1,28 +1,34 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "narration/startup_tables.h"
 #include "platform/fonts.h"
 #include "platform/libraries/libzip_zip.h"
+#include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/upper_case.h"
 #include "platform/qt/qt_modal.h"
 #include "reports/report_router.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/league/address_book.h"
+#include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/data_folders.h"
 #include "store/setup/data_tree_state.h"
@@ -33,8 +39,10 @@
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
+#include "support/recording/pointer_noting_dialogs.h"
 #include "support/windows/window_shot.h"
 #include "exchange/files/team_mods/team_mods.h"
+#include "exchange/windows/games/export_games_model.h"
 #include "teams/manager_files/manager_file.h"
 
 namespace zephra::exchange {
@@ -117,6 +125,55 @@ TEST_F(LeagueExchangeWindowsTest, ZipLeagueFilesWritesTheNamedArchiveAndAsksBefo
   fs::create_directories(out);
   EXPECT_GT(zip_.ExtractFlat(archive, out).Extracted, 3);
   EXPECT_TRUE(fs::exists(out / "Teamdata"));
+}
+
+TEST_F(LeagueExchangeWindowsTest, ZipLeagueFilesHeadsItsListAsksUnderTheOrdinaryPointerAndKeepsTheName) {
+  test::FixedClock clock(2025, 4, 17);
+  const fs::path archive = league_ / "Pointer.zip";
+  std::ofstream(archive) << "an older archive";
+  test::PointerNotingDialogs dialogs;
+  dialogs.yesNoAnswers = {true};
+  FromTheMenu("ZIPLEAGUEFILES", "BBZIPLEAGUEFILES", [&](QWidget* window) {
+    QAbstractItemModel* games = Find<QTableView>(window, "GameGrid")->model();
+    const struct {
+      int column;
+      const char* header;
+    } headers[] = {{1, "Y/N"}, {2, "Game Score"}, {3, "Game Date"}, {4, "Played"}};
+    for (const auto& h : headers) {
+      EXPECT_EQ(games->headerData(h.column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(), h.header);
+    }
+    Find<QPushButton>(window, "LookInLeagueFolderFolderCommand")->click();
+    Find<QLineEdit>(window, "Text1")->setText(" ");
+    Find<QPushButton>(window, "Command4")->click();
+    Find<QLineEdit>(window, "Text1")->setText("Pointer");
+    Find<QCheckBox>(window, "RulesCheck")->setChecked(true);
+    Find<QPushButton>(window, "Command4")->click();
+    EXPECT_FALSE(window->isVisible());
+  });
+  const std::string saved = "The file 'Pointer.zip' has been saved in the folder " + league_.string();
+  const std::string overwrite = archive.string() + " already exists!\r\rOverwrite?";
+  EXPECT_EQ(dialogs.busyOver, (std::map<std::string, bool>{
+                                  {"You must specify a zip file!", false}, {overwrite, false}, {saved, false}}));
+  // The zip reopened the league: the rules hold the name as saved.
+  EXPECT_EQ(store::League().LeagueRules.LeagueZipName.Str(), "Pointer");
+  ASSERT_EQ(dialogs.shown.size(), 3u);
+  EXPECT_EQ(dialogs.shown[1].title, "Overwrite");
+  EXPECT_EQ(dialogs.shown[1].icon, platform::DialogIcon::Critical);
+}
+
+TEST(ZipGamesLookTest, TheZipListReadsItsDatesFromTheLeftAndTheExportListCentresThem) {
+  const struct {
+    const GameListLook* look;
+    int column;
+    bool left;
+  } cases[] = {{&kZipGamesLook, 2, true},     {&kZipGamesLook, 3, true},     {&kZipGamesLook, 4, true},
+               {&kExportGamesLook, 2, true}, {&kExportGamesLook, 3, false}, {&kExportGamesLook, 4, false}};
+  for (const auto& c : cases) {
+    ExportGamesModel model(nullptr, *c.look);
+    model.SetRows({files::ExportRow{}});
+    const auto alignment = model.data(model.index(0, c.column), Qt::TextAlignmentRole).toInt();
+    EXPECT_EQ((alignment & Qt::AlignLeft) != 0, c.left) << c.column;
+  }
 }
 
 TEST_F(LeagueExchangeWindowsTest, TheAddressBookListsTheMemberAddedPastFifty) {
@@ -260,6 +317,49 @@ TEST_F(LeagueExchangeWindowsTest, ImportManagersTakesADoubleClickedFileAndStaysO
   EXPECT_FALSE(fs::exists(league_ / name));
 }
 
+TEST_F(LeagueExchangeWindowsTest, ImportManagersNamesTheFolderEachShortcutShows) {
+  const std::string old = std::getenv("XDG_DOWNLOAD_DIR") != nullptr ? std::getenv("XDG_DOWNLOAD_DIR") : "";
+  setenv("XDG_DOWNLOAD_DIR", (folder_.Path() / "no Downloads here").c_str(), 1);
+  const fs::path root = store::Folders().DataRoot;
+  const struct {
+    const char* button;
+    std::string label;
+    fs::path shown;
+  } cases[] = {
+      {"LookInOqsportsDataCommand", "Manager files: " + root.string(), root},
+      {"LookInGameCommand", "Manager files: Game Folder", store::Folders().ProgramFolder},
+      // No Downloads folder: the data root before it stays.
+      {"LookInDownloadsFolderCommand", "Manager files: Downloads", root},
+      {"LookInLeagueFolderFolderCommand", "Manager files: League Folder", store::Folders().LeagueFolder},
+  };
+  FromTheMenu("ImportMenu(2)", "BBIMPORTCOACHES", [&](QWidget* window) {
+    platform::DriveFolderList* folders = nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+      if (folders == nullptr) folders = dynamic_cast<platform::DriveFolderList*>(child);
+    }
+    ASSERT_NE(folders, nullptr);
+    // A drive that cannot be read.
+    auto* drives = Find<QComboBox>(window, "Drive1");
+    ASSERT_GT(drives->count(), 0);
+    drives->setItemData(0, QString::fromStdString((folder_.Path() / "no such drive").string()));
+    dialogs_.shown.clear();
+    emit drives->activated(0);
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].text, "Device unavailable!");
+    EXPECT_EQ(dialogs_.shown[0].title, "Device unavailable!");
+    for (const auto& c : cases) {
+      Find<QPushButton>(window, c.button)->click();
+      EXPECT_EQ(Find<QLabel>(window, "Label1")->text().toStdString(), c.label) << c.button;
+      EXPECT_EQ(store::WithTrailingSeparator(folders->Path()), store::WithTrailingSeparator(c.shown)) << c.button;
+    }
+  });
+  if (old.empty()) {
+    unsetenv("XDG_DOWNLOAD_DIR");
+  } else {
+    setenv("XDG_DOWNLOAD_DIR", old.c_str(), 1);
+  }
+}
+
 TEST_F(LeagueExchangeWindowsTest, UserZipsAreCreatedForTheChosenTeamsAndInstalledByTheirPrefix) {
   store::CreateDataFolders();
   const fs::path logos = store::Folders().LogoFolder;
@@ -365,6 +465,28 @@ TEST_F(LeagueExchangeWindowsTest, TheManagerEditorExportsIntoTheFolderTheExportM
   EXPECT_EQ(files, 1);
 }
 
+TEST_F(LeagueExchangeWindowsTest, ExportToDownloadsWithNoDownloadsFolderExportsIntoTheSeasonsFolder) {
+  const std::string old = std::getenv("XDG_DOWNLOAD_DIR") != nullptr ? std::getenv("XDG_DOWNLOAD_DIR") : "";
+  setenv("XDG_DOWNLOAD_DIR", (folder_.Path() / "no Downloads here").c_str(), 1);
+  FromTheMenu("MANAGERSMENU", "BBMANAGERform", [&](QWidget* editor) {
+    platform::ActOnNextModal(
+        [&](QWidget* window) { Find<QPushButton>(window, "ExportToDownloadsCommand")->click(); });
+    editor->findChild<QAction*>("ExportManagerMenu")->trigger();
+    editor->hide();
+  });
+  if (old.empty()) {
+    unsetenv("XDG_DOWNLOAD_DIR");
+  } else {
+    setenv("XDG_DOWNLOAD_DIR", old.c_str(), 1);
+  }
+  EXPECT_EQ(dialogs_.shown.back().title, "Saved!");
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(store::Folders().DataRoot / store::kSeasonsFolderName)) {
+    files += entry.path().extension() == ".MAN" ? 1 : 0;
+  }
+  EXPECT_EQ(files, 1);
+}
+
 class ShownReports : public reports::ReportDisplay {
  public:
   ShownReports() { reports::InstallReportDisplay(this); }
@@ -425,6 +547,45 @@ TEST_F(LeagueExchangeWindowsTest, ModToolsCreateShowAssignAndImportWithMustMatch
     EXPECT_NE(text.find("BBM MOD Import Summary"), std::string::npos);
     EXPECT_NE(text.find(city + ": No files found"), std::string::npos);
   });
+}
+
+TEST_F(LeagueExchangeWindowsTest, TheModAndPackageWindowsShortcutsShowTheSeasonsFolder) {
+  const std::string old = std::getenv("XDG_DOWNLOAD_DIR") != nullptr ? std::getenv("XDG_DOWNLOAD_DIR") : "";
+  setenv("XDG_DOWNLOAD_DIR", (folder_.Path() / "no Downloads here").c_str(), 1);
+  const fs::path seasons = store::Folders().DataRoot / store::kSeasonsFolderName;
+  const struct {
+    const char* entry;
+    const char* window;
+    const char* away;  // a shortcut elsewhere first
+    const char* button;
+  } cases[] = {
+      {"BBmTeamReferenceModsMenu", "BBModTools", "LookInGameCommand", "LookInOqsportsDataCommand"},
+      {"CreateUserImageZipFilesMenu", "BBModToolCreateZips", "SaveToGameFolderCommand", "SaveToOqsportsDataCommand"},
+      {"InstallUserImageZipFilesMenu", "BBModToolInstallZips", "LookInGameCommand", "LookInOqsportsDataCommand"},
+      // No Downloads folder: the seasons folder before it stays.
+      {"BBmTeamReferenceModsMenu", "BBModTools", "LookInGameCommand", "LookInDownloadsFolderCommand"},
+      {"CreateUserImageZipFilesMenu", "BBModToolCreateZips", "SaveToGameFolderCommand",
+       "SaveToDownloadsFolderCommand"},
+      {"InstallUserImageZipFilesMenu", "BBModToolInstallZips", "LookInGameCommand", "LookInDownloadsFolderCommand"},
+      {"INSTALLSEASON", "BBINSTALLSEASON", "LookInGameCommand", "LookInDownloadsFolderCommand"}};
+  // Last of the suite: the windows keep the folder a test leaves them on.
+  for (const auto& c : cases) {
+    FromTheMenu(c.entry, c.window, [&](QWidget* window) {
+      Find<QPushButton>(window, c.away)->click();
+      Find<QPushButton>(window, c.button)->click();
+      platform::DriveFolderList* folders = nullptr;
+      for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (folders == nullptr) folders = dynamic_cast<platform::DriveFolderList*>(child);
+      }
+      ASSERT_NE(folders, nullptr) << c.window;
+      EXPECT_EQ(folders->Path().string(), seasons.string()) << c.window << " " << c.button;
+    });
+  }
+  if (old.empty()) {
+    unsetenv("XDG_DOWNLOAD_DIR");
+  } else {
+    setenv("XDG_DOWNLOAD_DIR", old.c_str(), 1);
+  }
 }
 
 }  // namespace

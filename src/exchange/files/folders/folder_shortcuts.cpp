@@ -39,9 +39,22 @@ fs::path FollowShortcut(std::span<const ShortcutFolder> steps, const fs::path& c
   return shown;
 }
 
+fs::path FollowPackageShortcut(ShortcutFolder folder, const fs::path& current) {
+  static constexpr std::array kDownloads{ShortcutFolder::SeasonsFolder, ShortcutFolder::Downloads};
+  if (folder == ShortcutFolder::Downloads) return FollowShortcut(kDownloads, current);
+  return FollowShortcut(std::span(&folder, 1), current);
+}
+
 fs::path ExportFolderForChoice(int choice, const fs::path& current) {
   static constexpr std::array kDownloadsOnOpening{ShortcutFolder::DataRoot, ShortcutFolder::Downloads};
   if (choice == kDownloadsChoice) return FollowShortcut(kDownloadsOnOpening, current);
+  for (const ExportShortcut& shortcut : kExportShortcuts) {
+    if (shortcut.Choice == choice) return FollowShortcut(shortcut.Folders(), current);
+  }
+  return current;
+}
+
+fs::path ZipFolderForChoice(int choice, const fs::path& current) {
   for (const ExportShortcut& shortcut : kExportShortcuts) {
     if (shortcut.Choice == choice) return FollowShortcut(shortcut.Folders(), current);
   }

@@ -18,6 +18,11 @@ std::filesystem::path FolderOf(ShortcutFolder folder);
 // before it. Gives the folder the list ends on (`current` when none exists).
 std::filesystem::path FollowShortcut(std::span<const ShortcutFolder> steps, const std::filesystem::path& current);
 
+// A shortcut of the mod, package and season installation windows to
+// `folder`: the Downloads
+// folder is tried after the seasons folder, which stays when it is missing.
+std::filesystem::path FollowPackageShortcut(ShortcutFolder folder, const std::filesystem::path& current);
+
 // The remembered choice `ExportFolderChoice` (the rules' `ExportNameOption`).
 inline constexpr int kDataRootChoice = 1;
 inline constexpr int kLeagueFolderChoice = 2;
@@ -65,6 +70,11 @@ inline constexpr std::array<ImportShortcut, 4> kImportShortcuts{{
 // shortcut's folders, except that choice 4 falls back on the data root; any
 // other value keeps `current`.
 std::filesystem::path ExportFolderForChoice(int choice, const std::filesystem::path& current);
+
+// The folder the Zip League Files window opens on for its remembered choice
+// (the rules' `ZipNameOption`): the shortcut's own folders, so choice 4 falls
+// back on the seasons folder; any other value keeps `current`.
+std::filesystem::path ZipFolderForChoice(int choice, const std::filesystem::path& current);
 
 // Stores the choice in the league rules and saves them into the league
 // folder `league`; a failed save is reported unless `quiet` (the Downloads

@@ -260,7 +260,7 @@ std::vector<fs::path> LeagueZipFiles(const LeagueZipChoice& choice, bool& logosF
   return files;
 }
 
-bool BeginLeagueZip(platform::Talk& talk, const LeagueZipChoice& choice) {
+bool BeginLeagueZip(platform::Talk& talk, const LeagueZipChoice& choice, const platform::BusyPointer& busy) {
   const std::string name(platform::Trimmed(choice.NameText));
   if (name.empty()) {
     talk.Message("You must specify a zip file!");
@@ -275,14 +275,19 @@ bool BeginLeagueZip(platform::Talk& talk, const LeagueZipChoice& choice) {
   const fs::path archive = fs::path(folder) / archiveName;
   std::error_code ec;
   const std::uintmax_t size = fs::is_regular_file(archive, ec) ? fs::file_size(archive, ec) : 0;
-  if (size >= kReplaceQuietlyBelow && !talk.YesNo(archive.string() + " already exists!\r\rOverwrite?", "Overwrite")) {
+  if (size >= kReplaceQuietlyBelow &&
+      !talk.YesNoWith(platform::DialogIcon::Critical, archive.string() + " already exists!\r\rOverwrite?",
+                      "Overwrite")) {
     return false;
   }
   ResetRosterWarning(choice.League);
+  platform::SetBusy(busy, true);
   bool logosFound = false;
   const std::vector<fs::path> files = LeagueZipFiles(choice, logosFound);
+  const bool zipped = platform::CurrentZip().ZipFiles(archive, files);
+  platform::SetBusy(busy, false);
   if (Chosen(choice, ZipGroup::TeamLogos) && !logosFound) talk.Message("No team logo files were found.", "Team Logos");
-  if (!platform::CurrentZip().ZipFiles(archive, files)) {
+  if (!zipped) {
     talk.Message("The file '" + archiveName + "' could not be saved in the folder " + folder, "Zip League Files");
     return false;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/files/export/export_marks.h"
+#include "platform/busy_pointer.h"
 #include "platform/clock.h"
 #include "platform/talk.h"
 
@@ -90,6 +91,8 @@ void RememberLeagueZipName(const std::filesystem::path& league, std::string_view
 
 // "Begin Zip": the checks, the question before an archive is replaced, the
 // archive written and the outcome told. True once the archive is saved.
-bool BeginLeagueZip(platform::Talk& talk, const LeagueZipChoice& choice);
+// `busy` shows only while the archive is written, not over a question or
+// message.
+bool BeginLeagueZip(platform::Talk& talk, const LeagueZipChoice& choice, const platform::BusyPointer& busy = {});
 
 }  // namespace zephra::exchange::files

@@ -30,6 +30,12 @@ void Show(const SyncHooks& hooks, const std::string& text) {
   if (hooks.Progress) hooks.Progress(text);
 }
 
+// The label emptied and the ordinary pointer back, before any closing message.
+void Finish(const SyncHooks& hooks) {
+  Show(hooks, "");
+  platform::SetBusy(hooks.Busy, false);
+}
+
 // `SyncInProgress` for a step's length.
 class Synchronizing {
  public:
@@ -91,9 +97,10 @@ SyncOutcome SynchronizeLeague(const fs::path& league, platform::Talk& talk, cons
   // league: the handed league is the active one while it runs.
   const store::ActiveLeagueScope active(league);
   Show(hooks, "Exporting games...");
+  platform::SetBusy(hooks.Busy, true);
   SyncOutcome outcome = SyncOutcome::Complete;
   if (!ExportEveryGame(league, talk, file, outcome)) {
-    Show(hooks, "");
+    Finish(hooks);
     return outcome;
   }
   Show(hooks, "Reseting statistics...");
@@ -106,10 +113,10 @@ SyncOutcome SynchronizeLeague(const fs::path& league, platform::Talk& talk, cons
     teams::RestPitchers(kRestDays);
     teams::DeleteInjuries();
   } catch (const store::FileError& failure) {
+    Finish(hooks);
     talk.Message(std::string("The statistics could not be reset: ") + failure.what() +
                        "\rThe games are kept in " + file.string(),
                    kSyncTitle);
-    Show(hooks, "");
     return SyncOutcome::ImportStopped;
   }
   Show(hooks, "Importing games...");
@@ -121,7 +128,7 @@ SyncOutcome SynchronizeLeague(const fs::path& league, platform::Talk& talk, cons
     const fs::path files[] = {file};
     imported = ImportGames(league, talk, files, options);
   }
-  Show(hooks, "");
+  Finish(hooks);
   if (imported.Failed) return SyncOutcome::ImportStopped;
   talk.Message("Synchronize complete!");
   return SyncOutcome::Complete;

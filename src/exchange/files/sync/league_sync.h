@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/busy_pointer.h"
 #include "platform/talk.h"
 
 // Rebuilding a league's statistics from its own box scores: every played
@@ -18,6 +19,9 @@ struct SyncHooks {
   // `Label3`: "Exporting games...", "Reseting statistics...", "Importing
   // games..." and empty at the end.
   std::function<void(const std::string&)> Progress;
+  // On from the first text until the label is emptied, so the closing
+  // message shows the ordinary pointer.
+  platform::BusyPointer Busy;
 };
 
 enum class SyncOutcome {

@@ -1,16 +1,8 @@
 #include "exchange/windows/games/export_games_model.h"
 
-#include <array>
-
 #include "platform/qt/qt_text.h"
 
 namespace zephra::exchange {
-
-namespace {
-
-constexpr std::array<const char*, 5> kHeaders{"", "", "Game Score", "   Game Date", "         Played"};
-
-}  // namespace
 
 void ExportGamesModel::SetRows(std::vector<files::ExportRow> rows) {
   beginResetModel();
@@ -43,7 +35,8 @@ QVariant ExportGamesModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
   const files::ExportRow& row = rows_[static_cast<std::size_t>(index.row())];
   if (role == Qt::TextAlignmentRole) {
-    return index.column() == 2 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignCenter);
+    return look_.Left[static_cast<std::size_t>(index.column())] ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                                                : QVariant(Qt::AlignCenter);
   }
   if (role != Qt::DisplayRole) return {};
   switch (index.column()) {
@@ -62,7 +55,7 @@ QVariant ExportGamesModel::data(const QModelIndex& index, int role) const {
 
 QVariant ExportGamesModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= 5) return {};
-  return QString(kHeaders[static_cast<std::size_t>(section)]);
+  return QString(look_.Headers[static_cast<std::size_t>(section)]);
 }
 
 }  // namespace zephra::exchange

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <array>
 #include <vector>
 
 #include "exchange/files/export/export_marks.h"
@@ -9,9 +10,21 @@
 // (hidden), 1 the mark, 2 the score, 3 the game date, 4 the played date.
 namespace zephra::exchange {
 
+// Each window's headers, and which columns read from the left (the others
+// are centred).
+struct GameListLook {
+  std::array<const char*, 5> Headers;
+  std::array<bool, 5> Left;
+};
+inline constexpr GameListLook kExportGamesLook{{"", "", "Game Score", "   Game Date", "         Played"},
+                                               {false, false, true, false, false}};
+inline constexpr GameListLook kZipGamesLook{{"", "Y/N", "Game Score", "Game Date", "Played"},
+                                            {false, false, true, true, true}};
+
 class ExportGamesModel : public QAbstractTableModel {
  public:
-  using QAbstractTableModel::QAbstractTableModel;
+  explicit ExportGamesModel(QObject* parent, const GameListLook& look = kExportGamesLook)
+      : QAbstractTableModel(parent), look_(look) {}
 
   void SetRows(std::vector<files::ExportRow> rows);
   int GameOfRow(int row) const;
@@ -26,6 +39,7 @@ class ExportGamesModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
+  GameListLook look_;
   std::vector<files::ExportRow> rows_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "exchange/files/sync/league_sync.h"
 #include "exchange/windows/openers.h"
+#include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "platform/talk.h"
@@ -69,15 +70,15 @@ void BBSYNCHRONIZE::showEvent(QShowEvent* event) {
 }
 
 void BBSYNCHRONIZE::Begin() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  platform::ShownBusyPointer busy;
   files::SyncHooks hooks;
+  hooks.Busy = busy.Switch();
   hooks.Progress = [this](const std::string& text) {
     progress_->setText(platform::ToQString(text));
     progress_->repaint();
   };
   platform::DialogTalk talk;
   const files::SyncOutcome outcome = files::SynchronizeLeague(store::Folders().LeagueFolder, talk, hooks);
-  QApplication::restoreOverrideCursor();
   if (outcome == files::SyncOutcome::Complete) hide();
 }
 

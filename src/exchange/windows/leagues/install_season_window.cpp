@@ -112,8 +112,8 @@ class BBINSTALLSEASON : public QDialog {
     connect(install, &QPushButton::clicked, this, [this] { Install(); });
     connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
     folders_->OnShortcut = [this](int index) {
-      const ShortcutFolder folder = kInstallShortcuts[static_cast<std::size_t>(index)].Folder;
-      folders_->SetPath(files::FollowShortcut(std::span(&folder, 1), folders_->Path()));
+      folders_->SetPath(
+          files::FollowPackageShortcut(kInstallShortcuts[static_cast<std::size_t>(index)].Folder, folders_->Path()));
     };
     folders_->OnFolderChange = [this] {
       folderName_->clear();

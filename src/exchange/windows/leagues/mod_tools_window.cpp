@@ -52,7 +52,7 @@ struct ModShortcut {
 };
 
 constexpr std::array<ModShortcut, 4> kModShortcuts{{
-    {"LookInOqsportsDataCommand", "Oqsports-Data\\Baseball Folder", ShortcutFolder::DataRoot},
+    {"LookInOqsportsDataCommand", "Oqsports-Data\\Baseball Folder", ShortcutFolder::SeasonsFolder},
     {"LookInDownloadsFolderCommand", "Downloads Folder", ShortcutFolder::Downloads},
     {"LookInLeagueFolderFolderCommand", "League Folder", ShortcutFolder::LeagueFolder},
     {"LookInGameCommand", "Game Folder", ShortcutFolder::ProgramFolder},
@@ -234,8 +234,8 @@ class BBModTools : public QDialog {
     connect(removeAll, &QPushButton::clicked, this, [this] { DeleteAll(); });
     connect(exit, &QPushButton::clicked, this, &QWidget::hide);
     folders_->OnShortcut = [this](int index) {
-      const ShortcutFolder folder = kModShortcuts[static_cast<std::size_t>(index)].Folder;
-      folders_->SetPath(files::FollowShortcut(std::span(&folder, 1), folders_->Path()));
+      folders_->SetPath(
+          files::FollowPackageShortcut(kModShortcuts[static_cast<std::size_t>(index)].Folder, folders_->Path()));
     };
     folders_->OnFolderChange = [this] { UpdateModFolder(); };
     folders_->SetPath(store::Folders().LeagueFolder);

@@ -39,14 +39,14 @@ constexpr std::array<PackageShortcut, 4> kSaveShortcuts{{
     {"SaveToGameFolderCommand", "Save To Game Folder", ShortcutFolder::ProgramFolder},
     {"SaveToLeagueFolderCommand", "Save To League Folder", ShortcutFolder::LeagueFolder},
     {"SaveToDownloadsFolderCommand", "Save To Downloads Folder", ShortcutFolder::Downloads},
-    {"SaveToOqsportsDataCommand", "Save To Oqsports-Data\\Baseball Folder", ShortcutFolder::DataRoot},
+    {"SaveToOqsportsDataCommand", "Save To Oqsports-Data\\Baseball Folder", ShortcutFolder::SeasonsFolder},
 }};
 
 constexpr std::array<PackageShortcut, 4> kLookInShortcuts{{
     {"LookInGameCommand", "Look In Game Folder", ShortcutFolder::ProgramFolder},
     {"LookInLeagueFolderFolderCommand", "Look In League Folder", ShortcutFolder::LeagueFolder},
     {"LookInDownloadsFolderCommand", "Look In Downloads Folder", ShortcutFolder::Downloads},
-    {"LookInOqsportsDataCommand", "Look In Oqsports-Data\\Baseball Folder", ShortcutFolder::DataRoot},
+    {"LookInOqsportsDataCommand", "Look In Oqsports-Data\\Baseball Folder", ShortcutFolder::SeasonsFolder},
 }};
 
 QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
@@ -65,8 +65,7 @@ platform::DriveFolderList* PackageFolders(const std::array<PackageShortcut, 4>& 
   label->setObjectName("ModFolderLabel");
   label->setWordWrap(true);
   folders->OnShortcut = [folders, &table](int index) {
-    const ShortcutFolder folder = table[static_cast<std::size_t>(index)].Folder;
-    folders->SetPath(files::FollowShortcut(std::span(&folder, 1), folders->Path()));
+    folders->SetPath(files::FollowPackageShortcut(table[static_cast<std::size_t>(index)].Folder, folders->Path()));
   };
   return folders;
 }

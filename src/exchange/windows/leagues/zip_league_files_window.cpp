@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -19,6 +18,7 @@
 #include "exchange/windows/openers.h"
 #include "platform/clock.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
+#include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "platform/talk.h"
@@ -97,7 +97,7 @@ class BBZIPLEAGUEFILES : public QDialog {
     choices->addWidget(none);
     choices->addStretch();
     boxesLayout->addLayout(choices);
-    model_ = new ExportGamesModel(this);
+    model_ = new ExportGamesModel(this, kZipGamesLook);
     grid_ = new QTableView(boxes);
     grid_->setObjectName("GameGrid");
     grid_->setModel(model_);
@@ -169,7 +169,8 @@ class BBZIPLEAGUEFILES : public QDialog {
       ShowName();
       files::RememberZipDateInName(store::Folders().LeagueFolder, ticked);
     });
-    connect(name_, &QLineEdit::textEdited, this,
+    // Every change is remembered, the name the window proposes too.
+    connect(name_, &QLineEdit::textChanged, this,
             [](const QString& text) { files::RememberLeagueZipName(store::Folders().LeagueFolder, platform::FromQString(text)); });
     connect(begin, &QPushButton::clicked, this, [this] { BeginZip(); });
     connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
@@ -190,7 +191,7 @@ class BBZIPLEAGUEFILES : public QDialog {
     withDate_->setChecked(rules.ZipDateInName == 1);
     const std::filesystem::path shown =
         folders_->Path().empty() ? files::FolderOf(files::ShortcutFolder::LeagueFolder) : folders_->Path();
-    folders_->SetPath(files::ExportFolderForChoice(rules.ZipNameOption, shown));
+    folders_->SetPath(files::ZipFolderForChoice(rules.ZipNameOption, shown));
     folderLabel_->setText(platform::ToQString(folders_->Path().string() + " "));
     store::LoadAddressBook(store::Teams(1).Season, store::Teams(1).InLeague == 1);
     ShowName();
@@ -247,10 +248,9 @@ class BBZIPLEAGUEFILES : public QDialog {
     choice.NameText = platform::FromQString(name_->text());
     for (std::size_t i = 0; i < groups_.size(); ++i) choice.Groups[i] = groups_[i]->isChecked();
     choice.Games = list_.MarkedGames();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    platform::ShownBusyPointer busy;
     platform::DialogTalk talk;
-    const bool saved = files::BeginLeagueZip(talk, choice);
-    QApplication::restoreOverrideCursor();
+    const bool saved = files::BeginLeagueZip(talk, choice, busy.Switch());
     if (saved) hide();
   }
 

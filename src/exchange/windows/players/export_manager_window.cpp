@@ -20,15 +20,20 @@ using files::ShortcutFolder;
 struct ExportButton {
   const char* Control;
   const char* Caption;
-  ShortcutFolder Folder;
+  std::array<ShortcutFolder, 3> Steps;
+  int StepCount;
+  std::span<const ShortcutFolder> Folders() const { return std::span(Steps).first(StepCount); }
 };
 
-// The buttons that choose a folder besides the highlighted one.
+// The buttons that choose a folder besides the highlighted one; each sets
+// the folder list to its folders in turn, so a missing Downloads folder
+// leaves the seasons folder.
 constexpr std::array<ExportButton, 4> kExportButtons{{
-    {"Command1", "Export Oqsports-Data\\Baseball Folder", ShortcutFolder::DataRoot},
-    {"ExportToGameCommand", "Export To Game Folder", ShortcutFolder::ProgramFolder},
-    {"ExportToLeagueCommand", "Export To League Folder", ShortcutFolder::LeagueFolder},
-    {"ExportToDownloadsCommand", "Export To Downloads Folder", ShortcutFolder::Downloads},
+    {"Command1", "Export Oqsports-Data\\Baseball Folder", {ShortcutFolder::DataRoot}, 1},
+    {"ExportToGameCommand", "Export To Game Folder", {ShortcutFolder::ProgramFolder}, 1},
+    {"ExportToLeagueCommand", "Export To League Folder", {ShortcutFolder::LeagueFolder}, 1},
+    {"ExportToDownloadsCommand", "Export To Downloads Folder",
+     {ShortcutFolder::ProgramFolder, ShortcutFolder::SeasonsFolder, ShortcutFolder::Downloads}, 3},
 }};
 
 // Export Manager: the folder the manager and roster windows write a
@@ -51,8 +56,10 @@ class BBExportManager : public QDialog {
       auto* button = new QPushButton(b.Caption, exportTo);
       button->setObjectName(b.Control);
       exportLayout->addWidget(button);
-      const ShortcutFolder folder = b.Folder;
-      connect(button, &QPushButton::clicked, this, [this, folder] { Choose(files::FolderOf(folder).string()); });
+      connect(button, &QPushButton::clicked, this, [this, &b] {
+        folders_->SetPath(files::FollowShortcut(b.Folders(), folders_->Path()));
+        Choose(folders_->Path().string());
+      });
     }
     auto* cancel = new QPushButton("Cancel", exportTo);
     cancel->setObjectName("CancelCommand");

@@ -8,9 +8,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "exchange/files/folders/folder_shortcuts.h"
 #include "exchange/windows/openers.h"
+#include "platform/dialogs.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
@@ -22,6 +25,29 @@
 namespace zephra::exchange {
 
 namespace {
+
+using files::ShortcutFolder;
+
+struct CoachShortcut {
+  const char* Control;
+  const char* Caption;
+  std::array<ShortcutFolder, 3> Steps;
+  int StepCount;
+  const char* Label;  // nullptr: the label names the folder
+  std::span<const ShortcutFolder> Folders() const { return std::span(Steps).first(StepCount); }
+};
+
+// Each sets the folder list to its folders in turn; a missing Downloads
+// folder leaves the data root.
+constexpr std::array<CoachShortcut, 4> kCoachShortcuts{{
+    {"LookInOqsportsDataCommand", "Look In Oqsports-Data\\Baseball Folder", {ShortcutFolder::DataRoot}, 1, nullptr},
+    {"LookInDownloadsFolderCommand", "Look In Downloads Folder",
+     {ShortcutFolder::ProgramFolder, ShortcutFolder::DataRoot, ShortcutFolder::Downloads}, 3,
+     "Manager files: Downloads"},
+    {"LookInGameCommand", "Look In Game Folder", {ShortcutFolder::ProgramFolder}, 1, "Manager files: Game Folder"},
+    {"LookInLeagueFolderFolderCommand", "Look In League Folder",
+     {ShortcutFolder::ProgramFolder, ShortcutFolder::LeagueFolder}, 2, "Manager files: League Folder"},
+}};
 
 // Import Managers: a double-clicked manager file becomes the manager
 // profile of its team (or of the team the opener restricts it to). The
@@ -36,6 +62,9 @@ class BBIMPORTCOACHES : public QDialog {
     auto* availableLayout = new QVBoxLayout(available);
     label_ = new QLabel(available);
     label_->setObjectName("Label1");
+    // A long folder wraps in the list's width instead of widening the window.
+    label_->setWordWrap(true);
+    label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     availableLayout->addWidget(label_);
     files_ = new QListWidget(available);
     files_->setObjectName("File1");
@@ -51,7 +80,7 @@ class BBIMPORTCOACHES : public QDialog {
     auto* from = new QGroupBox("Import From:", this);
     auto* fromLayout = new QVBoxLayout(from);
     std::vector<platform::FolderShortcut> shortcuts;
-    for (const files::ImportShortcut& s : files::kImportShortcuts) shortcuts.push_back({s.Control, s.Caption});
+    for (const CoachShortcut& s : kCoachShortcuts) shortcuts.push_back({s.Control, s.Caption});
     folders_ = new platform::DriveFolderList(shortcuts, from);
     fromLayout->addWidget(folders_);
     layout->addWidget(from, 1);
@@ -65,10 +94,18 @@ class BBIMPORTCOACHES : public QDialog {
       hide();
     });
     folders_->OnShortcut = [this](int index) {
-      const files::ImportShortcut& shortcut = files::kImportShortcuts[static_cast<std::size_t>(index)];
+      const CoachShortcut& shortcut = kCoachShortcuts[static_cast<std::size_t>(index)];
       folders_->SetPath(files::FollowShortcut(shortcut.Folders(), folders_->Path()));
+      ShowFolder();
+      if (shortcut.Label != nullptr) label_->setText(shortcut.Label);
     };
-    folders_->OnFolderChange = [this] { ShowFiles(); };
+    folders_->OnDrive = [](bool moved) {
+      if (!moved) platform::Tell("Device unavailable!");
+    };
+    folders_->OnFolderChange = [this] {
+      ShowFolder();
+      ShowFiles();
+    };
     resize(760, 460);
   }
 
@@ -78,12 +115,14 @@ class BBIMPORTCOACHES : public QDialog {
   void showEvent(QShowEvent* event) override {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    label_->setText("Manager files: League Folder");
     folders_->SetPath(store::Folders().LeagueFolder);
+    label_->setText("Manager files: League Folder");
     ShowFiles();
   }
 
  private:
+  void ShowFolder() { label_->setText(platform::ToQString("Manager files: " + folders_->Path().string())); }
+
   void ShowFiles() {
     files_->clear();
     std::vector<std::string> names = store::Files().FileNames(folders_->Path());

@@ -53,15 +53,18 @@ TEST_F(FolderShortcutsTest, EachShortcutAndRememberedChoiceLeadsToItsFolder) {
     bool downloadsThere;
     fs::path shortcut;  // where the shortcut of that choice leads
     fs::path opening;   // where the window opens with the choice remembered
+    fs::path zipOpening;  // where Zip League Files opens with it remembered
   };
   const Case cases[] = {
-      {kDataRootChoice, false, store::Folders().DataRoot, store::Folders().DataRoot},
-      {kLeagueFolderChoice, false, store::Folders().LeagueFolder, store::Folders().LeagueFolder},
-      {kProgramFolderChoice, false, store::Folders().ProgramFolder, store::Folders().ProgramFolder},
+      {kDataRootChoice, false, store::Folders().DataRoot, store::Folders().DataRoot, store::Folders().DataRoot},
+      {kLeagueFolderChoice, false, store::Folders().LeagueFolder, store::Folders().LeagueFolder,
+       store::Folders().LeagueFolder},
+      {kProgramFolderChoice, false, store::Folders().ProgramFolder, store::Folders().ProgramFolder,
+       store::Folders().ProgramFolder},
       // No Downloads folder: the fallback before it stays.
-      {kDownloadsChoice, false, seasons, store::Folders().DataRoot},
-      {kDownloadsChoice, true, downloads_, downloads_},
-      {7, true, elsewhere, elsewhere},
+      {kDownloadsChoice, false, seasons, store::Folders().DataRoot, seasons},
+      {kDownloadsChoice, true, downloads_, downloads_, downloads_},
+      {7, true, elsewhere, elsewhere, elsewhere},
   };
   for (const Case& c : cases) {
     if (c.downloadsThere) fs::create_directories(downloads_);
@@ -71,6 +74,26 @@ TEST_F(FolderShortcutsTest, EachShortcutAndRememberedChoiceLeadsToItsFolder) {
       }
     }
     EXPECT_EQ(ExportFolderForChoice(c.choice, elsewhere), c.opening) << c.choice;
+    EXPECT_EQ(ZipFolderForChoice(c.choice, elsewhere), c.zipOpening) << c.choice;
+  }
+}
+
+TEST_F(FolderShortcutsTest, ThePackageWindowsDownloadsShortcutFallsBackOnTheSeasonsFolder) {
+  const fs::path seasons = store::Folders().DataRoot / "Seasons";
+  const fs::path elsewhere = Make("elsewhere");
+  const struct {
+    ShortcutFolder folder;
+    bool downloadsThere;
+    fs::path shown;
+  } cases[] = {
+      {ShortcutFolder::SeasonsFolder, false, seasons},
+      {ShortcutFolder::Downloads, false, seasons},
+      {ShortcutFolder::LeagueFolder, false, store::Folders().LeagueFolder},
+      {ShortcutFolder::Downloads, true, downloads_},
+  };
+  for (const auto& c : cases) {
+    if (c.downloadsThere) fs::create_directories(downloads_);
+    EXPECT_EQ(FollowPackageShortcut(c.folder, elsewhere), c.shown) << static_cast<int>(c.folder);
   }
 }
 

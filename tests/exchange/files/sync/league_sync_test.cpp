@@ -191,6 +191,25 @@ TEST_F(LeagueSyncTest, GamesWithoutABoxAreDroppedOnlyWhenTheUserAgrees) {
 namespace zephra::exchange::files {
 namespace {
 
+TEST_F(LeagueSyncTest, TheBusyPointerRunsFromTheFirstTextAndIsGoneBeforeTheClosingMessage) {
+  OpenCopy(drive_);
+  PlayFirstGames(3);
+  talk_.Said.clear();
+  std::vector<std::string> steps;
+  SyncHooks hooks;
+  hooks.Progress = [&steps](const std::string& text) { steps.push_back(text); };
+  hooks.Busy = [&](bool on) {
+    steps.push_back(on ? "busy" : "ordinary pointer");
+    EXPECT_TRUE(talk_.Said.empty()) << "the pointer changed after a message";
+  };
+  ASSERT_EQ(SynchronizeLeague(LeagueFolder(), talk_, hooks), SyncOutcome::Complete);
+  EXPECT_EQ(steps, (std::vector<std::string>{"Exporting games...", "busy", "Reseting statistics...",
+                                             "Importing games...", "", "ordinary pointer"}));
+  ASSERT_EQ(talk_.Said.size(), 1u);
+  EXPECT_EQ(talk_.Said.back().Text, "Synchronize complete!");
+  EXPECT_EQ(talk_.Said.back().Title, "Synchronize complete!");
+}
+
 TEST_F(LeagueSyncTest, AnExportThatCannotBeWrittenResetsNothing) {
   OpenCopy(drive_);
   PlayFirstGames(3);
