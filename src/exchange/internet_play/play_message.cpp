@@ -229,7 +229,7 @@ void WriteClosedStatus() {
 void RefuseEdition() {
   const std::string text = "Incompatible Game Editions! Your opponent is NOT running the " +
                            std::to_string(store::EditionYear) + " game. Game screen will be closed.";
-  platform::Tell(text, "Incompatible Game Editions!");
+  platform::Tell(text, "Incompatible Game Editions!", platform::DialogIcon::Critical);
   WriteClosedStatus();
   game::CurrentGameView().HideForNewGame();
   RemoteLink().Close();
