@@ -57,6 +57,8 @@ struct GameState : store::GameFacts {
   bool PlayWithoutScreen = false;
   bool IsInternetHost = false;
   int LocalInternetSide = 0;  // the side this program plays on the internet, 0 outside internet play
+  // On an internet remote: the host shows its plays on the video chalkboard.
+  bool HostVideoOn = true;
   PerSide<ManagerType> SideManagerType{};
   FixedLine<4> ZoomTarget = std::string_view("N");  // "N" while no quick zoom runs
   bool ReplayChallengeShown = false;                // the replay window is open

@@ -107,10 +107,27 @@ bool SendPlayToRemote() {
   return true;
 }
 
+// A remote whose host plays without video shows the play without it too,
+// so both keep one pace; the user's own setting comes back afterwards.
+class HostVideoPace {
+ public:
+  HostVideoPace() : own_(store::Setup().DisplayVideoChalkboard) {
+    const game::GameState& g = game::Game();
+    if (g.IsInternetClient && !g.HostVideoOn) store::Setup().DisplayVideoChalkboard = 0;
+  }
+  HostVideoPace(const HostVideoPace&) = delete;
+  HostVideoPace& operator=(const HostVideoPace&) = delete;
+  ~HostVideoPace() { store::Setup().DisplayVideoChalkboard = own_; }
+
+ private:
+  std::uint8_t own_;
+};
+
 }  // namespace
 
 void ShowPlayResult() {
   game::GameState& g = game::Game();
+  const HostVideoPace pace;
   const bool toRemote = g.IsInternetHost && !Zooming() && SendPlayToRemote();
   Prepare();
   game::SetGameEndCrowd();

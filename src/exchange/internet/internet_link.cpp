@@ -19,7 +19,10 @@ namespace {
 constexpr std::string_view kIdRequest = "ID-REQUEST          ";
 constexpr char kKnockSound[] = "zvq knock.wav";
 
-void TellOpponentLost() { platform::Tell("You Are No Longer Connected To Your Opponent!", "Disconnected!"); }
+// A lost opponent is a fault of the game, told with the error icon.
+void TellOpponentLost() {
+  platform::Tell("You Are No Longer Connected To Your Opponent!", "Disconnected!", platform::DialogIcon::Critical);
+}
 
 }  // namespace
 

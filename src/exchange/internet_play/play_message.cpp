@@ -203,6 +203,7 @@ void TakeRunnersAndBases(Reader& r) {
   for (std::size_t i = 0; i < kDoubleKindTexts.size(); ++i) {
     if (kDoubleKindTexts[i] == kind) g.Play.Double = static_cast<game::DoubleKind>(i);
   }
+  g.HostVideoOn = r.Value(F::DisplayVideoChalkboard) != 0;
   double hang = 0;
   r.Double(F::BallHangTime, hang);
   if (std::abs(hang) < 1e6) g.Play.BallHangTime = static_cast<int>(std::lround(hang));
@@ -229,7 +230,7 @@ void WriteClosedStatus() {
 void RefuseEdition() {
   const std::string text = "Incompatible Game Editions! Your opponent is NOT running the " +
                            std::to_string(store::EditionYear) + " game. Game screen will be closed.";
-  platform::Tell(text, "Incompatible Game Editions!");
+  platform::Tell(text, "Incompatible Game Editions!", platform::DialogIcon::Critical);
   WriteClosedStatus();
   game::CurrentGameView().HideForNewGame();
   RemoteLink().Close();

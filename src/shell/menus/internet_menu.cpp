@@ -32,8 +32,10 @@ void DisconnectInternet() {
   if (MainWindowPort* window = CurrentMainWindow()) window->ShowInternetStatus("");
 }
 
-void OpenInternetPort() {
+void OpenInternetPort(const platform::BusyPointer& busy) {
+  platform::SetBusy(busy, true);
   const platform::FirewallOutcome outcome = platform::CurrentFirewall().OpenPort(kInternetPort, kFirewallRule);
+  platform::SetBusy(busy, false);
   platform::Dialogs& dialogs = platform::CurrentDialogs();
   switch (outcome.Result) {
     case platform::FirewallOutcome::Kind::Added:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/busy_pointer.h"
+
 // The main window's Internet menu entries that work without a window.
 namespace zephra::shell {
 
@@ -12,8 +14,9 @@ bool FindIpAddress();
 // Ends the internet connection: both sides' flags cleared, sockets closed.
 void DisconnectInternet();
 
-// Asks the firewall layer to open the game's port and says what it did.
-void OpenInternetPort();
+// Asks the firewall layer to open the game's port, under the busy pointer,
+// and says what it did under the ordinary one.
+void OpenInternetPort(const platform::BusyPointer& busy = {});
 
 // Whether the chat window may open: only while connected.
 bool InternetConnected();

@@ -36,7 +36,9 @@ class WindowRecorder : public test::PlayViewRecorder {
   void HideForNewGame() override { hidden = true; }
   void ShowHoldTip(std::string_view tip) override { holdTip = std::string(tip); }
   void BeginPlayDisplay() override { ++playsShown; }
+  void BeginPlayAnimation() override { videoSeen.push_back(store::Setup().DisplayVideoChalkboard); }
   bool hidden = false;
+  std::vector<int> videoSeen;
   int playsShown = 0;
   std::string holdTip;
 };
@@ -154,6 +156,27 @@ TEST_F(PlayMessageTest, AnimationPointsTravelAsSpotCodes) {
   EXPECT_EQ(cues.PlayPathLeft(2, 1), 3007);
   EXPECT_EQ(cues.PlayBallTop[2], 407);
   EXPECT_EQ(cues.PlayBallTop[1], 55);
+}
+
+// The remote shows a play with the video chalkboard only when the host
+// does, so both keep one pace, and keeps its own setting for later.
+TEST_F(PlayMessageTest, TheRemoteShowsThePlayWithVideoOnlyWhenTheHostDoes) {
+  struct Case {
+    int hostVideo;
+    int remoteVideo;
+    int shown;
+  };
+  for (const Case& c : std::vector<Case>{{0, 1, 0}, {1, 1, 1}, {1, 0, 0}}) {
+    view_.videoSeen.clear();
+    AddLines(1);
+    store::Setup().DisplayVideoChalkboard = static_cast<std::uint8_t>(c.hostVideo);
+    SendPlayByPlay();
+    store::Setup().DisplayVideoChalkboard = static_cast<std::uint8_t>(c.remoteVideo);
+    ToRemote();
+    EXPECT_EQ(view_.videoSeen, std::vector<int>{c.shown}) << c.hostVideo << c.remoteVideo;
+    EXPECT_EQ(store::Setup().DisplayVideoChalkboard, c.remoteVideo) << c.hostVideo << c.remoteVideo;
+    BeHost();
+  }
 }
 
 // A play of another edition is laid out by another program: the remote

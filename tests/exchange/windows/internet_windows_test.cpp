@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ports/internet_sends.h"
 #include "exchange/internet/connection_state.h"
@@ -18,10 +20,12 @@
 #include "exchange/internet_play/chat.h"
 #include "exchange/internet_play/peer_windows.h"
 #include "game/state.h"
+#include "platform/desktop/web_pages.h"
 #include "shell/service_install.h"
 #include "shell/state.h"
 #include "shell/windows/main_window.h"
 #include "store/league/teams/league_teams.h"
+#include "store/setup/edition.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/setup_state.h"
 #include "store/state/sides.h"
@@ -49,6 +53,31 @@ T* Child(QWidget* window, const char* name) {
 }
 
 std::string Text(QLabel* label) { return label->text().toStdString(); }
+
+std::string Pointer() { return QApplication::overrideCursor() != nullptr ? "busy" : "ordinary"; }
+
+// The firewall layer adds its rule and notes the pointer while it works.
+class PointerNotingFirewall : public platform::Firewall {
+ public:
+  PointerNotingFirewall() { platform::InstallFirewall(this); }
+  ~PointerNotingFirewall() override { platform::InstallFirewall(nullptr); }
+  platform::FirewallOutcome OpenPort(int, const std::string&) override {
+    pointers.push_back(Pointer());
+    return {platform::FirewallOutcome::Kind::Added, 0};
+  }
+  void RemoveRule(const std::string&) override {}
+  std::vector<std::string> pointers;
+};
+
+// The messages, each with the pointer the user sees over it.
+class PointerNotingDialogs : public test::RecordingDialogs {
+ public:
+  void ShowMessageWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override {
+    RecordingDialogs::ShowMessageWith(icon, text, title);
+    pointers.push_back(Pointer());
+  }
+  std::vector<std::string> pointers;
+};
 
 class InternetWindowsTest : public test::DataTreeTest {
  protected:
@@ -405,6 +434,67 @@ TEST_F(InternetWindowsTest, TheJoinWindowOffersConnectAgainOnceTheConnectionEnds
   EXPECT_EQ(dialogs_.shown.back().title, "Disconnected!");
   EXPECT_TRUE(main_.findChild<QAction*>("JOINGAME")->isEnabled());
   EXPECT_FALSE(client->isVisible());
+}
+
+// What the user is told as a connection is made or lost: the port opened
+// says so under the ordinary pointer, after the firewall's work under the
+// busy one; a lost opponent and a host of another edition are faults of the
+// game, told with the error icon.
+TEST_F(InternetWindowsTest, EachConnectionMessageComesWithItsIconAndPointer) {
+  // The opening screen repainted after the port is opened reads the open
+  // league.
+  store::Folders().LeagueFolder = DataRoot() / "League";
+  std::filesystem::create_directories(LeagueFolder());
+  test::FakeTcpPeer& peer = test::UseFakePeer(RemoteLink());
+  const auto inPlay = [&peer] {
+    peer.connected = true;
+    game::Game().IsInternetClient = true;
+    game::Game().LocalInternetSide = 2;
+  };
+  std::string otherEdition(2, '\0');
+  otherEdition[0] = static_cast<char>((store::EditionYear - 1) & 0xFF);
+  otherEdition[1] = static_cast<char>((store::EditionYear - 1) >> 8);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::string title;
+    platform::DialogIcon icon;
+    std::vector<std::string> firewallPointers;
+  };
+  const std::vector<Case> cases{
+      {"Open Windows Port 1452", [this] { Menu("OpenPort1452"); }, "Port 1452 Has Been Opened!",
+       platform::DialogIcon::Information, {"busy"}},
+      {"the host hangs up during the game",
+       [&] {
+         inPlay();
+         peer.connected = false;
+         RemoteLink().Closed();
+       },
+       "Disconnected!", platform::DialogIcon::Critical, {}},
+      {"the host's bytes make no sense",
+       [&] {
+         inPlay();
+         peer.Deliver(test::WireMessage("NONSENSE", "", 40));
+       },
+       "Disconnected!", platform::DialogIcon::Critical, {}},
+      {"a host of another edition",
+       [&] {
+         inPlay();
+         peer.Deliver(test::WireMessage("PLAYBYPLAY", otherEdition, 6980));
+       },
+       "Incompatible Game Editions!", platform::DialogIcon::Critical, {}},
+  };
+  for (const Case& c : cases) {
+    PointerNotingFirewall firewall;
+    PointerNotingDialogs dialogs;
+    c.act();
+    ASSERT_EQ(dialogs.shown.size(), 1u) << c.what;
+    EXPECT_EQ(dialogs.shown[0].title, c.title) << c.what;
+    EXPECT_EQ(dialogs.shown[0].icon, c.icon) << c.what;
+    EXPECT_EQ(dialogs.pointers, std::vector<std::string>{"ordinary"}) << c.what;
+    EXPECT_EQ(firewall.pointers, c.firewallPointers) << c.what;
+    EXPECT_EQ(Pointer(), "ordinary") << c.what;
+  }
 }
 
 }  // namespace

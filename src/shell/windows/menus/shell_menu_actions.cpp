@@ -4,6 +4,7 @@
 
 #include "exchange/windows/openers.h"
 #include "gamescreen/windows/manual_entry_edits.h"
+#include "platform/qt/qt_busy_pointer.h"
 #include "shell/main_window.h"
 #include "shell/menus/help_documents.h"
 #include "shell/menus/internet_menu.h"
@@ -52,7 +53,8 @@ void InternetDisconnectClick() {
 }
 
 void OpenPort1452Click() {
-  OpenInternetPort();
+  platform::ShownBusyPointer busy;
+  OpenInternetPort(busy.Switch());
   PaintNews();
 }
 
