@@ -98,7 +98,8 @@ BbNegroLeagueDataForm::~BbNegroLeagueDataForm() = default;
 
 void BbNegroLeagueDataForm::Run(ToolRun tool) {
   data::InstallProgress(this);
-  platform::DialogTalk talk;
+  platform::DialogTalk boxes;
+  data::ToolTalk talk(boxes);
   const std::filesystem::path league = store::Folders().LeagueFolder;
   data::RunTool(talk, [tool, &league, &talk] { tool(league, talk); });
   data::InstallProgress(nullptr);

@@ -191,7 +191,8 @@ void BbOrvelsToolForm::Click(const ToolButton& button) {
       break;
   }
   data::InstallProgress(this);
-  platform::DialogTalk talk;
+  platform::DialogTalk boxes;
+  data::ToolTalk talk(boxes);
   const std::filesystem::path league = store::Folders().LeagueFolder;
   const bool ran = data::RunTool(talk, [&button, &league, &talk] { button.Run(league, talk); });
   data::InstallProgress(nullptr);

@@ -6,9 +6,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "store/league/league_tables.h"
 #include "store/state/window_flags.h"
 #include "support/demo_league.h"
+#include "support/recording/pointer_noting_dialogs.h"
 #include "support/windows/tools_form_route.h"
 #include "support/windows/window_shot.h"
 #include "tools/data/kit/input_folders.h"
@@ -151,6 +154,45 @@ TEST_F(ToolsFormWindowTest, CreateFreeAgentsAnsweredNoChangesNothingAndYesTellsT
   EXPECT_EQ(done.rfind("Done: ", 0), 0u) << done;
   EXPECT_NE(done.find(" Free Agents Created!"), std::string::npos) << done;
   EXPECT_NE(PlayerFileBytes(), before);
+}
+
+// A tool's question and its closing message come with the normal pointer:
+// the hourglass shows only while the tool works, also for a tool that runs
+// another inside it.
+TEST_F(ToolsFormWindowTest, QuestionsAndClosingMessagesComeWithTheNormalPointer) {
+  struct Case {
+    const char* button;
+    std::deque<bool> answers;
+    std::size_t boxes;
+  };
+  const Case cases[] = {
+      {"CreateFreeAgentsCommand", {true}, 2},
+      {"CreateSavedLineupsCommand", {false}, 1},
+      {"ReCalculateCombinedFreeAgentsCommand", {}, 1},
+      {"LegacyTestCommand(0)", {}, 1},
+  };
+  for (const Case& c : cases) {
+    test::PointerNotingDialogs dialogs;
+    dialogs.yesNoAnswers = c.answers;
+    ASSERT_TRUE(AltD([&c](QWidget& form) {
+      Click(form, c.button);
+      EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.button << ": the pointer back after the tool";
+      EXPECT_TRUE(form.findChild<QTabWidget*>("SSTab1")->isEnabled()) << c.button;
+    }));
+    EXPECT_EQ(dialogs.shown.size(), c.boxes) << c.button;
+    for (const auto& [text, busy] : dialogs.busyOver) EXPECT_FALSE(busy) << c.button << ": " << text;
+  }
+  // The Negro league form's build asks once its data are read.
+  data::test_negro::SmallSeason().Write(data::InputFolder(data::InputSet::NegroLeagueSets));
+  test::PointerNotingDialogs dialogs;
+  ASSERT_TRUE(AltD([](QWidget& form) {
+    platform::ActOnNextModal([](QWidget* negro) {
+      Click(*negro, "LoadAllDataCommand");
+      Click(*negro, "ExitCommand");
+    });
+    Click(form, "NegroLeagueToolCommand");
+  }));
+  EXPECT_EQ(dialogs.busyOver, (std::map<std::string, bool>{{"Done Loading Data! Create Seasons?", false}}));
 }
 
 // The daily-lineup check shows its report; the saved-lineup rebuild asks

@@ -35,8 +35,26 @@ class ToolStop : public std::runtime_error {
 
 // Runs a tool under the hourglass pointer. A ToolStop or a failed write
 // (store::FileError) ends it with its message to `talk`, titled "Tool
-// Stopped". True when the tool ran to its end.
+// Stopped". True when the tool ran to its end. A run inside a run keeps the
+// pointer until the outer one ends.
 bool RunTool(platform::Talk& talk, const std::function<void()>& tool);
+
+// The talk a window hands its tools: each question and message comes with
+// the normal pointer, as the user is asked, not kept waiting; the hourglass
+// returns when the tool works on.
+class ToolTalk : public platform::Talk {
+ public:
+  explicit ToolTalk(platform::Talk& boxes) : boxes_(boxes) {}
+  using Talk::Message;
+  using Talk::YesNo;
+  void Message(std::string_view text, std::string_view title) override;
+  bool YesNo(std::string_view text, std::string_view title) override;
+  void MessageWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override;
+  bool YesNoWith(platform::DialogIcon icon, std::string_view text, std::string_view title) override;
+
+ private:
+  platform::Talk& boxes_;
+};
 
 // The closing OK box, most often "DONE!".
 void TellDone(platform::Talk& talk, std::string_view text = "DONE!");
