@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "support/fixtures/data_tree_test.h"
+#include "support/recording/pointer_noting_dialogs.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
 #include "support/recording/pointer_noting_dialogs.h"
@@ -292,6 +294,67 @@ TEST_F(LeagueExchangeWindowsTest, InstallSeasonTakesAClickedPackageAndATypedName
     click(packages, "BB2024.zip");
     EXPECT_EQ(Find<QLineEdit>(window, "NewFolderText")->text(), "BB2024");
     test::SaveWindowShots(*window, "data folder");
+  });
+}
+
+// Installing over a league that is there asks with the error icon, and
+// neither the question nor the closing message comes under the busy pointer.
+TEST_F(LeagueExchangeWindowsTest, InstallOverALeagueAsksWithTheErrorIconAndEndsUnderTheOrdinaryPointer) {
+  store::CreateDataFolders();
+  store::LoadSetupFile();
+  store::LoadRecentLeagues();
+  const fs::path seasons = DataRoot() / "Seasons";
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(league_)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  ASSERT_TRUE(zip_.ZipFiles(seasons / "BB2025.zip", files));
+  fs::create_directories(seasons / "BB2025");
+  std::ofstream(seasons / "BB2025" / "keep.txt") << "kept";
+  test::PointerNotingDialogs dialogs;
+  dialogs.yesNoAnswers = {true};
+  FromTheMenu("INSTALLSEASON", "BBINSTALLSEASON", [&](QWidget* window) {
+    Find<QPushButton>(window, "LookInSeasonsCommand")->click();
+    auto* packages = Find<QListWidget>(window, "ZipFileList");
+    const auto found = packages->findItems("BB2025.zip", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(packages->viewport(), Qt::LeftButton, {}, packages->visualItemRect(found[0]).center());
+    Find<QPushButton>(window, "Command1")->click();
+  });
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown.front().text, "Directory already exists, overwrite?");
+  EXPECT_EQ(dialogs.shown.front().title, "Directory already exists, overwrite?");
+  EXPECT_EQ(dialogs.shown.front().icon, platform::DialogIcon::Critical);
+  const std::map<std::string, bool> busyOver{{"Directory already exists, overwrite?", false},
+                                             {"Season Installed!\n\nBB2025", false}};
+  EXPECT_EQ(dialogs.busyOver, busyOver);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(fs::exists(seasons / "BB2025" / "keep.txt"));
+}
+
+// Each opening starts in the game folder, wherever the last one was left,
+// with the package list and the folder name on the program's cream.
+TEST_F(LeagueExchangeWindowsTest, EveryOpeningOfInstallSeasonStartsInTheGameFolderOnTheFormColour) {
+  store::CreateDataFolders();
+  const fs::path seasons = DataRoot() / "Seasons";
+  std::vector<fs::path> files{league_ / "Teamdata"};
+  ASSERT_TRUE(zip_.ZipFiles(seasons / "BBSeasons.zip", files));
+  ASSERT_TRUE(zip_.ZipFiles(store::Folders().ProgramFolder / "BBGame.zip", files));
+  const auto listed = [](QWidget* window, const char* name) {
+    return !Find<QListWidget>(window, "ZipFileList")->findItems(name, Qt::MatchExactly).isEmpty();
+  };
+  FromTheMenu("INSTALLSEASON", "BBINSTALLSEASON", [&](QWidget* window) {
+    Find<QPushButton>(window, "LookInSeasonsCommand")->click();
+    EXPECT_TRUE(listed(window, "BBSeasons.zip"));
+    Find<QPushButton>(window, "Command2")->click();
+  });
+  FromTheMenu("SeasonInstall2", "BBINSTALLSEASON", [&](QWidget* window) {
+    EXPECT_TRUE(listed(window, "BBGame.zip"));
+    EXPECT_FALSE(listed(window, "BBSeasons.zip"));
+    for (const char* field : {"ZipFileList", "NewFolderText"}) {
+      const QColor base = Find<QWidget>(window, field)->palette().color(QPalette::Base);
+      EXPECT_EQ(base, QColor(245, 246, 219)) << field << " " << base.name().toStdString();
+    }
   });
 }
 

@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -17,11 +16,14 @@
 #include "exchange/files/season_install/season_install.h"
 #include "exchange/windows/openers.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
+#include "platform/qt/qt_busy_pointer.h"
+#include "platform/qt/qt_field_color.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "platform/talk.h"
 #include "platform/upper_case.h"
 #include "store/files/file_layer.h"
+#include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 
@@ -127,9 +129,12 @@ class BBINSTALLSEASON : public QDialog {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     removeDate_->setChecked(store::Setup().InstallRemoveDateSuffix == 1);
+    platform::SetFieldBackColor(packages_, store::kFormBackColor);
+    platform::SetFieldBackColor(folderName_, store::kFormBackColor);
     const std::filesystem::path seasons = files::FolderOf(ShortcutFolder::SeasonsFolder);
     seasons_->setText(platform::ToQString(seasons.string()));
-    if (folders_->Path().empty()) folders_->SetPath(files::FolderOf(ShortcutFolder::ProgramFolder));
+    // Every opening starts in the game folder, wherever the last one ended.
+    folders_->SetPath(files::FolderOf(ShortcutFolder::ProgramFolder));
     BuildList();
     folderName_->clear();
   }
@@ -151,9 +156,9 @@ class BBINSTALLSEASON : public QDialog {
     const std::filesystem::path package =
         folders_->Path() / (item != nullptr ? platform::FromQString(item->text()) : std::string());
     platform::DialogTalk talk;
-    const bool installed = files::InstallSeason(talk, package, platform::FromQString(folderName_->text()),
-                                                [] { QApplication::setOverrideCursor(Qt::WaitCursor); });
-    QApplication::restoreOverrideCursor();
+    platform::ShownBusyPointer busy;
+    const bool installed =
+        files::InstallSeason(talk, package, platform::FromQString(folderName_->text()), busy.Switch());
     if (installed) {
       folderName_->clear();
       hide();
