@@ -612,6 +612,42 @@ TEST_F(LeagueExchangeWindowsTest, ModToolsCreateShowAssignAndImportWithMustMatch
   });
 }
 
+// The mod tools name their folder with its closing separator, ask before
+// deleting every mod with the error icon, and say "No Teams Selected!"
+// under the ordinary pointer.
+TEST_F(LeagueExchangeWindowsTest, ModToolsNameTheirFolderWholeAndAskWithTheErrorIcon) {
+  store::CreateDataFolders();
+  test::PointerNotingDialogs dialogs;
+  dialogs.yesNoAnswers = {false};
+  FromTheMenu("BBmTeamReferenceModsMenu", "BBModTools", [&](QWidget* window) {
+    Find<QPushButton>(window, "LookInLeagueFolderFolderCommand")->click();
+    Find<QPushButton>(window, "ImportBBmFilesCommand")->click();
+    Find<QPushButton>(window, "DeSelectAllTeamsCommand")->click();
+    Find<QPushButton>(window, "CreateModsCommand")->click();
+    Find<QListWidget>(window, "TeamList")->item(0)->setSelected(true);
+    Find<QPushButton>(window, "CreateModsCommand")->click();
+    Find<QPushButton>(window, "DeleteAllModsCommand")->click();
+  });
+  const struct Said {
+    std::string text;
+    std::string kind;
+    platform::DialogIcon icon;
+  } said[] = {
+      {"No BBM MOD files Available in " + platform::UpperCase(league_.string()) + "!", "message",
+       platform::DialogIcon::Information},
+      {"No Teams Selected!", "message", platform::DialogIcon::Information},
+      {"Delete all BBM MOD files in " + league_.string() + "?", "yesno", platform::DialogIcon::Critical},
+  };
+  ASSERT_EQ(dialogs.shown.size(), std::size(said));
+  for (std::size_t i = 0; i < std::size(said); ++i) {
+    EXPECT_EQ(dialogs.shown[i].text, said[i].text);
+    EXPECT_EQ(dialogs.shown[i].title, said[i].text);
+    EXPECT_EQ(dialogs.shown[i].kind, said[i].kind) << said[i].text;
+    EXPECT_EQ(dialogs.shown[i].icon, said[i].icon) << said[i].text;
+    EXPECT_FALSE(dialogs.busyOver[said[i].text]) << said[i].text;
+  }
+}
+
 TEST_F(LeagueExchangeWindowsTest, TheModAndPackageWindowsShortcutsShowTheSeasonsFolder) {
   const std::string old = std::getenv("XDG_DOWNLOAD_DIR") != nullptr ? std::getenv("XDG_DOWNLOAD_DIR") : "";
   setenv("XDG_DOWNLOAD_DIR", (folder_.Path() / "no Downloads here").c_str(), 1);

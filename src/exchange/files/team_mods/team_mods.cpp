@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "loading/team_load.h"
 #include "platform/fonts.h"
@@ -72,8 +73,13 @@ std::vector<int> ModTeamList() {
     const bool listed = team <= 80 || team >= 201;
     if (listed && store::Teams(team).InLeague == 1) teams.push_back(team);
   }
-  std::stable_sort(teams.begin(), teams.end(),
-                   [](int a, int b) { return store::Teams(a).City.Raw() < store::Teams(b).City.Raw(); });
+  // An exchange sort: each row in turn takes the lowest city below it, so
+  // clubs of one city stand as these lists have always shown them.
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    for (std::size_t j = i + 1; j < teams.size(); ++j) {
+      if (store::Teams(teams[i]).City.Raw() > store::Teams(teams[j]).City.Raw()) std::swap(teams[i], teams[j]);
+    }
+  }
   return teams;
 }
 

@@ -34,6 +34,7 @@
 #include "store/files/file_layer.h"
 #include "store/files/file_names.h"
 #include "store/league/teams/league_teams.h"
+#include "store/setup/data_folders.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/small_files.h"
 
@@ -258,6 +259,9 @@ class BBModTools : public QDialog {
     assign_->setEnabled(false);
   }
 
+  // The chosen folder as its texts name it, with its closing separator.
+  std::string ModFolder() const { return store::WithTrailingSeparator(folders_->Path()).string(); }
+
   void ReadFiles() {
     mods_->clear();
     for (const std::string& name : files::ModFilesIn(folders_->Path())) mods_->addItem(platform::ToQString(name));
@@ -349,11 +353,9 @@ class BBModTools : public QDialog {
   void Create() {
     const files::ModYears years{teamYear_->isChecked(), platform::FromQString(first_->text()),
                                 platform::FromQString(last_->text())};
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     platform::DialogTalk talk;
     files::CreateTeamMods(talk, store::Folders().LeagueFolder, folders_->Path(), SelectedModTeams(teams_), years,
                           platform::FromQString(description_->text()));
-    QApplication::restoreOverrideCursor();
     ReadFiles();
   }
 
@@ -376,7 +378,7 @@ class BBModTools : public QDialog {
 
   void Import() {
     if (mods_->count() == 0) {
-      platform::Tell("No BBM MOD files Available in " + platform::UpperCase(folders_->Path().string()) + "!");
+      platform::Tell("No BBM MOD files Available in " + platform::UpperCase(ModFolder()) + "!");
       return;
     }
     const std::vector<int> teams = SelectedModTeams(teams_);
@@ -411,7 +413,8 @@ class BBModTools : public QDialog {
       platform::Tell("There are no BBM files in this folder!");
       return;
     }
-    if (!platform::Ask("Delete all BBM MOD files in " + folders_->Path().string() + "?")) return;
+    const std::string question = "Delete all BBM MOD files in " + ModFolder() + "?";
+    if (!platform::Ask(question, question, platform::DialogIcon::Critical)) return;
     for (const std::string& name : files::ModFilesIn(folders_->Path())) store::Files().Remove(folders_->Path() / name);
     ReadFiles();
     Blank();
