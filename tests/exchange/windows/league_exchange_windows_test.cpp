@@ -41,7 +41,7 @@
 #include "support/recording/pointer_noting_dialogs.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
-#include "support/recording/pointer_noting_dialogs.h"
+#include "support/windows/background_texture.h"
 #include "support/windows/window_shot.h"
 #include "exchange/files/team_mods/team_mods.h"
 #include "exchange/windows/games/export_games_model.h"
@@ -346,7 +346,6 @@ TEST_F(LeagueExchangeWindowsTest, EveryOpeningOfInstallSeasonStartsInTheGameFold
   FromTheMenu("INSTALLSEASON", "BBINSTALLSEASON", [&](QWidget* window) {
     Find<QPushButton>(window, "LookInSeasonsCommand")->click();
     EXPECT_TRUE(listed(window, "BBSeasons.zip"));
-    Find<QPushButton>(window, "Command2")->click();
   });
   FromTheMenu("SeasonInstall2", "BBINSTALLSEASON", [&](QWidget* window) {
     EXPECT_TRUE(listed(window, "BBGame.zip"));
@@ -356,6 +355,29 @@ TEST_F(LeagueExchangeWindowsTest, EveryOpeningOfInstallSeasonStartsInTheGameFold
       EXPECT_EQ(base, QColor(245, 246, 219)) << field << " " << base.name().toStdString();
     }
   });
+}
+
+// "Cancel" and the frame's close discard the window: the next opening is
+// loaded afresh, on the program's background picture and with "Display All
+// Zip Files" clear.
+TEST_F(LeagueExchangeWindowsTest, ACancelledInstallSeasonOpensAfreshOnTheBackgroundPicture) {
+  store::CreateDataFolders();
+  const std::function<void(QWidget*)> cancels[] = {
+      [](QWidget* window) { Find<QPushButton>(window, "Command2")->click(); },
+      [](QWidget* window) { window->close(); },
+  };
+  test::PlaceBackgroundTexture();
+  for (const auto& cancel : cancels) {
+    FromTheMenu("INSTALLSEASON", "BBINSTALLSEASON", [&](QWidget* window) {
+      Find<QCheckBox>(window, "ZipDisplayAllZipFilesCheck")->click();
+      cancel(window);
+      EXPECT_FALSE(window->isVisible());
+    });
+    FromTheMenu("INSTALLSEASON", "BBINSTALLSEASON", [&](QWidget* window) {
+      EXPECT_FALSE(Find<QCheckBox>(window, "ZipDisplayAllZipFilesCheck")->isChecked());
+      test::ExpectBackgroundTexture(window);
+    });
+  }
 }
 
 TEST_F(LeagueExchangeWindowsTest, ImportManagersTakesADoubleClickedFileAndStaysOpenUntilOk) {

@@ -20,9 +20,11 @@
 #include "platform/qt/qt_field_color.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_background.h"
 #include "platform/talk.h"
 #include "platform/upper_case.h"
 #include "store/files/file_layer.h"
+#include "store/setup/background_picture.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
@@ -112,7 +114,7 @@ class BBINSTALLSEASON : public QDialog {
       if (cleaned != text) folderName_->setText(cleaned);
     });
     connect(install, &QPushButton::clicked, this, [this] { Install(); });
-    connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     folders_->OnShortcut = [this](int index) {
       folders_->SetPath(
           files::FollowPackageShortcut(kInstallShortcuts[static_cast<std::size_t>(index)].Folder, folders_->Path()));
@@ -122,6 +124,15 @@ class BBINSTALLSEASON : public QDialog {
       BuildList();
     };
     resize(820, 520);
+    platform::SetBackgroundPicture(this, store::BackgroundPicture());
+  }
+
+  // Cancel, the frame's close and Esc discard the window once it hides.
+  bool Cancelled() const { return cancelled_; }
+
+  void reject() override {
+    cancelled_ = true;
+    QDialog::reject();
   }
 
  protected:
@@ -165,6 +176,7 @@ class BBINSTALLSEASON : public QDialog {
     }
   }
 
+  bool cancelled_ = false;
   QListWidget* packages_ = nullptr;
   QCheckBox* showAll_ = nullptr;
   QCheckBox* removeDate_ = nullptr;
@@ -179,6 +191,11 @@ void OpenBBINSTALLSEASON() {
   static BBINSTALLSEASON* window = nullptr;
   if (window == nullptr) window = new BBINSTALLSEASON();
   platform::RunModal(window);
+  // A cancelled window starts afresh at its next opening.
+  if (window->Cancelled()) {
+    delete window;
+    window = nullptr;
+  }
 }
 
 }  // namespace zephra::exchange
