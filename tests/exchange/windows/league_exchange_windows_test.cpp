@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -631,6 +632,16 @@ TEST_F(LeagueExchangeWindowsTest, ModToolsCreateShowAssignAndImportWithMustMatch
     std::string text((std::istreambuf_iterator<char>(report)), {});
     EXPECT_NE(text.find("BBM MOD Import Summary"), std::string::npos);
     EXPECT_NE(text.find(city + ": No files found"), std::string::npos);
+  });
+}
+
+// The mod tools open at their designed shape, 0.9 of the screen's height.
+TEST_F(LeagueExchangeWindowsTest, ModToolsOpenAtTheirShapeOnNineTenthsOfTheScreen) {
+  const QSize available = QGuiApplication::primaryScreen()->availableSize();
+  ASSERT_LE(available.width(), 2.1 * available.height());
+  const int height = static_cast<int>(available.height() * 0.9);
+  FromTheMenu("BBmTeamReferenceModsMenu", "BBModTools", [&](QWidget* window) {
+    EXPECT_EQ(window->size(), QSize(height * 1000 / 720, height));
   });
 }
 

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -87,6 +88,21 @@ void Paint(QLabel* label, std::int32_t text, std::int32_t back) {
   palette.setColor(QPalette::WindowText, season::BgrColor(text));
   palette.setColor(QPalette::Window, season::BgrColor(back));
   label->setPalette(palette);
+}
+
+constexpr QSize kDesignSize(1000, 720);
+
+// The designed shape at 0.9 of the screen's height (0.8 on a very wide
+// screen); the designed size where that does not fit.
+QSize FittedSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return kDesignSize;
+  const QSize available = screen->availableSize();
+  const double share = available.width() > 2.1 * available.height() ? 0.8 : 0.9;
+  const int height = static_cast<int>(available.height() * share);
+  const QSize fitted(height * kDesignSize.width() / kDesignSize.height(), height);
+  if (fitted.width() > available.width() || fitted.height() > available.height()) return kDesignSize;
+  return fitted;
 }
 
 // The team reference mod tools: mods created from the league's teams,
@@ -240,7 +256,7 @@ class BBModTools : public QDialog {
     };
     folders_->OnFolderChange = [this] { UpdateModFolder(); };
     folders_->SetPath(store::Folders().LeagueFolder);
-    resize(1000, 720);
+    resize(FittedSize());
   }
 
  protected:
