@@ -358,6 +358,21 @@ TEST_F(LeagueExchangeWindowsTest, EveryOpeningOfInstallSeasonStartsInTheGameFold
   });
 }
 
+// The package list stands in the file list's order, by name ignoring case,
+// and takes a zip or self-extracting file whatever the case of its extension.
+TEST_F(LeagueExchangeWindowsTest, ThePackageListStandsByNameIgnoringCase) {
+  store::CreateDataFolders();
+  for (const char* name : {"BB2021.zip", "bb2020.ZIP", "BB2019.exe", "BB2018.txt"}) {
+    std::ofstream(store::Folders().ProgramFolder / name) << "x";
+  }
+  FromTheMenu("INSTALLSEASON", "BBINSTALLSEASON", [&](QWidget* window) {
+    auto* packages = Find<QListWidget>(window, "ZipFileList");
+    std::vector<std::string> shown;
+    for (int row = 0; row < packages->count(); ++row) shown.push_back(packages->item(row)->text().toStdString());
+    EXPECT_EQ(shown, (std::vector<std::string>{"BB2019.exe", "bb2020.ZIP", "BB2021.zip"}));
+  });
+}
+
 // "Cancel" and the frame's close discard the window: the next opening is
 // loaded afresh, on the program's background picture and with "Display All
 // Zip Files" clear.

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "loading/team_load.h"
+#include "platform/files/folder_files.h"
 #include "platform/fonts.h"
 #include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/files/file_error.h"
 #include "store/files/file_error_report.h"
-#include "store/files/file_layer.h"
 #include "store/files/file_names.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
@@ -38,8 +38,6 @@ int YearOf(const std::string& text) {
   }
   return static_cast<int>(value);
 }
-
-bool IsModFileName(const std::string& name) { return name.size() > 4 && platform::UpperCase(name).ends_with(".BBM"); }
 
 bool SameIgnoringCaseTrimmed(std::string_view a, std::string_view b) {
   return platform::UpperCase(platform::Trimmed(a)) == platform::UpperCase(platform::Trimmed(b));
@@ -83,14 +81,7 @@ std::vector<int> ModTeamList() {
   return teams;
 }
 
-std::vector<std::string> ModFilesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (std::string& name : store::Files().FileNames(folder)) {
-    if (IsModFileName(name)) names.push_back(std::move(name));
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> ModFilesIn(const fs::path& folder) { return platform::FolderFiles(folder, "*.BBM"); }
 
 std::string ModFileName(const TeamModRecord& mod, std::string_view description) {
   char first[8];

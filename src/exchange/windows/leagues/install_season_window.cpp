@@ -10,11 +10,11 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 #include "exchange/files/folders/folder_shortcuts.h"
 #include "exchange/files/season_install/season_install.h"
 #include "exchange/windows/openers.h"
+#include "platform/files/folder_files.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_field_color.h"
@@ -22,8 +22,6 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_background.h"
 #include "platform/talk.h"
-#include "platform/upper_case.h"
-#include "store/files/file_layer.h"
 #include "store/setup/background_picture.h"
 #include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
@@ -47,10 +45,8 @@ constexpr std::array<InstallShortcut, 3> kInstallShortcuts{{
     {"LookInSeasonsCommand", "Look In Seasons Folder", ShortcutFolder::SeasonsFolder},
 }};
 
-bool IsPackageFile(const std::string& name) {
-  const std::string upper = platform::UpperCase(name);
-  return upper.find(".ZIP") != std::string::npos || upper.find(".EXE") != std::string::npos;
-}
+// The zip and self-extracting files a folder's file list shows.
+constexpr char kPackagePattern[] = "*.zip*;*.exe*";
 
 // Season installation: a season package of the chosen folder unpacked into
 // a new league folder, which becomes the active league.
@@ -153,10 +149,8 @@ class BBINSTALLSEASON : public QDialog {
  private:
   void BuildList() {
     packages_->clear();
-    std::vector<std::string> names = store::Files().FileNames(folders_->Path());
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-      if (IsPackageFile(name) && files::ListsAsSeasonPackage(name, showAll_->isChecked())) {
+    for (const std::string& name : platform::FolderFiles(folders_->Path(), kPackagePattern)) {
+      if (files::ListsAsSeasonPackage(name, showAll_->isChecked())) {
         packages_->addItem(platform::ToQString(name));
       }
     }

@@ -91,6 +91,13 @@ TEST_F(TeamModsTest, TheTeamListSortsTheCitiesByExchange) {
   EXPECT_EQ(ModTeamList(), (std::vector<int>{3, 2, 1, 201}));
 }
 
+// The mod files of a folder, any letter case of ".BBM", in the order a file
+// list shows them: by name, ignoring case.
+TEST_F(TeamModsTest, TheModFilesStandByNameIgnoringCase) {
+  for (const char* name : {"b.BBM", "C.Bbm", "A.bbm", "notes.txt", "D.BBM.txt"}) std::ofstream(mods_ / name) << "x";
+  EXPECT_EQ(ModFilesIn(mods_), (std::vector<std::string>{"A.bbm", "b.BBM", "C.Bbm"}));
+}
+
 TEST_F(TeamModsTest, ACreatedModImportsBackWithEveryMustMatchAndAppliesItsSettings) {
   const std::vector<std::string> names = CreateTeamMods(talk_, LeagueFolder(), mods_, {team_}, ModYears{}, "Test");
   ASSERT_EQ(names.size(), 1u);
