@@ -660,6 +660,41 @@ TEST_F(LeagueExchangeWindowsTest, ModToolsOpenAtTheirShapeOnNineTenthsOfTheScree
   });
 }
 
+// A folder change blanks the display: the colour labels go plain and keep
+// their text, the abbreviation and AKA labels lose theirs, the pictures and
+// their captions are emptied.
+TEST_F(LeagueExchangeWindowsTest, AFolderChangeBlanksTheModDisplayAndKeepsTheLabelsText) {
+  store::CreateDataFolders();
+  FromTheMenu("BBmTeamReferenceModsMenu", "BBModTools", [&](QWidget* window) {
+    Find<QPushButton>(window, "LookInLeagueFolderFolderCommand")->click();
+    Find<QListWidget>(window, "TeamList")->item(0)->setSelected(true);
+    Find<QPushButton>(window, "CreateModsCommand")->click();
+    auto* mods = Find<QListWidget>(window, "ModFiles");
+    ASSERT_EQ(mods->count(), 1);
+    QTest::mouseClick(mods->viewport(), Qt::LeftButton, {}, mods->visualItemRect(mods->item(0)).center());
+    const QString city = Find<QLabel>(window, "HomeColorLabel")->text();
+    ASSERT_FALSE(city.isEmpty());
+    Find<QPushButton>(window, "LookInGameCommand")->click();
+    const struct {
+      const char* label;
+      QColor text;
+      QColor back;
+    } colours[] = {{"HomeColorLabel", Qt::white, Qt::black}, {"RoadColorLabel", Qt::black, Qt::white},
+                   {"ThirdColorLabel", Qt::black, Qt::white}};
+    for (const auto& c : colours) {
+      auto* label = Find<QLabel>(window, c.label);
+      EXPECT_EQ(label->text(), city) << c.label;
+      EXPECT_EQ(label->palette().color(QPalette::WindowText), c.text) << c.label;
+      EXPECT_EQ(label->palette().color(QPalette::Window), c.back) << c.label;
+    }
+    EXPECT_EQ(Find<QLabel>(window, "AbbreviationLabel")->text(), "Abbreviation:");
+    EXPECT_EQ(Find<QLabel>(window, "AKALabel")->text(), "AKA:");
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_TRUE(Find<QLabel>(window, QString("ModImageNotAvailableLabel(%1)").arg(i).toLatin1())->text().isEmpty());
+    }
+  });
+}
+
 // The mod tools name their folder with its closing separator, ask before
 // deleting every mod with the error icon, and say "No Teams Selected!"
 // under the ordinary pointer.

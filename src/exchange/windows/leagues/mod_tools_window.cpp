@@ -309,10 +309,8 @@ class BBModTools : public QDialog {
     Paint(home_, 0xFFFFFF, 0x000000);
     Paint(road_, 0x000000, 0xFFFFFF);
     Paint(third_, 0x000000, 0xFFFFFF);
+    // The three colour labels keep their text: only their colours go plain.
     thirdShape_->setStyleSheet("#ThirdColorShape { border: 1px solid black; }");
-    home_->clear();
-    road_->clear();
-    third_->clear();
     abbreviation_->setText("Abbreviation:");
     aka_->setText("AKA:");
     for (std::size_t i = 0; i < images_.size(); ++i) {
