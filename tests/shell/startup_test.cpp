@@ -172,7 +172,9 @@ TEST_F(StartupTest, AStartClearsWhatAKilledInstallLeftAndKeepsTheGamesBoxFile) {
   ASSERT_GE(install, 0);
   if (install == 0) {
     platform::ScriptedTalk talk;
-    exchange::files::InstallSeason(talk, package, "BB2025", [] { raise(SIGKILL); });
+    exchange::files::InstallSeason(talk, package, "BB2025", [](bool on) {
+      if (on) raise(SIGKILL);
+    });
     _exit(0);
   }
   int status = 0;

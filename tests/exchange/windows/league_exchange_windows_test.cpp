@@ -1,10 +1,12 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -37,9 +39,10 @@
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "support/fixtures/data_tree_test.h"
+#include "support/recording/pointer_noting_dialogs.h"
 #include "support/demo_league.h"
 #include "support/fixed_clock.h"
-#include "support/recording/pointer_noting_dialogs.h"
+#include "support/windows/background_texture.h"
 #include "support/windows/window_shot.h"
 #include "exchange/files/team_mods/team_mods.h"
 #include "exchange/windows/games/export_games_model.h"
@@ -295,6 +298,104 @@ TEST_F(LeagueExchangeWindowsTest, InstallSeasonTakesAClickedPackageAndATypedName
   });
 }
 
+// Installing over a league that is there asks with the error icon, and
+// neither the question nor the closing message comes under the busy pointer.
+TEST_F(LeagueExchangeWindowsTest, InstallOverALeagueAsksWithTheErrorIconAndEndsUnderTheOrdinaryPointer) {
+  store::CreateDataFolders();
+  store::LoadSetupFile();
+  store::LoadRecentLeagues();
+  const fs::path seasons = DataRoot() / "Seasons";
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(league_)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  ASSERT_TRUE(zip_.ZipFiles(seasons / "BB2025.zip", files));
+  fs::create_directories(seasons / "BB2025");
+  std::ofstream(seasons / "BB2025" / "keep.txt") << "kept";
+  test::PointerNotingDialogs dialogs;
+  dialogs.yesNoAnswers = {true};
+  FromTheMenu("INSTALLSEASON", "BBINSTALLSEASON", [&](QWidget* window) {
+    Find<QPushButton>(window, "LookInSeasonsCommand")->click();
+    auto* packages = Find<QListWidget>(window, "ZipFileList");
+    const auto found = packages->findItems("BB2025.zip", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(packages->viewport(), Qt::LeftButton, {}, packages->visualItemRect(found[0]).center());
+    Find<QPushButton>(window, "Command1")->click();
+  });
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown.front().text, "Directory already exists, overwrite?");
+  EXPECT_EQ(dialogs.shown.front().title, "Directory already exists, overwrite?");
+  EXPECT_EQ(dialogs.shown.front().icon, platform::DialogIcon::Critical);
+  const std::map<std::string, bool> busyOver{{"Directory already exists, overwrite?", false},
+                                             {"Season Installed!\n\nBB2025", false}};
+  EXPECT_EQ(dialogs.busyOver, busyOver);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(fs::exists(seasons / "BB2025" / "keep.txt"));
+}
+
+// Each opening starts in the game folder, wherever the last one was left,
+// with the package list and the folder name on the program's cream.
+TEST_F(LeagueExchangeWindowsTest, EveryOpeningOfInstallSeasonStartsInTheGameFolderOnTheFormColour) {
+  store::CreateDataFolders();
+  const fs::path seasons = DataRoot() / "Seasons";
+  std::vector<fs::path> files{league_ / "Teamdata"};
+  ASSERT_TRUE(zip_.ZipFiles(seasons / "BBSeasons.zip", files));
+  ASSERT_TRUE(zip_.ZipFiles(store::Folders().ProgramFolder / "BBGame.zip", files));
+  const auto listed = [](QWidget* window, const char* name) {
+    return !Find<QListWidget>(window, "ZipFileList")->findItems(name, Qt::MatchExactly).isEmpty();
+  };
+  FromTheMenu("INSTALLSEASON", "BBINSTALLSEASON", [&](QWidget* window) {
+    Find<QPushButton>(window, "LookInSeasonsCommand")->click();
+    EXPECT_TRUE(listed(window, "BBSeasons.zip"));
+  });
+  FromTheMenu("SeasonInstall2", "BBINSTALLSEASON", [&](QWidget* window) {
+    EXPECT_TRUE(listed(window, "BBGame.zip"));
+    EXPECT_FALSE(listed(window, "BBSeasons.zip"));
+    for (const char* field : {"ZipFileList", "NewFolderText"}) {
+      const QColor base = Find<QWidget>(window, field)->palette().color(QPalette::Base);
+      EXPECT_EQ(base, QColor(245, 246, 219)) << field << " " << base.name().toStdString();
+    }
+  });
+}
+
+// The package list stands in the file list's order, by name ignoring case,
+// and takes a zip or self-extracting file whatever the case of its extension.
+TEST_F(LeagueExchangeWindowsTest, ThePackageListStandsByNameIgnoringCase) {
+  store::CreateDataFolders();
+  for (const char* name : {"BB2021.zip", "bb2020.ZIP", "BB2019.exe", "BB2018.txt"}) {
+    std::ofstream(store::Folders().ProgramFolder / name) << "x";
+  }
+  FromTheMenu("INSTALLSEASON", "BBINSTALLSEASON", [&](QWidget* window) {
+    auto* packages = Find<QListWidget>(window, "ZipFileList");
+    std::vector<std::string> shown;
+    for (int row = 0; row < packages->count(); ++row) shown.push_back(packages->item(row)->text().toStdString());
+    EXPECT_EQ(shown, (std::vector<std::string>{"BB2019.exe", "bb2020.ZIP", "BB2021.zip"}));
+  });
+}
+
+// "Cancel" and the frame's close discard the window: the next opening is
+// loaded afresh, on the program's background picture and with "Display All
+// Zip Files" clear.
+TEST_F(LeagueExchangeWindowsTest, ACancelledInstallSeasonOpensAfreshOnTheBackgroundPicture) {
+  store::CreateDataFolders();
+  const std::function<void(QWidget*)> cancels[] = {
+      [](QWidget* window) { Find<QPushButton>(window, "Command2")->click(); },
+      [](QWidget* window) { window->close(); },
+  };
+  test::PlaceBackgroundTexture();
+  for (const auto& cancel : cancels) {
+    FromTheMenu("INSTALLSEASON", "BBINSTALLSEASON", [&](QWidget* window) {
+      Find<QCheckBox>(window, "ZipDisplayAllZipFilesCheck")->click();
+      cancel(window);
+      EXPECT_FALSE(window->isVisible());
+    });
+    FromTheMenu("INSTALLSEASON", "BBINSTALLSEASON", [&](QWidget* window) {
+      EXPECT_FALSE(Find<QCheckBox>(window, "ZipDisplayAllZipFilesCheck")->isChecked());
+      test::ExpectBackgroundTexture(window);
+    });
+  }
+}
+
 TEST_F(LeagueExchangeWindowsTest, ImportManagersTakesADoubleClickedFileAndStaysOpenUntilOk) {
   test::FixedClock clock(2026, 5, 17);
   test::LoadTeamIntoSide(1, 1);
@@ -547,6 +648,87 @@ TEST_F(LeagueExchangeWindowsTest, ModToolsCreateShowAssignAndImportWithMustMatch
     EXPECT_NE(text.find("BBM MOD Import Summary"), std::string::npos);
     EXPECT_NE(text.find(city + ": No files found"), std::string::npos);
   });
+}
+
+// The mod tools open at their designed shape, 0.9 of the screen's height.
+TEST_F(LeagueExchangeWindowsTest, ModToolsOpenAtTheirShapeOnNineTenthsOfTheScreen) {
+  const QSize available = QGuiApplication::primaryScreen()->availableSize();
+  ASSERT_LE(available.width(), 2.1 * available.height());
+  const int height = static_cast<int>(available.height() * 0.9);
+  FromTheMenu("BBmTeamReferenceModsMenu", "BBModTools", [&](QWidget* window) {
+    EXPECT_EQ(window->size(), QSize(height * 1000 / 720, height));
+  });
+}
+
+// A folder change blanks the display: the colour labels go plain and keep
+// their text, the abbreviation and AKA labels lose theirs, the pictures and
+// their captions are emptied.
+TEST_F(LeagueExchangeWindowsTest, AFolderChangeBlanksTheModDisplayAndKeepsTheLabelsText) {
+  store::CreateDataFolders();
+  FromTheMenu("BBmTeamReferenceModsMenu", "BBModTools", [&](QWidget* window) {
+    Find<QPushButton>(window, "LookInLeagueFolderFolderCommand")->click();
+    Find<QListWidget>(window, "TeamList")->item(0)->setSelected(true);
+    Find<QPushButton>(window, "CreateModsCommand")->click();
+    auto* mods = Find<QListWidget>(window, "ModFiles");
+    ASSERT_EQ(mods->count(), 1);
+    QTest::mouseClick(mods->viewport(), Qt::LeftButton, {}, mods->visualItemRect(mods->item(0)).center());
+    const QString city = Find<QLabel>(window, "HomeColorLabel")->text();
+    ASSERT_FALSE(city.isEmpty());
+    Find<QPushButton>(window, "LookInGameCommand")->click();
+    const struct {
+      const char* label;
+      QColor text;
+      QColor back;
+    } colours[] = {{"HomeColorLabel", Qt::white, Qt::black}, {"RoadColorLabel", Qt::black, Qt::white},
+                   {"ThirdColorLabel", Qt::black, Qt::white}};
+    for (const auto& c : colours) {
+      auto* label = Find<QLabel>(window, c.label);
+      EXPECT_EQ(label->text(), city) << c.label;
+      EXPECT_EQ(label->palette().color(QPalette::WindowText), c.text) << c.label;
+      EXPECT_EQ(label->palette().color(QPalette::Window), c.back) << c.label;
+    }
+    EXPECT_EQ(Find<QLabel>(window, "AbbreviationLabel")->text(), "Abbreviation:");
+    EXPECT_EQ(Find<QLabel>(window, "AKALabel")->text(), "AKA:");
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_TRUE(Find<QLabel>(window, QString("ModImageNotAvailableLabel(%1)").arg(i).toLatin1())->text().isEmpty());
+    }
+  });
+}
+
+// The mod tools name their folder with its closing separator, ask before
+// deleting every mod with the error icon, and say "No Teams Selected!"
+// under the ordinary pointer.
+TEST_F(LeagueExchangeWindowsTest, ModToolsNameTheirFolderWholeAndAskWithTheErrorIcon) {
+  store::CreateDataFolders();
+  test::PointerNotingDialogs dialogs;
+  dialogs.yesNoAnswers = {false};
+  FromTheMenu("BBmTeamReferenceModsMenu", "BBModTools", [&](QWidget* window) {
+    Find<QPushButton>(window, "LookInLeagueFolderFolderCommand")->click();
+    Find<QPushButton>(window, "ImportBBmFilesCommand")->click();
+    Find<QPushButton>(window, "DeSelectAllTeamsCommand")->click();
+    Find<QPushButton>(window, "CreateModsCommand")->click();
+    Find<QListWidget>(window, "TeamList")->item(0)->setSelected(true);
+    Find<QPushButton>(window, "CreateModsCommand")->click();
+    Find<QPushButton>(window, "DeleteAllModsCommand")->click();
+  });
+  const struct Said {
+    std::string text;
+    std::string kind;
+    platform::DialogIcon icon;
+  } said[] = {
+      {"No BBM MOD files Available in " + platform::UpperCase(league_.string()) + "!", "message",
+       platform::DialogIcon::Information},
+      {"No Teams Selected!", "message", platform::DialogIcon::Information},
+      {"Delete all BBM MOD files in " + league_.string() + "?", "yesno", platform::DialogIcon::Critical},
+  };
+  ASSERT_EQ(dialogs.shown.size(), std::size(said));
+  for (std::size_t i = 0; i < std::size(said); ++i) {
+    EXPECT_EQ(dialogs.shown[i].text, said[i].text);
+    EXPECT_EQ(dialogs.shown[i].title, said[i].text);
+    EXPECT_EQ(dialogs.shown[i].kind, said[i].kind) << said[i].text;
+    EXPECT_EQ(dialogs.shown[i].icon, said[i].icon) << said[i].text;
+    EXPECT_FALSE(dialogs.busyOver[said[i].text]) << said[i].text;
+  }
 }
 
 TEST_F(LeagueExchangeWindowsTest, TheModAndPackageWindowsShortcutsShowTheSeasonsFolder) {

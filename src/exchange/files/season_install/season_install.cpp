@@ -9,6 +9,8 @@
 #include "exchange/files/staging/staging_folders.h"
 #include "loading/team_load.h"
 #include "narration/startup_tables.h"
+#include "platform/busy_pointer.h"
+#include "platform/dialogs.h"
 #include "platform/files/zip.h"
 #include "platform/talk.h"
 #include "platform/text_helpers.h"
@@ -177,7 +179,8 @@ fs::path SeasonTarget(std::string_view folderName) {
   return FolderOf(ShortcutFolder::SeasonsFolder) / store::CleanFileName(folderName);
 }
 
-bool InstallSeason(platform::Talk& talk, const fs::path& package, std::string_view folderText, const std::function<void()>& busy) {
+bool InstallSeason(platform::Talk& talk, const fs::path& package, std::string_view folderText,
+                   const platform::BusyPointer& busy) {
   std::string name(platform::Trimmed(folderText));
   if (!name.empty() && name.back() == '-') name.pop_back();
   if (name.empty() || store::CleanFileName(name).empty()) {
@@ -196,12 +199,15 @@ bool InstallSeason(platform::Talk& talk, const fs::path& package, std::string_vi
     return false;
   }
   if (HoldsAFile(target)) {
-    if (!talk.YesNo("Directory already exists, overwrite?")) return false;
+    const char* question = "Directory already exists, overwrite?";
+    if (!talk.YesNoWith(platform::DialogIcon::Critical, question, question)) return false;
     // No played game of the earlier league stays.
     std::ofstream(store::ResolveFileName(target, "BBSCORES"), std::ios::binary | std::ios::trunc);
   }
-  if (busy) busy();
+  // The busy pointer shows over the work only, never over what is told after it.
+  platform::SetBusy(busy, true);
   if (const std::string failed = PlaceUnpacked(staging, target); !failed.empty()) {
+    platform::SetBusy(busy, false);
     talk.Message("The season could not be installed: " + failed + " could not be written to " + target.string(),
                    kInstallTitle);
     return false;
@@ -209,9 +215,11 @@ bool InstallSeason(platform::Talk& talk, const fs::path& package, std::string_vi
   try {
     OpenInstalledLeague(target);
   } catch (const store::FileError& failure) {
+    platform::SetBusy(busy, false);
     store::ShowFileError(failure, kInstallTitle);
     return false;
   }
+  platform::SetBusy(busy, false);
   if (!unpacked.Refused.empty()) {
     std::string refused = "These entries of the package were not installed:";
     for (const std::string& entry : unpacked.Refused) refused += "\n" + entry;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "platform/busy_pointer.h"
 #include "platform/talk.h"
 
 // Season installation: a season package (a zip of one league folder)
@@ -39,9 +39,9 @@ std::filesystem::path SeasonTarget(std::string_view folderName);
 // hold "Teamdata" and "BBPLAYER"), asks before it fills a folder that holds
 // files, unpacks (a new league's folder appears only with every file in
 // it), opens the league, loads and saves every team, names the players'
-// photos and tells "Season Installed!". `busy` runs as the long
-// work starts. True once the season is installed.
+// photos and tells "Season Installed!". `busy` shows the busy pointer over
+// the unpacking and the teams' upkeep only. True once the season is installed.
 bool InstallSeason(platform::Talk& talk, const std::filesystem::path& package, std::string_view folderText,
-                   const std::function<void()>& busy = {});
+                   const platform::BusyPointer& busy = {});
 
 }  // namespace zephra::exchange::files

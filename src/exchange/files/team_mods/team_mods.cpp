@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "loading/team_load.h"
+#include "platform/files/folder_files.h"
 #include "platform/fonts.h"
 #include "platform/talk.h"
 #include "platform/text_helpers.h"
 #include "platform/upper_case.h"
 #include "store/files/file_error.h"
 #include "store/files/file_error_report.h"
-#include "store/files/file_layer.h"
 #include "store/files/file_names.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
@@ -37,8 +38,6 @@ int YearOf(const std::string& text) {
   }
   return static_cast<int>(value);
 }
-
-bool IsModFileName(const std::string& name) { return name.size() > 4 && platform::UpperCase(name).ends_with(".BBM"); }
 
 bool SameIgnoringCaseTrimmed(std::string_view a, std::string_view b) {
   return platform::UpperCase(platform::Trimmed(a)) == platform::UpperCase(platform::Trimmed(b));
@@ -72,19 +71,17 @@ std::vector<int> ModTeamList() {
     const bool listed = team <= 80 || team >= 201;
     if (listed && store::Teams(team).InLeague == 1) teams.push_back(team);
   }
-  std::stable_sort(teams.begin(), teams.end(),
-                   [](int a, int b) { return store::Teams(a).City.Raw() < store::Teams(b).City.Raw(); });
+  // An exchange sort: each row in turn takes the lowest city below it, so
+  // clubs of one city stand as these lists have always shown them.
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    for (std::size_t j = i + 1; j < teams.size(); ++j) {
+      if (store::Teams(teams[i]).City.Raw() > store::Teams(teams[j]).City.Raw()) std::swap(teams[i], teams[j]);
+    }
+  }
   return teams;
 }
 
-std::vector<std::string> ModFilesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (std::string& name : store::Files().FileNames(folder)) {
-    if (IsModFileName(name)) names.push_back(std::move(name));
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> ModFilesIn(const fs::path& folder) { return platform::FolderFiles(folder, "*.BBM"); }
 
 std::string ModFileName(const TeamModRecord& mod, std::string_view description) {
   char first[8];

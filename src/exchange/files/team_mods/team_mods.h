@@ -16,7 +16,8 @@ namespace zephra::exchange::files {
 // in the league), sorted by their stored 15-character city.
 std::vector<int> ModTeamList();
 
-// The ".BBM" files of the folder (any letter case), sorted by name.
+// The ".BBM" files of the folder (any letter case), sorted by name ignoring
+// case, as a file list shows them.
 std::vector<std::string> ModFilesIn(const std::filesystem::path& folder);
 
 // "<city padded to 15> <abbreviation> <first>-<last> <description>.BBM",

@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -11,17 +10,20 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 #include "exchange/files/folders/folder_shortcuts.h"
 #include "exchange/files/season_install/season_install.h"
 #include "exchange/windows/openers.h"
+#include "platform/files/folder_files.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
+#include "platform/qt/qt_busy_pointer.h"
+#include "platform/qt/qt_field_color.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_background.h"
 #include "platform/talk.h"
-#include "platform/upper_case.h"
-#include "store/files/file_layer.h"
+#include "store/setup/background_picture.h"
+#include "store/setup/screen_state.h"
 #include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 
@@ -43,10 +45,8 @@ constexpr std::array<InstallShortcut, 3> kInstallShortcuts{{
     {"LookInSeasonsCommand", "Look In Seasons Folder", ShortcutFolder::SeasonsFolder},
 }};
 
-bool IsPackageFile(const std::string& name) {
-  const std::string upper = platform::UpperCase(name);
-  return upper.find(".ZIP") != std::string::npos || upper.find(".EXE") != std::string::npos;
-}
+// The zip and self-extracting files a folder's file list shows.
+constexpr char kPackagePattern[] = "*.zip*;*.exe*";
 
 // Season installation: a season package of the chosen folder unpacked into
 // a new league folder, which becomes the active league.
@@ -110,7 +110,7 @@ class BBINSTALLSEASON : public QDialog {
       if (cleaned != text) folderName_->setText(cleaned);
     });
     connect(install, &QPushButton::clicked, this, [this] { Install(); });
-    connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     folders_->OnShortcut = [this](int index) {
       folders_->SetPath(
           files::FollowPackageShortcut(kInstallShortcuts[static_cast<std::size_t>(index)].Folder, folders_->Path()));
@@ -120,6 +120,15 @@ class BBINSTALLSEASON : public QDialog {
       BuildList();
     };
     resize(820, 520);
+    platform::SetBackgroundPicture(this, store::BackgroundPicture());
+  }
+
+  // Cancel, the frame's close and Esc discard the window once it hides.
+  bool Cancelled() const { return cancelled_; }
+
+  void reject() override {
+    cancelled_ = true;
+    QDialog::reject();
   }
 
  protected:
@@ -127,9 +136,12 @@ class BBINSTALLSEASON : public QDialog {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     removeDate_->setChecked(store::Setup().InstallRemoveDateSuffix == 1);
+    platform::SetFieldBackColor(packages_, store::kFormBackColor);
+    platform::SetFieldBackColor(folderName_, store::kFormBackColor);
     const std::filesystem::path seasons = files::FolderOf(ShortcutFolder::SeasonsFolder);
     seasons_->setText(platform::ToQString(seasons.string()));
-    if (folders_->Path().empty()) folders_->SetPath(files::FolderOf(ShortcutFolder::ProgramFolder));
+    // Every opening starts in the game folder, wherever the last one ended.
+    folders_->SetPath(files::FolderOf(ShortcutFolder::ProgramFolder));
     BuildList();
     folderName_->clear();
   }
@@ -137,10 +149,8 @@ class BBINSTALLSEASON : public QDialog {
  private:
   void BuildList() {
     packages_->clear();
-    std::vector<std::string> names = store::Files().FileNames(folders_->Path());
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-      if (IsPackageFile(name) && files::ListsAsSeasonPackage(name, showAll_->isChecked())) {
+    for (const std::string& name : platform::FolderFiles(folders_->Path(), kPackagePattern)) {
+      if (files::ListsAsSeasonPackage(name, showAll_->isChecked())) {
         packages_->addItem(platform::ToQString(name));
       }
     }
@@ -151,15 +161,16 @@ class BBINSTALLSEASON : public QDialog {
     const std::filesystem::path package =
         folders_->Path() / (item != nullptr ? platform::FromQString(item->text()) : std::string());
     platform::DialogTalk talk;
-    const bool installed = files::InstallSeason(talk, package, platform::FromQString(folderName_->text()),
-                                                [] { QApplication::setOverrideCursor(Qt::WaitCursor); });
-    QApplication::restoreOverrideCursor();
+    platform::ShownBusyPointer busy;
+    const bool installed =
+        files::InstallSeason(talk, package, platform::FromQString(folderName_->text()), busy.Switch());
     if (installed) {
       folderName_->clear();
       hide();
     }
   }
 
+  bool cancelled_ = false;
   QListWidget* packages_ = nullptr;
   QCheckBox* showAll_ = nullptr;
   QCheckBox* removeDate_ = nullptr;
@@ -174,6 +185,11 @@ void OpenBBINSTALLSEASON() {
   static BBINSTALLSEASON* window = nullptr;
   if (window == nullptr) window = new BBINSTALLSEASON();
   platform::RunModal(window);
+  // A cancelled window starts afresh at its next opening.
+  if (window->Cancelled()) {
+    delete window;
+    window = nullptr;
+  }
 }
 
 }  // namespace zephra::exchange

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -34,6 +35,7 @@
 #include "store/files/file_layer.h"
 #include "store/files/file_names.h"
 #include "store/league/teams/league_teams.h"
+#include "store/setup/data_folders.h"
 #include "store/setup/folders_state.h"
 #include "store/setup/small_files.h"
 
@@ -86,6 +88,21 @@ void Paint(QLabel* label, std::int32_t text, std::int32_t back) {
   palette.setColor(QPalette::WindowText, season::BgrColor(text));
   palette.setColor(QPalette::Window, season::BgrColor(back));
   label->setPalette(palette);
+}
+
+constexpr QSize kDesignSize(1000, 720);
+
+// The designed shape at 0.9 of the screen's height (0.8 on a very wide
+// screen); the designed size where that does not fit.
+QSize FittedSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return kDesignSize;
+  const QSize available = screen->availableSize();
+  const double share = available.width() > 2.1 * available.height() ? 0.8 : 0.9;
+  const int height = static_cast<int>(available.height() * share);
+  const QSize fitted(height * kDesignSize.width() / kDesignSize.height(), height);
+  if (fitted.width() > available.width() || fitted.height() > available.height()) return kDesignSize;
+  return fitted;
 }
 
 // The team reference mod tools: mods created from the league's teams,
@@ -239,7 +256,7 @@ class BBModTools : public QDialog {
     };
     folders_->OnFolderChange = [this] { UpdateModFolder(); };
     folders_->SetPath(store::Folders().LeagueFolder);
-    resize(1000, 720);
+    resize(FittedSize());
   }
 
  protected:
@@ -257,6 +274,9 @@ class BBModTools : public QDialog {
     Blank();
     assign_->setEnabled(false);
   }
+
+  // The chosen folder as its texts name it, with its closing separator.
+  std::string ModFolder() const { return store::WithTrailingSeparator(folders_->Path()).string(); }
 
   void ReadFiles() {
     mods_->clear();
@@ -289,10 +309,8 @@ class BBModTools : public QDialog {
     Paint(home_, 0xFFFFFF, 0x000000);
     Paint(road_, 0x000000, 0xFFFFFF);
     Paint(third_, 0x000000, 0xFFFFFF);
+    // The three colour labels keep their text: only their colours go plain.
     thirdShape_->setStyleSheet("#ThirdColorShape { border: 1px solid black; }");
-    home_->clear();
-    road_->clear();
-    third_->clear();
     abbreviation_->setText("Abbreviation:");
     aka_->setText("AKA:");
     for (std::size_t i = 0; i < images_.size(); ++i) {
@@ -349,11 +367,9 @@ class BBModTools : public QDialog {
   void Create() {
     const files::ModYears years{teamYear_->isChecked(), platform::FromQString(first_->text()),
                                 platform::FromQString(last_->text())};
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     platform::DialogTalk talk;
     files::CreateTeamMods(talk, store::Folders().LeagueFolder, folders_->Path(), SelectedModTeams(teams_), years,
                           platform::FromQString(description_->text()));
-    QApplication::restoreOverrideCursor();
     ReadFiles();
   }
 
@@ -376,7 +392,7 @@ class BBModTools : public QDialog {
 
   void Import() {
     if (mods_->count() == 0) {
-      platform::Tell("No BBM MOD files Available in " + platform::UpperCase(folders_->Path().string()) + "!");
+      platform::Tell("No BBM MOD files Available in " + platform::UpperCase(ModFolder()) + "!");
       return;
     }
     const std::vector<int> teams = SelectedModTeams(teams_);
@@ -411,7 +427,8 @@ class BBModTools : public QDialog {
       platform::Tell("There are no BBM files in this folder!");
       return;
     }
-    if (!platform::Ask("Delete all BBM MOD files in " + folders_->Path().string() + "?")) return;
+    const std::string question = "Delete all BBM MOD files in " + ModFolder() + "?";
+    if (!platform::Ask(question, question, platform::DialogIcon::Critical)) return;
     for (const std::string& name : files::ModFilesIn(folders_->Path())) store::Files().Remove(folders_->Path() / name);
     ReadFiles();
     Blank();

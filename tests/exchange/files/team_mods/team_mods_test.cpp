@@ -75,6 +75,29 @@ class TeamModsTest : public test::DataTreeTest {
   fs::path mods_;
 };
 
+// The team list is an exchange sort of the stored cities: two clubs of one
+// city come out in the order the swaps leave them, not by number; a team
+// numbered past 80 and below 201 is never listed.
+TEST_F(TeamModsTest, TheTeamListSortsTheCitiesByExchange) {
+  for (int team = 1; team <= store::kMaxTeamNumber; ++team) store::Teams(team).InLeague = 0;
+  const struct {
+    int team;
+    const char* city;
+  } rows[] = {{1, "Boston"}, {2, "Boston"}, {3, "Albany"}, {81, "Aaa"}, {201, "Chicago"}};
+  for (const auto& row : rows) {
+    store::Teams(row.team).City = row.city;
+    store::Teams(row.team).InLeague = 1;
+  }
+  EXPECT_EQ(ModTeamList(), (std::vector<int>{3, 2, 1, 201}));
+}
+
+// The mod files of a folder, any letter case of ".BBM", in the order a file
+// list shows them: by name, ignoring case.
+TEST_F(TeamModsTest, TheModFilesStandByNameIgnoringCase) {
+  for (const char* name : {"b.BBM", "C.Bbm", "A.bbm", "notes.txt", "D.BBM.txt"}) std::ofstream(mods_ / name) << "x";
+  EXPECT_EQ(ModFilesIn(mods_), (std::vector<std::string>{"A.bbm", "b.BBM", "C.Bbm"}));
+}
+
 TEST_F(TeamModsTest, ACreatedModImportsBackWithEveryMustMatchAndAppliesItsSettings) {
   const std::vector<std::string> names = CreateTeamMods(talk_, LeagueFolder(), mods_, {team_}, ModYears{}, "Test");
   ASSERT_EQ(names.size(), 1u);
