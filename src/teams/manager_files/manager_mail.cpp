@@ -20,14 +20,14 @@ constexpr char kUnableToSend[] = "Unable to send manager!";
 
 }  // namespace
 
-std::vector<ManagerMailMember> ManagerMailMembers() {
+std::vector<ManagerMailMember> ManagerMailMembers(std::size_t nameLongerThan) {
   store::LoadAddressBook(store::Teams(1).Season, store::Teams(1).InLeague == 1);
   std::vector<ManagerMailMember> members;
   for (int member = 1; member <= store::kAddressBookTeams; ++member) {
     const store::AddressBookTeamEntry& entry = store::AddressBooks().AddressBookTeams[member];
     ManagerMailMember m{member, entry.MemberName.Str(), entry.EmailAddress.Str()};
     // The address goes into the message's envelope as it stands.
-    if (entry.InUse == 1 && m.Name.size() > 2 && m.Address.size() > 6 &&
+    if (entry.InUse == 1 && m.Name.size() > nameLongerThan && m.Address.size() > 6 &&
         platform::IsPlainMailAddress(m.Address)) {
       members.push_back(std::move(m));
     }

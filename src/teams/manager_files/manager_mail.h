@@ -13,10 +13,12 @@ struct ManagerMailMember {
   std::string Address;
 };
 
-// The members a manager file can go to: in use, a name longer than two
-// characters and a plain address longer than six, among the address book's
-// entries 1..240 that its window edits. Reads the address book.
-std::vector<ManagerMailMember> ManagerMailMembers();
+// The members a manager file can go to: in use, a name longer than
+// `nameLongerThan` characters and a plain address longer than six, among the
+// address book's entries 1..240 that its window edits. The menu opens the
+// window only for a name longer than two; the window then lists every
+// member with a name. Reads the address book.
+std::vector<ManagerMailMember> ManagerMailMembers(std::size_t nameLongerThan = 2);
 
 // Fills the tables from side `side`, writes record 1 of `team` to the city's
 // ".MAN" file in the league folder, zips it and mails it to `member`. Tells

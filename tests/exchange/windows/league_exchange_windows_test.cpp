@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "narration/startup_tables.h"
+#include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/libraries/libzip_zip.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
@@ -537,6 +539,61 @@ TEST_F(LeagueExchangeWindowsTest, AKindWithNoFilesMakesAnEmptyPackageThatInstall
     ASSERT_EQ(dialogs_.shown.size(), 1u) << dialogs_.shown.front().text;
     EXPECT_EQ(dialogs_.shown.back().text, "Zips Installed!");
   });
+}
+
+// The package windows turn the busy pointer on only once their refusals
+// are past: a refusal and "Zips Installed!" show under the ordinary
+// pointer, the count of created packages while the pointer is still busy.
+TEST_F(LeagueExchangeWindowsTest, ThePackageWindowsShowTheBusyPointerOnlyWhileTheyWork) {
+  store::CreateDataFolders();
+  std::ofstream(league_ / "Baseball-Logos-Kept.zip").flush();
+  const struct Case {
+    const char* entry;
+    const char* window;
+    bool team;   // a team (create) or a package (install) selected
+    bool tick;   // a kind ticked (create)
+    const char* shown;
+    bool busy;
+  } kCases[] = {
+      {"CreateUserImageZipFilesMenu", "BBModToolCreateZips", false, true, "Please select one or more teams!", false},
+      {"CreateUserImageZipFilesMenu", "BBModToolCreateZips", true, false, "Please select zip files to create!", false},
+      {"CreateUserImageZipFilesMenu", "BBModToolCreateZips", true, true, "Zip Files Created: 1", true},
+      {"InstallUserImageZipFilesMenu", "BBModToolInstallZips", false, false,
+       "You must select at least one file to install!", false},
+      {"InstallUserImageZipFilesMenu", "BBModToolInstallZips", true, false, "Zips Installed!", false},
+  };
+  for (const Case& c : kCases) {
+    test::PointerNotingDialogs dialogs;
+    platform::InstallDialogs(&dialogs);
+    FromTheMenu(c.entry, c.window, [&](QWidget* window) {
+      if (c.entry == std::string("CreateUserImageZipFilesMenu")) {
+        auto* teams = Find<QListWidget>(window, "TeamList");
+        teams->clearSelection();
+        if (c.team) teams->item(0)->setSelected(true);
+        for (int kind = 0; kind < 6; ++kind) {
+          Find<QCheckBox>(window, ("IncludeCheck(" + std::to_string(kind) + ")").c_str())->setChecked(c.tick && kind == 4);
+        }
+        Find<QPushButton>(window, "SaveToLeagueFolderCommand")->click();
+        Find<QPushButton>(window, "CreateZipsCommand")->click();
+      } else {
+        Find<QPushButton>(window, "LookInLeagueFolderFolderCommand")->click();
+        auto* packages = Find<QListWidget>(window, "ZipFileList");
+        packages->clearSelection();
+        const auto found = packages->findItems("Baseball-Logos-Kept.zip", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        if (c.team) found[0]->setSelected(true);
+        Find<QPushButton>(window, "InstallZipsCommand")->click();
+      }
+    });
+    const auto told = std::ranges::find_if(dialogs.busyOver, [&](const auto& shown) {
+      return shown.first.starts_with(c.shown);
+    });
+    ASSERT_NE(told, dialogs.busyOver.end()) << c.shown;
+    EXPECT_EQ(told->second, c.busy) << c.shown;
+    EXPECT_EQ(dialogs.busyOver.size(), 1u) << c.shown;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.shown;
+    platform::InstallDialogs(&dialogs_);
+  }
 }
 
 // The manager editor's "Export Manager" asks the folder in the Export

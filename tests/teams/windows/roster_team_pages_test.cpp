@@ -311,6 +311,50 @@ TEST_F(RosterTeamPagesTest, EmailManagerMailsTheFileToTheChosenMember) {
   EXPECT_EQ(dialogs_.shown.back().text, store::Teams(1).City.Str() + " gameplan sent to Ann Reader");
 }
 
+// The menu opens the list only for a member whose name is longer than two
+// characters; the list then shows every member in use with a name and an
+// address, short names too.
+TEST_F(RosterTeamPagesTest, EmailManagerListsEveryNamedMemberOnceTheMenuOpensIt) {
+  const struct Case {
+    std::vector<const char*> names;  // members 3, 4, ... in use with an address
+    QStringList listed;              // empty: the menu says the book is empty
+  } kCases[] = {
+      {{"Bo"}, {}},
+      {{"Ann Reader", "Bo", "A", " "}, {"Ann Reader", "Bo", "A"}},
+  };
+  for (const Case& c : kCases) {
+    store::AddressBooks() = {};
+    store::SaveAddressBook();
+    store::LoadAddressBook(store::Teams(1).Season, store::Teams(1).InLeague == 1);
+    for (std::size_t i = 0; i < c.names.size(); ++i) {
+      store::AddressBookTeamEntry& entry = store::AddressBooks().AddressBookTeams[3 + static_cast<int>(i)];
+      entry.InUse = 1;
+      entry.MemberName = c.names[i];
+      entry.EmailAddress = "member" + std::to_string(i) + "@example.org";
+    }
+    store::SaveAddressBook();
+    dialogs_.shown.clear();
+    QStringList names;
+    bool opened = false;
+    WithRoster([&](BBROSTER& roster) {
+      platform::ActOnNextModal([&](QWidget* window) {
+        opened = true;
+        auto* list = Find<QListWidget>(window, "List1");
+        for (int row = 0; row < list->count(); ++row) names << list->item(row)->text();
+        window->hide();
+      });
+      Find<QAction>(&roster, "EMAILMANAGERMENU")->trigger();
+      platform::ActOnNextModal({});
+    });
+    EXPECT_EQ(names, c.listed) << c.names.front();
+    EXPECT_EQ(opened, !c.listed.isEmpty()) << c.names.front();
+    if (c.listed.isEmpty()) {
+      ASSERT_FALSE(dialogs_.shown.empty());
+      EXPECT_EQ(dialogs_.shown.back().text, "Your Address Book Is Empty!");
+    }
+  }
+}
+
 // A strip photo and its label open the player card of their place.
 TEST_F(RosterTeamPagesTest, AStripPhotoOpensItsPlayersCard) {
   store::Setup().RosterPhotos = 1;

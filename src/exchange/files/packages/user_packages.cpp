@@ -126,7 +126,7 @@ std::vector<std::string> PackageFileNames(const fs::path& league, std::size_t ki
 
 bool CreatePackages(platform::Talk& talk, const fs::path& league, const fs::path& folder,
                     const std::array<bool, 6>& ticked, const std::array<std::string, 6>& captions,
-                    const std::vector<int>& teams) {
+                    const std::vector<int>& teams, const platform::BusyPointer& busy) {
   if (teams.empty()) {
     talk.Message("Please select one or more teams!");
     return false;
@@ -135,6 +135,7 @@ bool CreatePackages(platform::Talk& talk, const fs::path& league, const fs::path
     talk.Message("Please select zip files to create!");
     return false;
   }
+  platform::SetBusy(busy, true);
   int created = 0;
   std::vector<std::string> failed;
   for (std::size_t kind = 0; kind < kPackageKinds.size(); ++kind) {
@@ -147,6 +148,7 @@ bool CreatePackages(platform::Talk& talk, const fs::path& league, const fs::path
     }
   }
   if (!failed.empty()) {
+    platform::SetBusy(busy, false);
     std::string text = "These zip files could not be written in " + folder.string() + ":";
     for (const std::string& name : failed) text += "\n" + name;
     talk.Message(text, kCreateTitle);
@@ -155,6 +157,7 @@ bool CreatePackages(platform::Talk& talk, const fs::path& league, const fs::path
   talk.Message("Zip Files Created: " + std::to_string(created) + "\n\nTeams Included: " +
                      std::to_string(teams.size()) + "\n\nLocation: " + folder.string(),
                  "Zip Files Created!");
+  platform::SetBusy(busy, false);
   return true;
 }
 
@@ -171,11 +174,12 @@ bool ListsAsPackage(std::string_view fileName) {
 }
 
 bool InstallPackages(platform::Talk& talk, const fs::path& folder, const std::vector<std::string>& packages,
-                     const std::function<void()>& moving) {
+                     const std::function<void()>& moving, const platform::BusyPointer& busy) {
   if (packages.empty()) {
     talk.Message("You must select at least one file to install!");
     return false;
   }
+  platform::SetBusy(busy, true);
   std::vector<Staged> staged;
   std::vector<StagingFolder> stagingFolders;
   stagingFolders.reserve(packages.size());
@@ -200,14 +204,17 @@ bool InstallPackages(platform::Talk& talk, const fs::path& folder, const std::ve
     for (const std::string& entry : report.Refused) refused.push_back(package + ": " + entry);
     replaces = replaces || ReplacesInstalledFiles(s.Staging, target);
   }
-  if (replaces && !talk.YesNo("Some files of these packages are already installed. Replace them?", kInstallTitle)) {
-    return false;
+  if (replaces) {
+    platform::SetBusy(busy, false);
+    if (!talk.YesNo("Some files of these packages are already installed. Replace them?", kInstallTitle)) return false;
+    platform::SetBusy(busy, true);
   }
   // Every package is marked before any file moves: a run killed while they
   // move leaves the rest of each for the next start to move.
   try {
     for (const Staged& s : staged) MarkPackageMoving(s.Staging, s.Package, s.Target);
   } catch (const store::FileError& failure) {
+    platform::SetBusy(busy, false);
     talk.Message(std::string("Nothing was installed: ") + failure.what(), kInstallTitle);
     return false;
   }
@@ -215,6 +222,7 @@ bool InstallPackages(platform::Talk& talk, const fs::path& folder, const std::ve
   for (const Staged& s : staged) {
     for (std::string& name : MoveUnpackedFiles(s.Staging, s.Target, moving)) failed.push_back(std::move(name));
   }
+  platform::SetBusy(busy, false);
   if (!refused.empty()) {
     std::string text = "These were not installed:";
     for (const std::string& name : refused) text += "\n" + name;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/busy_pointer.h"
 #include "platform/talk.h"
 
 // User zip packages: the logos, uniforms, photos and sounds the league's
@@ -50,10 +51,11 @@ std::vector<std::string> PackageFileNames(const std::filesystem::path& league, s
 
 // "Create Zips": for each ticked kind a new package of the files of the
 // selected teams of the league folder `league` in `folder`, named by the
-// captions. Tells the outcome; true when every package was written.
+// captions. Tells the outcome; true when every package was written. The
+// busy pointer shows from after the refusals until the count has been told.
 bool CreatePackages(platform::Talk& talk, const std::filesystem::path& league, const std::filesystem::path& folder,
                     const std::array<bool, 6>& ticked, const std::array<std::string, 6>& captions,
-                    const std::vector<int>& teams);
+                    const std::vector<int>& teams, const platform::BusyPointer& busy = {});
 
 // The kind a package's name marks; -1 for none.
 int PackageKindOf(std::string_view fileName);
@@ -68,8 +70,9 @@ bool ListsAsPackage(std::string_view fileName);
 // A file of no bytes is an empty package. The files move into place only
 // once every package is unpacked and marked (package_moves.h), `moving`
 // running before each. The run ends with "Zips Installed!" after any
-// notice; true when every package was installed.
+// notice; true when every package was installed. The busy pointer shows
+// only while packages unpack and move, never over a question or message.
 bool InstallPackages(platform::Talk& talk, const std::filesystem::path& folder, const std::vector<std::string>& packages,
-                     const std::function<void()>& moving = {});
+                     const std::function<void()>& moving = {}, const platform::BusyPointer& busy = {});
 
 }  // namespace zephra::exchange::files

@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -17,6 +16,7 @@
 #include "exchange/windows/leagues/mod_team_list.h"
 #include "exchange/windows/openers.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
+#include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_modal.h"
 #include "platform/qt/qt_text.h"
 #include "platform/talk.h"
@@ -148,10 +148,10 @@ class BBModToolCreateZips : public QDialog {
       ticked[i] = checks_[i]->isChecked();
       captions[i] = platform::FromQString(checks_[i]->text());
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    platform::ShownBusyPointer busy;
     platform::DialogTalk talk;
-    files::CreatePackages(talk, store::Folders().LeagueFolder, folders_->Path(), ticked, captions, SelectedModTeams(teams_));
-    QApplication::restoreOverrideCursor();
+    files::CreatePackages(talk, store::Folders().LeagueFolder, folders_->Path(), ticked, captions, SelectedModTeams(teams_),
+                          busy.Switch());
   }
 
   std::array<QCheckBox*, 6> checks_{};
@@ -196,10 +196,9 @@ class BBModToolInstallZips : public QDialog {
       for (int row = 0; row < packages_->count(); ++row) {
         if (packages_->item(row)->isSelected()) chosen.push_back(platform::FromQString(packages_->item(row)->text()));
       }
-      QApplication::setOverrideCursor(Qt::WaitCursor);
+      platform::ShownBusyPointer busy;
       platform::DialogTalk talk;
-      files::InstallPackages(talk, folders_->Path(), chosen);
-      QApplication::restoreOverrideCursor();
+      files::InstallPackages(talk, folders_->Path(), chosen, {}, busy.Switch());
     });
     connect(exit, &QPushButton::clicked, this, &QWidget::hide);
     folders_->OnFolderChange = [this] {

@@ -39,7 +39,7 @@ void BBEMAILGAMEPLAN::showEvent(QShowEvent* event) {
 }
 
 void BBEMAILGAMEPLAN::Form_Activate() {
-  members_ = ManagerMailMembers();
+  members_ = ManagerMailMembers(0);
   list1_->clear();
   for (const ManagerMailMember& m : members_) list1_->addItem(platform::ToQString(m.Name));
 }
