@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "platform/dialogs.h"
 #include "platform/qt/qt_modal.h"
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_teams.h"
@@ -86,6 +87,35 @@ TEST_F(CollectionToolsRouteTest, TheRookieFileOfASyntheticCatalogGivesTheRollIts
     rookies.insert(p.FirstName.Str() + " " + p.LastName.Str());
   }
   EXPECT_EQ(rookies, std::set<std::string>{"New Face"});
+}
+
+// The question that rebuilds the rookie file and the peak tool's refusal
+// of an ordinary league carry the stop sign; the greatest seasons ask plainly.
+TEST_F(CollectionToolsRouteTest, TheRookieQuestionAndThePeakRefusalCarryTheErrorIcon) {
+  struct Case {
+    const char* Button;
+    std::string Text;
+    std::string Title;
+    platform::DialogIcon Icon;
+  };
+  const Case cases[] = {
+      {"CreateLegacyRookiesCommand", "Create LegacyBaseballRookies.dat?", "Create LegacyBaseballRookies.dat?",
+       platform::DialogIcon::Critical},
+      {"CreatePeakSeasonCommand", "Must Be Peak-Season!", "Must Be Peak-Season!", platform::DialogIcon::Critical},
+      {"Create100GreatestSeasonsCommand", "Create BB-Baseball-1001 Greatest Individual Seasons?", "Confirm!",
+       platform::DialogIcon::Question},
+  };
+  ASSERT_TRUE(AltD([this, &cases](QWidget& form) {
+    for (const Case& c : cases) {
+      dialogs_.shown.clear();
+      dialogs_.yesNoAnswers = {false};
+      Click(form, c.Button);
+      ASSERT_EQ(dialogs_.shown.size(), 1u) << c.Button;
+      EXPECT_EQ(dialogs_.shown[0].text, c.Text);
+      EXPECT_EQ(dialogs_.shown[0].title, c.Title);
+      EXPECT_EQ(dialogs_.shown[0].icon, c.Icon) << c.Text;
+    }
+  }));
 }
 
 TEST_F(CollectionToolsRouteTest, TheClassicDecadeTakesItsYearFromTheBoxAndFillsTheLabel) {

@@ -73,7 +73,8 @@ TEST_F(HistoryToolsRouteTest, TheDatabaseButtonShowsItsProgressAndTheCatalogButt
   EXPECT_EQ(dialogs_.shown[1].text, "Finished!");
   EXPECT_EQ(dialogs_.shown[2].text, "CORRECT CATALOG?");
   const std::string& done = dialogs_.shown[3].text;
-  EXPECT_EQ(done.rfind(" 0 Player Records In The Catalog!\nPackages skipped:\nBB1880.zip: missing\n", 0), 0u) << done;
+  // The count is shown trimmed.
+  EXPECT_EQ(done.rfind("0 Player Records In The Catalog!\nPackages skipped:\nBB1880.zip: missing\n", 0), 0u) << done;
   EXPECT_TRUE(done.ends_with("\nBB1886.zip: missing\n... and 148 more")) << done;
 }
 

@@ -158,7 +158,7 @@ CatalogBuilt BuildPlayerCatalog(const std::filesystem::path& league, const fs::p
 void CreateBBPlayerCatalogCommandClick(const std::filesystem::path& league, platform::Talk& talk) {
   const CatalogBuilt built =
       BuildPlayerCatalog(league, InputFolder(InputSet::SeasonPackages), kFirstCatalogSeason, store::EditionYear - 1);
-  std::string text = store::Str(built.Records) + " Player Records In The Catalog!";
+  std::string text = std::to_string(built.Records) + " Player Records In The Catalog!";
   if (!built.Skipped.empty()) {
     text += "\nPackages skipped:";
     const std::size_t shown = std::min(built.Skipped.size(), kSkippedShown);

@@ -173,7 +173,8 @@ fs::path PeakMasterFile() { return SliceSetFolder(store::EditionYear, kMasterSet
 void CreatePeakSeason(const std::filesystem::path& league, platform::Talk& talk) {
   const fs::path folder = league;
   if (!IsPeakSeasonFolder(folder)) {
-    talk.Message("Must Be Peak-Season!");
+    constexpr char kRefusal[] = "Must Be Peak-Season!";
+    talk.MessageWith(platform::DialogIcon::Critical, kRefusal, kRefusal);
     return;
   }
   store::LoadLeagueTeams(league);

@@ -135,7 +135,7 @@ RookiesWritten WriteLegacyRookies(std::vector<store::PlayerRecord> catalog, cons
 
 void CreateLegacyRookiesCommandClick(platform::Talk& talk) {
   constexpr char kQuestion[] = "Create LegacyBaseballRookies.dat?";
-  if (!talk.YesNo(kQuestion, kQuestion)) return;
+  if (!talk.YesNoWith(platform::DialogIcon::Critical, kQuestion, kQuestion)) return;
   std::vector<store::PlayerRecord> catalog = ReadCatalogSeasons(CatalogFile());
   std::set<int> seasons;
   for (const store::PlayerRecord& r : catalog) seasons.insert(r.Season);
