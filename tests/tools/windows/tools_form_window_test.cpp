@@ -230,6 +230,41 @@ TEST_F(ToolsFormWindowTest, TheParkToolAndTheSecondFeedsTransactionsStopNamingAM
             (data::InputFolder(data::InputSet::SecondFeed) / transactions).string() + " could not be read!");
 }
 
+// A tool's questions and messages come under the ordinary pointer; the
+// hourglass shows only for its work between them.
+TEST_F(ToolsFormWindowTest, EachToolsBoxesComeUnderTheOrdinaryPointer) {
+  const auto header = [](int items) {
+    std::string line = "h";
+    for (int i = 2; i <= items; ++i) line += ",h";
+    return line + "\n";
+  };
+  const std::filesystem::path history = data::InputFolder(data::InputSet::HistoricalDatabase);
+  std::filesystem::create_directories(history);
+  std::ofstream(history / "teams.csv", std::ios::binary) << header(48);
+  std::ofstream(store::Folders().ProgramFolder / "WAR Weights.csv", std::ios::binary)
+      << header(14) << "1900,x,y,0.765,0.796,0.959,1.336,1.674,2.095,,,,,\n";
+  const struct Case {
+    const char* button;
+    std::deque<bool> answers;
+    std::map<std::string, bool> busyOver;
+  } cases[] = {
+      {"UpdateDepthManagersEtcCommand",
+       {true},
+       {{"Reset depth, rotations, managers, etc.?", false}, {"Managers Updated!", false}}},
+      {"LegacyTestCommand(0)", {}, {{"Not A Legacy League!", false}}},
+      {"ImportHistoricalSeasonsCommand", {false}, {{"Create Seasons?", false}}},
+      {"WarWeightsCodeCommand", {}, {{"DONE!", false}}},
+  };
+  for (const Case& c : cases) {
+    test::PointerNotingDialogs dialogs;
+    dialogs.yesNoAnswers = c.answers;
+    ASSERT_TRUE(AltD([&](QWidget& form) { Click(form, c.button); }));
+    EXPECT_EQ(dialogs.busyOver, c.busyOver) << c.button;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.button;
+  }
+  platform::InstallDialogs(&dialogs_);
+}
+
 // The legacy test buttons and the park tool, clicked by mouse on their tabs
 // at the form's own size and on a 1024x768 screen: on a league that is no
 // legacy league each legacy step says so and leaves the players; on a
