@@ -162,10 +162,12 @@ class PlayerBuild {
 };
 
 // The last club 1..80 whose abbreviation is the code; in-league ones
-// compared ignoring case, else exactly.
+// compared ignoring case, else exactly. A blank code names no club: it
+// would match the blank abbreviation of every unused team number.
 int ClubOf(std::string_view code, bool inLeague) {
   int club = 0;
   const std::string_view wanted = platform::TrimmedText(code);
+  if (wanted.empty()) return club;
   for (int team = 1; team <= kLastClub; ++team) {
     const store::TeamRecord& t = store::Teams(team);
     const std::string_view have = platform::TrimmedText(t.Abbreviation.Str());

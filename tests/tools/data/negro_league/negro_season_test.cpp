@@ -255,6 +255,18 @@ TEST_F(NegroSeasonTest, AnUnknownFieldingCodeOfNoPlayerIsSkipped) {
   }
 }
 
+TEST_F(NegroSeasonTest, APlayerWithoutATeamCodeStaysAFreeAgent) {
+  test_negro::NegroData data = test_negro::SmallSeason();
+  data.AddPerson("lone", 1899, "Sol", "Vantage");
+  data.AddBatting("lone", 1925, "", 120, 15);
+  data.Write(InputFolder(InputSet::NegroLeagueSets));
+  ASSERT_TRUE(Build());
+  const std::vector<store::PlayerRecord> players = Players(Folder());
+  const store::PlayerRecord* lone = Find(players, "Sol", "Vantage");
+  EXPECT_EQ(lone->Team, 99);
+  EXPECT_EQ(lone->OldTeamNumber, 99);
+}
+
 TEST_F(NegroSeasonTest, NoLeavesEveryFileAndAMissingFileStops) {
   test_negro::SmallSeason().Write(InputFolder(InputSet::NegroLeagueSets));
   talk_.Answers = {false};
