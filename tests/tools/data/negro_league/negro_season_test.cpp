@@ -244,7 +244,6 @@ TEST_F(NegroSeasonTest, AnUnknownFieldingCodeOfNoPlayerIsSkipped) {
   };
   for (const Case& c : cases) {
     fs::remove_all(InputFolder(InputSet::NegroLeagueSets));
-    fs::remove_all(Folder());
     test_negro::NegroData data = test_negro::SmallSeason();
     c.add(data);
     data.Write(InputFolder(InputSet::NegroLeagueSets));
