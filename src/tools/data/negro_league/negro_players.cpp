@@ -119,10 +119,8 @@ class PlayerBuild {
     return found == people_.end() ? 0 : found->second;
   }
 
-  static std::string TeamKey(const std::string& key, std::string_view team) { return key + '\n' + Trim(team); }
-
   int PlayerOf(const std::string& key, std::string_view team) const {
-    const auto found = players_.find(TeamKey(key, team));
+    const auto found = players_.find(NegroPlayerKey(key, team));
     return found == players_.end() ? 0 : found->second;
   }
 
@@ -131,7 +129,7 @@ class PlayerBuild {
     const int number = all.AppendPlayer();
     store::PlayerRecord& p = all.LeaguePlayers(number);
     store::PlayerRecord2& p2 = all.LeaguePlayers2(number);
-    players_[TeamKey(key, team)] = number;
+    players_[NegroPlayerKey(key, team)] = number;
     const NegroTable& people = files_.People;
     p.PlayerId = static_cast<std::int16_t>(number);
     p.Team = kNoTeamYet;
@@ -164,10 +162,12 @@ class PlayerBuild {
 };
 
 // The last club 1..80 whose abbreviation is the code; in-league ones
-// compared ignoring case, else exactly.
+// compared ignoring case, else exactly. A blank code names no club: it
+// would match the blank abbreviation of every unused team number.
 int ClubOf(std::string_view code, bool inLeague) {
   int club = 0;
   const std::string_view wanted = platform::TrimmedText(code);
+  if (wanted.empty()) return club;
   for (int team = 1; team <= kLastClub; ++team) {
     const store::TeamRecord& t = store::Teams(team);
     const std::string_view have = platform::TrimmedText(t.Abbreviation.Str());
@@ -184,6 +184,10 @@ int EmptySlot(const store::TeamRecord& t) {
 }
 
 }  // namespace
+
+std::string NegroPlayerKey(std::string_view person, std::string_view team) {
+  return Trim(person) + '\n' + Trim(team);
+}
 
 void SetNegroPitchingCounts(store::PlayerRecord& p, const NegroTable& pitching, int row, int wildPitchColumn) {
   const auto n = [&](int column) { return pitching.Number(row, column); };

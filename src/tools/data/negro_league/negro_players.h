@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/records/players/player_record.h"
@@ -10,6 +11,9 @@
 // The Negro league season's players, built in LeaguePlayers and
 // LeaguePlayers2 by player number from 1.
 namespace zephra::tools::data {
+
+// The key of the player a row makes or finds: its person id and team code.
+std::string NegroPlayerKey(std::string_view person, std::string_view team);
 
 // A player per batting row of the season with a people row; then the
 // pitching and fielding rows on the player of their person and team code,

@@ -91,7 +91,9 @@ void SaveNegroSchedule(const std::filesystem::path& league) {
 
 void ImportNegroScheduleOnly(const std::filesystem::path& league, platform::Talk& talk) {
   const int season = SeasonOfActiveLeague();
-  if (!talk.YesNo("Input" + store::Str(season) + " Schedule?")) return;
+  // The question wears the stop sign: Yes rewrites the league's schedule.
+  const std::string question = "Input" + store::Str(season) + " Schedule?";
+  if (!talk.YesNoWith(platform::DialogIcon::Critical, question, question)) return;
   const NegroTable schedule = ReadNegroSchedule();
   store::LoadSchedule(league);
   AppendNegroSchedule(schedule, season);

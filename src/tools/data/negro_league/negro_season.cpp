@@ -1,6 +1,7 @@
 #include "tools/data/negro_league/negro_season.h"
 
 #include <algorithm>
+#include <set>
 #include <system_error>
 
 #include "loading/team_load.h"
@@ -153,6 +154,23 @@ void WritePlayerFiles(const fs::path& folder) {
       .RewriteAll(std::span<const store::PlayerRecord2>(all.Players2.data(), count));
 }
 
+// The players the season's batting and pitching rows make, by person and
+// team code: a fielding row of no player is skipped, so its code stops nothing.
+std::set<std::string> NegroPlayerKeys(const NegroSeasonFiles& files, int season) {
+  std::set<std::string> people;
+  for (int row = 1; row <= files.People.Rows(); ++row) people.insert(files.People.Trimmed(row, 2));
+  std::set<std::string> keys;
+  for (const NegroTable* rows : {&files.Batting, &files.Pitching}) {
+    for (int row = 1; row <= rows->Rows(); ++row) {
+      const std::string person = rows->Trimmed(row, 1);
+      if (rows->Number(row, 2) == season && people.contains(person)) {
+        keys.insert(NegroPlayerKey(person, rows->Item(row, 4)));
+      }
+    }
+  }
+  return keys;
+}
+
 void BuildNegroSchedule(const std::filesystem::path& league, const NegroTable& schedule, int season) {
   store::LoadSchedule(league);
   store::League().ScheduleCount = 0;
@@ -215,8 +233,10 @@ std::vector<NegroTeamRow> NegroTeamNumbers(const NegroTable& teams, int season) 
 
 void CheckNegroSeasonFiles(const NegroSeasonFiles& files, int season) {
   CheckNegroScheduleYears(files.Schedule);
+  const std::set<std::string> players = NegroPlayerKeys(files, season);
   for (int row = 1; row <= files.Fielding.Rows(); ++row) {
     if (files.Fielding.Number(row, 2) != season) continue;
+    if (!players.contains(NegroPlayerKey(files.Fielding.Item(row, 1), files.Fielding.Item(row, 4)))) continue;
     if (NegroFieldingPosition(files.Fielding.Item(row, 6)) < 0) {
       files.Fielding.StopAt(row, "Missing Position:" + files.Fielding.Item(row, 6));
     }

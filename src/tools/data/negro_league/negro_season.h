@@ -34,8 +34,8 @@ struct NegroSeasonFiles {
 NegroSeasonFiles ReadNegroSeasonFiles();
 
 // What would end the build half-way is found before its first write: a
-// schedule year outside 1900..1950, a fielding code of the season that names
-// no position, a league code past its ten team numbers. The tool stops,
+// schedule year outside 1900..1950, a fielding code of a player of the
+// season that names no position, a league code past its ten team numbers. The tool stops,
 // naming the row.
 void CheckNegroSeasonFiles(const NegroSeasonFiles& files, int season);
 

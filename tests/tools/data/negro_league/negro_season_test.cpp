@@ -233,6 +233,39 @@ TEST_F(NegroSeasonTest, RowsTheBuildCannotTakeStopItBeforeAnyWrite) {
   }
 }
 
+TEST_F(NegroSeasonTest, AnUnknownFieldingCodeOfNoPlayerIsSkipped) {
+  struct Case {
+    const char* what;
+    void (*add)(test_negro::NegroData&);
+  };
+  const Case cases[] = {
+      {"a person without a people row", [](test_negro::NegroData& d) { d.AddFielding("nobody", 1925, "HCG", "OF", 4); }},
+      {"a team code he made no player for", [](test_negro::NegroData& d) { d.AddFielding("hcg3", 1925, "RWO", "OF", 4); }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(InputFolder(InputSet::NegroLeagueSets));
+    test_negro::NegroData data = test_negro::SmallSeason();
+    c.add(data);
+    data.Write(InputFolder(InputSet::NegroLeagueSets));
+    talk_.Said.clear();
+    EXPECT_TRUE(Build()) << c.what;
+    EXPECT_EQ(talk_.Last(), "Finished Creating Negro League Seasons!") << c.what;
+    EXPECT_TRUE(fs::exists(Folder() / "Teamdata")) << c.what;
+  }
+}
+
+TEST_F(NegroSeasonTest, APlayerWithoutATeamCodeStaysAFreeAgent) {
+  test_negro::NegroData data = test_negro::SmallSeason();
+  data.AddPerson("lone", 1899, "Sol", "Vantage");
+  data.AddBatting("lone", 1925, "", 120, 15);
+  data.Write(InputFolder(InputSet::NegroLeagueSets));
+  ASSERT_TRUE(Build());
+  const std::vector<store::PlayerRecord> players = Players(Folder());
+  const store::PlayerRecord* lone = Find(players, "Sol", "Vantage");
+  EXPECT_EQ(lone->Team, 99);
+  EXPECT_EQ(lone->OldTeamNumber, 99);
+}
+
 TEST_F(NegroSeasonTest, NoLeavesEveryFileAndAMissingFileStops) {
   test_negro::SmallSeason().Write(InputFolder(InputSet::NegroLeagueSets));
   talk_.Answers = {false};

@@ -192,6 +192,18 @@ TEST_F(NegroToolsTest, ScheduleOnlyAppendsTheFilesGamesAndKeepsTheHeldOnes) {
   EXPECT_EQ(league.Schedule[5].ManagerType[2].Str(), "C");
 }
 
+TEST_F(NegroToolsTest, ScheduleOnlyAsksUnderTheErrorIcon) {
+  BuildSeason(kNegroLeagueSeason);
+  platform::DialogTalk talk;
+  dialogs_.shown.clear();
+  dialogs_.yesNoAnswers = {false};
+  ASSERT_TRUE(RunTool(talk, [&] { ImportNegroScheduleOnly(LeagueFolder(), talk); }));
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].kind, "yesno");
+  EXPECT_EQ(dialogs_.shown[0].text, "Input 1925 Schedule?");
+  EXPECT_EQ(dialogs_.shown[0].icon, platform::DialogIcon::Critical);
+}
+
 TEST_F(NegroToolsTest, TheFlipSwapsHomeAndVisitorsAndTwiceLeavesTheSchedule) {
   BuildSeason(kNegroLeagueSeason);
   const auto games = [] {
