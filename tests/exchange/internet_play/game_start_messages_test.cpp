@@ -32,7 +32,20 @@
 namespace zephra::exchange {
 namespace {
 
-using GameStartMessagesTest = test::InternetPairTest;
+class GameStartMessagesTest : public test::InternetPairTest {
+ protected:
+  // The host's game data of a night game of team 12 at team 230 (season
+  // 1961) in park 500.
+  void HostSendsANightGameAtPark500() {
+    store::Teams(230).Season = 1961;
+    BeHost();
+    store::Sides().SideTeam[1] = 12;
+    store::Sides().SideTeam[2] = 230;
+    store::Ballparks().CurrentPark = 500;
+    store::Ballparks().ParkImageKind = store::ParkPhotoKind::Night;
+    SendGameData();
+  }
+};
 
 TEST_F(GameStartMessagesTest, TheGameDataRepairsItsParkAndRunners) {
   struct Case {
@@ -81,13 +94,7 @@ TEST_F(GameStartMessagesTest, TheRemoteTakesThePictureOfTheHostsParkForTheHomeSe
   park.EraLastYears[2] = 1969;
   store::EraPhoto(park, 0, store::ParkPhotoKind::Night).Set("Old Night.jpg");
   store::EraPhoto(park, 2, store::ParkPhotoKind::Night).Set("  Lights 1960.jpg ");
-  store::Teams(230).Season = 1961;
-  BeHost();
-  store::Sides().SideTeam[1] = 12;
-  store::Sides().SideTeam[2] = 230;
-  store::Ballparks().CurrentPark = 500;
-  store::Ballparks().ParkImageKind = store::ParkPhotoKind::Night;
-  SendGameData();
+  HostSendsANightGameAtPark500();
   store::Ballparks().ParkImageKind = store::ParkPhotoKind::Day;
   store::Ballparks().ParkImageFile.clear();
   ToRemote();
@@ -121,13 +128,7 @@ TEST_F(GameStartMessagesTest, TheRemoteLaysItsLabelsOutOnTheHostsParkPicture) {
     park.EraFirstYears[2] = 1950;
     park.EraLastYears[2] = 1969;
     store::EraPhoto(park, 2, store::ParkPhotoKind::Night).Set(c.picture);
-    store::Teams(230).Season = 1961;
-    BeHost();
-    store::Sides().SideTeam[1] = 12;
-    store::Sides().SideTeam[2] = 230;
-    store::Ballparks().CurrentPark = 500;
-    store::Ballparks().ParkImageKind = store::ParkPhotoKind::Night;
-    SendGameData();
+    HostSendsANightGameAtPark500();
     // The remote's last game was in another park.
     store::Ballparks().CurrentPark = 77;
     store::Ballparks().ParkImageFile.clear();

@@ -79,6 +79,15 @@ class LeagueExchangeWindowsTest : public test::DataTreeTest {
     DataTreeTest::TearDown();
   }
 
+  // The open league's files, as a season package holds them.
+  std::vector<fs::path> LeagueFiles() const {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(league_)) {
+      if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    return files;
+  }
+
   // The main window's entry `entry`, with `act` on the window `name` once it shows.
   void FromTheMenu(const char* entry, const char* name, const std::function<void(QWidget*)>& act) {
     shell::BBMAIN main;
@@ -213,10 +222,7 @@ TEST_F(LeagueExchangeWindowsTest, InstallSeasonFromTheSetupMenuAndTheActiveSeaso
   store::LoadSetupFile();
   store::LoadRecentLeagues();
   const fs::path seasons = DataRoot() / "Seasons";
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(league_)) {
-    if (entry.is_regular_file()) files.push_back(entry.path());
-  }
+  const std::vector<fs::path> files = LeagueFiles();
   ASSERT_TRUE(zip_.ZipFiles(seasons / "BB2025 (1).zip", files));
   const auto install = [&](QWidget* window) {
     EXPECT_EQ(window->objectName(), "BBINSTALLSEASON");
@@ -256,10 +262,7 @@ TEST_F(LeagueExchangeWindowsTest, InstallSeasonTakesAClickedPackageAndATypedName
   store::LoadRecentLeagues();
   store::Setup().InstallRemoveDateSuffix = 1;
   const fs::path seasons = DataRoot() / "Seasons";
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(league_)) {
-    if (entry.is_regular_file()) files.push_back(entry.path());
-  }
+  const std::vector<fs::path> files = LeagueFiles();
   ASSERT_TRUE(zip_.ZipFiles(seasons / "BB2025 (1).zip", files));
   ASSERT_TRUE(zip_.ZipFiles(DataRoot() / "BB2024.zip", files));
   const auto click = [](QListWidget* list, const QString& text) {
@@ -307,10 +310,7 @@ TEST_F(LeagueExchangeWindowsTest, InstallOverALeagueAsksWithTheErrorIconAndEndsU
   store::LoadSetupFile();
   store::LoadRecentLeagues();
   const fs::path seasons = DataRoot() / "Seasons";
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(league_)) {
-    if (entry.is_regular_file()) files.push_back(entry.path());
-  }
+  const std::vector<fs::path> files = LeagueFiles();
   ASSERT_TRUE(zip_.ZipFiles(seasons / "BB2025.zip", files));
   fs::create_directories(seasons / "BB2025");
   std::ofstream(seasons / "BB2025" / "keep.txt") << "kept";

@@ -47,9 +47,9 @@ inline constexpr std::array<ExportShortcut, 4> kExportShortcuts{{
     {"LookInGameCommand", "Game Folder", kProgramFolderChoice, {ShortcutFolder::ProgramFolder}, 1},
 }};
 
-// The Import Games window's shortcut row, in its order: each sets the
-// folder list to its folders in turn.
-struct ImportShortcut {
+// A folder-shortcut button of a window's row: it sets the folder list to
+// its folders in turn.
+struct ShortcutButton {
   const char* Control;
   const char* Caption;
   std::array<ShortcutFolder, 3> Steps;
@@ -57,7 +57,8 @@ struct ImportShortcut {
   std::span<const ShortcutFolder> Folders() const { return std::span(Steps).first(StepCount); }
 };
 
-inline constexpr std::array<ImportShortcut, 4> kImportShortcuts{{
+// The Import Games window's shortcut row, in its order.
+inline constexpr std::array<ShortcutButton, 4> kImportShortcuts{{
     {"LookInOqsportsDataCommand", "Look In Oqsports-Data\\Baseball Folder", {ShortcutFolder::DataRoot}, 1},
     {"LookInGameCommand", "Look In Game Folder", {ShortcutFolder::ProgramFolder}, 1},
     {"LookInLeagueFolderFolderCommand", "Look In League Folder",

@@ -41,7 +41,7 @@ QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
 
 std::vector<platform::FolderShortcut> ImportShortcuts() {
   std::vector<platform::FolderShortcut> shortcuts;
-  for (const files::ImportShortcut& shortcut : files::kImportShortcuts) {
+  for (const files::ShortcutButton& shortcut : files::kImportShortcuts) {
     shortcuts.push_back({shortcut.Control, shortcut.Caption});
   }
   return shortcuts;
@@ -160,7 +160,7 @@ void BBIMPORTGAMES::BeginImport() {
 }
 
 void BBIMPORTGAMES::Shortcut(int index) {
-  const files::ImportShortcut& shortcut = files::kImportShortcuts[static_cast<std::size_t>(index)];
+  const files::ShortcutButton& shortcut = files::kImportShortcuts[static_cast<std::size_t>(index)];
   folders_->SetPath(files::FollowShortcut(shortcut.Folders(), folders_->Path()));
   DisplayImportGrid();
 }

@@ -17,18 +17,10 @@ namespace {
 
 using files::ShortcutFolder;
 
-struct ExportButton {
-  const char* Control;
-  const char* Caption;
-  std::array<ShortcutFolder, 3> Steps;
-  int StepCount;
-  std::span<const ShortcutFolder> Folders() const { return std::span(Steps).first(StepCount); }
-};
-
 // The buttons that choose a folder besides the highlighted one; each sets
 // the folder list to its folders in turn, so a missing Downloads folder
 // leaves the seasons folder.
-constexpr std::array<ExportButton, 4> kExportButtons{{
+constexpr std::array<files::ShortcutButton, 4> kExportButtons{{
     {"Command1", "Export Oqsports-Data\\Baseball Folder", {ShortcutFolder::DataRoot}, 1},
     {"ExportToGameCommand", "Export To Game Folder", {ShortcutFolder::ProgramFolder}, 1},
     {"ExportToLeagueCommand", "Export To League Folder", {ShortcutFolder::LeagueFolder}, 1},
@@ -52,7 +44,7 @@ class BBExportManager : public QDialog {
     highlighted->setObjectName("ExportToHighlightedCommand");
     exportLayout->addWidget(highlighted);
     connect(highlighted, &QPushButton::clicked, this, [this] { Choose(folders_->Path().string()); });
-    for (const ExportButton& b : kExportButtons) {
+    for (const files::ShortcutButton& b : kExportButtons) {
       auto* button = new QPushButton(b.Caption, exportTo);
       button->setObjectName(b.Control);
       exportLayout->addWidget(button);

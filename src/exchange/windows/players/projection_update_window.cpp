@@ -31,14 +31,7 @@ constexpr char kResetQuestion[] = "Reset Depth Charts, Bullpens, and Rotations?"
 
 using files::ShortcutFolder;
 
-struct Shortcut {
-  const char* Control;
-  const char* Caption;
-  std::array<ShortcutFolder, 2> Steps;
-  int StepCount;
-};
-
-constexpr std::array<Shortcut, 3> kShortcuts{{
+constexpr std::array<files::ShortcutButton, 3> kShortcuts{{
     {"LookInSeasonFolderCommand", "Look In Seasons Folder", {ShortcutFolder::SeasonsFolder}, 1},
     {"LookInDownloadsFolderCommand", "Look In Downloads Folder",
      {ShortcutFolder::SeasonsFolder, ShortcutFolder::Downloads}, 2},
@@ -56,7 +49,7 @@ BBProjectionUpdate::BBProjectionUpdate(QWidget* parent) : QDialog(parent) {
   auto* from = new QGroupBox("Install From:", this);
   auto* fromLayout = new QVBoxLayout(from);
   std::vector<platform::FolderShortcut> shortcuts;
-  for (const Shortcut& s : kShortcuts) shortcuts.push_back({s.Control, s.Caption});
+  for (const files::ShortcutButton& s : kShortcuts) shortcuts.push_back({s.Control, s.Caption});
   fromLayout->addWidget(new QLabel("Drive:", from));
   folders_ = new platform::DriveFolderList(shortcuts, from);
   fromLayout->addWidget(folders_, 1);
@@ -77,8 +70,7 @@ BBProjectionUpdate::BBProjectionUpdate(QWidget* parent) : QDialog(parent) {
 
   folders_->OnFolderChange = [this] { files_->SetFolder(folders_->Path()); };
   folders_->OnShortcut = [this](int index) {
-    const Shortcut& s = kShortcuts[static_cast<std::size_t>(index)];
-    folders_->SetPath(files::FollowShortcut(std::span(s.Steps).first(s.StepCount), folders_->Path()));
+    folders_->SetPath(files::FollowShortcut(kShortcuts[static_cast<std::size_t>(index)].Folders(), folders_->Path()));
   };
   connect(update, &QPushButton::clicked, this, [this] { Update(); });
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
