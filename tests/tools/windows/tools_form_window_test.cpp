@@ -214,6 +214,19 @@ TEST_F(ToolsFormWindowTest, TheDailyLineupCheckShowsItsReportAndTheLineupRebuild
   }));
 }
 
+// The saved-lineup rebuild replaces every club's saved lineups, so it asks
+// under the stop sign, its text its own title.
+TEST_F(ToolsFormWindowTest, TheSavedLineupRebuildAsksUnderTheStopSign) {
+  ASSERT_TRUE(AltD([this](QWidget& form) {
+    dialogs_.yesNoAnswers = {false};
+    Click(form, "CreateSavedLineupsCommand");
+  }));
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].text, "Create Saved Lineups?");
+  EXPECT_EQ(dialogs_.shown[0].title, "Create Saved Lineups?");
+  EXPECT_EQ(dialogs_.shown[0].icon, platform::DialogIcon::Critical);
+}
+
 // The research park tool and the second feed's transactions run from their
 // buttons; with no input files each stops naming the whole path it looked
 // for.

@@ -1,6 +1,7 @@
 #include "tools/data/projection/daily_lineup_tools.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include "manager/default_settings.h"
 #include "narration/vocabulary/word_lists.h"
@@ -86,7 +87,8 @@ void ClearAllDailyLineups(const std::filesystem::path& league, platform::Talk& t
 }
 
 bool CreateSavedLineups(const std::filesystem::path& league, platform::Talk& talk) {
-  if (!talk.YesNo("Create Saved Lineups?")) return false;
+  constexpr std::string_view kAsk = "Create Saved Lineups?";
+  if (!talk.YesNoWith(platform::DialogIcon::Critical, kAsk, kAsk)) return false;
   // Each club is loaded and saved whole, as outside a game; the rebuild
   // ends any game it finds in progress too.
   store::CurrentGameFacts().GameInProgress = false;

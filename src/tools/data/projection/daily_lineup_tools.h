@@ -23,9 +23,10 @@ void ClearDailys(const std::filesystem::path& league);
 // player of clubs 1..80 active all year with no inactive period; "DONE!".
 void ClearAllDailyLineups(const std::filesystem::path& league, platform::Talk& talk);
 
-// "Create Saved Lineups": asked first; each club's saved lineups rebuilt by
-// the lineup builder (1 against left-handers, 6 against right-handers, the
-// rest emptied); "Lineups DONE!". False when answered No.
+// "Create Saved Lineups": asked first under the stop sign; each club's
+// saved lineups rebuilt by the lineup builder (1 against left-handers, 6
+// against right-handers, the rest emptied); "Lineups DONE!". False when
+// answered No.
 bool CreateSavedLineups(const std::filesystem::path& league, platform::Talk& talk);
 
 }  // namespace zephra::tools::data
