@@ -107,6 +107,17 @@ QMargins WindowFrame(const QWidget& window) {
   return kFrameAllowance;
 }
 
+QSize FittedToScreen(QSize designed) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr || designed.isEmpty()) return designed;
+  const QSize available = screen->availableSize();
+  const double share = available.width() > 2.1 * available.height() ? 0.8 : 0.9;
+  const int height = static_cast<int>(available.height() * share);
+  const QSize fitted(height * designed.width() / designed.height(), height);
+  if (fitted.width() > available.width() || fitted.height() > available.height()) return designed;
+  return fitted;
+}
+
 void ResizeWithinScreen(QWidget& window, QSize own) { window.resize(SizeWithin(own, ScreenRoom())); }
 
 void KeepShownWindowOnScreen(QObject& shown) {

@@ -22,6 +22,11 @@ QSize ScreenRoom();
 // a title bar and borders.
 QMargins WindowFrame(const QWidget& window);
 
+// A window's designed shape at 0.9 of the primary screen's free height
+// (0.8 on a screen wider than 2.1 times its height); `designed` itself
+// where that shape does not fit, or no screen is known.
+QSize FittedToScreen(QSize designed);
+
 // Resizes `window` to its own size, cut to the screen's room.
 void ResizeWithinScreen(QWidget& window, QSize own);
 

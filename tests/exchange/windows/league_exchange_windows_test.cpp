@@ -707,14 +707,25 @@ TEST_F(LeagueExchangeWindowsTest, ModToolsCreateShowAssignAndImportWithMustMatch
   });
 }
 
-// The mod tools open at their designed shape, 0.9 of the screen's height.
-TEST_F(LeagueExchangeWindowsTest, ModToolsOpenAtTheirShapeOnNineTenthsOfTheScreen) {
+// The mod tools and both package windows open at their designed shapes,
+// 0.9 of the screen's height.
+TEST_F(LeagueExchangeWindowsTest, TheModAndPackageWindowsOpenAtTheirShapeOnNineTenthsOfTheScreen) {
   const QSize available = QGuiApplication::primaryScreen()->availableSize();
   ASSERT_LE(available.width(), 2.1 * available.height());
   const int height = static_cast<int>(available.height() * 0.9);
-  FromTheMenu("BBmTeamReferenceModsMenu", "BBModTools", [&](QWidget* window) {
-    EXPECT_EQ(window->size(), QSize(height * 1000 / 720, height));
-  });
+  const struct {
+    const char* entry;
+    const char* window;
+    QSize designed;
+  } windows[] = {{"BBmTeamReferenceModsMenu", "BBModTools", {1000, 720}},
+                 {"CreateUserImageZipFilesMenu", "BBModToolCreateZips", {820, 600}},
+                 {"InstallUserImageZipFilesMenu", "BBModToolInstallZips", {820, 480}}};
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.window);
+    FromTheMenu(w.entry, w.window, [&](QWidget* window) {
+      EXPECT_EQ(window->size(), QSize(height * w.designed.width() / w.designed.height(), height));
+    });
+  }
 }
 
 // A folder change blanks the display: the colour labels go plain and keep

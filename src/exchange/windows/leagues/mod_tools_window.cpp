@@ -11,7 +11,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -22,6 +21,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_screen_fit.h"
 #include "platform/qt/qt_text.h"
 #include "platform/talk.h"
 #include "platform/text_helpers.h"
@@ -91,19 +91,6 @@ void Paint(QLabel* label, std::int32_t text, std::int32_t back) {
 }
 
 constexpr QSize kDesignSize(1000, 720);
-
-// The designed shape at 0.9 of the screen's height (0.8 on a very wide
-// screen); the designed size where that does not fit.
-QSize FittedSize() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return kDesignSize;
-  const QSize available = screen->availableSize();
-  const double share = available.width() > 2.1 * available.height() ? 0.8 : 0.9;
-  const int height = static_cast<int>(available.height() * share);
-  const QSize fitted(height * kDesignSize.width() / kDesignSize.height(), height);
-  if (fitted.width() > available.width() || fitted.height() > available.height()) return kDesignSize;
-  return fitted;
-}
 
 // The team reference mod tools: mods created from the league's teams,
 // shown, assigned to one team or imported for several.
@@ -256,7 +243,7 @@ class BBModTools : public QDialog {
     };
     folders_->OnFolderChange = [this] { UpdateModFolder(); };
     folders_->SetPath(store::Folders().LeagueFolder);
-    resize(FittedSize());
+    resize(platform::FittedToScreen(kDesignSize));
   }
 
  protected:

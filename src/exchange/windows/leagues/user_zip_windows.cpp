@@ -18,6 +18,7 @@
 #include "platform/qt/controls/qt_drive_folder_list.h"
 #include "platform/qt/qt_busy_pointer.h"
 #include "platform/qt/qt_modal.h"
+#include "platform/qt/qt_screen_fit.h"
 #include "platform/qt/qt_text.h"
 #include "platform/talk.h"
 #include "store/files/file_layer.h"
@@ -28,6 +29,10 @@ namespace zephra::exchange {
 namespace {
 
 using files::ShortcutFolder;
+
+// Both windows open at these shapes, fitted to the screen.
+constexpr QSize kCreateDesignSize(820, 600);
+constexpr QSize kInstallDesignSize(820, 480);
 
 struct PackageShortcut {
   const char* Control;
@@ -129,7 +134,7 @@ class BBModToolCreateZips : public QDialog {
     connect(exit, &QPushButton::clicked, this, &QWidget::hide);
     folders_->OnFolderChange = [this] { folderLabel_->setText(platform::ToQString(folders_->Path().string())); };
     folders_->SetPath(store::Folders().LeagueFolder);
-    resize(820, 600);
+    resize(platform::FittedToScreen(kCreateDesignSize));
   }
 
  protected:
@@ -206,7 +211,7 @@ class BBModToolInstallZips : public QDialog {
       BuildZipFileList();
     };
     folders_->SetPath(store::Folders().LeagueFolder);
-    resize(820, 480);
+    resize(platform::FittedToScreen(kInstallDesignSize));
   }
 
  private:
