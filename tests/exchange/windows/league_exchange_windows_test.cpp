@@ -708,7 +708,8 @@ TEST_F(LeagueExchangeWindowsTest, ModToolsCreateShowAssignAndImportWithMustMatch
 }
 
 // The mod tools and both package windows open at their designed shapes,
-// 0.9 of the screen's height.
+// 0.9 of the screen's height, or at their designed sizes where that shape
+// is wider than the screen; never narrower than their controls need.
 TEST_F(LeagueExchangeWindowsTest, TheModAndPackageWindowsOpenAtTheirShapeOnNineTenthsOfTheScreen) {
   const QSize available = QGuiApplication::primaryScreen()->availableSize();
   ASSERT_LE(available.width(), 2.1 * available.height());
@@ -722,8 +723,10 @@ TEST_F(LeagueExchangeWindowsTest, TheModAndPackageWindowsOpenAtTheirShapeOnNineT
                  {"InstallUserImageZipFilesMenu", "BBModToolInstallZips", {820, 480}}};
   for (const auto& w : windows) {
     SCOPED_TRACE(w.window);
+    const QSize shape(height * w.designed.width() / w.designed.height(), height);
+    const QSize fitted = shape.width() <= available.width() ? shape : w.designed;
     FromTheMenu(w.entry, w.window, [&](QWidget* window) {
-      EXPECT_EQ(window->size(), QSize(height * w.designed.width() / w.designed.height(), height));
+      EXPECT_EQ(window->size(), fitted.expandedTo(window->minimumSizeHint()));
     });
   }
 }
