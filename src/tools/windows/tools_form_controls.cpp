@@ -137,7 +137,7 @@ constexpr std::array kButtons{
     ToolButton{"CreateWhatIfCommanCommand", "Create What If Season or PROJECTION", 2, "ProjectionFrame", A::Tool, [](const Path& league, Talk& talk) { data::CreateWhatIfOrProjection(league, talk); }},
     ToolButton{"ThreeYearWeightedProjectionCommand", "Three Year Weighted Projection", 2, "ProjectionFrame", A::Tool,
                data::ThreeYearWeightedProjection},
-    ToolButton{"Projection1stCommand", "PROJECTION 1st Step", 2, "ProjectionFrame", A::Tool, [](const Path& league, Talk&) { data::StepProjectionSeason(league); }},
+    ToolButton{"Projection1stCommand", "PROJECTION 1st Step", 2, "ProjectionFrame", A::Tool, [](const Path& league, Talk& talk) { data::StepProjectionSeason(league, talk); }},
     ToolButton{"Import2022ProjectionCommand", "Import 2022 Projection", 2, "ProjectionFrame", A::Tool, [](const Path& league, Talk& talk) { data::ImportProjectionSchedule(league, talk); }},
     ToolButton{"CheckDatesTestCommand", "Check For Guys With Fishy Dates", 3, "FirstFeedFrame", A::Tool, [](const Path& league, Talk& talk) { data::CheckDatesTestCommandRoutine(league, talk); }},
     ToolButton{"FirstFeedConvertCommand", "Feed1ConvertCommand - \"orvelquastin_mlb.csv\"", 3, "FirstFeedFrame",

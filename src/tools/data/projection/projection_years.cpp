@@ -43,7 +43,7 @@ bool NeedsInningsFix(const store::PlayerRecord& p) {
 
 }  // namespace
 
-void StepProjectionSeason(const std::filesystem::path& league) {
+void StepProjectionSeason(const std::filesystem::path& league, platform::Talk& talk) {
   ForEachClubLoaded(league, kSide, [](int team, int) {
     ++store::Teams(team).Season;
     ForEachRosteredPlayer([](store::PlayerRecord& p) {
@@ -51,6 +51,7 @@ void StepProjectionSeason(const std::filesystem::path& league) {
       ClearPreviousTeamReferences(p);
     });
   });
+  TellDone(talk);
 }
 
 bool CorrectProjectionYears(const std::filesystem::path& league, platform::Talk& talk) {
@@ -72,6 +73,7 @@ bool CorrectProjectionYears(const std::filesystem::path& league, platform::Talk&
     }
   }
   store::WriteLeaguePlayers(league);
+  TellDone(talk, "Complete!");
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <type_traits>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -198,7 +199,8 @@ double PlayingTimeFactor(int games, int projected) {
 }
 
 bool CreateWhatIfOrProjection(const std::filesystem::path& league, platform::Talk& talk) {
-  if (!talk.YesNo("Create WHAT IF or PROJECTION?")) return false;
+  constexpr std::string_view kAsk = "Create WHAT IF or PROJECTION?";
+  if (!talk.YesNoWith(platform::DialogIcon::Critical, kAsk, kAsk)) return false;
   const int projectionYear = store::EditionYear;
   const WhatIfMode mode = WhatIfModeOf(league);
   const EarlierTable table = ReadEarlierSeasons(projectionYear);

@@ -35,7 +35,7 @@ TEST_F(HandedLeagueTest, EachToolChangesTheLeagueItIsHandedAndLeavesTheOpenLeagu
       {"players off the clubs", [](const fs::path& l, platform::Talk& t) { RemoveFreeAgentsOrPlayersNotOnTeamClick(l, t); }},
       {"daily lineups cleared", [](const fs::path& l, platform::Talk& t) { ClearAllDailyLineups(l, t); }},
       {"saved lineups", [](const fs::path& l, platform::Talk& t) { CreateSavedLineups(l, t); }, true},
-      {"projection step", [](const fs::path& l, platform::Talk&) { StepProjectionSeason(l); }},
+      {"projection step", [](const fs::path& l, platform::Talk& t) { StepProjectionSeason(l, t); }},
       {"projection years", [](const fs::path& l, platform::Talk& t) { CorrectProjectionYears(l, t); }, true},
       {"projection finishing", [](const fs::path& l, platform::Talk&) { FinishProjectionWithGenericSplitsAndStuff(l); }},
       {"162 games", [](const fs::path& l, platform::Talk& t) { ExtrapolateTo162Games(l, t); }, true},

@@ -51,7 +51,7 @@ TEST_F(ProjectionYearsTest, TheFirstStepMovesTheClubsOnASeasonAndClearsTheirPlay
   store::WritePlayer(number, p);
   const int teamSeason = store::Teams(team).Season;
 
-  StepProjectionSeason(LeagueFolder());
+  StepProjectionSeason(LeagueFolder(), talk_);
 
   store::LoadLeagueTeams();
   EXPECT_EQ(store::Teams(team).Season, teamSeason + 1);
