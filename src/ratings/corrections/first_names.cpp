@@ -3,6 +3,7 @@
 #include "ratings/corrections/row_engine.h"
 #include "ratings/stat_corrections.h"
 #include "store/league/teams/league_teams.h"
+#include "store/league/teams/team_numbers.h"
 #include "store/state/sides.h"
 #include "store/state/state.h"
 
@@ -31,7 +32,12 @@ void ApplyFirstNameRow(PlayerRecord& player, const FirstNameRow& row) {
   if (!row.ShortName.empty()) player.ShortName = row.ShortName;
 }
 
-bool InLeague(int team) { return team >= 1 && team <= store::kMaxTeamNumber && store::Teams(team).InLeague == 1; }
+// A former player of a league team (its number + 100) keeps his record:
+// clearing him would delete his statistics with that team.
+bool InLeague(int team) {
+  const int club = store::ClubOfTeamNumber(team);
+  return club >= 1 && club <= store::kMaxTeamNumber && store::Teams(club).InLeague == 1;
+}
 
 void ClearUnknownTeam(PlayerRecord& player) {
   if (player.Team < 0 || player.Team > kHighestTeamCode) player.Team = 0;

@@ -95,7 +95,10 @@ TEST_F(FirstNamesTest, TheFirstRowHoldingTheSpacedKeyActs) {
 
 TEST_F(FirstNamesTest, ATeamNumberOfNoLeagueTeamIsCleared) {
   store::Teams(99).InLeague = 0;
-  for (const std::vector<int>& c : std::vector<std::vector<int>>{{99, 0}, {450, 0}, {-3, 0}, {7, 7}, {0, 0}, {140, 0}}) {
+  store::Teams(207).InLeague = 1;
+  // 107 and 307: former players of league teams 7 and 207; 140 of team 40, not in the league.
+  for (const std::vector<int>& c :
+       std::vector<std::vector<int>>{{99, 0}, {450, 0}, {-3, 0}, {7, 7}, {0, 0}, {140, 0}, {107, 107}, {307, 307}}) {
     Player().Team = static_cast<std::int16_t>(c[0]);
     CorrectPlayerFirstNames();
     EXPECT_EQ(Player().Team, c[1]) << c[0];
