@@ -209,7 +209,11 @@ void ApplyFeedMoves(PlayerRecord& p, int team, const std::vector<FeedMove>& move
       if (Among(move.Code, {0, 5, 9, 14, 18, 49})) {
         SetTo(p, before);
       } else if (Among(move.Code, {2, 11, 17, 20, 22, 24, 29, 41, 50, 51, 55, 58, 64, 67, 75})) {
-        if (!open() && period < 5) SetPeriod(p, ++period, move.Date, kSeasonEnd);
+        // A sixth stint away takes the fifth slot again.
+        if (!open()) {
+          period = std::min(period + 1, 5);
+          SetPeriod(p, period, move.Date, kSeasonEnd);
+        }
       } else if (Among(move.Code, {34, 36, 76}) && period >= 1) {
         close(before);
       }

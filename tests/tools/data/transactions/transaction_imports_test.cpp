@@ -100,5 +100,31 @@ TEST_F(TransactionImportsTest, TheFirstFeedsMovesOutsideTheSeasonAreLeftOut) {
   EXPECT_EQ(talk_.Said.back().Text, "Done With 3 Transactions!");
 }
 
+// Six stints away, each ended by a call-up: the sixth takes the fifth slot,
+// so the periods end on the last call-up's eve and the fifth stint back up
+// stays available.
+TEST_F(TransactionImportsTest, TheFirstFeedsSixthStintAwayTakesTheFifthPeriod) {
+  const std::string name = std::string(player_.LastName.Str()) + "," + player_.FirstName.Str();
+  const char* months[] = {"APR", "MAY", "JUN", "JUL", "AUG", "SEP"};
+  std::string newestFirst;
+  for (const char* month : months) {
+    newestFirst = "1," + name + ",10-" + month + "-19,2,ARIZONA DIAMONDBACKS,\n" + newestFirst;
+    newestFirst = "1," + name + ",15-" + month + "-19,3,,ARIZONA DIAMONDBACKS\n" + newestFirst;
+  }
+  std::ofstream(store::Folders().LeagueFolder / "Trans_csv.txt", std::ios::binary) << newestFirst << "end of export\n";
+  ImportFirstFeedTransactions(LeagueFolder(), talk_);
+  const store::PlayerRecord p = store::ReadPlayer(number_);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_EQ(p.InactiveFromMonth[k], 3 + k) << k;
+    EXPECT_EQ(p.InactiveFromDay[k], 10) << k;
+    EXPECT_EQ(p.InactiveToMonth[k], 3 + k) << k;
+    EXPECT_EQ(p.InactiveToDay[k], 14) << k;
+  }
+  EXPECT_EQ(p.InactiveFromMonth[5], 9) << "the sixth stint in the fifth slot";
+  EXPECT_EQ(p.InactiveFromDay[5], 10);
+  EXPECT_EQ(p.InactiveToMonth[5], 9);
+  EXPECT_EQ(p.InactiveToDay[5], 14);
+}
+
 }  // namespace
 }  // namespace zephra::tools::data
