@@ -24,6 +24,7 @@
 #include "tools/data/kit/club_walk.h"
 #include "tools/data/kit/player_dates.h"
 #include "tools/data/kit/tool_players.h"
+#include "tools/data/kit/tool_progress.h"
 #include "tools/data/kit/tool_run.h"
 #include "tools/data/transactions/availability_edits.h"
 
@@ -36,6 +37,7 @@ using store::PlayerRecord;
 using store::SeasonDay;
 
 constexpr int kSide = 1;
+constexpr std::string_view kLetterCodeButton = "TransactionsCommand";
 
 // The text export's team codes that differ from the league's.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kLetterCodeTeams{{
@@ -117,6 +119,8 @@ std::vector<LetterMove> ReadLetterMoves(int season) {
     }
     if (move.Type == "D") move.Date = store::DayBefore(move.Date);
     moves.push_back(std::move(move));
+    Progress().Show(kLetterCodeButton, std::to_string(moves.size()) + " transactions..");
+    Progress().Yield();
   }
   return moves;
 }
@@ -286,6 +290,7 @@ void ImportLetterCodeTransactions(const std::filesystem::path& league, platform:
   store::LeaguePlayerTables& tables = store::PlayerTables();
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) MakeAvailableAllYear(tables.LeaguePlayers(n));
   store::WriteLeaguePlayers(league);
+  Progress().Show(kLetterCodeButton, "Registering transactions..");
   const KeptOpenPeriods kept;
   ForEachClubLoaded(league, kSide, [&moves, &talk](int team, int) {
     const std::string code = TrimmedUpper(store::Teams(team).Abbreviation.Str());
