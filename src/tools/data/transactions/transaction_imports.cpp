@@ -133,7 +133,8 @@ bool LetterKeyMatches(const PlayerRecord& p, const LetterMove& move) {
 
 void ApplyLetterMove(PlayerRecord& p, LetterMove& move) {
   const bool added = move.Type == "A";
-  if (!added && (move.Code == "M" || move.Code == "O" || move.Code == "D")) {
+  const bool dropped = move.Type == "D";
+  if (dropped && (move.Code == "M" || move.Code == "O" || move.Code == "D")) {
     const int k = move.Code == "D" ? SlotOr5(p, EmptyOrOpen) : SlotOr5(p, Empty);
     move.Date = store::DayAfter(move.Date);
     SetPeriod(p, k, move.Date, kSeasonEnd);

@@ -58,6 +58,20 @@ TEST_F(TransactionImportsTest, LetterCodesOpenAndCloseAPeriodAndTradesSetTheDate
   EXPECT_EQ(talk_.Said.back().Text, "4 transactions Completed!");
 }
 
+// Only a drop opens a period: a move of another type with a drop's code
+// leaves the player available all year.
+TEST_F(TransactionImportsTest, ALetterCodeMoveOfAnotherTypeChangesNoDates) {
+  Write("Transactions.txt", Move("5/1", "X", "M") + Move("6/1", "X", "D"));
+  ImportLetterCodeTransactions(LeagueFolder(), talk_);
+  const store::PlayerRecord p = store::ReadPlayer(number_);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(p.InactiveFromMonth[k], 0) << k;
+    EXPECT_EQ(p.InactiveToMonth[k], 0) << k;
+  }
+  EXPECT_EQ(p.AvailableFromMonth, 1);
+  EXPECT_EQ(p.AvailableToMonth, 12);
+}
+
 TEST_F(TransactionImportsTest, AnUnknownTypeOfATradeStopsTheToolBeforeAnySave) {
   Write("Transactions.txt", Move("5/1", "D", "M") + Move("7/31", "X", "T"));
   const std::string players = test::ReadRaw(store::Folders().LeagueFolder / store::kPlayerFile);
