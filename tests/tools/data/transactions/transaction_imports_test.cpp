@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
@@ -11,6 +13,7 @@
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/files/raw_file.h"
+#include "tools/data/kit/tool_progress.h"
 #include "tools/data/kit/tool_run.h"
 
 namespace zephra::tools::data {
@@ -70,6 +73,27 @@ TEST_F(TransactionImportsTest, ALetterCodeMoveOfAnotherTypeChangesNoDates) {
   }
   EXPECT_EQ(p.AvailableFromMonth, 1);
   EXPECT_EQ(p.AvailableToMonth, 12);
+}
+
+// What the tool writes into the form's controls, in order.
+class ShownTexts : public ToolProgress {
+ public:
+  ShownTexts() { InstallProgress(this); }
+  ~ShownTexts() override { InstallProgress(nullptr); }
+  void Busy(bool) override {}
+  void Show(std::string_view control, std::string_view text) override { shown.emplace_back(control, text); }
+  void Yield() override {}
+  std::vector<std::pair<std::string, std::string>> shown;
+};
+
+TEST_F(TransactionImportsTest, TheLetterCodeButtonCountsTheMovesReadThenRegistersThem) {
+  Write("Transactions.txt", Move("5/1", "D", "M") + "1900,5/1/1900,x,XX,\"A, B\",x,x,D,\"M\"\n" + Move("6/10", "A", "C"));
+  const ShownTexts progress;
+  ImportLetterCodeTransactions(LeagueFolder(), talk_);
+  using Shown = std::pair<std::string, std::string>;
+  EXPECT_EQ(progress.shown, (std::vector<Shown>{{"TransactionsCommand", "1 transactions.."},
+                                                {"TransactionsCommand", "2 transactions.."},
+                                                {"TransactionsCommand", "Registering transactions.."}}));
 }
 
 TEST_F(TransactionImportsTest, AnUnknownTypeOfATradeStopsTheToolBeforeAnySave) {
