@@ -29,6 +29,7 @@
 #include "support/recording/pointer_noting_dialogs.h"
 #include "support/windows/tools_form_route.h"
 #include "support/windows/window_shot.h"
+#include "tools/data/kit/club_walk.h"
 #include "tools/data/kit/input_folders.h"
 #include "tools/data/negro_league/negro_fixture.h"
 #include "tools/data/negro_league/negro_season.h"
@@ -241,6 +242,29 @@ TEST_F(ToolsFormWindowTest, TheParkToolAndTheSecondFeedsTransactionsStopNamingAM
   const std::string transactions = "Transactions_" + std::to_string(store::Teams(1).Season) + ".csv";
   EXPECT_EQ(dialogs_.shown[1].text,
             (data::InputFolder(data::InputSet::SecondFeed) / transactions).string() + " could not be read!");
+}
+
+// The transaction tools write their progress into their own button's
+// caption, which keeps the last text when the tool ends.
+TEST_F(ToolsFormWindowTest, TheTransactionToolsShowTheirProgressInTheirButtons) {
+  std::ofstream(store::Folders().ProgramFolder / "Transactions.txt", std::ios::binary) << "";
+  const std::vector<int> clubs = data::InLeagueClubs();
+  ASSERT_FALSE(clubs.empty());
+  const struct Case {
+    const char* button;
+    std::string caption;
+  } cases[] = {
+      {"TransactionsCommand", "Registering transactions.."},
+      {"TransactionsCheckCommand", store::Teams(clubs.back()).City.Str()},
+  };
+  ASSERT_TRUE(AltD([&cases](QWidget& form) {
+    for (const Case& c : cases) {
+      Click(form, c.button);
+      auto* button = form.findChild<QPushButton*>(c.button);
+      ASSERT_NE(button, nullptr) << c.button;
+      EXPECT_EQ(button->text().toStdString(), c.caption) << c.button;
+    }
+  }));
 }
 
 // A tool's questions and messages come under the ordinary pointer; the

@@ -23,6 +23,7 @@
 #include "teams/daily/daily_store.h"
 #include "teams/daily/roster_date.h"
 #include "tools/data/kit/club_walk.h"
+#include "tools/data/kit/tool_progress.h"
 
 namespace zephra::tools::data {
 
@@ -155,6 +156,9 @@ std::vector<std::string> CheckTransactions(const std::filesystem::path& folder, 
   // The roster date's availability reads the played games of the active league.
   const store::ActiveLeagueScope active(folder);
   ForEachClubRead(folder, kSide, [&](int team, int) {
+    // The button shows the club under way and keeps the last one's city.
+    Progress().Show("TransactionsCheckCommand", store::Teams(team).City.Str());
+    Progress().Yield();
     bool problems = false;
     if (!HasUnplayedGame(team)) return;
     for (int month = 4; month <= 8; ++month) {

@@ -24,6 +24,7 @@
 #include "tools/data/kit/club_walk.h"
 #include "tools/data/kit/player_dates.h"
 #include "tools/data/kit/tool_players.h"
+#include "tools/data/kit/tool_progress.h"
 #include "tools/data/kit/tool_run.h"
 #include "tools/data/transactions/availability_edits.h"
 
@@ -36,6 +37,7 @@ using store::PlayerRecord;
 using store::SeasonDay;
 
 constexpr int kSide = 1;
+constexpr std::string_view kLetterCodeButton = "TransactionsCommand";
 
 // The text export's team codes that differ from the league's.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kLetterCodeTeams{{
@@ -117,6 +119,8 @@ std::vector<LetterMove> ReadLetterMoves(int season) {
     }
     if (move.Type == "D") move.Date = store::DayBefore(move.Date);
     moves.push_back(std::move(move));
+    Progress().Show(kLetterCodeButton, std::to_string(moves.size()) + " transactions..");
+    Progress().Yield();
   }
   return moves;
 }
@@ -129,7 +133,8 @@ bool LetterKeyMatches(const PlayerRecord& p, const LetterMove& move) {
 
 void ApplyLetterMove(PlayerRecord& p, LetterMove& move) {
   const bool added = move.Type == "A";
-  if (!added && (move.Code == "M" || move.Code == "O" || move.Code == "D")) {
+  const bool dropped = move.Type == "D";
+  if (dropped && (move.Code == "M" || move.Code == "O" || move.Code == "D")) {
     const int k = move.Code == "D" ? SlotOr5(p, EmptyOrOpen) : SlotOr5(p, Empty);
     move.Date = store::DayAfter(move.Date);
     SetPeriod(p, k, move.Date, kSeasonEnd);
@@ -209,7 +214,11 @@ void ApplyFeedMoves(PlayerRecord& p, int team, const std::vector<FeedMove>& move
       if (Among(move.Code, {0, 5, 9, 14, 18, 49})) {
         SetTo(p, before);
       } else if (Among(move.Code, {2, 11, 17, 20, 22, 24, 29, 41, 50, 51, 55, 58, 64, 67, 75})) {
-        if (!open() && period < 5) SetPeriod(p, ++period, move.Date, kSeasonEnd);
+        // A sixth stint away takes the fifth slot again.
+        if (!open()) {
+          period = std::min(period + 1, 5);
+          SetPeriod(p, period, move.Date, kSeasonEnd);
+        }
       } else if (Among(move.Code, {34, 36, 76}) && period >= 1) {
         close(before);
       }
@@ -282,6 +291,7 @@ void ImportLetterCodeTransactions(const std::filesystem::path& league, platform:
   store::LeaguePlayerTables& tables = store::PlayerTables();
   for (int n = 1; n <= tables.LeaguePlayerCount; ++n) MakeAvailableAllYear(tables.LeaguePlayers(n));
   store::WriteLeaguePlayers(league);
+  Progress().Show(kLetterCodeButton, "Registering transactions..");
   const KeptOpenPeriods kept;
   ForEachClubLoaded(league, kSide, [&moves, &talk](int team, int) {
     const std::string code = TrimmedUpper(store::Teams(team).Abbreviation.Str());

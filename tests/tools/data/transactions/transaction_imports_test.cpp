@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
@@ -11,6 +13,7 @@
 #include "support/fixtures/data_tree_test.h"
 #include "support/demo_league.h"
 #include "support/files/raw_file.h"
+#include "tools/data/kit/tool_progress.h"
 #include "tools/data/kit/tool_run.h"
 
 namespace zephra::tools::data {
@@ -58,6 +61,41 @@ TEST_F(TransactionImportsTest, LetterCodesOpenAndCloseAPeriodAndTradesSetTheDate
   EXPECT_EQ(talk_.Said.back().Text, "4 transactions Completed!");
 }
 
+// Only a drop opens a period: a move of another type with a drop's code
+// leaves the player available all year.
+TEST_F(TransactionImportsTest, ALetterCodeMoveOfAnotherTypeChangesNoDates) {
+  Write("Transactions.txt", Move("5/1", "X", "M") + Move("6/1", "X", "D"));
+  ImportLetterCodeTransactions(LeagueFolder(), talk_);
+  const store::PlayerRecord p = store::ReadPlayer(number_);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(p.InactiveFromMonth[k], 0) << k;
+    EXPECT_EQ(p.InactiveToMonth[k], 0) << k;
+  }
+  EXPECT_EQ(p.AvailableFromMonth, 1);
+  EXPECT_EQ(p.AvailableToMonth, 12);
+}
+
+// What the tool writes into the form's controls, in order.
+class ShownTexts : public ToolProgress {
+ public:
+  ShownTexts() { InstallProgress(this); }
+  ~ShownTexts() override { InstallProgress(nullptr); }
+  void Busy(bool) override {}
+  void Show(std::string_view control, std::string_view text) override { shown.emplace_back(control, text); }
+  void Yield() override {}
+  std::vector<std::pair<std::string, std::string>> shown;
+};
+
+TEST_F(TransactionImportsTest, TheLetterCodeButtonCountsTheMovesReadThenRegistersThem) {
+  Write("Transactions.txt", Move("5/1", "D", "M") + "1900,5/1/1900,x,XX,\"A, B\",x,x,D,\"M\"\n" + Move("6/10", "A", "C"));
+  const ShownTexts progress;
+  ImportLetterCodeTransactions(LeagueFolder(), talk_);
+  using Shown = std::pair<std::string, std::string>;
+  EXPECT_EQ(progress.shown, (std::vector<Shown>{{"TransactionsCommand", "1 transactions.."},
+                                                {"TransactionsCommand", "2 transactions.."},
+                                                {"TransactionsCommand", "Registering transactions.."}}));
+}
+
 TEST_F(TransactionImportsTest, AnUnknownTypeOfATradeStopsTheToolBeforeAnySave) {
   Write("Transactions.txt", Move("5/1", "D", "M") + Move("7/31", "X", "T"));
   const std::string players = test::ReadRaw(store::Folders().LeagueFolder / store::kPlayerFile);
@@ -98,6 +136,32 @@ TEST_F(TransactionImportsTest, TheFirstFeedsMovesOutsideTheSeasonAreLeftOut) {
   EXPECT_EQ(p.InactiveFromDay[1], 15);
   EXPECT_EQ(p.InactiveToMonth[1], 12);
   EXPECT_EQ(talk_.Said.back().Text, "Done With 3 Transactions!");
+}
+
+// Six stints away, each ended by a call-up: the sixth takes the fifth slot,
+// so the periods end on the last call-up's eve and the fifth stint back up
+// stays available.
+TEST_F(TransactionImportsTest, TheFirstFeedsSixthStintAwayTakesTheFifthPeriod) {
+  const std::string name = std::string(player_.LastName.Str()) + "," + player_.FirstName.Str();
+  const char* months[] = {"APR", "MAY", "JUN", "JUL", "AUG", "SEP"};
+  std::string newestFirst;
+  for (const char* month : months) {
+    newestFirst = "1," + name + ",10-" + month + "-19,2,ARIZONA DIAMONDBACKS,\n" + newestFirst;
+    newestFirst = "1," + name + ",15-" + month + "-19,3,,ARIZONA DIAMONDBACKS\n" + newestFirst;
+  }
+  std::ofstream(store::Folders().LeagueFolder / "Trans_csv.txt", std::ios::binary) << newestFirst << "end of export\n";
+  ImportFirstFeedTransactions(LeagueFolder(), talk_);
+  const store::PlayerRecord p = store::ReadPlayer(number_);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_EQ(p.InactiveFromMonth[k], 3 + k) << k;
+    EXPECT_EQ(p.InactiveFromDay[k], 10) << k;
+    EXPECT_EQ(p.InactiveToMonth[k], 3 + k) << k;
+    EXPECT_EQ(p.InactiveToDay[k], 14) << k;
+  }
+  EXPECT_EQ(p.InactiveFromMonth[5], 9) << "the sixth stint in the fifth slot";
+  EXPECT_EQ(p.InactiveFromDay[5], 10);
+  EXPECT_EQ(p.InactiveToMonth[5], 9);
+  EXPECT_EQ(p.InactiveToDay[5], 14);
 }
 
 }  // namespace
