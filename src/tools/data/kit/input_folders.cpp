@@ -15,7 +15,7 @@ constexpr std::array<std::pair<InputSet, std::string_view>, 11> kInputFolders{{
     {InputSet::HistoricalDatabase, "historical-database"},
     {InputSet::ResearchDatabase, "research-database"},
     {InputSet::NegroLeagueSets, "negro-league-sets"},
-    {InputSet::GameLogArchive, "game-log-archive"},
+    {InputSet::GameLogArchive, "Baseball-Schedules"},
     {InputSet::OldLineupTexts, "Daily Baseball Lineups"},
     {InputSet::ReferenceSchedules, "reference-schedules"},
     {InputSet::FirstFeed, "first-feed"},

@@ -60,6 +60,8 @@ void BuildArchiveSchedule(const std::filesystem::path& league, platform::Talk& t
     const std::string letter = Key(rows.Item(10));
     game.DayNightLetter.Set(letter == "D" || letter == "N" ? letter : "N");
     game.GameOfDay = 1;  // both games of a doubleheader too, as the archive's builder numbers them
+    game.Title.Set("");
+    game.InjuryNote.Set("");
     for (const int column : {4, 7}) {
       const std::string code = LeagueCodeOfArchive(Key(rows.Item(column)));
       const int team = ClubOfCode(code, ClubPick::First);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/folders.h"
 #include "store/league/league_tables.h"
 #include "store/league/schedule/schedule.h"
 #include "store/records/league/day_game_entry.h"
@@ -91,6 +92,19 @@ TEST_F(ArchiveSchedulesTest, TheBuilderMakesNightGamesOfOtherLettersAndNumbersDo
   }
   EXPECT_EQ(games[1].Month, 4);
   EXPECT_EQ(games[1].Day, 2);
+}
+
+// The archive's texts lie in "Baseball-Schedules" at the top of drive C,
+// and each game built carries a blank title and note, not zero bytes.
+TEST_F(ArchiveSchedulesTest, TheBuilderReadsTheSchedulesFolderAndWritesBlankTitlesAndNotes) {
+  Name(Club(0), "SF");
+  Name(Club(1), "STL");
+  Write(platform::DeveloperRoot() / "Baseball-Schedules" / "2019Sked.txt", "20190401,0,Mon,SFN,NL,1,SLN,NL,1,N,,\n");
+  ASSERT_TRUE(RunTool(talk_, [&] { BuildArchiveSchedule(LeagueFolder(), talk_); })) << LastShown();
+  const std::vector<store::ScheduleRecord> games = LeagueScheduleFile();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].Title.Raw(), std::string(58, ' '));
+  EXPECT_EQ(games[0].InjuryNote.Raw(), std::string(16, ' '));
 }
 
 // The archive codes of the 2019 clubs as the historical database lists them
