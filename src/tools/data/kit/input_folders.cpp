@@ -20,7 +20,7 @@ constexpr std::array<std::pair<InputSet, std::string_view>, 11> kInputFolders{{
     {InputSet::ReferenceSchedules, "reference-schedules"},
     {InputSet::FirstFeed, "first-feed"},
     {InputSet::SecondFeed, "second-feed"},
-    {InputSet::EraFiles, "era-files"},
+    {InputSet::EraFiles, "Baseball Era Data"},
     {InputSet::SpringStatistics, "Baseball Statistics"},
     {InputSet::SeasonPackages, "aaaaBaseball"},
 }};
