@@ -195,6 +195,34 @@ TEST_F(ToolsFormWindowTest, QuestionsAndClosingMessagesComeWithTheNormalPointer)
   EXPECT_EQ(dialogs.busyOver, (std::map<std::string, bool>{{"Done Loading Data! Create Seasons?", false}}));
 }
 
+// The research database's imports ask under the stop sign, titled with the
+// question; answered No, the league's players are left as they were.
+TEST_F(ToolsFormWindowTest, TheResearchImportsAskUnderTheStopSign) {
+  struct Case {
+    const char* button;
+    std::string question;
+  };
+  const std::vector<Case> cases = {
+      {"ImportResearchSplitsCommand", "Update SPLITS For 1910?"},
+      {"ImportResearchDailysCommand", "Update DAILYS For 1910?"},
+  };
+  const std::vector<std::uint8_t> before = PlayerFileBytes();
+  for (const Case& c : cases) {
+    dialogs_.shown.clear();
+    dialogs_.yesNoAnswers = {false};
+    ASSERT_TRUE(AltD([&c](QWidget& form) {
+      store::Teams(1).Season = 1910;
+      Click(form, c.button);
+    }));
+    ASSERT_EQ(dialogs_.shown.size(), 1u) << c.button;
+    EXPECT_EQ(dialogs_.shown[0].kind, "yesno") << c.button;
+    EXPECT_EQ(dialogs_.shown[0].text, c.question);
+    EXPECT_EQ(dialogs_.shown[0].title, c.question);
+    EXPECT_EQ(dialogs_.shown[0].icon, platform::DialogIcon::Critical) << c.button;
+    EXPECT_EQ(PlayerFileBytes(), before) << c.button;
+  }
+}
+
 // The daily-lineup check shows its report; the saved-lineup rebuild asks
 // first and, answered No, leaves the league's files as they were.
 TEST_F(ToolsFormWindowTest, TheDailyLineupCheckShowsItsReportAndTheLineupRebuildAsksFirst) {
