@@ -223,6 +223,20 @@ TEST_F(ToolsFormWindowTest, TheResearchImportsAskUnderTheStopSign) {
   }
 }
 
+// The old-season frame lists its tools in the order they are run: the
+// schedules first, the daily lineups before the splits, then the check.
+TEST_F(ToolsFormWindowTest, TheOldSeasonFrameListsItsToolsInTheOrderTheyRun) {
+  std::string shown;
+  ASSERT_TRUE(AltD([&shown](QWidget& form) {
+    auto* label = form.findChild<QLabel*>("Label3");
+    ASSERT_NE(label, nullptr);
+    shown = label->text().toStdString();
+  }));
+  EXPECT_EQ(shown,
+            "Order on an installed season: ORIGINAL Schedule, Dailys, Splits L/R, Check DAILY Lineups, Saved Lineups, "
+            "Update Depth..., Create FREE AGENTS.");
+}
+
 // The daily-lineup check shows its report; the saved-lineup rebuild asks
 // first and, answered No, leaves the league's files as they were.
 TEST_F(ToolsFormWindowTest, TheDailyLineupCheckShowsItsReportAndTheLineupRebuildAsksFirst) {
