@@ -93,7 +93,7 @@ constexpr std::array kLabels{
     ToolLabel{"Label2", "Open and re-save the History DB's files, and remove the id column of \"people.csv\".", 4,
               "CareerSliceFrame"},
     ToolLabel{"Label3",
-              "Order on an installed season: Splits L/R, Dailys, Check DAILY Lineups, ORIGINAL Schedule, Saved "
+              "Order on an installed season: ORIGINAL Schedule, Dailys, Splits L/R, Check DAILY Lineups, Saved "
               "Lineups, Update Depth..., Create FREE AGENTS.",
               5, "Frame3"},
     ToolLabel{"ClassicLabel", "ClassicLabel", 7, ""},

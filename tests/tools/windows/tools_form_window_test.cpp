@@ -196,6 +196,48 @@ TEST_F(ToolsFormWindowTest, QuestionsAndClosingMessagesComeWithTheNormalPointer)
   EXPECT_EQ(dialogs.busyOver, (std::map<std::string, bool>{{"Done Loading Data! Create Seasons?", false}}));
 }
 
+// The research database's imports ask under the stop sign, titled with the
+// question; answered No, the league's players are left as they were.
+TEST_F(ToolsFormWindowTest, TheResearchImportsAskUnderTheStopSign) {
+  struct Case {
+    const char* button;
+    std::string question;
+  };
+  const std::vector<Case> cases = {
+      {"ImportResearchSplitsCommand", "Update SPLITS For 1910?"},
+      {"ImportResearchDailysCommand", "Update DAILYS For 1910?"},
+  };
+  const std::vector<std::uint8_t> before = PlayerFileBytes();
+  for (const Case& c : cases) {
+    dialogs_.shown.clear();
+    dialogs_.yesNoAnswers = {false};
+    ASSERT_TRUE(AltD([&c](QWidget& form) {
+      store::Teams(1).Season = 1910;
+      Click(form, c.button);
+    }));
+    ASSERT_EQ(dialogs_.shown.size(), 1u) << c.button;
+    EXPECT_EQ(dialogs_.shown[0].kind, "yesno") << c.button;
+    EXPECT_EQ(dialogs_.shown[0].text, c.question);
+    EXPECT_EQ(dialogs_.shown[0].title, c.question);
+    EXPECT_EQ(dialogs_.shown[0].icon, platform::DialogIcon::Critical) << c.button;
+    EXPECT_EQ(PlayerFileBytes(), before) << c.button;
+  }
+}
+
+// The old-season frame lists its tools in the order they are run: the
+// schedules first, the daily lineups before the splits, then the check.
+TEST_F(ToolsFormWindowTest, TheOldSeasonFrameListsItsToolsInTheOrderTheyRun) {
+  std::string shown;
+  ASSERT_TRUE(AltD([&shown](QWidget& form) {
+    auto* label = form.findChild<QLabel*>("Label3");
+    ASSERT_NE(label, nullptr);
+    shown = label->text().toStdString();
+  }));
+  EXPECT_EQ(shown,
+            "Order on an installed season: ORIGINAL Schedule, Dailys, Splits L/R, Check DAILY Lineups, Saved Lineups, "
+            "Update Depth..., Create FREE AGENTS.");
+}
+
 // The daily-lineup check shows its report; the saved-lineup rebuild asks
 // first and, answered No, leaves the league's files as they were.
 TEST_F(ToolsFormWindowTest, TheDailyLineupCheckShowsItsReportAndTheLineupRebuildAsksFirst) {

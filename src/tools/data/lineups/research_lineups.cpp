@@ -195,7 +195,7 @@ bool ImportResearchDailyLineups(const std::filesystem::path& league, platform::T
     return false;
   }
   const std::string question = "Update DAILYS For " + std::to_string(season) + "?";
-  if (!talk.YesNo(question, question)) return false;
+  if (!talk.YesNoWith(platform::DialogIcon::Critical, question, question)) return false;
   store::LoadLeagueTeams(league);
   store::OpenLeague(league);
   store::LoadLeagueTeams(league);

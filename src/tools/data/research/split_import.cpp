@@ -74,6 +74,7 @@ void TotalsFromSplits(BattingStatLine& total, const BattingStatLine& left, const
 
 struct SplitRow {
   std::string Team, First, Last;  // upper case; the team's first letter is compared
+  std::string Shown;              // "First Last" as the file gives them, for the questions
   HandCounts Left, Right;
   int Appearances = 0;  // plate appearances or batters faced, both hands
   int Hits = 0;
@@ -92,7 +93,8 @@ std::vector<SplitRow> ReadRows(const std::string& name, int season) {
   std::vector<SplitRow> read;
   while (rows->Next()) {
     if (static_cast<int>(rows->Number(1)) != season) continue;
-    SplitRow row{TrimmedUpper(rows->Item(2)), TrimmedUpper(rows->Item(4)), TrimmedUpper(rows->Item(5)), HandOf(*rows, 6), HandOf(*rows, 19)};
+    SplitRow row{TrimmedUpper(rows->Item(2)), TrimmedUpper(rows->Item(4)), TrimmedUpper(rows->Item(5)),
+                 rows->Item(4) + " " + rows->Item(5), HandOf(*rows, 6), HandOf(*rows, 19)};
     const HandCounts& l = row.Left;
     const HandCounts& r = row.Right;
     row.Appearances = l.AB + l.BB + l.HBP + l.SH + l.SF + r.AB + r.BB + r.HBP + r.SH + r.SF;
@@ -137,7 +139,7 @@ std::string SeasonText(int season) { return store::Str(season); }
 bool RowsAccepted(platform::Talk& talk, const std::vector<SplitRow>& rows, int most, const char* kind, int season) {
   for (const SplitRow& row : rows) {
     if (row.Used || row.Appearances <= most) continue;
-    if (!talk.YesNo(SeasonText(season) + kind + "RESEARCH DB Import data NOT assigned for " + row.First + " " + row.Last)) {
+    if (!talk.YesNo(SeasonText(season) + kind + "RESEARCH DB Import data NOT assigned for " + row.Shown)) {
       return false;
     }
   }
@@ -163,6 +165,21 @@ bool PlayersAccepted(platform::Talk& talk, const std::vector<int>& assigned, con
   return true;
 }
 
+// A twin's line added to one of his: the eleven counts, intentional walks
+// left as they were.
+void AddCounts(BattingStatLine& line, const BattingStatLine& twin) {
+  const std::uint8_t ibb = line.IBB;
+  line = game::Plus(line, twin);
+  line.IBB = ibb;
+}
+
+// The same person on a league club: names, hands and age as stored, trimmed.
+bool Twins(const PlayerRecord& p, const PlayerRecord& q) {
+  using platform::Trimmed;
+  return Trimmed(q.FirstName.Str()) == Trimmed(p.FirstName.Str()) && Trimmed(q.LastName.Str()) == Trimmed(p.LastName.Str()) &&
+         Trimmed(q.Bats.Str()) == Trimmed(p.Bats.Str()) && Trimmed(q.Throws.Str()) == Trimmed(p.Throws.Str()) && q.Age == p.Age;
+}
+
 // Off-league records take the sums of their league twins' split lines; one
 // without a twin keeps his lines.
 void SumTwins() {
@@ -173,11 +190,7 @@ void SumTwins() {
     std::vector<int> twins;
     for (int t = 1; t <= tables.LeaguePlayerCount; ++t) {
       const PlayerRecord& q = tables.LeaguePlayers(t);
-      if (t != n && OnLeagueTeam(q) && TrimmedUpper(q.FirstName.Str()) == TrimmedUpper(p.FirstName.Str()) &&
-          TrimmedUpper(q.LastName.Str()) == TrimmedUpper(p.LastName.Str()) && q.Bats.Str() == p.Bats.Str() &&
-          q.Throws.Str() == p.Throws.Str() && q.Age == p.Age) {
-        twins.push_back(t);
-      }
+      if (t != n && OnLeagueTeam(q) && Twins(p, q)) twins.push_back(t);
     }
     if (twins.empty()) continue;
     for (BattingStatLine* line : {&p.SeasonBatting, &p.SeasonAgainst, &p.Batting(1, 1), &p.Batting(1, 2),
@@ -189,8 +202,8 @@ void SumTwins() {
     for (const int t : twins) {
       const PlayerRecord& q = tables.LeaguePlayers(t);
       for (int hand = 1; hand <= 2; ++hand) {
-        p.Batting(1, hand) = game::Plus(p.Batting(1, hand), q.Batting(1, hand));
-        p.Against(1, hand) = game::Plus(p.Against(1, hand), q.Against(1, hand));
+        AddCounts(p.Batting(1, hand), q.Batting(1, hand));
+        AddCounts(p.Against(1, hand), q.Against(1, hand));
       }
     }
     TotalsFromSplits(p.SeasonBatting, p.Batting(1, 1), p.Batting(1, 2));
@@ -220,7 +233,7 @@ void DivideByRow(const BattingStatLine& total, const HandCounts& l, const HandCo
 bool ImportResearchSplits(const std::filesystem::path& league, platform::Talk& talk) {
   const int season = store::Teams(1).Season;
   const std::string question = "Update SPLITS For " + std::to_string(season) + "?";
-  if (!talk.YesNo(question, question)) return false;
+  if (!talk.YesNoWith(platform::DialogIcon::Critical, question, question)) return false;
   CorrectFirstNamesInFile(league);
   ReadToolPlayers(league);
   std::vector<SplitRow> batting = ReadRows("Batting LH RH Splits Zephra Sports.csv", season);

@@ -114,7 +114,8 @@ bool DropsFederalLeagueGames(const std::filesystem::path& league, int season) {
   if (season != 1914 && season != 1915) return false;
   std::filesystem::path folder = league;
   if (folder.filename().empty()) folder = folder.parent_path();
-  return folder.filename() != "FederalLeague";
+  // The league's own seasons are "BB" + year + "FederalLeague".
+  return !folder.filename().string().ends_with("FederalLeague");
 }
 
 std::string FirstFeedCity(const std::string& name) {

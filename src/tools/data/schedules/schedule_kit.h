@@ -52,7 +52,7 @@ void WriteNewSchedule(const std::filesystem::path& folder, const std::vector<sto
 std::filesystem::path GameLogArchiveFile(const std::string& name);
 
 // The Federal League's codes, and whether a 1914 or 1915 season keeps its
-// games: only in a league folder named "FederalLeague".
+// games: only in a league folder whose name ends in "FederalLeague".
 bool IsFederalLeagueCode(std::string_view code);
 bool DropsFederalLeagueGames(const std::filesystem::path& league, int season);
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/upper_case.h"
 #include "store/league/league_players.h"
 #include "store/league/teams/league_teams.h"
 #include "store/setup/folders_state.h"
@@ -101,6 +103,75 @@ TEST_F(SplitImportTest, TheSeasonsRowsDivideTheTotalsAndAFreeAgentWithoutATwinKe
   EXPECT_EQ(after.SeasonBatting.AB, 500);
   EXPECT_EQ(store::ReadPlayer(agent).SeasonBatting.AB, 77) << "no twin in the league";
   EXPECT_EQ(talk_.Said.back().Text, "Splits Complete!");
+}
+
+// An off-league record takes the eleven counts of his league twin's split
+// lines, his intentional walks kept; a name in other capitals is no twin.
+TEST_F(SplitImportTest, AnOffLeagueRecordSumsHisTwinsCountsAndKeepsHisIntentionalWalks) {
+  test::OpenShippedDemoLeague(drive_);
+  const int number = store::Teams(1).Roster[1];
+  store::PlayerRecord q = store::ReadPlayer(number);
+  q.Batting(1, 1).AB = 50;
+  q.Batting(1, 2).AB = 70;
+  q.Batting(1, 1).IBB = 3;
+  store::WritePlayer(number, q);
+  store::ReadLeaguePlayers();
+  const int agent = store::PlayerTables().LeaguePlayerCount + 1;
+  const std::filesystem::path folder = InputFolder(InputSet::ResearchDatabase);
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Batting LH RH Splits Zephra Sports.csv") << "Year\n";
+  std::ofstream(folder / "Pitching LH RH Splits Zephra Sports.csv") << "Year\n";
+  struct Case {
+    std::string First;
+    int AtBats;  // his season's at-bats afterwards
+    int Intentional;  // his intentional walks against left-handers afterwards
+  };
+  const std::string capitals = platform::UpperCase(q.FirstName.Str());
+  ASSERT_NE(capitals, q.FirstName.Str());
+  const Case cases[] = {{q.FirstName.Str(), 120, 1}, {capitals, 77, 1}};
+  for (const Case& c : cases) {
+    store::PlayerRecord free = q;
+    free.FirstName = c.First;
+    free.Team = 99;
+    free.SeasonBatting = {};
+    free.SeasonBatting.AB = 77;
+    free.Batting(1, 1) = {};
+    free.Batting(1, 1).IBB = 1;
+    store::WritePlayer(agent, free);
+    talk_.Answers.assign(2000, true);
+    ASSERT_TRUE(ImportResearchSplits(LeagueFolder(), talk_)) << c.First;
+    const store::PlayerRecord after = store::ReadPlayer(agent);
+    EXPECT_EQ(after.SeasonBatting.AB, c.AtBats) << c.First;
+    EXPECT_EQ(after.Batting(1, 1).IBB, c.Intentional) << c.First;
+  }
+}
+
+// A row no player took is asked about by the names as the file gives them,
+// not by the capitals the matching compares.
+TEST_F(SplitImportTest, ARowNoPlayerTookIsAskedAboutByItsOwnNames) {
+  test::OpenShippedDemoLeague(drive_);
+  const std::string season = std::to_string(store::Teams(1).Season);
+  std::string row = season + ",ZZZ,x,De Witt,McQuarrie,60";
+  for (int k = 0; k < 25; ++k) row += ",0";
+  const std::string batting = "Batting LH RH Splits Zephra Sports.csv";
+  const std::string pitching = "Pitching LH RH Splits Zephra Sports.csv";
+  struct Case {
+    std::string File;
+    std::string Asked;
+  };
+  const Case cases[] = {
+      {batting, " " + season + " BATTING: RESEARCH DB Import data NOT assigned for De Witt McQuarrie"},
+      {pitching, " " + season + " PITCHING: RESEARCH DB Import data NOT assigned for De Witt McQuarrie"},
+  };
+  const std::filesystem::path folder = InputFolder(InputSet::ResearchDatabase);
+  std::filesystem::create_directories(folder);
+  for (const Case& c : cases) {
+    for (const std::string& file : {batting, pitching}) std::ofstream(folder / file) << (file == c.File ? row : "Year") << "\n";
+    talk_.Said.clear();
+    talk_.Answers.assign(2000, true);
+    ASSERT_TRUE(ImportResearchSplits(LeagueFolder(), talk_)) << c.File;
+    EXPECT_TRUE(std::ranges::any_of(talk_.Said, [&c](const auto& line) { return line.Text == c.Asked; })) << c.Asked;
+  }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "store/league/league_tables.h"
 #include "store/league/teams/league_team_loader.h"
+#include "tools/data/kit/input_folders.h"
 #include "tools/data/kit/tool_run.h"
+#include "tools/data/schedules/schedule_kit.h"
 #include "tools/data/schedules/schedule_tool_test.h"
 
 namespace zephra::tools::data::test_support {
@@ -104,6 +106,25 @@ TEST_F(MakeupSchedulesTest, FederalLeagueGamesOf1914AreDroppedOutsideItsFolder) 
   const MakeupScheduleCounts counts = WriteOriginalAndAsPlayedSchedules(LeagueFolder(), talk_);
   EXPECT_EQ(counts.Original, 1);
   EXPECT_EQ(counts.AsPlayed, 1);
+}
+
+// The Federal League's own season folders are named for it ("BB1914" and
+// its folder word): there its clubs' games are kept.
+TEST(FederalLeagueFolderTest, OnlyAFolderNamedForTheFederalLeagueKeepsItsGames) {
+  struct Case {
+    fs::path Folder;
+    int Season;
+    bool Drops;
+  };
+  const Case cases[] = {
+      {SeasonFolder(1914, "FederalLeague") / "", 1914, false},
+      {SeasonFolder(1915, "FederalLeague"), 1915, false},
+      {fs::path("FederalLeague") / "", 1914, false},
+      {SeasonFolder(1914) / "", 1914, true},
+      {SeasonFolder(1914, "FederalLeague-Z") / "", 1914, true},
+      {SeasonFolder(1913) / "", 1913, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DropsFederalLeagueGames(c.Folder, c.Season), c.Drops) << c.Folder;
 }
 
 }  // namespace
