@@ -73,6 +73,12 @@ class LeagueExchangeWindowsTest : public test::DataTreeTest {
     store::DataTree().RecentLeagues[1] = league_.string();
     store::SaveRecentLeagues();
     platform::InstallZip(&zip_);
+    // The package windows stay loaded for the session, with their ticks and
+    // captions: each test opens them as the first time, whatever another
+    // test did with them.
+    for (QWidget* kept : QApplication::topLevelWidgets()) {
+      if (kept->objectName() == "BBModToolCreateZips" || kept->objectName() == "BBModToolInstallZips") delete kept;
+    }
   }
   void TearDown() override {
     platform::InstallZip(nullptr);
