@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,9 @@ T* Find(QWidget* window, const char* name) {
   return found;
 }
 
+// The windows a test must find as they first open.
+const std::array<QString, 3> kSessionWindows = {"BBModTools", "BBModToolCreateZips", "BBModToolInstallZips"};
+
 class LeagueExchangeWindowsTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
@@ -73,11 +77,11 @@ class LeagueExchangeWindowsTest : public test::DataTreeTest {
     store::DataTree().RecentLeagues[1] = league_.string();
     store::SaveRecentLeagues();
     platform::InstallZip(&zip_);
-    // The package windows stay loaded for the session, with their ticks and
-    // captions: each test opens them as the first time, whatever another
-    // test did with them.
+    // The mod and package windows stay loaded for the session, with their
+    // folders, ticks and captions: each test opens them as the first time,
+    // whatever another test did with them.
     for (QWidget* kept : QApplication::topLevelWidgets()) {
-      if (kept->objectName() == "BBModToolCreateZips" || kept->objectName() == "BBModToolInstallZips") delete kept;
+      if (std::ranges::find(kSessionWindows, kept->objectName()) != kSessionWindows.end()) delete kept;
     }
   }
   void TearDown() override {
