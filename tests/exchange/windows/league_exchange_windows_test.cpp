@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,9 @@ T* Find(QWidget* window, const char* name) {
   return found;
 }
 
+// The windows a test must find as they first open.
+const std::array<QString, 3> kSessionWindows = {"BBModTools", "BBModToolCreateZips", "BBModToolInstallZips"};
+
 class LeagueExchangeWindowsTest : public test::DataTreeTest {
  protected:
   void SetUp() override {
@@ -73,6 +77,12 @@ class LeagueExchangeWindowsTest : public test::DataTreeTest {
     store::DataTree().RecentLeagues[1] = league_.string();
     store::SaveRecentLeagues();
     platform::InstallZip(&zip_);
+    // The mod and package windows stay loaded for the session, with their
+    // folders, ticks and captions: each test opens them as the first time,
+    // whatever another test did with them.
+    for (QWidget* kept : QApplication::topLevelWidgets()) {
+      if (std::ranges::find(kSessionWindows, kept->objectName()) != kSessionWindows.end()) delete kept;
+    }
   }
   void TearDown() override {
     platform::InstallZip(nullptr);

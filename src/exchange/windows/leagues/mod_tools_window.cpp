@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -448,7 +449,8 @@ class BBModTools : public QDialog {
 }  // namespace
 
 void OpenBBModTools() {
-  static BBModTools* window = nullptr;
+  // Kept, hidden, for the session; made afresh once destroyed.
+  static QPointer<BBModTools> window;
   if (window == nullptr) window = new BBModTools();
   platform::RunModal(window);
 }

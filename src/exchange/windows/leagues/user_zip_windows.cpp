@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -229,9 +230,11 @@ class BBModToolInstallZips : public QDialog {
   platform::DriveFolderList* folders_ = nullptr;
 };
 
+// Each window is made on first use and kept, hidden, for the session; one
+// that is destroyed is made afresh at its next opening.
 template <class Window>
 void Open() {
-  static Window* window = nullptr;
+  static QPointer<Window> window;
   if (window == nullptr) window = new Window();
   platform::RunModal(window);
 }

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTableWidget>
@@ -19,6 +20,7 @@
 #include "store/state/cursors.h"
 #include "store/league/teams/league_teams.h"
 #include "store/records/record_file.h"
+#include "store/setup/setup_file.h"
 #include "store/setup/setup_state.h"
 #include "store/stats/careers/encyclopedia_files.h"
 #include "support/fixtures/data_tree_test.h"
@@ -55,6 +57,9 @@ class ClubSeasonWindowTest : public test::DataTreeTest {
     setup.EncyclopediaNames[1] = "Classic";
     setup.CurrentEncyclopedia = 1;
     setup.EncyclopediaTeamBatterSort = setup.EncyclopediaTeamPitcherSort = 0;
+    // Saved, as the names window saves a new encyclopedia: the roster reads
+    // the settings file again whenever it is shown.
+    store::SaveSetupFile();
     const store::TeamRecord& club = store::Teams(1);
     const store::EncyclopediaPaths files = *store::CurrentEncyclopediaFiles();
     store::RecordFile teams(files.Teams, store::kTeamRecordLength);
@@ -89,12 +94,15 @@ class ClubSeasonWindowTest : public test::DataTreeTest {
 TEST_F(ClubSeasonWindowTest, AHistoryRowOpensThatSeasonWithItsTotals) {
   bool shown = false;
   platform::ActOnNextModal([&](QWidget* window) {
+    // Closed whatever an assertion stops, or its modal loop never ends.
+    const auto closeRoster = qScopeGuard([window] { window->close(); });
     auto& roster = *static_cast<teams::BBROSTER*>(window);
     roster.SelectTab("Team History");
     auto* history = Find<QTableWidget>(&roster, "HistoryGrid");
     ASSERT_EQ(history->rowCount(), 2);
     ASSERT_EQ(history->item(1, 0)->text(), "1950");
     platform::ActOnNextModal([&](QWidget* season) {
+      const auto closeSeason = qScopeGuard([season] { if (season->isVisible()) season->close(); });
       shown = season->objectName() == "BBEncyclopediaTeam";
       const QString caption = "1950 " + QString::fromStdString(store::Teams(1).City.Str());
       EXPECT_EQ(season->windowTitle(), caption);
@@ -132,9 +140,9 @@ TEST_F(ClubSeasonWindowTest, AHistoryRowOpensThatSeasonWithItsTotals) {
       EXPECT_FALSE(season->isVisible());
     });
     emit history->cellClicked(1, 0);
-    window->close();
   });
   teams::OpenBBROSTER();
+  platform::ActOnNextModal({});
   EXPECT_TRUE(shown);
 }
 
@@ -154,9 +162,11 @@ TEST_F(ClubSeasonWindowTest, ALongBattingGridStopsAtTheWindowsRoom) {
   store::AppendPlayerSeasons(*store::CurrentEncyclopediaFiles(), entries);
   bool shown = false;
   platform::ActOnNextModal([&](QWidget* window) {
+    const auto closeRoster = qScopeGuard([window] { window->close(); });
     auto& roster = *static_cast<teams::BBROSTER*>(window);
     roster.SelectTab("Team History");
     platform::ActOnNextModal([&](QWidget* season) {
+      const auto closeSeason = qScopeGuard([season] { if (season->isVisible()) season->close(); });
       shown = true;
       QApplication::processEvents();
       auto* batters = Find<QTableView>(season, "BatterGrid");
@@ -174,9 +184,9 @@ TEST_F(ClubSeasonWindowTest, ALongBattingGridStopsAtTheWindowsRoom) {
       QTest::mouseClick(Find<QPushButton>(season, "OkCommand"), Qt::LeftButton);
     });
     emit Find<QTableWidget>(&roster, "HistoryGrid")->cellClicked(1, 0);
-    window->close();
   });
   teams::OpenBBROSTER();
+  platform::ActOnNextModal({});
   EXPECT_TRUE(shown);
 }
 
