@@ -741,6 +741,23 @@ TEST_F(LeagueExchangeWindowsTest, TheModAndPackageWindowsOpenAtTheirShapeOnNineT
   }
 }
 
+// A long description lengthens every package caption but not the window:
+// it stays on the screen, and each box's tip names its whole package.
+TEST_F(LeagueExchangeWindowsTest, ALongDescriptionKeepsCreateUserZipFilesOnTheScreen) {
+  const int room = QGuiApplication::primaryScreen()->availableSize().width();
+  FromTheMenu("CreateUserImageZipFilesMenu", "BBModToolCreateZips", [&](QWidget* window) {
+    const int width = window->width();
+    const QString description(60, 'W');
+    Find<QLineEdit>(window, "DescriptionText")->setText(description);
+    // Each box's new size reaches the window through one layout request per level.
+    for (int level = 0; level < 4; ++level) QApplication::processEvents();
+    EXPECT_LE(window->minimumSizeHint().width(), width) << "the controls would widen the window";
+    EXPECT_EQ(window->width(), width);
+    EXPECT_LE(window->frameGeometry().width(), room);
+    EXPECT_EQ(Find<QCheckBox>(window, "IncludeCheck(0)")->toolTip(), "Baseball-Logos-" + description + ".zip");
+  });
+}
+
 // A folder change blanks the display: the colour labels go plain and keep
 // their text, the abbreviation and AKA labels lose theirs, the pictures and
 // their captions are emptied.

@@ -94,6 +94,11 @@ class BBModToolCreateZips : public QDialog {
                                                                             files::kPackageKinds[i].Word)),
                                  kinds);
       checks_[i]->setObjectName(QString("IncludeCheck(%1)").arg(i));
+      // A long description lengthens every caption: the window keeps its
+      // width and the box its first one, and the whole name stays in the tip.
+      checks_[i]->setMinimumWidth(checks_[i]->sizeHint().width());
+      checks_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+      checks_[i]->setToolTip(checks_[i]->text());
       kindsLayout->addWidget(checks_[i]);
     }
     kindsLayout->addWidget(new QLabel("Description(Recommended)", kinds));
@@ -127,6 +132,7 @@ class BBModToolCreateZips : public QDialog {
     connect(description_, &QLineEdit::textChanged, this, [this](const QString& text) {
       for (std::size_t i = 0; i < checks_.size(); ++i) {
         checks_[i]->setText(platform::ToQString(files::PackageCaption(i, platform::FromQString(text))));
+        checks_[i]->setToolTip(checks_[i]->text());
       }
     });
     connect(all, &QPushButton::clicked, teams_, &QListWidget::selectAll);
