@@ -236,10 +236,11 @@ void RunGameOverSequence() {
   ShowGameEnd();
 }
 
-void LeaveGameEndToNextGame() {
-  if (!EndWindows().Up) return;
+bool LeaveGameEndToNextGame() {
+  if (!EndWindows().Up) return false;
   EndWindows().NextGameCame = true;
   game::Services().EnableMainWindow(true);
+  return true;
 }
 
 void EndRemoteGame() {

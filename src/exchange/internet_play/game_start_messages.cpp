@@ -211,10 +211,11 @@ void ForgetLineupsReady() {
 }
 
 // A session's next game closes the box score or "Game Done" window the
-// last one left up.
+// last one left up. A report opened during a game stays, and the game with
+// it, when the host sends its rules again.
 bool CloseLastGameEnd() {
-  if (!PeerWindowTable().HideGameEndWindows()) return false;
-  engine::LeaveGameEndToNextGame();
+  if (!engine::LeaveGameEndToNextGame()) return false;
+  PeerWindowTable().HideGameEndWindows();
   return true;
 }
 

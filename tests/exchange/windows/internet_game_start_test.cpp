@@ -28,6 +28,9 @@
 #include "gamescreen/windows/game_window/game_window.h"
 #include "platform/qt/network/qt_tcp_peer.h"
 #include "platform/qt/qt_modal.h"
+#include "reports/report_file_text.h"
+#include "reports/report_router.h"
+#include "reports/state.h"
 #include "reports/windows/stat_report_window.h"
 #include "shell/windows/main_window.h"
 #include "engine/turns/game_over.h"
@@ -227,6 +230,31 @@ TEST_F(InternetGameStartTest, TheNextGamesDataClosesTheLastGamesEndWindowAndStan
     EXPECT_TRUE(main.isEnabled());
     RemoteLink().UsePeer(platform::MakeTcpPeer());
   }
+}
+
+// The host confirms its preferences during the game and sends its rules
+// again while the remote looks at a report: the report stays, and so does
+// the game under way.
+TEST_F(InternetGameStartTest, RulesSentAgainDuringTheGameLeaveTheRemotesReportAndGame) {
+  const reports::StatReportWindowDisplay reportWindow;
+  ASSERT_TRUE(OpenRemoteGame(false));
+  game::GameState& g = game::Game();
+  g.Counts.Inning = 4;
+  const std::vector<std::string> rules = HostsNextGame("Host Town");
+  test::FakeTcpPeer& remote = test::UseFakePeer(RemoteLink());
+  bool stillUp = false;
+  platform::ActOnNextModal([&](QWidget* report) {
+    remote.Deliver(rules[0]);
+    stillUp = report->isVisible();
+    report->hide();
+  });
+  reports::WriteReportFile({"", "Team Batting"});
+  reports::Report().ReportKind = "DATA";
+  reports::StatReportXXX();
+  EXPECT_TRUE(stillUp);
+  EXPECT_TRUE(g.GameUnderWay);
+  EXPECT_EQ(g.Counts.Inning, 4);
+  RemoteLink().UsePeer(platform::MakeTcpPeer());
 }
 
 void FillFields() {
