@@ -23,8 +23,8 @@ struct PeerWindows {
   // "GAMEREADY": the remote's roster, open since its lineup was sent, goes.
   void (*HideRosterWindow)() = [] {};
   // "RULES" and "GAMEDATA": the box score and "Game Done" the last game of
-  // the session left on screen go; false when neither was up.
-  bool (*HideGameEndWindows)() = [] { return false; };
+  // the session left on screen go.
+  void (*HideGameEndWindows)() = [] {};
 
   bool (*ReceiveReplayReview)(std::string_view code, int chance, int side, bool crewChief, bool booth,
                               std::string_view name) = [](std::string_view, int, int, bool, bool,

@@ -144,8 +144,9 @@ void FitRowsToLayout() {
   if (store::Setup().DiamondSize != 1) PlayDisplay().PlayByPlayRows = kNormalLayoutRows;
 }
 
-void ShowPlayLineOnRow(int row, int line) {
-  const std::string_view text = game::TrimmedText(game::PlayLineText(line));
+namespace {
+
+void ShowTextOnRow(int row, std::string_view text) {
   game::FixedLine<1 + kPlayLabelWidth> caption(" ");
   caption += text.substr(0, kPlayLabelWidth);
   game::FixedLine<2 + game::kPlayLineWidth> tip(" ");
@@ -153,6 +154,10 @@ void ShowPlayLineOnRow(int row, int line) {
   tip += " ";
   game::CurrentGameView().ShowPlayLabel(row, caption.View(), tip.View());
 }
+
+}  // namespace
+
+void ShowPlayLineOnRow(int row, int line) { ShowTextOnRow(row, game::TrimmedText(game::PlayLineText(line))); }
 
 void ShowLastFilmedPlay() {
   const game::GameSaves& saves = game::Game().Saves;
@@ -169,15 +174,7 @@ void ShowLastFilmedPlay() {
   FitRowsToLayout();
   const int rows = std::clamp(PlayDisplay().PlayByPlayRows, 1, kPlayByPlayLabels);
   int row = 0;
-  for (int k = std::max(0, count - rows); k < count; ++k) {
-    const std::string_view text = lines[static_cast<std::size_t>(k)];
-    game::FixedLine<1 + kPlayLabelWidth> caption(" ");
-    caption += text.substr(0, kPlayLabelWidth);
-    game::FixedLine<2 + game::kPlayLineWidth> tip(" ");
-    tip += text;
-    tip += " ";
-    game::CurrentGameView().ShowPlayLabel(++row, caption.View(), tip.View());
-  }
+  for (int k = std::max(0, count - rows); k < count; ++k) ShowTextOnRow(++row, lines[static_cast<std::size_t>(k)]);
 }
 
 }  // namespace zephra::narration

@@ -36,23 +36,15 @@ void GameOverWindows::ShowGameDone() { platform::RunModal(&GameDone()); }
 
 // The report window's own close reloads an internet remote's league
 // teams, so it goes before the next game's clubs arrive.
-bool HideGameEndWindows() {
-  bool hidden = false;
+void HideGameEndWindows() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (!window->isVisible()) continue;
-    if (auto* report = qobject_cast<reports::BBSTATREPORT*>(window)) {
-      report->HideStatReport();
-      hidden = true;
-    }
+    auto* report = qobject_cast<reports::BBSTATREPORT*>(window);
+    if (report != nullptr && report->isVisible()) report->HideStatReport();
   }
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (!window->isVisible()) continue;
-    if (auto* gameDone = qobject_cast<BBGAMEDONE*>(window)) {
-      gameDone->close();
-      hidden = true;
-    }
+    auto* gameDone = qobject_cast<BBGAMEDONE*>(window);
+    if (gameDone != nullptr && gameDone->isVisible()) gameDone->close();
   }
-  return hidden;
 }
 
 }  // namespace zephra::gamescreen

@@ -35,7 +35,7 @@ class GameOverWindows {
 };
 
 // The report window and "Game Done" hidden, each when it is on screen, by
-// its own closing steps; false when neither was.
-bool HideGameEndWindows();
+// its own closing steps.
+void HideGameEndWindows();
 
 }  // namespace zephra::gamescreen
