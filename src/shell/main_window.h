@@ -54,6 +54,8 @@ class MainWindowPort {
   virtual void ShowUpdatingLeagueFile(bool /*shown*/) {}
   // The internet status label (`WinsockLabel`) shown with this text.
   virtual void ShowInternetStatus(std::string_view /*text*/) {}
+  // The program's busy pointer on (true) or back to the arrow (false).
+  virtual void ShowBusyPointer(bool /*on*/) {}
 };
 
 void InstallMainWindow(MainWindowPort* window);

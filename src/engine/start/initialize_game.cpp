@@ -18,6 +18,7 @@
 #include "game/game_view.h"
 #include "game/run_flags.h"
 #include "game/state.h"
+#include "gamescreen/plays/play_by_play_look.h"
 #include "gamescreen/presentation/sound_state.h"
 #include "narration/ticker/league_ticker.h"
 #include "postgame/state.h"
@@ -233,6 +234,9 @@ void InitializeGame() {
   // The title of the last game played is not this game's: an exhibition,
   // never posted, gets none.
   postgame::Box().GameTitle.clear();
+  // With no game window open the view clears nothing: the lines of the
+  // last game go from the screen's table here, or the next window shows them.
+  gamescreen::ClearPlayByPlayCaptions();
   game::CurrentGameView().ClearPlayByPlayLines();
   g.PlayWithoutScreen = false;
   ZeroGameStatistics();

@@ -134,6 +134,30 @@ void ShowFinalScore() {
   platform::CurrentDialogs().ShowMessage(text, "Game Over!");
 }
 
+// While the finished game's box score or "Game Done" window is up, the
+// peer's messages are taken in its modal loop, and an internet remote's
+// next game may arrive there: that game then closes the window, and the
+// steps that follow the window leave it be.
+struct EndWindowsShowing {
+  bool Up = false;
+  bool NextGameCame = false;
+};
+
+EndWindowsShowing& EndWindows() {
+  static EndWindowsShowing showing;
+  return showing;
+}
+
+// Marks the end windows up for the time the scope lasts.
+class EndWindowsUp {
+ public:
+  EndWindowsUp() { EndWindows() = {true, false}; }
+  ~EndWindowsUp() { EndWindows() = {}; }
+  EndWindowsUp(const EndWindowsUp&) = delete;
+  EndWindowsUp& operator=(const EndWindowsUp&) = delete;
+  bool NextGameCame() const { return EndWindows().NextGameCame; }
+};
+
 // The box score, the at-bat log and the inning log, one after the other,
 // make the finished game's report, shown at once.
 void ShowBoxScore() {
@@ -151,7 +175,6 @@ void ShowBoxScore() {
     const postgame::GameDoneReportShowing showing;
     game::CurrentGameView().ShowBoxScoreReport();
   }
-  g.GameInProgress = false;
 }
 
 // The game window goes and the box score or the "Game Done" window shows.
@@ -162,11 +185,18 @@ void ShowGameEnd() {
     g.GameWindowVisible = false;
   }
   game::Services().EnableMainWindow(false);
-  if (store::Setup().BoxScoreExtraOption != 0) {
-    ShowBoxScore();
-  } else {
-    game::CurrentGameView().ShowGameDone();
-    g.GameInProgress = false;
+  const bool box = store::Setup().BoxScoreExtraOption != 0;
+  {
+    const EndWindowsUp up;
+    if (box) {
+      ShowBoxScore();
+    } else {
+      game::CurrentGameView().ShowGameDone();
+    }
+    if (up.NextGameCame()) return;
+  }
+  g.GameInProgress = false;
+  if (!box) {
     store::Screen().RefreshBlocked = false;
     store::Screen().RefreshSkipOnce = false;
   }
@@ -204,6 +234,13 @@ void RunGameOverSequence() {
   PlayVictorySong();
   ShowFinalScore();
   ShowGameEnd();
+}
+
+bool LeaveGameEndToNextGame() {
+  if (!EndWindows().Up) return false;
+  EndWindows().NextGameCame = true;
+  game::Services().EnableMainWindow(true);
+  return true;
 }
 
 void EndRemoteGame() {

@@ -18,6 +18,13 @@ void RunGameOverSequence();
 // shows the box score or the "Game Done" window.
 void EndRemoteGame();
 
+// The remote's next game has begun to arrive while the last game's box
+// score or "Game Done" window is up: that game's end, which waits on the
+// window, then leaves the new game as it arrives (in progress, its clubs as
+// received), and the main window is usable again. False when no game's end
+// is showing (a game under way, or its end closed by the user).
+bool LeaveGameEndToNextGame();
+
 // The home manager's victory song in the sound folder, when its name is a
 // plain ".WAV" or ".MP3" file name.
 std::optional<std::filesystem::path> VictorySongFile();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/start/initialize_game.h"
+#include "engine/turns/game_over.h"
 #include "engine/turns/play_box.h"
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/game_start_layouts.h"
@@ -9,6 +11,7 @@
 #include "exchange/internet/wire_fields.h"
 #include "exchange/internet_play/internet_receives.h"
 #include "exchange/internet_play/internet_sends.h"
+#include "exchange/internet_play/peer_windows.h"
 #include "game/game_view.h"
 #include "game/state.h"
 #include "gamescreen/drawing/screen_arrangement.h"
@@ -207,6 +210,15 @@ void ForgetLineupsReady() {
   teams::Card().ReadyToPlay = false;
 }
 
+// A session's next game closes the box score or "Game Done" window the
+// last one left up. A report opened during a game stays, and the game with
+// it, when the host sends its rules again.
+bool CloseLastGameEnd() {
+  if (!engine::LeaveGameEndToNextGame()) return false;
+  PeerWindowTable().HideGameEndWindows();
+  return true;
+}
+
 }  // namespace
 
 void SendRules() {
@@ -221,6 +233,7 @@ void ReceiveRules(std::span<const char> message) {
   game::GameState& g = game::Game();
   g.IsInternetClient = true;
   g.GameInProgress = true;
+  if (CloseLastGameEnd()) engine::InitializeGame();
   store::LeagueRulesRecord& own = store::League().LeagueRules;
   store::LeagueRulesRecord sent = own;
   FieldReader(message, kRulesMessage).Image(RulesField::Rules, 0, sent);
@@ -253,6 +266,7 @@ void ReceiveGameData(std::span<const char> message) {
   g.PitchersUsed = {};
   g.PitchesThrown = {};
   g.GameUnderWay = false;
+  CloseLastGameEnd();
   g.GameInProgress = true;
   ForgetLineupsReady();
   TakeGameData(r);

@@ -11,7 +11,7 @@
 namespace zephra::exchange {
 
 struct PeerWindows {
-  // entries: 11
+  // entries: 12
   // The lineup card of the roster window, redrawn before the game.
   void (*DisplayLineupCard)() = [] {};
   // The open roster window's opposing-pitcher label after the peer's
@@ -22,6 +22,9 @@ struct PeerWindows {
   void (*ShowOpponentReady)() = [] {};
   // "GAMEREADY": the remote's roster, open since its lineup was sent, goes.
   void (*HideRosterWindow)() = [] {};
+  // "RULES" and "GAMEDATA": the box score and "Game Done" the last game of
+  // the session left on screen go.
+  void (*HideGameEndWindows)() = [] {};
 
   bool (*ReceiveReplayReview)(std::string_view code, int chance, int side, bool crewChief, bool booth,
                               std::string_view name) = [](std::string_view, int, int, bool, bool,

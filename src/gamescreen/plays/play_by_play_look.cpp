@@ -56,4 +56,12 @@ void StylePlayByPlayLines() {
   t.SetColors("Picture2Shape", look.Border, kNoColor);
 }
 
+void ClearPlayByPlayCaptions() {
+  ScreenTable& t = GameScreen();
+  for (int line = 1; line <= kLines; ++line) {
+    t.SetCaption(Item("PBPLabel", line), "");
+    t.SetToolTip(Item("PBPLabel", line), "");
+  }
+}
+
 }  // namespace zephra::gamescreen

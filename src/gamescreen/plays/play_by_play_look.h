@@ -20,4 +20,8 @@ PlayByPlayLook PlayByPlayLookNow();
 // the lines' size.
 void StylePlayByPlayLines();
 
+// Every line's caption and tip emptied in the screen's table, which
+// outlives the game window: what it holds the next window shows.
+void ClearPlayByPlayCaptions();
+
 }  // namespace zephra::gamescreen

@@ -1,6 +1,7 @@
 #include "narration/play_display/play_effects.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "game/parts/fixed_line.h"
 #include "game/parts/lines/play_lines.h"
 #include "game/parts/game_start_snapshot.h"
+#include "game/parts/league_files/game_film_record.h"
 #include "game/parts/lines/play_cues.h"
 #include "game/state.h"
 #include "narration/play_display/play_display.h"
@@ -142,14 +144,37 @@ void FitRowsToLayout() {
   if (store::Setup().DiamondSize != 1) PlayDisplay().PlayByPlayRows = kNormalLayoutRows;
 }
 
-void ShowPlayLineOnRow(int row, int line) {
-  const std::string_view text = game::TrimmedText(game::PlayLineText(line));
+namespace {
+
+void ShowTextOnRow(int row, std::string_view text) {
   game::FixedLine<1 + kPlayLabelWidth> caption(" ");
   caption += text.substr(0, kPlayLabelWidth);
   game::FixedLine<2 + game::kPlayLineWidth> tip(" ");
   tip += text;
   tip += " ";
   game::CurrentGameView().ShowPlayLabel(row, caption.View(), tip.View());
+}
+
+}  // namespace
+
+void ShowPlayLineOnRow(int row, int line) { ShowTextOnRow(row, game::TrimmedText(game::PlayLineText(line))); }
+
+void ShowLastFilmedPlay() {
+  const game::GameSaves& saves = game::Game().Saves;
+  if (saves.FilmPageCount < 1 || saves.FilmPageCount > game::kFilmPageCapacity) return;
+  const game::GameFilmRecord& page = saves.FilmPages[saves.FilmPageCount];
+  std::array<std::string_view, game::kFilmPlayLines> lines{};
+  int count = 0;
+  for (int k = 1; k <= game::kFilmPlayLines; ++k) {
+    // A filmed play's unused lines hold "-".
+    const std::string_view text = game::TrimmedText(page.Lines[k].Raw());
+    if (!text.empty() && text != "-") lines[static_cast<std::size_t>(count++)] = text;
+  }
+  // As the rows scrolled: the last lines of the play, as many as the box has rows.
+  FitRowsToLayout();
+  const int rows = std::clamp(PlayDisplay().PlayByPlayRows, 1, kPlayByPlayLabels);
+  int row = 0;
+  for (int k = std::max(0, count - rows); k < count; ++k) ShowTextOnRow(++row, lines[static_cast<std::size_t>(k)]);
 }
 
 }  // namespace zephra::narration

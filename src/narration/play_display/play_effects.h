@@ -52,4 +52,8 @@ void FitRowsToLayout();
 // characters the label holds; its tip is the whole line between blanks.
 void ShowPlayLineOnRow(int row, int line);
 
+// A resumed game's rows show its last play again as its film keeps it: its
+// last lines, as many as the box has rows, in the rows' form.
+void ShowLastFilmedPlay();
+
 }  // namespace zephra::narration

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/main_window.h"
 #include "store/files/file_stamp.h"
 #include "store/league/league_players.h"
 #include "store/league/league_tables.h"
@@ -83,6 +84,23 @@ void AddReplaySeasons(CareerCache& cache, std::span<const store::PlayerRecord> p
   ++cache.TableBuild;
 }
 
+// The ranking walks every career of the table: the busy pointer shows
+// while it runs.
+class RankingPointer {
+ public:
+  RankingPointer() : window_(CurrentMainWindow()) {
+    if (window_ != nullptr) window_->ShowBusyPointer(true);
+  }
+  ~RankingPointer() {
+    if (window_ != nullptr) window_->ShowBusyPointer(false);
+  }
+  RankingPointer(const RankingPointer&) = delete;
+  RankingPointer& operator=(const RankingPointer&) = delete;
+
+ private:
+  MainWindowPort* window_;
+};
+
 }  // namespace
 
 void LoadCareerTot() {
@@ -119,6 +137,7 @@ const AllTimeLeaderLists& AllTimeLeaders(int listSize) {
     return cache.Lists;
   }
   if (cache.ListsBuild != cache.TableBuild || cache.ListsSize != size) {
+    const RankingPointer busy;
     cache.Lists = RankAllTimeLeaders(cache.Table, size, cache.LeagueNames);
     cache.ListsBuild = cache.TableBuild;
     cache.ListsSize = size;

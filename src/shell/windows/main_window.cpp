@@ -232,6 +232,8 @@ void BBMAIN::PlaceWinsockLabel() {
   winsockLabel_->move(8, canvas_->y() + barBottom + 4);
 }
 
+void BBMAIN::ShowBusyPointer(bool on) { busyPointer_.Set(on); }
+
 void BBMAIN::ShowUpdatingLeagueFile(bool shown) {
   if (updatingLeagueFile_ == nullptr) {
     updatingLeagueFile_ = new QLabel(" Updating League File ", this);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/qt/qt_busy_pointer.h"
 #include "shell/main_window.h"
 
 class QAbstractButton;
@@ -44,6 +45,7 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   void HideSplashScreen() override;
   void ShowUpdatingLeagueFile(bool shown) override;
   void ShowInternetStatus(std::string_view text) override;
+  void ShowBusyPointer(bool on) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -74,6 +76,7 @@ class BBMAIN : public QMainWindow, public MainWindowPort {
   std::vector<QAction*> reportsSubPlayers_;
   std::vector<QAction*> importMenu_;
   std::function<void()> end_;
+  platform::ShownBusyPointer busyPointer_;
   bool showingAtStart_ = false;
 };
 

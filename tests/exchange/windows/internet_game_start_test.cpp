@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "exchange/internet/connection_state.h"
 #include "exchange/internet/connection_steps.h"
@@ -27,7 +28,14 @@
 #include "gamescreen/windows/game_window/game_window.h"
 #include "platform/qt/network/qt_tcp_peer.h"
 #include "platform/qt/qt_modal.h"
+#include "reports/report_file_text.h"
+#include "reports/report_router.h"
+#include "reports/state.h"
+#include "reports/windows/stat_report_window.h"
 #include "shell/windows/main_window.h"
+#include "engine/turns/game_over.h"
+#include "store/league/teams/league_teams.h"
+#include "store/setup/setup_state.h"
 #include "store/state/cursors.h"
 #include "store/state/sides.h"
 #include "support/fixtures/data_tree_test.h"
@@ -157,6 +165,98 @@ void RemoteCallsAPitch(int sideToCall) {
 }
 
 // Both sides' fielders, as a game under way has them.
+// The host's next game of a session, its visiting club renamed: "RULES",
+// "GAMEDATA" and "TEAMGAMEDATA" as its start sends them.
+std::vector<std::string> HostsNextGame(const std::string& visitors) {
+  test::FakeTcpPeer& host = test::UseFakePeer(HostLink());
+  game::GameState& g = game::Game();
+  store::TeamRecord& club = store::Teams(store::Sides().SideTeam[1]);
+  const store::TeamRecord kept = club;
+  club.City.Set(visitors);
+  g.IsInternetClient = false;
+  g.IsInternetHost = true;
+  SendRules();
+  SendGameData();
+  SendTeamGameData();
+  g.IsInternetHost = false;
+  g.IsInternetClient = true;
+  g.LocalInternetSide = 2;
+  club = kept;
+  std::vector<std::string> sent = std::move(host.sent);
+  HostLink().UsePeer(platform::MakeTcpPeer());
+  return sent;
+}
+
+// The remote's last game of a session ended in its box score or in "Game
+// Done", still on screen when the host's next game arrives inside that
+// window: the window goes with the next game's first message, and the game
+// that arrived stands once the old game's end has run out: in progress,
+// its clubs as the host sent them, the main window usable.
+TEST_F(InternetGameStartTest, TheNextGamesDataClosesTheLastGamesEndWindowAndStands) {
+  struct Case {
+    int autoBox;
+    const char* window;
+  };
+  shell::BBMAIN main;
+  main.show();
+  const reports::StatReportWindowDisplay reportWindow;
+  for (const Case c : {Case{1, "BBSTATREPORT"}, Case{0, "BBGAMEDONE"}}) {
+    SCOPED_TRACE(c.window);
+    ASSERT_TRUE(OpenRemoteGame(false));
+    const std::vector<std::string> next = HostsNextGame("Host Town");
+    ASSERT_EQ(next.size(), 3u);
+    test::FakeTcpPeer& remote = test::UseFakePeer(RemoteLink());
+    store::Setup().BoxScoreExtraOption = static_cast<std::uint8_t>(c.autoBox);
+    std::string shown;
+    bool goneOnRules = false;
+    bool stillUp = false;
+    platform::ActOnNextModal([&](QWidget* window) {
+      shown = window->objectName().toStdString();
+      remote.Deliver(next[0]);
+      goneOnRules = !window->isVisible();
+      for (std::size_t i = 1; i < next.size(); ++i) remote.Deliver(next[i]);
+      stillUp = window->isVisible();
+      if (stillUp) window->hide();
+    });
+    engine::EndRemoteGame();
+    EXPECT_EQ(shown, c.window);
+    EXPECT_TRUE(goneOnRules);
+    EXPECT_FALSE(stillUp);
+    const game::GameState& g = game::Game();
+    EXPECT_TRUE(g.GameInProgress);
+    EXPECT_FALSE(g.GameUnderWay);
+    EXPECT_TRUE(g.IsInternetClient);
+    EXPECT_EQ(store::Teams(store::Sides().SideTeam[1]).City.Str(), "Host Town");
+    EXPECT_TRUE(main.isEnabled());
+    RemoteLink().UsePeer(platform::MakeTcpPeer());
+  }
+}
+
+// The host confirms its preferences during the game and sends its rules
+// again while the remote looks at a report: the report stays, and so does
+// the game under way.
+TEST_F(InternetGameStartTest, RulesSentAgainDuringTheGameLeaveTheRemotesReportAndGame) {
+  const reports::StatReportWindowDisplay reportWindow;
+  ASSERT_TRUE(OpenRemoteGame(false));
+  game::GameState& g = game::Game();
+  g.Counts.Inning = 4;
+  const std::vector<std::string> rules = HostsNextGame("Host Town");
+  test::FakeTcpPeer& remote = test::UseFakePeer(RemoteLink());
+  bool stillUp = false;
+  platform::ActOnNextModal([&](QWidget* report) {
+    remote.Deliver(rules[0]);
+    stillUp = report->isVisible();
+    report->hide();
+  });
+  reports::WriteReportFile({"", "Team Batting"});
+  reports::Report().ReportKind = "DATA";
+  reports::StatReportXXX();
+  EXPECT_TRUE(stillUp);
+  EXPECT_TRUE(g.GameUnderWay);
+  EXPECT_EQ(g.Counts.Inning, 4);
+  RemoteLink().UsePeer(platform::MakeTcpPeer());
+}
+
 void FillFields() {
   for (int side = 1; side <= 2; ++side) {
     for (int position = 1; position <= 9; ++position) game::Game().Counts.Fielders(side, position) = position;

@@ -1,18 +1,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "game/state.h"
+#include "gamescreen/screen_state.h"
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window/game_window.h"
+#include "gamescreen/windows/exhibition_from_main.h"
 #include "gamescreen/windows/game_window_test.h"
 #include "platform/qt/controls/qt_control_array.h"
 #include "platform/qt/qt_modal.h"
@@ -137,6 +143,7 @@ class ScheduledGameWindowTest : public gamescreen::ProgramGameTest {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), window) << "the main window stays behind the game";
+    linesBeforePlay_ = PlayByPlayLines(*window);
     QTest::mouseClick(window->findChild<QPushButton*>("PregameCommand"), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_NE(window->focusWidget(), nullptr);
@@ -157,6 +164,18 @@ class ScheduledGameWindowTest : public gamescreen::ProgramGameTest {
     EXPECT_TRUE(pitched);
     test::SaveWindowShots(*window, std::string(route.Name) + "_game");
   }
+
+  // The play-by-play lines the game window shows, the empty ones left out.
+  static std::vector<std::string> PlayByPlayLines(const gamescreen::BBPLAYGAME& window) {
+    std::vector<std::string> lines;
+    for (int row = 1; row <= 30; ++row) {
+      const auto* label = platform::FindControl<QLabel>(&window, "PBPLabel", row);
+      if (label != nullptr && !label->text().trimmed().isEmpty()) lines.push_back(label->text().toStdString());
+    }
+    return lines;
+  }
+
+  std::vector<std::string> linesBeforePlay_;
 };
 
 // Play > "Scheduled League Game", the first game of the day shown: its home
@@ -188,6 +207,84 @@ namespace {
 TEST_F(ScheduledGameWindowTest, AnExhibitionLeavesTheFirstScheduledGameWithinTheRosterLimit) {
   LoadEveryClubForAnExhibition();
   PlayByRoute(kRoutes[0]);
+}
+
+}  // namespace
+}  // namespace zephra::season
+
+namespace zephra::season {
+namespace {
+
+// The game window's close box, "End The Game In Progress?" answered Yes:
+// the window goes.
+bool CloseTheGameWindow(gamescreen::BBPLAYGAME& window, test::RecordingDialogs& dialogs) {
+  dialogs.yesNoAnswers.assign(1, true);
+  window.close();
+  return QTest::qWaitFor([] { return gamescreen::BBPLAYGAME::Instance() == nullptr; }, 5000);
+}
+
+// Play > "Resume Game", the game just left chosen from the list and its
+// preferences' "Play!" pressed once: the resumed game's window, or nullptr.
+gamescreen::BBPLAYGAME* ResumeTheGameLeft(shell::BBMAIN& main) {
+  int preferencesShown = 0;
+  std::function<void(QWidget*)> opened = [&](QWidget* shown) {
+    platform::ActOnNextModal(opened);
+    if (shown->objectName() != "BBGAMESETUP" || ++preferencesShown > 1) {
+      gamescreen::Screen().PregameSetupDone = true;
+      shown->hide();
+      return;
+    }
+    shown->findChild<QPushButton*>("Command1")->click();
+  };
+  platform::ActOnNextModal([&](QWidget* list) {
+    auto* saves = list->findChild<QListWidget*>("List1");
+    for (int row = 0; row < saves->count(); ++row) {
+      if (!saves->item(row)->text().endsWith("  Current Play.hal")) continue;
+      platform::ActOnNextModal(opened);
+      emit saves->itemDoubleClicked(saves->item(row));
+      return;
+    }
+    list->hide();
+  });
+  main.findChild<QAction*>("RESUMEGAME")->trigger();
+  gamescreen::BBPLAYGAME* window = gamescreen::BBPLAYGAME::Instance();
+  const bool shown = window != nullptr && QTest::qWaitForWindowExposed(window);
+  QApplication::processEvents();
+  platform::ActOnNextModal({});
+  EXPECT_EQ(preferencesShown, 1);
+  return shown ? window : nullptr;
+}
+
+// An exhibition left mid-game by the close box, resumed through Play >
+// "Resume Game" (its lines shown again) and left again: the scheduled game
+// played next opens on an empty play-by-play box, not on the exhibition's
+// lines.
+TEST_F(ScheduledGameWindowTest, ANewGameOpensOnEmptyPlayByPlayLinesAfterAResumedGameWasLeft) {
+  {
+    shell::BBMAIN main;
+    gamescreen::BBPLAYGAME* window = gamescreen::PlayBallFromMain(main, dialogs_, 1, 41);
+    ASSERT_NE(window, nullptr);
+    auto* first = window->findChild<QPushButton*>("Command2(1)");
+    for (int call = 0; call < 8 && PlayByPlayLines(*window).empty(); ++call) {
+      ASSERT_TRUE(QTest::qWaitFor([first] { return first->isVisible() && first->isEnabled(); }, 5000)) << call;
+      first->click();
+      QApplication::processEvents();
+    }
+    const std::vector<std::string> left = PlayByPlayLines(*window);
+    ASSERT_FALSE(left.empty()) << "the exhibition shows its plays";
+    ASSERT_TRUE(CloseTheGameWindow(*window, dialogs_));
+
+    window = ResumeTheGameLeft(main);
+    ASSERT_NE(window, nullptr);
+    // Its film's last play, ending with the lines on screen when it was left.
+    const std::vector<std::string> resumed = PlayByPlayLines(*window);
+    ASSERT_GE(resumed.size(), left.size());
+    EXPECT_TRUE(std::equal(left.begin(), left.end(), resumed.end() - static_cast<std::ptrdiff_t>(left.size())))
+        << "the resumed game shows its lines";
+    ASSERT_TRUE(CloseTheGameWindow(*window, dialogs_));
+  }
+  PlayByRoute(kRoutes[0]);
+  EXPECT_EQ(linesBeforePlay_, std::vector<std::string>{}) << "the new game shows no lines of the one left";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -172,6 +174,57 @@ TEST_F(SnapshotAllTimeTest, TheAllTimeViewListsTheEncyclopediasLeadersAndARowOpe
   platform::ActOnNextModal({});
   EXPECT_FALSE(opened) << "an all-time row links to nothing";
   EXPECT_TRUE(reports.kinds.empty());
+}
+
+// The main window as the core reaches it, noting at each turn of the busy
+// pointer whether the program's pointer is the hourglass.
+class PointerNotingMain : public MainWindowPort {
+ public:
+  explicit PointerNotingMain(BBMAIN& window) : window_(window) { InstallMainWindow(this); }
+  ~PointerNotingMain() override { InstallMainWindow(&window_); }
+  void SetMenuEnabled(std::string_view control, bool enabled) override { window_.SetMenuEnabled(control, enabled); }
+  void SetMenuVisible(std::string_view control, bool visible) override { window_.SetMenuVisible(control, visible); }
+  void SetWindowEnabled(bool enabled) override { window_.SetWindowEnabled(enabled); }
+  void SetBarColour(std::uint32_t bgr) override { window_.SetBarColour(bgr); }
+  OpeningSize OpeningScreenSize() const override { return window_.OpeningScreenSize(); }
+  void ShowOpeningScreen(const OpeningPaint& paint) override { window_.ShowOpeningScreen(paint); }
+  void EndProgram() override {}
+  void ShowBusyPointer(bool on) override {
+    window_.ShowBusyPointer(on);
+    const QCursor* cursor = QApplication::overrideCursor();
+    hourglass.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+  }
+  std::vector<bool> hourglass;
+
+ private:
+  BBMAIN& window_;
+};
+
+// The ranking of the careers into the lists runs under the hourglass and
+// the arrow comes back after it; a repaint of lists already ranked, and a
+// league without career statistics, rank nothing and keep the arrow.
+TEST_F(SnapshotAllTimeTest, TheHourglassShowsWhileTheCareersAreRanked) {
+  WriteCareers();
+  auto* views = window_.findChild<QComboBox*>("LeaderPictureList");
+  ASSERT_NE(views, nullptr);
+  const struct Case {
+    const char* name;
+    bool careerStats;
+    std::vector<bool> hourglass;
+  } cases[] = {
+      {"the first showing ranks", true, {true, false}},
+      {"lists already ranked", true, {}},
+      {"no career statistics", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store::League().LeagueRules.DisplayCareerStats = c.careerStats ? 1 : 0;
+    PointerNotingMain noting(window_);
+    emit views->activated(kAllTimeIndex);
+    EXPECT_EQ(noting.hourglass, c.hourglass);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+  EXPECT_EQ(Panel().Labels[1].Caption, "All-Time Batting Leaders");
 }
 
 TEST_F(SnapshotAllTimeTest, AHolderWithoutAFirstNameIsShownByHisLastNameTwoBlanksIn) {

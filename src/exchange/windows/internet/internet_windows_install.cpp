@@ -7,6 +7,7 @@
 #include "exchange/windows/internet/internet_chat_window.h"
 #include "exchange/windows/internet/internet_client_window.h"
 #include "exchange/windows/internet/internet_host_window.h"
+#include "gamescreen/windows/game_over/game_over_windows.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "manager/windows/dialog_decisions.h"
 #include "manager/windows/replay_peer.h"
@@ -48,6 +49,7 @@ void InstallInternetWindows() {
   w.HideRosterWindow = [] {
     if (teams::BBROSTER* roster = teams::BBROSTER::Existing(); roster != nullptr && roster->isVisible()) roster->hide();
   };
+  w.HideGameEndWindows = gamescreen::HideGameEndWindows;
   w.ReceiveReplayReview = manager::ReceiveReplayReview;
   w.ReceiveReplayReceived = manager::ReceiveReplayReceived;
   w.ReceiveReplayDecision = manager::ReceiveReplayDecision;

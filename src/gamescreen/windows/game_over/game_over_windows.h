@@ -34,4 +34,8 @@ class GameOverWindows {
   std::unique_ptr<BBGAMEDONE> gameDone_;
 };
 
+// The report window and "Game Done" hidden, each when it is on screen, by
+// its own closing steps.
+void HideGameEndWindows();
+
 }  // namespace zephra::gamescreen

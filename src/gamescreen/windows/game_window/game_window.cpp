@@ -915,11 +915,7 @@ void BBPLAYGAME::HideForNewGame() {
 }
 
 void BBPLAYGAME::ClearPlayByPlayLines() {
-  ScreenTable& t = GameScreen();
-  for (int line = 1; line <= narration::kPlayByPlayLabels; ++line) {
-    t.SetCaption(Item("PBPLabel", line), "");
-    t.SetToolTip(Item("PBPLabel", line), "");
-  }
+  ClearPlayByPlayCaptions();
   ApplyTable();
 }
 

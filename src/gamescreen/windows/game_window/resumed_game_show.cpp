@@ -7,6 +7,7 @@
 #include "gamescreen/screen_table.h"
 #include "gamescreen/windows/game_window/game_window.h"
 #include "gamescreen/windows/game_setup/openers.h"
+#include "narration/play_display/play_effects.h"
 #include "platform/qt/qt_text.h"
 #include "store/setup/setup_file.h"
 
@@ -19,6 +20,7 @@ void ShowResumedGame() {
   Screen().PregameSetupDone = false;
   GameScreen().SetVisible("PregameFrame", false);
   LoadParkImage();
+  narration::ShowLastFilmedPlay();
   window.ApplyTable();
   if (auto* list = window.findChild<QListWidget*>("PBPlist")) {
     list->clear();
