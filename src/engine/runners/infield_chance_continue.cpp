@@ -247,7 +247,9 @@ void ContinueInfieldChance() {
   StartAdvancePhase(game::ContinuationCode::InfieldChanceContinue);
   play.FielderNameText = game::FielderName(play.FielderPosition);
   g.Records.HitLabelText = play.BatterNameText.View();
-  g.Records.HitLabelText += " grounded to ";
+  // The place words bring their own preposition ("to short", "behind
+  // second"), so the verb takes none.
+  g.Records.HitLabelText += " grounded ";
   const std::string_view place = InfieldChancePlace(play.HitLocation);
   if (!place.empty()) play.ScratchText = place;
   g.Records.HitLabelText += play.ScratchText.View();

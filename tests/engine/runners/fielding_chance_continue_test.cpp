@@ -69,6 +69,27 @@ TEST_F(FieldingChanceContinueTest, TheOutChancesStayWithinTheirBounds) {
   }
 }
 
+// The risky play's label tells where the ball went with its own words, each
+// of which leads with its preposition: no "grounded to to the catcher".
+TEST_F(FieldingChanceContinueTest, TheRiskyPlaysLabelSaysWhereTheGrounderWentOnce) {
+  const struct {
+    int location;
+    const char* words;
+  } places[] = {{2, " grounded to the catcher"},
+                {6, " grounded to short"},
+                {30, " grounded down the first base line"},
+                {64, " grounded behind second"}};
+  for (const auto& p : places) {
+    Grounder(game::BaseState::Empty);
+    game::Game().Play.HitLocation = p.location;
+    test::RecordingCoach coach(true);
+    ContinueInfieldChance();
+    const std::string label(game::Game().Records.HitLabelText.View());
+    EXPECT_TRUE(label.ends_with(p.words)) << label;
+    EXPECT_EQ(label.find(" to to "), std::string::npos) << label;
+  }
+}
+
 TEST_F(FieldingChanceContinueTest, AHumanIsAskedWithTheOutChance) {
   store::League().LeagueRules.ShowRunnerSuccess = 1;
   Liner(game::BaseState::Empty, 8);
