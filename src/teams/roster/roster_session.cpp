@@ -188,25 +188,36 @@ RosterDateText RosterDateLabel(DateLabelMoment moment) {
   label.Text = date;
   label.Fore = rule.Fore;
   label.Back = rule.Back;
-  int games = 0;
-  for (int n = 1; n <= league.ScheduleCount; ++n) {
-    const store::ScheduleRecord& s = league.Schedule[n];
-    if (s.Month == league.SelectedMonth && s.Day == league.SelectedDay && (s.VisitorTeam == team || s.HomeTeam == team)) {
-      ++games;
-    }
-  }
-  for (int n = 1; n <= league.ScheduleCount; ++n) {
-    const store::ScheduleRecord& s = league.Schedule[n];
-    if (s.Month != league.SelectedMonth || s.Day != league.SelectedDay) continue;
-    if (s.VisitorTeam != team && s.HomeTeam != team) continue;
-    if (rule.GameOfDayOnly && g.GameInProgress && s.GameOfDay != g.ScheduleEntryMode) continue;
-    const bool road = s.VisitorTeam == team;
-    const int opponent = road ? s.HomeTeam : s.VisitorTeam;
+  const auto name = [&](bool road, int opponent) {
     label.Text = date + (road && rule.VisitorAt ? " @ " : " vs ") + store::Teams(opponent).City.Str();
-    if (games >= 2 && s.GameOfDay == 1) label.Text += " (1)";
-    if (s.GameOfDay == 2) label.Text += " (2)";
     label.Fore = store::Teams(opponent).HomeForeColor;
     label.Back = store::Teams(opponent).HomeBackColor;
+  };
+  if (g.GameInProgress && g.GameType == game::GameKind::Exhibition) {
+    // An exhibition is on no schedule: the club's scheduled game of that
+    // date is not the one being played.
+    const int side = store::Cursor().CurrentSide;
+    const int opponent = side == 1 || side == 2 ? store::Sides().SideTeam[3 - side] : 0;
+    if (store::IsTeamNumber(opponent)) name(side == 1, opponent);
+  } else {
+    int games = 0;
+    for (int n = 1; n <= league.ScheduleCount; ++n) {
+      const store::ScheduleRecord& s = league.Schedule[n];
+      if (s.Month == league.SelectedMonth && s.Day == league.SelectedDay &&
+          (s.VisitorTeam == team || s.HomeTeam == team)) {
+        ++games;
+      }
+    }
+    for (int n = 1; n <= league.ScheduleCount; ++n) {
+      const store::ScheduleRecord& s = league.Schedule[n];
+      if (s.Month != league.SelectedMonth || s.Day != league.SelectedDay) continue;
+      if (s.VisitorTeam != team && s.HomeTeam != team) continue;
+      if (rule.GameOfDayOnly && g.GameInProgress && s.GameOfDay != g.ScheduleEntryMode) continue;
+      const bool road = s.VisitorTeam == team;
+      name(road, road ? s.HomeTeam : s.VisitorTeam);
+      if (games >= 2 && s.GameOfDay == 1) label.Text += " (1)";
+      if (s.GameOfDay == 2) label.Text += " (2)";
+    }
   }
   label.Text = " " + label.Text + " ";
   return label;

@@ -39,7 +39,8 @@ std::vector<std::string> SavedLineupEntries(int team, int side);
 void PickDisplayDate();
 
 // The date label: " May 3 @ Boston (1) " in the opponent's colours when
-// the team plays that day, else the date alone. Each moment that writes it
+// the team plays that day, else the date alone; during an exhibition the
+// exhibition's opponent, never a scheduled one. Each moment that writes it
 // has its own rule: at activation the month is written out, the label is
 // white on black and during a game only the game's entry of the day
 // counts; after a team switch the month is abbreviated and the label black
