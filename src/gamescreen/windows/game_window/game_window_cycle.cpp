@@ -154,7 +154,10 @@ bool BBPLAYGAME::ActivateBeforeLineups() {
       gamescreen::RefreshGameScreen();
     }
   }
-  g.RestoringGame = false;
+  // A resumed game's window opens its preferences at this activation: the
+  // restore ends at the activation after them, which lays the game out at
+  // the window's size.
+  if (st.PregameSetupDone || g.IsInternetClient) g.RestoringGame = false;
   if (!g.GameUnderWay) t.SetCaption("NewsLabel", "");
   return true;
 }

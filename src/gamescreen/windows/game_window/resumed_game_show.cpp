@@ -1,6 +1,7 @@
 #include <QListWidget>
 
 #include "engine/saves/resume_game.h"
+#include "game/state.h"
 #include "gamescreen/game_screen_entry.h"
 #include "gamescreen/screen_reset.h"
 #include "gamescreen/screen_state.h"
@@ -15,6 +16,9 @@ namespace zephra::gamescreen {
 
 void ShowResumedGame() {
   store::LoadSetupFile();
+  // Until its preferences are done: the activation after them lays the
+  // restored game out again.
+  game::Game().RestoringGame = true;
   BBPLAYGAME& window = BBPLAYGAME::Load();
   ResetGameScreen();
   Screen().PregameSetupDone = false;
