@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
 
@@ -14,6 +16,7 @@
 #include "gamescreen/substitutions/substitution_state.h"
 #include "narration/startup_tables.h"
 #include "platform/playback/waits.h"
+#include "platform/qt/qt_modal.h"
 #include "shell/state.h"
 #include "store/setup/data_tree_state.h"
 #include "store/setup/folders_state.h"
@@ -68,6 +71,7 @@ class ProgramGameTest : public test::DataTreeTest {
     store::SaveSetupFile();
   }
   void TearDown() override {
+    platform::ActOnNextModal({});
     platform::InstallWaiter(nullptr);
     delete teams::BBROSTER::Existing();
     delete BBPLAYGAME::Instance();
@@ -76,6 +80,13 @@ class ProgramGameTest : public test::DataTreeTest {
   }
   virtual void PrepareLeague() {}
   virtual void ChooseSettings(store::SetupRecord&) {}
+
+  // The first button of the play box, and whether it is there to press.
+  static QPushButton* FirstCall(BBPLAYGAME& window) { return window.findChild<QPushButton*>("Command2(1)"); }
+  static bool CallReady(BBPLAYGAME& window) {
+    QPushButton* call = FirstCall(window);
+    return QTest::qWaitFor([call] { return call->isVisible() && call->isEnabled(); }, 5000);
+  }
 
   // The row of a team in a list of team names, or -1.
   static int Row(QListWidget* list, int team) {

@@ -48,17 +48,6 @@ class LineupBoxWidthWindowTest : public ProgramGameTest, public ::testing::WithP
     prefs.LineupDisplayTypeLarge = 0;  // "Real Stats"
     prefs.LineupFontSizeChoice = kFontChoice;
   }
-  void TearDown() override {
-    platform::ActOnNextModal({});
-    ProgramGameTest::TearDown();
-  }
-
-  static QPushButton* FirstCall(BBPLAYGAME& window) { return window.findChild<QPushButton*>("Command2(1)"); }
-
-  static bool CallReady(BBPLAYGAME& window) {
-    QPushButton* call = FirstCall(window);
-    return QTest::qWaitFor([call] { return call->isVisible() && call->isEnabled(); }, 5000);
-  }
 
   // The first calls pressed until a pitch has counted and the defence
   // calls again; the close box then leaves the game ("End The Game In

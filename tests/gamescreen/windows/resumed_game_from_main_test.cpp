@@ -72,17 +72,6 @@ class ResumedGameFromMainTest : public ProgramGameTest, public ::testing::WithPa
  protected:
   // The plays go by without their video.
   void ChooseSettings(store::SetupRecord& prefs) override { prefs.DisplayVideoChalkboard = 0; }
-  void TearDown() override {
-    platform::ActOnNextModal({});
-    ProgramGameTest::TearDown();
-  }
-
-  static QPushButton* FirstCall(BBPLAYGAME& window) { return window.findChild<QPushButton*>("Command2(1)"); }
-
-  static bool CallReady(BBPLAYGAME& window) {
-    QPushButton* call = FirstCall(window);
-    return QTest::qWaitFor([call] { return call->isVisible() && call->isEnabled(); }, 5000);
-  }
 
   // The first call of each box pressed until the game stands where the
   // case leaves it, with the defence to call next.
