@@ -170,7 +170,7 @@ TEST_F(ImportedGamePostingTest, TheWinLossLogOfSeventyTwoBytesTakesRecordsThreeA
   ASSERT_TRUE(Post());
   const std::string raw = test::ReadRaw(log);
   const std::vector<std::uint8_t> bytes(raw.begin(), raw.end());
-  // Each record's 36 bytes fill its 40-byte slot.
+  // Each record's 32 written bytes lead its 40-byte slot; the slot's last 8 stay zero.
   ASSERT_EQ(bytes.size(), 160u);
   for (std::size_t b = 72; b < 80; ++b) EXPECT_EQ(bytes[b], 0) << b;
   for (std::size_t b = 152; b < 160; ++b) EXPECT_EQ(bytes[b], 0) << b;
